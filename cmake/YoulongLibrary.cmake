@@ -1,0 +1,40 @@
+# youlong_library(NAME DIR... [DEPS lib...]): a static library of every .cpp in the
+# given folders (not their sub-folders), with the project root on the include path.
+# A library whose folders hold no source yet is an interface library, so the
+# tree configures while parts of it are still being written.
+function(youlong_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# youlong_test(NAME DIR [DEPS lib...]): one GoogleTest program of every .cpp in DIR,
+# each test registered with CTest. Nothing is built while DIR is empty.
+function(youlong_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    YOULONG_APP_DIR="${YOULONG_APP_DIR}"
+    YOULONG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    YOULONG_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,21 @@
+// Loading and unloading elements of a shape array.
+#include "game/core/form.h"
+
+#include <cassert>
+
+namespace youlong {
+
+void ShapeArray::load(int i) {
+    assert(i == ubound() + 1);
+    Shape copy = elements_.front();
+    copy.visible = false;
+    elements_.push_back(copy);
+}
+
+void ShapeArray::unload(int i) {
+    assert(i >= 1 && i == ubound());
+    (void)i;
+    elements_.pop_back();
+}
+
+} // namespace youlong

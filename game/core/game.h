@@ -1,0 +1,122 @@
+// The game window frmYoulong as a model: its state variables, its controls as records, its handlers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "game/core/form.h"
+#include "game/core/platform.h"
+#include "game/core/timer.h"
+#include "game/records/settings_file.h"
+
+namespace youlong {
+
+// Virtual-key codes the game reacts to.
+enum Key : int {
+    kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
+    kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
+    kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
+};
+
+// Every handler is named as the window's event it stands for. Handlers change records;
+// the window layer draws them. Flags are plain bools (true for the -1 of the original
+// flags, and for armed = 1). Geometry, positions and neck copies are 32-bit.
+class Game : public GameSettings {
+public:
+    explicit Game(Platform& platform);
+
+    // ---- the clock ----
+    int64_t now() const { return clock_; }
+    // Fires every tick due up to t, one at a time in due-time order (ties by timer
+    // number), then sets the clock to t.
+    void advanceTo(int64_t t);
+    // The next due time of any running timer, or -1 when none runs.
+    int64_t nextDue() const;
+
+    // ---- events from the window ----
+    void Form_Load();
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_MouseMove();
+    void lbl_MouseMove(int index);
+    void lbl_Click(int index);
+
+    // ---- timers ----
+    void Timer1_Timer();  // step of snake 1
+    void Timer2_Timer();  // "Game Over" slide
+    void Timer3_Timer();  // countdown
+    void Timer4_Timer();  // step of snake 2
+    void Timer5_Timer();  // collision watch of snake 1
+    void Timer6_Timer();  // collision watch of snake 2
+
+    // ---- procedures ----
+    void PlaceFood();
+    void StartRound();
+    void EndLife();
+    void CheckLevelTarget();
+    void LayoutScoreBoard();
+    void Label7_Click();  // the next-level command of the challenge
+
+    // ---- the form's controls ----
+    std::array<Label, 24> lbl;
+    ShapeArray cmd;    // snake 1
+    ShapeArray cmdB;   // snake 2
+    ShapeArray Block;  // obstacles
+    Shape imgFood;
+    GameTimer Timer1{&clock_, 64};
+    GameTimer Timer2{&clock_, 96};
+    GameTimer Timer3{&clock_, 1000};
+    GameTimer Timer4{&clock_, 64};
+    GameTimer Timer5{&clock_, 1};
+    GameTimer Timer6{&clock_, 1};
+
+    // ---- game state of the core ----
+    std::filesystem::path appDir;
+    int32_t screenW = 0, screenH = 0;
+    int32_t cellSize = 0, gridCols = 0, gridRows = 0;
+    float mapScale = 0;
+    int32_t foodX = 0, foodY = 0;
+    int wantDir1 = 0, wantDir2 = 0;
+    int dir1 = 0, dir2 = 0;
+    int32_t neck1X = 0, neck1Y = 0, neck2X = 0, neck2Y = 0;
+    int tail1 = 0, tail2 = 0;
+    int ring1 = 0, ring2 = 0;
+    bool armed1 = false, armed2 = false;
+    bool ate1 = false, ate2 = false;
+    int16_t score1 = 0, score2 = 0;
+    int16_t pairScore = 0;
+    int16_t highScore = 0;
+    bool newRecord = false;
+    bool crashed = false;
+    bool roundLive = false;
+    bool inGame = false;
+    bool playScreen = false;
+    bool pausePenaltyTaken = false;
+    int32_t timeLeft = 0;
+    bool replaying = false;
+    int tickCount = 0;
+    int movieRecNo = 0, movieDir = 0, movieTick = 0;
+    int foodRecNo = 0;
+    int32_t foodRecX = 0, foodRecY = 0;
+
+    // ---- game state that other subsystems own and the core reads ----
+    int32_t start1X = 0, start1Y = 0;
+    int32_t mapTimeLimit = 0;
+    int32_t level = 0;
+    int32_t lives = 0;
+    bool challengeMode = false;
+    int16_t replayLength = 0;
+    bool chartStale = false;
+    int32_t blockCount = 0;
+    std::string holderName;
+    int16_t hasReplay = 0;
+
+    // ---- flow and records: panels and their state (added by those subsystems) ----
+
+private:
+    Platform& platform_;
+    int64_t clock_ = 0;
+};
+
+} // namespace youlong

@@ -1,0 +1,61 @@
+// What the game asks of the machine: implemented with Qt for the program and as a recording fake for tests.
+#pragma once
+
+#include <string>
+
+#include "game/core/form.h"
+
+namespace youlong {
+
+struct TextExtent {
+    double width = 0;   // twips
+    double height = 0;  // twips
+};
+
+enum class MessageIcon { Information, Warning, Error };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Screen size in twips (logical pixels x 15).
+    virtual int screenWidthTwips() = 0;
+    virtual int screenHeightTwips() = 0;
+
+    // Plays a WAV file (absolute path) asynchronously; a new sound cuts off the one
+    // playing. A missing file or a machine without audio is silent.
+    virtual void playSound(const std::string& path) = 0;
+
+    // Hides (show = false) or shows the pointer; returns the display count after the
+    // call. The pointer is visible while the count is 0 or more.
+    virtual int showCursor(bool show) = 0;
+
+    // The screen-saver-running flag: while set, the game holds the keyboard and the
+    // desktop's screen saver is inhibited.
+    virtual void setScreenSaverRunning(bool running) = 0;
+
+    // Blocks for ms milliseconds; no other event is handled meanwhile.
+    virtual void sleep(int ms) = 0;
+
+    // Extent of a caption in a font, in twips.
+    virtual TextExtent textExtent(const std::string& caption, const Font& font) = 0;
+
+    // Per-user settings store (application, section, key), text values.
+    virtual std::string getSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& fallback) = 0;
+    // Returns false when the value could not be stored.
+    virtual bool saveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+
+    // Random numbers uniform in [0, 1); randomize() seeds the generator from the clock.
+    virtual void randomize() = 0;
+    virtual double rnd() = 0;
+
+    // A modal message box with an OK button.
+    virtual void messageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+
+    // Closes the game window, which ends the program.
+    virtual void endProgram() = 0;
+};
+
+} // namespace youlong

@@ -1,0 +1,58 @@
+// The .8H map format shared by the game and the editor: one reader, four writers.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace youlong {
+
+// A map position in map units: 300 per cell, (0, 0) at the field's top-left corner.
+struct MapPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const MapPoint&, const MapPoint&) = default;
+};
+
+// A two-player record: stored in Youlong.ini record 9 and in map record N + 10.
+struct PairRecord {
+    std::string name1;      // player one (arrow keys), UTF-8
+    std::string name2;      // player two (W/A/S/D), UTF-8
+    int16_t score1 = 0;
+    int16_t score2 = 0;
+    int16_t pairScore = 0;  // the record itself: the lower of the two scores
+    friend bool operator==(const PairRecord&, const PairRecord&) = default;
+};
+
+// One map file in memory. Names are UTF-8 here and GBK in the file.
+struct MapData {
+    int32_t blockCount = 0;            // record 1: N
+    MapPoint startPoint;               // record 2
+    int32_t timeLimit = 0;             // record 3: seconds, 0 = none
+    int32_t highScore = 0;             // record 4: the score to beat (a level's target)
+    std::vector<MapPoint> blockPoints; // records 5 .. N + 4
+    std::string holderName;            // record N + 5
+    int16_t hasReplay = 0;             // record N + 6: 1 = a replay of the record game is kept
+    int16_t replayLength = 0;          // record N + 7: written as a Long, read as an Integer
+    PairRecord pairRecord;             // record N + 10
+    friend bool operator==(const MapData&, const MapData&) = default;
+};
+
+// Reads every record of a map. A missing or unreadable file reads as all zeros and
+// creates nothing; a negative blockCount reads as no obstacles, and only the obstacle
+// records the file really holds are read.
+MapData readMap(const std::filesystem::path& path);
+
+// Creates the file anew from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1, N + 5,
+// with blockPoints in the grid's cell order and blockCount = blockPoints.size().
+// Returns false when the file could not be written completely.
+bool writeMap(const std::filesystem::path& path, const MapData& map);
+
+// The game's writers change nothing but their own records. n is the map's blockCount
+// as read when the game started on it.
+bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName);
+bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length);
+bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record);
+
+} // namespace youlong
