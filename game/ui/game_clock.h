@@ -1,0 +1,40 @@
+// Drives the model's millisecond clock from real time with one precise, single-shot
+// Qt timer armed for the next due tick; with no timer running nothing wakes at all.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+
+namespace youlong {
+
+class Game;
+
+class GameClock : public QObject {
+    Q_OBJECT
+public:
+    explicit GameClock(Game& game, QObject* parent = nullptr);
+
+    // Real milliseconds since the clock was made.
+    int64_t elapsed() const { return elapsed_.elapsed(); }
+
+    // Fires every tick due by now. Call before handing the model an event, so the event
+    // finds the game as it is at this moment.
+    void catchUp();
+    // Arms the timer for the model's next due tick. Call after every handler.
+    void reschedule();
+
+signals:
+    // Ticks have run: the records may have changed.
+    void advanced();
+
+private:
+    void onTimeout();
+
+    Game& game_;
+    QElapsedTimer elapsed_;
+    QTimer timer_;
+};
+
+} // namespace youlong

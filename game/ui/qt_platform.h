@@ -1,0 +1,54 @@
+// The machine as the game model sees it, realised with Qt on a Linux desktop.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "game/core/platform.h"
+#include "game/ui/screen_saver_flag.h"
+#include "game/ui/sound_player.h"
+
+namespace youlong {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    // The game window: parent of message boxes, holder of the keyboard.
+    void setWindow(QWidget* window);
+    ScreenSaverFlag& screenSaverFlag() { return screenSaverFlag_; }
+    // Runs before the thread blocks in sleep(), so the screen shows the state it waits in.
+    void setBeforeSleep(std::function<void()> f) { beforeSleep_ = std::move(f); }
+    int cursorCount() const { return cursorCount_; }
+
+    int screenWidthTwips() override;
+    int screenHeightTwips() override;
+    void playSound(const std::string& path) override;
+    int showCursor(bool show) override;
+    void setScreenSaverRunning(bool running) override;
+    void sleep(int ms) override;
+    TextExtent textExtent(const std::string& caption, const Font& font) override;
+    std::string getSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& fallback) override;
+    bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void randomize() override;
+    double rnd() override;
+    void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void endProgram() override;
+
+private:
+    QPointer<QWidget> window_;
+    SoundPlayer sounds_;
+    ScreenSaverFlag screenSaverFlag_;
+    std::function<void()> beforeSleep_;
+    int cursorCount_ = 0;
+    bool cursorHidden_ = false;
+    std::mt19937_64 random_{0};
+};
+
+} // namespace youlong

@@ -1,0 +1,47 @@
+// The screen-saver-running flag on a Linux desktop: the keyboard held for the game
+// window and the desktop's screen saver kept off while the flag is set.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace youlong {
+
+class ScreenSaverFlag : public QObject {
+    Q_OBJECT
+public:
+    explicit ScreenSaverFlag(QObject* parent = nullptr);
+    ~ScreenSaverFlag() override;  // releases whatever is still held
+
+    // The window whose X window holds the keyboard.
+    void setWindow(QWidget* window) { window_ = window; }
+
+    // Sets or clears the flag. Setting it before the window is on screen holds the
+    // keyboard as soon as the window is viewable.
+    void set(bool running);
+    bool isSet() const { return running_; }
+
+    // True while the X server has given the keyboard to the window.
+    bool keyboardHeld() const { return keyboardHeld_; }
+
+    // The window layer calls this once the window is shown.
+    void windowShown();
+
+private:
+    void grabKeyboard();
+    void releaseKeyboard();
+    void inhibitScreenSaver();
+    void allowScreenSaver();
+
+    QPointer<QWidget> window_;
+    bool running_ = false;
+    bool keyboardHeld_ = false;
+    int grabAttempts_ = 0;
+    bool xSuspended_ = false;
+    uint dbusCookie_ = 0;
+    bool dbusInhibited_ = false;
+    bool dbusPending_ = false;
+};
+
+} // namespace youlong
