@@ -1,6 +1,7 @@
 // Plays the game's WAV files through Qt Multimedia, one at a time, never waiting.
 #include "game/ui/sound_player.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>

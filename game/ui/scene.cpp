@@ -1,0 +1,131 @@
+// What the form's records say is on screen, as pixel rectangles: compared between two
+// moments it gives the region to repaint, and it paints itself.
+#include "game/ui/scene.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "game/core/game.h"
+#include "game/ui/colour.h"
+#include "game/ui/font_map.h"
+#include "game/ui/screen_units.h"
+
+namespace youlong {
+
+const QFontMetrics& Scene::metrics(const Font& font) {
+    const auto key = std::make_tuple(font.family, font.size, font.bold, font.italic);
+    auto it = metrics_.find(key);
+    if (it == metrics_.end())
+        it = metrics_.emplace(key, QFontMetrics(toQFont(font))).first;
+    return it->second;
+}
+
+void Scene::addShape(Group g, const Shape& shape) {
+    Item item;
+    item.visible = shape.visible;
+    item.kind = shape.kind == ShapeKind::Circle ? Item::Kind::Circle : Item::Kind::RoundedRectangle;
+    item.rect = twipsToPixelRect(shape.left, shape.top, shape.width, shape.height);
+    item.colour = toQColor(shape.fillColour);
+    groups_[g].push_back(item);
+}
+
+void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
+    for (const Shape& shape : shapes)
+        addShape(g, shape);
+}
+
+void Scene::capture(const Game& game) {
+    for (auto& g : groups_)
+        g.clear();
+    addShapes(kBlock, game.Block.elements());
+    addShape(kFood, game.imgFood);
+    addShapes(kSnake2, game.cmdB.elements());
+    addShapes(kSnake1, game.cmd.elements());
+    for (const Label& label : game.lbl) {
+        Item item;
+        item.visible = label.visible && !label.caption.empty();
+        item.kind = Item::Kind::Text;
+        item.text = QString::fromStdString(label.caption);
+        item.font = label.font;
+        item.colour = toQColor(label.foreColour);
+        // An auto-sized label is as large as its caption; measured here so that what is
+        // drawn and what the pointer finds are the same rectangle.
+        const QFontMetrics& m = metrics(label.font);
+        item.rect = QRect(twipsToPixels(label.left), twipsToPixels(label.top), m.horizontalAdvance(item.text),
+                          m.height());
+        groups_[kLabels].push_back(item);
+    }
+}
+
+namespace {
+
+// The pixels an item covers, with a pixel to spare for the antialiased outline and
+// for italic glyphs that lean out of their advance.
+QRect footprint(const Scene::Item& item) {
+    if (!item.visible)
+        return {};
+    if (item.kind == Scene::Item::Kind::Text)
+        return item.rect.adjusted(-2, -2, item.rect.height() / 3 + 2, 2);
+    return item.rect.adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+QRegion Scene::difference(const Scene& other) const {
+    QRegion region;
+    for (int g = 0; g < kGroupCount; ++g) {
+        const auto& mine = groups_[g];
+        const auto& theirs = other.groups_[g];
+        const size_t n = std::max(mine.size(), theirs.size());
+        for (size_t i = 0; i < n; ++i) {
+            const Item* a = i < mine.size() ? &mine[i] : nullptr;
+            const Item* b = i < theirs.size() ? &theirs[i] : nullptr;
+            if (a && b && *a == *b)
+                continue;
+            if (a)
+                region += footprint(*a);
+            if (b)
+                region += footprint(*b);
+        }
+    }
+    return region;
+}
+
+void Scene::paint(QPainter& painter, const QRect& clip, const QColor& outline) const {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (int g = 0; g < kGroupCount; ++g) {
+        for (const Item& item : groups_[g]) {
+            if (!item.visible || !footprint(item).intersects(clip))
+                continue;
+            if (item.kind == Item::Kind::Text) {
+                painter.setFont(toQFont(item.font));
+                painter.setPen(item.colour);
+                painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                                 item.text);
+                continue;
+            }
+            painter.setPen(QPen(outline, 1));
+            painter.setBrush(item.colour);
+            // Half a pixel in, so the one-pixel outline lies inside the cell.
+            const QRectF r = QRectF(item.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (item.kind == Item::Kind::Circle) {
+                painter.drawEllipse(r);
+            } else {
+                const double radius = std::min(r.width(), r.height()) / 5.0;
+                painter.drawRoundedRect(r, radius, radius);
+            }
+        }
+    }
+}
+
+int Scene::labelAt(const QPoint& point) const {
+    const auto& labels = groups_[kLabels];
+    for (int i = static_cast<int>(labels.size()) - 1; i >= 0; --i) {
+        if (labels[static_cast<size_t>(i)].visible && labels[static_cast<size_t>(i)].rect.contains(point))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace youlong
