@@ -1,0 +1,81 @@
+// The name boxes: a typed name stores the record or the hero-list entry, and play goes on.
+#include "game/core/game.h"
+#include "game/core/number_format.h"
+#include "game/records/free_play_record.h"
+#include "game/records/hero_list.h"
+#include "game/records/player_name.h"
+
+namespace youlong {
+
+void Game::reportFailedWrite(const std::string& what) {
+    platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
+                         "游龙无双", MessageIcon::Warning);
+}
+
+void Game::Text1_KeyPress(int keyAscii) {
+    if (keyAscii != kKeyEnter) return;
+    const std::string name = storableName(Text1.text);
+    if (name.empty()) return;
+
+    if (challengeMode) {
+        insertHero(heroList1, name, level);
+        if (!writeHeroList(iniPath(), 1, heroList1)) reportFailedWrite("英雄榜");
+        picShow[0].visible = false;
+        focus = Focus::Window;
+        Label7_Click();
+        return;
+    }
+
+    holderName = name;
+    if (gameMode != 0) {
+        hasReplay = 1;
+        if (!mapRecordsWritable_ || !writeSoloRecord(mapPath(), blockCount, highScore, holderName))
+            reportFailedWrite("这张地图的纪录");
+    } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
+        reportFailedWrite("最高分纪录");
+    }
+    lbl[10].caption = "(" + holderName + ")";
+    lbl[8].caption = formatNumber(highScore, 3);
+    LayoutScoreBoard();
+    picShow[0].visible = false;
+    focus = Focus::Window;
+    StartRound();
+}
+
+void Game::Text3_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus = Focus::Text4;
+}
+
+void Game::Text4_KeyPress(int keyAscii) {
+    if (keyAscii != kKeyEnter) return;
+    const std::string name1 = storableName(Text3.text);
+    const std::string name2 = storableName(Text4.text);
+    if (name1.empty() || name2.empty()) return;
+
+    if (challengeMode) {
+        insertHero(heroList2, name1 + " 和 " + name2, level);
+        if (!writeHeroList(iniPath(), 2, heroList2)) reportFailedWrite("双雄英雄榜");
+        picShow[2].visible = false;
+        focus = Focus::Window;
+        Label7_Click();
+        return;
+    }
+
+    pairRecord = PairRecord{name1, name2, score1, score2, pairScore};
+    lbl[17].caption = formatNumber(pairScore, 3);
+    lbl[18].caption = formatNumber(score1, 3);
+    lbl[20].caption = formatNumber(score2, 3);
+    lbl[16].caption = "(" + name1 + ")";
+    lbl[19].caption = "(" + name2 + ")";
+    if (gameMode == 0) {
+        if (!writePairRecord(iniPath(), pairRecord)) reportFailedWrite("双雄纪录");
+    } else if (!mapRecordsWritable_ || !writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
+        reportFailedWrite("这张地图的双雄纪录");
+    }
+    LayoutScoreBoard();
+    picShow[2].visible = false;
+    focus = Focus::Window;
+    StartRound();
+}
+
+} // namespace youlong

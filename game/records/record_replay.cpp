@@ -1,0 +1,61 @@
+// Keeping the replay of a record game on a custom map beside the map's name in Movies.
+#include <system_error>
+
+#include "game/core/game.h"
+#include "game/records/record_replay.h"
+
+namespace youlong {
+
+namespace {
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Copies from over to through a scratch file beside it, so that a failed copy (a full
+// disk) leaves the replay kept before untouched.
+bool copyPrepared(const std::filesystem::path& from, const std::filesystem::path& scratch) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, scratch, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) std::filesystem::remove(scratch, ec);
+    return !ec && std::filesystem::exists(scratch);
+}
+
+} // namespace
+
+std::string replayFileName(const std::string& mapFile, const std::string& extension) {
+    return replaceAll(mapFile, "8H", extension);
+}
+
+bool Game::keepRecordReplay() {
+    const std::filesystem::path movies = appDir / "Movies";
+    const std::filesystem::path mov = movies / replayFileName(mapFile, "mov");
+    const std::filesystem::path fod = movies / replayFileName(mapFile, "fod");
+    const std::filesystem::path movScratch = movies / (mov.filename().string() + ".part");
+    const std::filesystem::path fodScratch = movies / (fod.filename().string() + ".part");
+
+    tempMov.close();
+    tempFod.close();
+    bool ok = mapRecordsWritable_ && copyPrepared(movies / "temp.mov", movScratch) &&
+              copyPrepared(movies / "temp.fod", fodScratch);
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(movScratch, mov, ec);
+        ok = !ec;
+    }
+    if (ok) {
+        std::filesystem::rename(fodScratch, fod, ec);
+        ok = !ec;
+    }
+    std::filesystem::remove(movScratch, ec);
+    std::filesystem::remove(fodScratch, ec);
+    // The map learns the record game's length only once its replay is in place.
+    if (ok) ok = writeReplayLength(mapPath(), blockCount, initLength);
+    openReplayRecording();
+    if (!ok) reportFailedWrite("这局的回放");
+    return ok;
+}
+
+} // namespace youlong
