@@ -13,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
+#include "game/ui/name_box.h"
 #include "game/ui/qt_platform.h"
 
 namespace youlong {
@@ -28,7 +29,9 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
       clock_(clock) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click must not pull the keyboard away from a name field: focus moves only as
+    // the records say.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the desktop's picture
     setAttribute(Qt::WA_InputMethodEnabled, false);  // the window takes keys, not text
     platform_.setWindow(this);
@@ -37,17 +40,32 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         refresh();
         repaint();
     });
+    platform_.setTakeOverScreen([this] { takeOverScreen(); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
+
+    auto enter = [this](void (Game::*keyPress)(int)) {
+        return [this, keyPress] { dispatch([this, keyPress] { (game_.*keyPress)(kKeyEnter); }); };
+    };
+    soloBox_ = new NameBox(this, game_.picShow[0], game_.lblC.data(), {28, 29, 6},
+                           {{&game_.Text1, Focus::Text1, enter(&Game::Text1_KeyPress)}});
+    pairBox_ = new NameBox(this, game_.picShow[2], game_.lblC.data(), {33, 32, 34, 31},
+                           {{&game_.Text3, Focus::Text3, enter(&Game::Text3_KeyPress)},
+                            {&game_.Text4, Focus::Text4, enter(&Game::Text4_KeyPress)}});
 }
 
 void GameWindow::open() {
+    dispatch([this] { game_.Form_Load(); });
+    if (!isVisible())
+        takeOverScreen();
+}
+
+void GameWindow::takeOverScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     if (screen)
         desktop_ = screen->grabWindow(0);
     // A bare X server has no window manager to make us full-screen: say it ourselves.
     setGeometry(area);
-    dispatch([this] { game_.Form_Load(); });
     setWindowState(Qt::WindowFullScreen);
     show();
     raise();
@@ -57,7 +75,7 @@ void GameWindow::open() {
 
 void GameWindow::dispatch(const std::function<void()>& handler) {
     clock_.catchUp();
-    handler();
+    game_.handleEvent(handler);
     refresh();
     clock_.reschedule();
 }
@@ -69,6 +87,14 @@ void GameWindow::refresh() {
     scene_ = std::move(next);
     if (!dirty.isEmpty())
         update(dirty);
+    syncPanels();
+}
+
+void GameWindow::syncPanels() {
+    soloBox_->sync(game_.focus);
+    pairBox_->sync(game_.focus);
+    if (!soloBox_->fieldFor(game_.focus) && !pairBox_->fieldFor(game_.focus) && panelHasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
@@ -87,8 +113,21 @@ bool GameWindow::panelHasFocus() const {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (panelHasFocus()) {
+        event->ignore();
+        return;
+    }
+    // The next-level panel holds the keyboard without a widget of its own here: its
+    // key handler takes the character of the key.
+    if (game_.focus == Focus::Picture3) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
+        if (ascii != 0)
+            dispatch([&] { game_.Picture3_KeyPress(ascii); });
+        return;
+    }
     const int code = virtualKeyCode(event->key());
-    if (code == 0 || panelHasFocus()) {
+    if (code == 0) {
         event->ignore();
         return;
     }

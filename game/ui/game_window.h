@@ -12,6 +12,7 @@ namespace youlong {
 
 class Game;
 class GameClock;
+class NameBox;
 class QtPlatform;
 
 class GameWindow : public QWidget {
@@ -19,16 +20,21 @@ class GameWindow : public QWidget {
 public:
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
 
-    // Takes the desktop's picture, runs the start-up of the game and shows the window
-    // over the whole screen.
+    // Runs the start-up of the game, which takes over the screen.
     void open();
+
+    // Takes a still picture of the desktop and covers the whole screen with the window.
+    void takeOverScreen();
 
     // Brings the screen and the panels up to date with the records.
     void refresh();
 
-    // Runs one model handler the way every event runs: the clock caught up first, the
-    // window brought up to date and the clock re-armed after it.
+    // Runs one model handler the way every outside event runs: the clock caught up
+    // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);
+
+    NameBox* soloNameBox() const { return soloBox_; }
+    NameBox* pairNameBox() const { return pairBox_; }
 
     const Scene& scene() const { return scene_; }
 
@@ -43,6 +49,8 @@ protected:
 private:
     // True while one of the panels' controls has the keyboard focus.
     bool panelHasFocus() const;
+    // Panels and the keyboard focus as the records say.
+    void syncPanels();
 
     Game& game_;
     QtPlatform& platform_;
@@ -50,6 +58,8 @@ private:
     QPixmap desktop_;
     Scene scene_;
     int pressedLabel_ = -1;
+    NameBox* soloBox_ = nullptr;  // picShow(0)
+    NameBox* pairBox_ = nullptr;  // picShow(2)
 };
 
 } // namespace youlong

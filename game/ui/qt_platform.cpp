@@ -119,4 +119,14 @@ void QtPlatform::endProgram() {
     QCoreApplication::quit();
 }
 
+// Where the binary lies, not where it was started from: the data folders sit beside it.
+std::filesystem::path QtPlatform::programDir() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+void QtPlatform::takeOverScreen() {
+    if (takeOverScreen_)
+        takeOverScreen_();
+}
+
 } // namespace youlong

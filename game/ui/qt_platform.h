@@ -23,6 +23,8 @@ public:
     ScreenSaverFlag& screenSaverFlag() { return screenSaverFlag_; }
     // Runs before the thread blocks in sleep(), so the screen shows the state it waits in.
     void setBeforeSleep(std::function<void()> f) { beforeSleep_ = std::move(f); }
+    // Runs when the game takes over the screen at start-up.
+    void setTakeOverScreen(std::function<void()> f) { takeOverScreen_ = std::move(f); }
     int cursorCount() const { return cursorCount_; }
 
     int screenWidthTwips() override;
@@ -40,12 +42,15 @@ public:
     double rnd() override;
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void endProgram() override;
+    std::filesystem::path programDir() override;
+    void takeOverScreen() override;
 
 private:
     QPointer<QWidget> window_;
     SoundPlayer sounds_;
     ScreenSaverFlag screenSaverFlag_;
     std::function<void()> beforeSleep_;
+    std::function<void()> takeOverScreen_;
     int cursorCount_ = 0;
     bool cursorHidden_ = false;
     std::mt19937_64 random_{0};

@@ -29,9 +29,13 @@ void Scene::addShape(Group g, const Shape& shape) {
     groups_[g].push_back(item);
 }
 
+// Element 0 is drawn last: a snake's head stays on top of the body elements that
+// stand on its cell at a round start.
 void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
-    for (const Shape& shape : shapes)
-        addShape(g, shape);
+    for (size_t i = 1; i < shapes.size(); ++i)
+        addShape(g, shapes[i]);
+    if (!shapes.empty())
+        addShape(g, shapes.front());
 }
 
 void Scene::capture(const Game& game) {

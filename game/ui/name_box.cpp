@@ -1,0 +1,157 @@
+// A name box of the game (picShow(0) for one player, picShow(2) for a pair): its
+// panel, captions and name fields as widgets that follow the records.
+#include "game/ui/name_box.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "game/ui/colour.h"
+#include "game/ui/font_map.h"
+#include "game/ui/screen_units.h"
+
+namespace youlong {
+
+namespace {
+
+const QColor kBoxGrey(224, 224, 224);
+const QColor kNameColour(128, 128, 255);
+const Font kNameFont{"仿宋_GB2312", 21.75};
+
+QRect pixelRect(double left, double top, double width, double height) {
+    return twipsToPixelRect(left, top, width, height);
+}
+
+// The box's background picture: its grey with a soft light from above and a faint
+// pattern of scales, so the box reads as a plate laid over the playfield.
+void paintBackground(QPainter& p, const QRect& r) {
+    QLinearGradient light(r.topLeft(), r.bottomLeft());
+    light.setColorAt(0, kBoxGrey.lighter(106));
+    light.setColorAt(1, kBoxGrey.darker(106));
+    p.fillRect(r, light);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(200, 200, 212), 1));
+    p.setBrush(Qt::NoBrush);
+    const int step = 16;
+    for (int row = 0, y = r.top(); y < r.bottom() + step; ++row, y += step / 2) {
+        const int shift = (row % 2) * step / 2;
+        for (int x = r.left() - step + shift; x < r.right() + step; x += step)
+            p.drawArc(QRect(x, y, step, step), 0, 180 * 16);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+Qt::Alignment alignmentOf(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+} // namespace
+
+NameField::NameField(QWidget* parent) : QLineEdit(parent) {
+    setFont(toQFont(kNameFont));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, kNameColour);
+    setPalette(pal);
+    // Chinese names come through the desktop's input method.
+    setAttribute(Qt::WA_InputMethodEnabled, true);
+}
+
+void NameField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, std::vector<int> labelIndices,
+                 std::vector<Field> fields)
+    : QWidget(window), panel_(panel), captions_(captions), labelIndices_(std::move(labelIndices)),
+      fields_(std::move(fields)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    hide();
+    for (const Field& field : fields_) {
+        auto* edit = new NameField(this);
+        edit->setMaxLength(field.record->maxLength);
+        edit->setGeometry(pixelRect(field.record->left, field.record->top, field.record->width, field.record->height));
+        TextBox* record = field.record;
+        connect(edit, &QLineEdit::textEdited, this, [record, edit](const QString& text) {
+            record->setText(text.toStdString());
+            // The record keeps a name to one line of printable characters.
+            const QString kept = QString::fromStdString(record->text);
+            if (kept != text) {
+                const QSignalBlocker block(edit);
+                edit->setText(kept);
+            }
+        });
+        connect(edit, &NameField::enterPressed, this, [enter = field.enter] { enter(); });
+        edits_.push_back(edit);
+    }
+}
+
+NameField* NameBox::fieldFor(Focus focus) const {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].focus == focus)
+            return edits_[i];
+    }
+    return nullptr;
+}
+
+void NameBox::sync(Focus focus) {
+    const QRect place = pixelRect(panel_.left, panel_.top, panel_.width, panel_.height);
+    if (geometry() != place)
+        setGeometry(place);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const QString text = QString::fromStdString(fields_[i].record->text);
+        // Only a real change is written: setting the same text would end a Chinese
+        // name being composed in the input method.
+        if (edits_[i]->text() != text) {
+            const QSignalBlocker block(edits_[i]);
+            edits_[i]->setText(text);
+        }
+    }
+    if (panel_.visible != isVisible()) {
+        setVisible(panel_.visible);
+        raise();
+    }
+    update();
+    if (!panel_.visible)
+        return;
+    if (NameField* field = fieldFor(focus); field && !field->hasFocus())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void NameBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBackground(p, rect());
+    for (int index : labelIndices_) {
+        const PanelLabel& label = captions_[index];
+        if (!label.visible || label.caption.empty())
+            continue;
+        QFont font = toQFont(label.font);
+        font.setUnderline(label.underline);
+        p.setFont(font);
+        p.setPen(toQColor(label.foreColour));
+        // A caption lies in the box its record gives it; text wider than the box runs on
+        // beyond it rather than being cut.
+        p.drawText(pixelRect(label.left, label.top, label.width, label.height),
+                   alignmentOf(label.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                   QString::fromStdString(label.caption));
+    }
+}
+
+void NameBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void NameBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void NameBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+} // namespace youlong

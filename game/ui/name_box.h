@@ -1,0 +1,62 @@
+// A name box of the game (picShow(0) for one player, picShow(2) for a pair): its
+// panel, captions and name fields as widgets that follow the records.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "game/records/panel_controls.h"
+
+namespace youlong {
+
+// A name field: Enter goes to the field's key handler; every other key types as usual.
+class NameField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NameField(QWidget* parent);
+
+signals:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class NameBox : public QWidget {
+    Q_OBJECT
+public:
+    struct Field {
+        TextBox* record;
+        Focus focus;                  // the focus value that names this field
+        std::function<void()> enter;  // runs the field's handler for Enter
+    };
+
+    // The box shows panel with the captions captions[i] for every i in labelIndices.
+    NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, std::vector<int> labelIndices,
+            std::vector<Field> fields);
+
+    // Places, shows and fills the widgets from the records (signals blocked), and
+    // gives the keyboard to the field the focus names.
+    void sync(Focus focus);
+
+    // The field the focus names, or null when it names none of this box.
+    NameField* fieldFor(Focus focus) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The box is a control of its own: the pointer over it is not over the window.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const Panel& panel_;
+    const PanelLabel* captions_;
+    std::vector<int> labelIndices_;
+    std::vector<Field> fields_;
+    std::vector<NameField*> edits_;
+};
+
+} // namespace youlong
