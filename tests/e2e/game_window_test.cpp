@@ -1,0 +1,280 @@
+// The game window played as a player would: title, hover, free play, steering, pause,
+// crash, new round, back to the title, exit, and a record that asks for a name.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QString>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "game/records/settings_file.h"
+#include "tests/e2e/support/xvfb_session.h"
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// At 1024 x 768 a cell is 640 twips, 42.67 pixels; the field is 24 x 18 cells.
+constexpr double kCellPixels = 640.0 / 15.0;
+constexpr int kCols = 24;
+constexpr int kRows = 18;
+
+constexpr unsigned kHead = 0x00FF00;
+constexpr unsigned kBody = 0xC0FFC0;
+constexpr unsigned kFood = 0xFF80FF;
+constexpr unsigned kMagenta = 0xFF00FF;
+constexpr unsigned kBlue = 0x0000FF;
+constexpr unsigned kRed = 0xFF0000;
+
+struct Cell {
+    int col = 0;
+    int row = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+int cellCentreX(int col) { return static_cast<int>(col * kCellPixels + kCellPixels / 2); }
+int cellCentreY(int row) { return static_cast<int>(row * kCellPixels + kCellPixels / 2); }
+unsigned cellColour(const QImage& shot, Cell c) {
+    return shot.pixel(cellCentreX(c.col), cellCentreY(c.row)) & 0xFFFFFFu;
+}
+
+std::vector<Cell> cellsOf(const QImage& shot, unsigned colour) {
+    std::vector<Cell> found;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            if (cellColour(shot, {c, r}) == colour) found.push_back({c, r});
+    return found;
+}
+
+// The smallest rectangle holding every pixel of exactly this colour within area.
+QRect boxOf(const QImage& shot, unsigned colour, QRect area) {
+    area = area.intersected(shot.rect());
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((line[x] & 0xFFFFFFu) != colour) continue;
+            x0 = std::min(x0, x); y0 = std::min(y0, y);
+            x1 = std::max(x1, x); y1 = std::max(y1, y);
+        }
+    }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// The three title words sit at 30, 50 and 70 per cent of the screen's height, centred.
+QRect wordBand(int word) {
+    const int y = static_cast<int>(768 * (0.3 + 0.2 * word));
+    return QRect(312, y - 40, 400, 110);
+}
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok()) << "no Xvfb";
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        app = freshAppDir("game_window_" + name);
+        home = app / "home";
+        fs::create_directories(home);
+    }
+
+    void start() {
+        game.emplace(x, app / "Youlong", app,
+                     std::map<std::string, std::string>{{"HOME", home.string()},
+                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+            << "the title never showed";
+    }
+
+    // Hover over the background, then click "开始" as a player would.
+    void startFreePlay() {
+        x.moveMouse(20, 20);
+        ASSERT_TRUE(waitFor([&] { return boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }));
+        const QRect start = boxOf(x.screenshot(), kMagenta, wordBand(0));
+        ASSERT_FALSE(start.isEmpty());
+        x.moveMouse(start.center().x(), start.center().y());
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }));
+        x.click(start.center().x(), start.center().y());
+        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
+            << "no green head on column 11, row 8";
+    }
+
+    std::optional<Cell> head() const {
+        auto cells = cellsOf(x.screenshot(), kHead);
+        if (cells.size() != 1) return std::nullopt;
+        return cells.front();
+    }
+
+    XvfbSession x{1024, 768};
+    fs::path app;
+    fs::path home;
+    std::optional<Program> game;
+};
+
+TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeyboard) {
+    start();
+    const QImage title = x.screenshot();
+    // "游 龙" in green above the words, "无双" in blue, the credit at the bottom right.
+    EXPECT_FALSE(boxOf(title, kHead, QRect(0, 0, 1024, 230)).isEmpty());
+    EXPECT_FALSE(boxOf(title, kBlue, QRect(512, 0, 512, 230)).isEmpty());
+    EXPECT_FALSE(boxOf(title, kBlue, QRect(512, 600, 512, 168)).isEmpty());
+    // At start-up each word shows its blue copy over the magenta one.
+    for (int word = 0; word < 3; ++word)
+        EXPECT_FALSE(boxOf(title, kBlue, wordBand(word)).isEmpty()) << word;
+    EXPECT_TRUE(waitFor([&] { return x.keyboardGrabbed(); })) << "the game should hold the keyboard";
+
+    x.moveMouse(20, 20);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage s = x.screenshot();
+        for (int w = 0; w < 3; ++w)
+            if (!boxOf(s, kBlue, wordBand(w)).isEmpty() || boxOf(s, kMagenta, wordBand(w)).isEmpty()) return false;
+        return true;
+    })) << "over the background every word takes its magenta look";
+
+    const QRect settings = boxOf(x.screenshot(), kMagenta, wordBand(1));
+    x.moveMouse(settings.center().x(), settings.center().y());
+    ASSERT_TRUE(waitFor([&] {
+        const QImage s = x.screenshot();
+        return !boxOf(s, kBlue, wordBand(1)).isEmpty() && boxOf(s, kMagenta, wordBand(1)).isEmpty();
+    })) << "the word under the pointer turns blue";
+    const QImage hovered = x.screenshot();
+    EXPECT_TRUE(boxOf(hovered, kBlue, wordBand(0)).isEmpty());
+    EXPECT_TRUE(boxOf(hovered, kBlue, wordBand(2)).isEmpty());
+
+    x.key("Escape");
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
+    EXPECT_FALSE(x.keyboardGrabbed());
+}
+
+TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
+    start();
+    startFreePlay();
+    QImage shot = x.screenshot();
+    // Five elements stacked on the start cell: only the head shows, no body yet.
+    EXPECT_TRUE(cellsOf(shot, kBody).empty());
+    const auto food = cellsOf(shot, kFood);
+    ASSERT_EQ(food.size(), 1u) << "one pink food on the field";
+    EXPECT_NE(food.front(), (Cell{11, 8}));
+    // The score board at the bottom right: score, "挑战", score to beat, holder.
+    EXPECT_FALSE(boxOf(shot, kBlue, QRect(600, 700, 424, 68)).isEmpty());
+    EXPECT_FALSE(boxOf(shot, kMagenta, QRect(600, 700, 424, 68)).isEmpty());
+
+    // Right: the head moves one cell a step and the body unfolds behind it.
+    x.key("Right");
+    ASSERT_TRUE(waitFor([&] { return head() == Cell{15, 8}; }, 10s, 5ms)) << "the head went another way";
+    shot = x.screenshot();
+    for (int col = 11; col <= 14; ++col) {
+        if (food.front() != Cell{col, 8}) EXPECT_EQ(cellColour(shot, {col, 8}), kBody) << col;
+    }
+    // On past the right edge it comes back in on the left.
+    ASSERT_TRUE(waitFor([&] { auto h = head(); return h && h->row == 8 && h->col <= 3; }, 10s, 5ms))
+        << "no wrap at the right edge";
+
+    // Space: nothing moves until a steering key.
+    x.key("space");
+    std::optional<Cell> paused;
+    ASSERT_TRUE(waitFor([&] {
+        auto a = head();
+        std::this_thread::sleep_for(200ms);
+        auto b = head();
+        paused = b;
+        return a && a == b;
+    }));
+    EXPECT_FALSE(waitFor([&] { return head() != paused; }, 800ms)) << "the snake moved during the pause";
+
+    // Down, Left, Up: the head turns back into its own body.
+    x.key("Down");
+    x.key("Left");
+    x.key("Up");
+    int firstTop = -1;
+    ASSERT_TRUE(waitFor([&] {
+        const QRect banner = boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400));
+        if (!banner.isEmpty() && firstTop < 0) firstTop = banner.top();
+        return !banner.isEmpty();
+    })) << "no \"Game Over\"";
+    ASSERT_TRUE(waitFor([&] {
+        const QRect banner = boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400));
+        return banner.top() >= 250;
+    })) << "the banner did not slide down to the upper third";
+    EXPECT_LT(firstTop, 200);
+    const QRect stopped = boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400));
+    EXPECT_LT(stopped.top(), 300) << "it stops at a third of the screen";
+
+    // Enter: a new round on the start cell.
+    x.key("Return");
+    ASSERT_TRUE(waitFor([&] {
+        const QImage s = x.screenshot();
+        return cellColour(s, {11, 8}) == kHead && cellsOf(s, kBody).empty() &&
+               boxOf(s, kRed, QRect(0, 0, 1024, 400)).isEmpty();
+    })) << "Enter did not start a new round";
+
+    // Esc: the title again; Esc there ends the program.
+    x.key("Escape");
+    ASSERT_TRUE(waitFor([&] {
+        const QImage s = x.screenshot();
+        return cellsOf(s, kHead).empty() && !boxOf(s, kMagenta, wordBand(2)).isEmpty();
+    })) << "Esc did not go back to the title";
+    x.key("Escape");
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
+    EXPECT_FALSE(x.keyboardGrabbed());
+}
+
+TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
+    // The slowest speed gives a steering player 150 ms a cell.
+    GameSettings settings;
+    settings.speedSetting = 10;
+    settings.initLength = 5;
+    ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", settings));
+    start();
+    startFreePlay();
+    const auto foods = cellsOf(x.screenshot(), kFood);
+    ASSERT_EQ(foods.size(), 1u);
+    const Cell food = foods.front();
+
+    // Down column 11 to the food's row, then right along it (the field wraps).
+    const char* heading = "Down";
+    if (food.row == 8) {
+        heading = "Right";
+        x.key(heading);
+    } else {
+        x.key(heading);
+        if (food.col != 11) {
+            ASSERT_TRUE(waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms));
+            heading = "Right";
+            x.key(heading);
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return head() == food; }, 15s, 5ms)) << "the snake never reached the food";
+
+    // Score 3 beats the empty record: turn back into the body to end the life.
+    const std::vector<std::string> turns = std::string(heading) == "Right"
+                                               ? std::vector<std::string>{"Down", "Left", "Up"}
+                                               : std::vector<std::string>{"Left", "Up", "Right"};
+    for (const auto& k : turns) x.key(k);
+
+    // The name box: a light grey plate in the middle of the screen.
+    ASSERT_TRUE(waitFor([&] {
+        const unsigned c = x.pixel(512 - 140, 384 + 90);
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r > 190 && r == g && b >= r - 20 && b <= r + 20;
+    })) << "no name box";
+    const QString name = QStringLiteral("Ming");
+    x.type(name.toStdString());
+    x.key("Return");
+
+    const QString store = QString::fromStdString((home / ".config" / "Youlong" / "Youlong.conf").string());
+    ASSERT_TRUE(waitFor([&] {
+        QSettings s(store, QSettings::IniFormat);
+        return s.value("HighScore/NO.1's Name").toString() == name;
+    })) << "the name never reached the per-user store";
+    QSettings s(store, QSettings::IniFormat);
+    EXPECT_EQ(s.value("HighScore/NO.1").toString(), QStringLiteral("3"));
+    // The box goes and a new round starts on the start cell.
+    EXPECT_TRUE(waitFor([&] { return head() == Cell{11, 8}; }));
+}
+
+} // namespace
+} // namespace youlong::e2e
