@@ -150,6 +150,13 @@ TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeybo
 }
 
 TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
+    // A record out of reach: a meal on the way must not turn the crash into a name box.
+    {
+        QSettings store(QString::fromStdString((home / ".config" / "Youlong" / "Youlong.conf").string()),
+                        QSettings::IniFormat);
+        store.setValue("HighScore/NO.1", "900");
+        store.setValue("HighScore/NO.1's Name", "Lao Wang");
+    }
     start();
     startFreePlay();
     QImage shot = x.screenshot();
@@ -162,13 +169,18 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     EXPECT_FALSE(boxOf(shot, kBlue, QRect(600, 700, 424, 68)).isEmpty());
     EXPECT_FALSE(boxOf(shot, kMagenta, QRect(600, 700, 424, 68)).isEmpty());
 
-    // Right: the head moves one cell a step and the body unfolds behind it.
+    // Right: the head moves one cell a step and the four other elements unfold behind it.
     x.key("Right");
-    ASSERT_TRUE(waitFor([&] { return head() == Cell{15, 8}; }, 10s, 5ms)) << "the head went another way";
-    shot = x.screenshot();
-    for (int col = 11; col <= 14; ++col) {
-        if (food.front() != Cell{col, 8}) EXPECT_EQ(cellColour(shot, {col, 8}), kBody) << col;
-    }
+    ASSERT_TRUE(waitFor([&] {
+        const QImage s = x.screenshot();
+        const auto heads = cellsOf(s, kHead);
+        if (heads.size() != 1 || heads[0].row != 8 || heads[0].col < 15 || heads[0].col > 22) return false;
+        for (int back = 1; back <= 4; ++back) {
+            const Cell c{heads[0].col - back, 8};
+            if (c != food.front() && cellColour(s, c) != kBody) return false;
+        }
+        return cellsOf(s, kBody).size() <= 4;
+    }, 10s, 5ms)) << "no head with its body of four behind it, moving right";
     // On past the right edge it comes back in on the left.
     ASSERT_TRUE(waitFor([&] { auto h = head(); return h && h->row == 8 && h->col <= 3; }, 10s, 5ms))
         << "no wrap at the right edge";
