@@ -273,7 +273,7 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
         const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
         return r > 190 && r == g && b >= r - 20 && b <= r + 20;
     })) << "no name box";
-    const QString name = QStringLiteral("Ming");
+    const QString name = QStringLiteral("小明");
     x.type(name.toStdString());
     x.key("Return");
 
