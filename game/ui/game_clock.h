@@ -24,6 +24,8 @@ public:
     void catchUp();
     // Arms the timer for the model's next due tick. Call after every handler.
     void reschedule();
+    // True while the timer waits for a tick; false when no game timer runs.
+    bool armed() const { return timer_.isActive(); }
 
 signals:
     // Ticks have run: the records may have changed.

@@ -1,0 +1,226 @@
+// The game window over the model on Qt's offscreen platform: drawing follows the
+// records, keys and pointer reach the handlers, the name boxes follow the records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+#include "game/core/game.h"
+#include "game/ui/font_map.h"
+#include "game/ui/game_clock.h"
+#include "game/ui/game_window.h"
+#include "game/ui/key_codes.h"
+#include "game/ui/name_box.h"
+#include "game/ui/qt_platform.h"
+#include "game/ui/screen_units.h"
+
+namespace youlong {
+namespace {
+
+// Set before any QApplication: no display is needed and no real settings are touched.
+const bool kOffscreen = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_game_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        auto* a = new QApplication(argc, argv);
+        installFontSubstitutions();
+        return a;
+    }();
+    return *instance;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        QSettings("Youlong", "Youlong").clear();
+        platform = std::make_unique<QtPlatform>();
+        game = std::make_unique<Game>(*platform);
+        clock = std::make_unique<GameClock>(*game);
+        window = std::make_unique<GameWindow>(*game, *platform, *clock);
+        window->open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        QSettings("Youlong", "Youlong").clear();
+    }
+
+    QPoint centreOfLabel(int index) const {
+        return window->scene().group(Scene::kLabels)[static_cast<size_t>(index)].rect.center();
+    }
+    void moveMouse(QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, p, window->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &move);
+    }
+    void click(QPoint p) {
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p);
+    }
+    // As a player does: onto the word (its blue, commanding copy shows), then click.
+    void startFreePlay() {
+        moveMouse(centreOfLabel(0));
+        click(centreOfLabel(1));
+    }
+    static void commitText(QWidget* field, const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(field, &commit);
+    }
+    QImage picture() { return window->grab().toImage(); }
+    static QPoint cellCentre(int32_t left, int32_t top, int32_t cell) {
+        return twipsToPixelRect(left, top, cell, cell).center();
+    }
+
+    std::unique_ptr<QtPlatform> platform;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<GameClock> clock;
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
+    struct Case { int qtKey; int code; };
+    const Case cases[] = {
+        {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
+        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
+        {Qt::Key_W, 87}, {Qt::Key_A, 65}, {Qt::Key_S, 83}, {Qt::Key_D, 68},
+        {Qt::Key_F1, 0}, {Qt::Key_Shift, 0}, {Qt::Key_Eacute, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << c.qtKey;
+    EXPECT_EQ(shiftState(Qt::ShiftModifier), 1);
+    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+TEST(ScreenUnits, NeighbouringCellsShareTheirEdgesWithoutGapOrOverlap) {
+    // 640 twips is 42.67 pixels: rounding each cell on its own would leave seams.
+    for (int col = 0; col < 24; ++col) {
+        const QRect a = twipsToPixelRect(col * 640, 0, 640, 640);
+        const QRect b = twipsToPixelRect((col + 1) * 640, 0, 640, 640);
+        EXPECT_EQ(a.right() + 1, b.left()) << col;
+        EXPECT_GE(a.width(), 42);
+        EXPECT_LE(a.width(), 43);
+    }
+}
+
+TEST_F(WindowTest, TheWindowCoversTheScreenAndTheTitleRunsNoTimer) {
+    EXPECT_EQ(window->geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(clock->armed()) << "nothing runs at the title, so nothing may wake";
+    startFreePlay();
+    EXPECT_TRUE(game->inGame);
+    EXPECT_TRUE(clock->armed());
+}
+
+TEST_F(WindowTest, PointerOverAWordSwapsItAndOverTheBackgroundSwapsItBack) {
+    moveMouse({2, 2});
+    EXPECT_TRUE(game->lbl[0].visible);
+    EXPECT_FALSE(game->lbl[1].visible);
+    moveMouse(centreOfLabel(2));
+    EXPECT_FALSE(game->lbl[2].visible);
+    EXPECT_TRUE(game->lbl[3].visible);
+    EXPECT_TRUE(game->lbl[0].visible) << "only the word under the pointer";
+    moveMouse({2, 2});
+    EXPECT_TRUE(game->lbl[2].visible);
+    EXPECT_FALSE(game->lbl[3].visible);
+}
+
+TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
+    moveMouse({2, 2});
+    startFreePlay();
+    const QImage shot = picture();
+    const int32_t cell = game->cellSize;
+    EXPECT_EQ(shot.pixel(cellCentre(game->start1X, game->start1Y, cell)) & 0xFFFFFFu, 0x00FF00u)
+        << "the head is drawn over the four elements stacked under it";
+    EXPECT_EQ(shot.pixel(cellCentre(game->foodX, game->foodY, cell)) & 0xFFFFFFu, 0xFF80FFu);
+    // The outline is the button-text colour, one pixel inside the cell's edge.
+    const QRect head = twipsToPixelRect(game->start1X, game->start1Y, cell, cell);
+    const QColor outline = window->palette().color(QPalette::ButtonText);
+    EXPECT_EQ(QColor(shot.pixel(head.center().x(), head.top())), outline);
+    // Hidden labels are not drawn: the title words are gone.
+    const QRect word = window->scene().group(Scene::kLabels)[0].rect;
+    for (int x = word.left(); x <= word.right(); x += 3)
+        EXPECT_NE(shot.pixel(x, word.center().y()) & 0xFFFFFFu, 0xFF00FFu);
+}
+
+TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
+    startFreePlay();
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(game->wantDir1, 40);
+
+    // A name box takes the keyboard as its record says.
+    game->picShow[0].visible = true;
+    game->focus = Focus::Text1;
+    window->refresh();
+    NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
+    ASSERT_TRUE(window->soloNameBox()->isVisible());
+    ASSERT_TRUE(field->hasFocus());
+    commitText(field, QStringLiteral("龙"));  // as an input method hands over a Chinese character
+    QTest::keyClicks(field, QStringLiteral("abcdefghi"));
+    EXPECT_EQ(game->Text1.text, "龙abcdef") << "seven characters at most";
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(game->inGame) << "Esc in a name field is not the window's Esc";
+    EXPECT_EQ(game->wantDir1, 40);
+}
+
+TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
+    startFreePlay();
+    game->highScore = 37;
+    game->picShow[0].visible = true;
+    game->focus = Focus::Text1;
+    window->refresh();
+    NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
+    commitText(field, QStringLiteral("小明"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(window->soloNameBox()->isVisible());
+    EXPECT_FALSE(field->hasFocus());
+    QSettings store("Youlong", "Youlong");
+    EXPECT_EQ(store.value("HighScore/NO.1").toString(), QStringLiteral("37"));
+    EXPECT_EQ(store.value("HighScore/NO.1's Name").toString(), QStringLiteral("小明"));
+    // The window has the keys again.
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    EXPECT_EQ(game->wantDir1, 38);
+}
+
+TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
+    startFreePlay();
+    game->picShow[2].visible = true;
+    game->focus = Focus::Text3;
+    window->refresh();
+    NameBox* box = window->pairNameBox();
+    commitText(box->fieldFor(Focus::Text3), QStringLiteral("甲"));
+    QTest::keyClick(box->fieldFor(Focus::Text3), Qt::Key_Return);
+    EXPECT_EQ(game->focus, Focus::Text4);
+    EXPECT_TRUE(box->fieldFor(Focus::Text4)->hasFocus());
+    // A picture for the eye: build/test-tmp/pair_name_box.png.
+    window->grab().save(QStringLiteral(YOULONG_TEST_TMP "/pair_name_box.png"));
+}
+
+TEST_F(WindowTest, ThePointerCountHidesThePointerBelowZeroOnly) {
+    EXPECT_EQ(platform->cursorCount(), 0);
+    startFreePlay();
+    EXPECT_EQ(platform->cursorCount(), -1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(platform->cursorCount(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace youlong
