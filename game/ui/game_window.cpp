@@ -82,7 +82,7 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 
 void GameWindow::refresh() {
     Scene next;
-    next.capture(game_);
+    next.capture(game_, &scene_);
     const QRegion dirty = next.difference(scene_);
     scene_ = std::move(next);
     if (!dirty.isEmpty())

@@ -12,11 +12,13 @@
 
 namespace youlong {
 
-const QFontMetrics& Scene::metrics(const Font& font) {
+const Scene::FontFace& Scene::face(const Font& font) const {
     const auto key = std::make_tuple(font.family, font.size, font.bold, font.italic);
-    auto it = metrics_.find(key);
-    if (it == metrics_.end())
-        it = metrics_.emplace(key, QFontMetrics(toQFont(font))).first;
+    auto it = faces_->find(key);
+    if (it == faces_->end()) {
+        const QFont qfont = toQFont(font);
+        it = faces_->emplace(key, FontFace{qfont, QFontMetrics(qfont)}).first;
+    }
     return it->second;
 }
 
@@ -38,14 +40,17 @@ void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
         addShape(g, shapes.front());
 }
 
-void Scene::capture(const Game& game) {
+void Scene::capture(const Game& game, const Scene* previous) {
+    if (previous)
+        faces_ = previous->faces_;
     for (auto& g : groups_)
         g.clear();
     addShapes(kBlock, game.Block.elements());
     addShape(kFood, game.imgFood);
     addShapes(kSnake2, game.cmdB.elements());
     addShapes(kSnake1, game.cmd.elements());
-    for (const Label& label : game.lbl) {
+    for (size_t i = 0; i < game.lbl.size(); ++i) {
+        const Label& label = game.lbl[i];
         Item item;
         item.visible = label.visible && !label.caption.empty();
         item.kind = Item::Kind::Text;
@@ -53,10 +58,16 @@ void Scene::capture(const Game& game) {
         item.font = label.font;
         item.colour = toQColor(label.foreColour);
         // An auto-sized label is as large as its caption; measured here so that what is
-        // drawn and what the pointer finds are the same rectangle.
-        const QFontMetrics& m = metrics(label.font);
-        item.rect = QRect(twipsToPixels(label.left), twipsToPixels(label.top), m.horizontalAdvance(item.text),
-                          m.height());
+        // drawn and what the pointer finds are the same rectangle. Hidden ones need no size.
+        QSize size;
+        const Item* before = previous && i < previous->groups_[kLabels].size() ? &previous->groups_[kLabels][i] : nullptr;
+        if (before && before->text == item.text && before->font == item.font && !before->rect.isEmpty()) {
+            size = before->rect.size();
+        } else if (item.visible) {
+            const QFontMetrics& m = face(label.font).metrics;
+            size = QSize(m.horizontalAdvance(item.text), m.height());
+        }
+        item.rect = QRect(QPoint(twipsToPixels(label.left), twipsToPixels(label.top)), size);
         groups_[kLabels].push_back(item);
     }
 }
@@ -103,7 +114,7 @@ void Scene::paint(QPainter& painter, const QRect& clip, const QColor& outline) c
             if (!item.visible || !footprint(item).intersects(clip))
                 continue;
             if (item.kind == Item::Kind::Text) {
-                painter.setFont(toQFont(item.font));
+                painter.setFont(face(item.font).font);
                 painter.setPen(item.colour);
                 painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                                  item.text);

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QString>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
     // Shapes and labels in drawing order: obstacles, food, snake 2, snake 1, labels.
     enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kGroupCount };
 
-    // Reads every shape and label of the game.
-    void capture(const Game& game);
+    // Reads every shape and label of the game. Captions unchanged since previous keep
+    // their measured size: text shaping is the dearest part of a capture.
+    void capture(const Game& game, const Scene* previous = nullptr);
 
     // The pixels where this scene and the other differ.
     QRegion difference(const Scene& other) const;
@@ -50,15 +52,21 @@ public:
 
     const std::vector<Item>& group(Group g) const { return groups_[g]; }
 
-    // The font metrics of a record's font (kept: measuring is done often).
-    const QFontMetrics& metrics(const Font& font);
+    // The Qt font and its metrics for a record's font, made once.
+    struct FontFace {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const FontFace& face(const Font& font) const;
 
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
     void addShape(Group g, const Shape& shape);
 
     std::vector<Item> groups_[kGroupCount];
-    std::map<std::tuple<std::string, double, bool, bool>, QFontMetrics> metrics_;
+    // Shared by the scenes of one window, each the copy of its predecessor.
+    mutable std::shared_ptr<std::map<std::tuple<std::string, double, bool, bool>, FontFace>> faces_ =
+        std::make_shared<std::map<std::tuple<std::string, double, bool, bool>, FontFace>>();
 };
 
 } // namespace youlong
