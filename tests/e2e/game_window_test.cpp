@@ -149,6 +149,15 @@ TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeybo
     EXPECT_FALSE(x.keyboardGrabbed());
 }
 
+TEST_F(GameWindowTest, TerminationSignalEndsAGameCleanlyAndGivesTheKeyboardBack) {
+    start();
+    startFreePlay();
+    ASSERT_TRUE(x.keyboardGrabbed());
+    game->kill();  // SIGTERM first
+    EXPECT_EQ(game->waitForExit(1s), std::optional<int>(0)) << "ended by the signal itself, not by its own exit";
+    EXPECT_FALSE(x.keyboardGrabbed());
+}
+
 TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     // A record out of reach: a meal on the way must not turn the crash into a name box.
     {
