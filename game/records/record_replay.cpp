@@ -36,8 +36,7 @@ bool Game::keepRecordReplay() {
     const std::filesystem::path movScratch = movies / (mov.filename().string() + ".part");
     const std::filesystem::path fodScratch = movies / (fod.filename().string() + ".part");
 
-    tempMov.close();
-    tempFod.close();
+    replayFiles.closeRecording();
     bool ok = mapRecordsWritable_ && copyPrepared(movies / "temp.mov", movScratch) &&
               copyPrepared(movies / "temp.fod", fodScratch);
     std::error_code ec;
@@ -53,7 +52,7 @@ bool Game::keepRecordReplay() {
     std::filesystem::remove(fodScratch, ec);
     // The map learns the record game's length only once its replay is in place.
     if (ok) ok = writeReplayLength(mapPath(), blockCount, initLength);
-    openReplayRecording();
+    replayFiles.openRecording(movies);
     if (!ok) reportFailedWrite("这局的回放");
     return ok;
 }
