@@ -14,13 +14,12 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Copies from over to through a scratch file beside it, so that a failed copy (a full
-// disk) leaves the replay kept before untouched.
+// Copies a recording to a scratch file; a failed copy (a full disk) touches no replay
+// kept before.
 bool copyPrepared(const std::filesystem::path& from, const std::filesystem::path& scratch) {
     std::error_code ec;
-    std::filesystem::copy_file(from, scratch, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) std::filesystem::remove(scratch, ec);
-    return !ec && std::filesystem::exists(scratch);
+    const bool copied = std::filesystem::copy_file(from, scratch, std::filesystem::copy_options::overwrite_existing, ec);
+    return copied && !ec;
 }
 
 } // namespace
@@ -37,8 +36,11 @@ bool Game::keepRecordReplay() {
     const std::filesystem::path fodScratch = movies / (fod.filename().string() + ".part");
 
     replayFiles.closeRecording();
+    // Scratch copies first, then the map's record, then the copies take their names:
+    // whichever step fails, the map and its earlier replay still belong together.
     bool ok = mapRecordsWritable_ && copyPrepared(movies / "temp.mov", movScratch) &&
-              copyPrepared(movies / "temp.fod", fodScratch);
+              copyPrepared(movies / "temp.fod", fodScratch) &&
+              writeReplayLength(mapPath(), blockCount, initLength);
     std::error_code ec;
     if (ok) {
         std::filesystem::rename(movScratch, mov, ec);
@@ -50,8 +52,6 @@ bool Game::keepRecordReplay() {
     }
     std::filesystem::remove(movScratch, ec);
     std::filesystem::remove(fodScratch, ec);
-    // The map learns the record game's length only once its replay is in place.
-    if (ok) ok = writeReplayLength(mapPath(), blockCount, initLength);
     replayFiles.openRecording(movies);
     if (!ok) reportFailedWrite("这局的回放");
     return ok;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,7 +92,8 @@ protected:
     // The ten levels: level 1 lasts 60 s with a target nobody reaches, the others aim at 6.
     void writeLevels(int target = 6) {
         for (int l = 1; l <= 10; ++l) {
-            const std::string name = (l < 10 ? "0" : "") + std::to_string(l) + ".8H";
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d.8H", l);
             writeMapFile(app / "Maps" / "Ggzj" / name, l == 1 ? 60 : 0, l == 1 ? 999 : target);
         }
     }
@@ -109,9 +111,15 @@ protected:
         }
     }
 
+    // The Left of the cell right of snake 1's head, where the head goes next.
+    float aheadLeft() const {
+        const float next = game.cmd[0].left + cell();
+        return next >= static_cast<float>(game.gridCols) * cell() ? 0.0f : next;
+    }
+
     // Puts the food in front of snake 1 and steps onto it.
     void eat() {
-        game.imgFood.left = game.cmd[0].left + cell();
+        game.imgFood.left = aheadLeft();
         game.imgFood.top = game.cmd[0].top;
         stepRight();
     }
@@ -123,7 +131,7 @@ protected:
     // Runs snake 1 into an obstacle in front of it, then takes the obstacle away again.
     void crash() {
         Shape saved = game.Block[0];
-        game.Block[0].left = game.cmd[0].left + cell();
+        game.Block[0].left = aheadLeft();
         game.Block[0].top = game.cmd[0].top;
         stepRight();
         game.Block[0] = saved;
