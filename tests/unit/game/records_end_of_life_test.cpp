@@ -14,14 +14,21 @@ void storeFreePlayRecord(FakePlatform& p, const std::string& score, const std::s
 
 // ---- free play and custom maps ----
 
-TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayers) {
+TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
+    for (int mode : {0, 1})
     for (int two : {0, 1}) {
-        SCOPED_TRACE(two);
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", players " << two + 1);
         FolderPlatform p;
         p.folder = app;
         storeFreePlayRecord(p, "50", "老王");
         Game g(p);
-        settings(80, 5, 0, 0, "", two);
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        m.highScore = 50;
+        m.holderName = "老王";
+        ASSERT_TRUE(writeMap(app / "Maps" / "Hard.8H", m));
+        ASSERT_TRUE(writeMapPairRecord(app / "Maps" / "Hard.8H", 0, PairRecord{"a", "b", 50, 50, 50}));
+        settings(80, 5, 0, mode, "Hard.8H", two);
         ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", 50, 50, 50}));
         g.Form_Load();
         g.lbl_Click(1);
@@ -37,6 +44,7 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayers) {
         EXPECT_TRUE(g.Timer2.enabled());
         EXPECT_FALSE(g.picShow[0].visible || g.picShow[2].visible);
         EXPECT_EQ(g.focus, Focus::Window);
+        EXPECT_EQ(g.highScore, 50);
     }
 }
 
