@@ -1,0 +1,98 @@
+// The model's clock: due order, ties, the timer rules and ticks made late by a sleep.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core_fixture.h"
+
+using namespace youlong;
+
+TEST_F(CoreTest, TicksFireInDueOrderAndTiesGoToTheLowerNumber) {
+    // Both snakes step at the same instant towards the same food: snake 1's timer has
+    // the lower number, so snake 1 eats.
+    start({.twoPlayer = true});
+    roundAt({5, 5});
+    putSnake2({7, 5});
+    foodAt({6, 5});
+    g.wantDir1 = g.dir1 = kKeyRight;
+    g.wantDir2 = g.dir2 = kKeyA;
+    g.Timer4.setEnabled(true);
+    g.Timer1.setEnabled(false);
+    g.Timer1.setEnabled(true);
+    ASSERT_EQ(g.Timer1.due(), g.Timer4.due());
+    const int16_t before = g.score1;
+    g.advanceTo(g.Timer1.due() - 1);
+    EXPECT_EQ(g.score1, before);
+    g.advanceTo(g.Timer1.due());
+    EXPECT_EQ(g.score1, before + 1);
+    EXPECT_EQ(g.score2, before);
+
+}
+
+TEST_F(CoreTest, TimerRules) {
+    start();
+    g.Timer5.setEnabled(false);
+    g.Timer1.setEnabled(false);
+    const int64_t t0 = g.now();
+
+    // Enabling starts a fresh period; enabling an enabled timer changes nothing.
+    g.Timer1.setEnabled(true);
+    EXPECT_EQ(g.Timer1.due(), t0 + 80);
+    g.advanceTo(t0 + 50);
+    g.Timer1.setEnabled(true);
+    EXPECT_EQ(g.Timer1.due(), t0 + 80);
+    // The interval it already has changes nothing; another one starts a fresh period.
+    g.Timer1.setInterval(80);
+    EXPECT_EQ(g.Timer1.due(), t0 + 80);
+    g.Timer1.setInterval(70);
+    EXPECT_EQ(g.Timer1.due(), t0 + 120);
+    // Interval 0: enabled, yet nothing is delivered.
+    g.Timer1.setInterval(0);
+    EXPECT_TRUE(g.Timer1.enabled());
+    EXPECT_EQ(g.nextDue(), -1);
+    const int ticks = g.tickCount;
+    g.advanceTo(t0 + 100000);
+    EXPECT_EQ(g.tickCount, ticks);
+    // The clock never runs backwards.
+    g.advanceTo(t0);
+    EXPECT_EQ(g.now(), t0 + 100000);
+}
+
+TEST_F(CoreTest, ASleepInAHandlerDelaysTicksAndTheyFireOnceAfterIt) {
+    start({.speed = 80, .timeLimit = 30});
+    const int64_t t0 = g.now();
+    g.advanceTo(t0 + 990);  // the countdown is due at t0 + 1000, snake 1 every 80 ms
+    const int ticks = g.tickCount;
+    key(kKeyUp);  // immediate step after an 80 ms sleep, to t0 + 1070
+    ASSERT_EQ(p.sleeps, std::vector<int>{80});
+    EXPECT_EQ(g.now(), t0 + 1070);
+    EXPECT_EQ(g.tickCount, ticks + 1);      // only the immediate step ran meanwhile
+    EXPECT_EQ(g.timeLeft, 30);              // the countdown waits for the handler
+    EXPECT_EQ(g.Timer1.due(), t0 + 1150);   // a full interval after the immediate step
+    EXPECT_EQ(g.nextDue(), t0 + 1070);      // the overdue countdown tick
+    g.advanceTo(g.now());
+    EXPECT_EQ(g.timeLeft, 29);
+    EXPECT_EQ(g.Timer3.due(), t0 + 2070);   // one late tick, then a fresh period
+    EXPECT_EQ(g.tickCount, ticks + 1);
+}
+
+TEST_F(CoreTest, CoalescedWatchWakesOnlyAfterChanges) {
+    start();
+    // Nothing but the step timer and one watch pass after each step.
+    g.advanceTo(g.now() + 1);
+    EXPECT_EQ(g.nextDue(), g.Timer1.due());
+    key(kKeyLeft);
+    // The pass owed to the key was made late by the immediate step's sleep.
+    EXPECT_EQ(g.nextDue(), g.now());
+    g.advanceTo(g.now());
+    EXPECT_EQ(g.nextDue(), g.Timer1.due());
+    key(kKeyLeft);  // the direction in force: no step, no sleep
+    // After an outside event the watch looks at the next millisecond.
+    EXPECT_EQ(g.nextDue(), g.now() + 1);
+    g.advanceTo(g.now() + 1);
+    EXPECT_EQ(g.nextDue(), g.Timer1.due());
+
+    g.setWatchMode(WatchMode::EveryMillisecond);
+    EXPECT_EQ(g.nextDue(), g.Timer5.due());
+    EXPECT_LT(g.nextDue(), g.Timer1.due());
+}
