@@ -96,3 +96,35 @@ TEST_F(CoreTest, CoalescedWatchWakesOnlyAfterChanges) {
     EXPECT_EQ(g.nextDue(), g.Timer5.due());
     EXPECT_LT(g.nextDue(), g.Timer1.due());
 }
+
+TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
+    // The countdown reaches 0 at the instant snake 2 steps onto the food: the step's
+    // timer has the higher number, so it runs first, eats, and its own watch pass ends
+    // the life. A watch pass straight after the countdown would have ended it unfed.
+    for (WatchMode mode : {WatchMode::AfterChanges, WatchMode::EveryMillisecond}) {
+        SCOPED_TRACE(mode == WatchMode::AfterChanges ? "after changes" : "every millisecond");
+        FakePlatform p;
+        Game g(p);
+        g.setWatchMode(mode);
+        startFreePlay(g, p, {.speed = 60, .twoPlayer = true, .timeLimit = 1});
+        const float cs = static_cast<float>(g.cellSize);
+        for (int i = 0; i <= g.cmdB.ubound(); ++i) {
+            g.cmdB[i].left = 3 * cs;
+            g.cmdB[i].top = static_cast<float>(3 + i) * cs;
+        }
+        g.imgFood.left = 4 * cs;
+        g.imgFood.top = 3 * cs;
+        g.armed1 = g.armed2 = true;
+        for (int i = 0; i <= g.cmd.ubound(); ++i) g.cmd[i].top = static_cast<float>(8 + i) * cs;
+        g.wantDir2 = g.dir2 = kKeyD;
+        g.Timer3.setEnabled(false);
+        g.Timer4.setInterval(1000);
+        g.Timer3.setEnabled(true);
+        g.Timer4.setEnabled(true);
+        ASSERT_EQ(g.Timer3.due(), g.Timer4.due());
+        g.advanceTo(g.Timer4.due());
+        EXPECT_EQ(g.timeLeft, 0);
+        EXPECT_EQ(g.score2, 3);
+        EXPECT_TRUE(g.crashed);
+    }
+}
