@@ -73,7 +73,7 @@ void Game::StartRound() {
     // is stacked there, and the watch would end the life at once; food parked for want
     // of a free cell would leave the round without any. Both get a fresh cell, and the
     // round's first food record says where.
-    if (foodParked || WithinHalfCell(imgFood, head)) {
+    if (foodParked || WithinHalfCell(imgFood, cmd[0])) {
         if (drawFreeCell()) {
             foodParked = false;
             imgFood.left = static_cast<float>(foodX);
