@@ -5,9 +5,9 @@
 
 namespace youlong {
 
-void ReplayFiles::openRecording(const std::filesystem::path& movies) {
+void ReplayFiles::openRecording(const std::filesystem::path& movies, bool makeFolder) {
     std::error_code ec;
-    std::filesystem::create_directories(movies, ec);
+    if (makeFolder) std::filesystem::create_directories(movies, ec);
     moves_ = RecordFile(movies / "temp.mov");
     food_ = RecordFile(movies / "temp.fod");
 }

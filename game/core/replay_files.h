@@ -11,9 +11,9 @@ namespace youlong {
 // MoveRecord: direction and tick as two Integers. FoodRecord: x and y as two Longs.
 class ReplayFiles : public ReplayStore {
 public:
-    // Opens movies/temp.mov and movies/temp.fod for the whole run, making the folder
-    // when it is missing. Where they cannot be opened nothing is recorded.
-    void openRecording(const std::filesystem::path& movies);
+    // Opens movies/temp.mov and movies/temp.fod for the whole run; start-up makes the
+    // folder when it is missing. Where they cannot be opened nothing is recorded.
+    void openRecording(const std::filesystem::path& movies, bool makeFolder = false);
     void closeRecording();
     bool recording() const { return moves_.isWritable() && food_.isWritable(); }
 

@@ -87,7 +87,7 @@ void Game::Form_Load() {
     lives = 1;
 
     // The temporary replay files stay open for the whole run.
-    replayFiles.openRecording(appDir / "Movies");
+    replayFiles.openRecording(appDir / "Movies", true);
     replayStore = &replayFiles;
 }
 

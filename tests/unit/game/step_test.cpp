@@ -232,7 +232,7 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         EXPECT_EQ(g.score1, r.after1);
         EXPECT_EQ(g.score2, r.after2);
         EXPECT_EQ(g.newRecord, r.record);
-        EXPECT_EQ(p.sounds, std::vector<std::string>{"/app/Sounds/Eat.wav"});
+        EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Eat.wav"});
         if (r.two) {
             EXPECT_EQ(g.pairScore, r.pair);
             EXPECT_EQ(g.lbl[21].caption, Game::format000(r.pair));
