@@ -212,12 +212,12 @@ private:
     bool keepRecordReplay();
     void playSound(const char* name);
     void reportFailedWrite(const std::string& what);
+    void reportNoMap(const std::string& what);
     std::filesystem::path iniPath() const;
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;
 
     int16_t levelTarget_ = 0;          // the level file's target score
-    bool mapRecordsWritable_ = false;  // the custom map can take its records back
 
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);

@@ -60,8 +60,6 @@ void Game::loadCustomMap() {
     // No map selected, or a name that is no plain file name, plays as an empty map.
     const std::filesystem::path path = mapPath();
     const MapData map = path.empty() ? MapData{} : readMap(path);
-    mapRecordsWritable_ = !path.empty() && map.blockCount >= 0 &&
-                          static_cast<size_t>(map.blockCount) == map.blockPoints.size();
     readMapHeader(map);
     holderName = map.holderName;
     replayLength = map.replayLength;

@@ -11,6 +11,11 @@ void Game::reportFailedWrite(const std::string& what) {
                          "游龙无双", MessageIcon::Warning);
 }
 
+void Game::reportNoMap(const std::string& what) {
+    platform_.messageBox("没有选定地图，" + what + "无法保存。\n请在设置里选一张地图。", "游龙无双",
+                         MessageIcon::Information);
+}
+
 void Game::Text1_KeyPress(int keyAscii) {
     if (keyAscii != kKeyEnter) return;
     const std::string name = storableName(Text1.text);
@@ -28,8 +33,11 @@ void Game::Text1_KeyPress(int keyAscii) {
     holderName = name;
     if (gameMode != 0) {
         hasReplay = 1;
-        if (!mapRecordsWritable_ || !writeSoloRecord(mapPath(), blockCount, highScore, holderName))
+        if (mapPath().empty()) {
+            reportNoMap("纪录");
+        } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName)) {
             reportFailedWrite("这张地图的纪录");
+        }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");
     }
@@ -68,7 +76,9 @@ void Game::Text4_KeyPress(int keyAscii) {
     setCaption(19, "(" + name2 + ")");
     if (gameMode == 0) {
         if (!writePairRecord(iniPath(), pairRecord)) reportFailedWrite("双雄纪录");
-    } else if (!mapRecordsWritable_ || !writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
+    } else if (mapPath().empty()) {
+        reportNoMap("双雄纪录");
+    } else if (!writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
         reportFailedWrite("这张地图的双雄纪录");
     }
     LayoutScoreBoard();

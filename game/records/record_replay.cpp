@@ -29,6 +29,7 @@ std::string replayFileName(const std::string& mapFile, const std::string& extens
 }
 
 bool Game::keepRecordReplay() {
+    if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
     const std::filesystem::path movies = appDir / "Movies";
     const std::filesystem::path mov = movies / replayFileName(mapFile, "mov");
     const std::filesystem::path fod = movies / replayFileName(mapFile, "fod");
@@ -38,7 +39,7 @@ bool Game::keepRecordReplay() {
     replayFiles.closeRecording();
     // Scratch copies first, then the map's record, then the copies take their names:
     // whichever step fails, the map and its earlier replay still belong together.
-    bool ok = mapRecordsWritable_ && copyPrepared(movies / "temp.mov", movScratch) &&
+    bool ok = copyPrepared(movies / "temp.mov", movScratch) &&
               copyPrepared(movies / "temp.fod", fodScratch) &&
               writeReplayLength(mapPath(), blockCount, initLength);
     std::error_code ec;

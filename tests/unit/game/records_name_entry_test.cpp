@@ -359,3 +359,32 @@ TEST_F(HeroEntry, AHeroListThatCannotBeWrittenSaysSoAndTheChallengeGoesOn) {
 
 } // namespace
 } // namespace youlong
+
+namespace youlong {
+namespace {
+
+// With no map selected a custom-map game plays an empty field; a record there has
+// nowhere to go, and the player is told so instead of a write being tried on the folder.
+TEST_F(NameEntry, ACustomMapGameWithNoMapSelectedPlaysAnEmptyFieldAndSaysWhereRecordsCannotGo) {
+    settings(80, 5, 0, 1, "");
+    game.Form_Load();
+    start();
+    EXPECT_EQ(game.cmd[0].left, 0);
+    EXPECT_EQ(game.cmd[0].top, 0);
+    EXPECT_EQ(game.Block.ubound(), 0);
+    EXPECT_FALSE(game.Block[0].visible);
+    EXPECT_EQ(game.lbl[10].caption, "(qox)");
+    eat();
+    crash();
+    ASSERT_TRUE(game.picShow[0].visible);
+    EXPECT_TRUE(platform.messages.empty());
+    type(game.Text1, "abc");
+    game.Text1_KeyPress(kKeyEnter);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("没有选定地图"), std::string::npos);
+    EXPECT_TRUE(game.roundLive);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app / "Maps"), {}), 1);  // just Ggzj
+}
+
+} // namespace
+} // namespace youlong
