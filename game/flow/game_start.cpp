@@ -13,16 +13,6 @@ constexpr Colour kFoodTwoPlayers = 0x80FFFF;
 constexpr Colour kBody1 = 0xC0FFC0;
 constexpr Colour kBody2 = 0xFFC0FF;
 
-// Builds a snake on its head's cell: elements 1 .. length - 1 as copies of the head.
-void stackBody(ShapeArray& snake, int length, Colour body) {
-    for (int i = 1; i < length; ++i) {
-        snake.load(i);
-        snake[i].fillColour = body;
-        snake[i].visible = true;
-    }
-    snake[0].visible = true;
-}
-
 } // namespace
 
 void Game::lbl_Click(int index) {
@@ -104,7 +94,8 @@ void Game::Start() {
 
     cmd[0].left = static_cast<float>(start1X);
     cmd[0].top = static_cast<float>(start1Y);
-    stackBody(cmd, initLength, kBody1);
+    loadSnake(cmd, initLength, kBody1);  // the body stacked on the head's cell
+    cmd[0].visible = true;
 
     PlaceFood();
     imgFood.left = static_cast<float>(foodX);
@@ -116,7 +107,8 @@ void Game::Start() {
         PlaceFood();
         cmdB[0].left = static_cast<float>(foodX);
         cmdB[0].top = static_cast<float>(foodY);
-        stackBody(cmdB, initLength, kBody2);
+        loadSnake(cmdB, initLength, kBody2);
+        cmdB[0].visible = true;
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
         if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
         setCaption(16, "(" + pairRecord.name1 + ")");
