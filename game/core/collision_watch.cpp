@@ -35,7 +35,8 @@ static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& oth
 }
 
 // The countdown ends the life at 0 whether or not a snake is armed: without that, a
-// round whose player never steers would count on below zero and never end.
+// round whose player never steers would count on below zero and never end. Unarmed, it
+// acts only while a round runs: at the title the countdown may still tick, unseen.
 bool Game::timeIsUp() {
     if (timeLeft != 0) return false;
     Timer3.setEnabled(false);
