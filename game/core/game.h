@@ -38,11 +38,16 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 class Game : public GameSettings {
 public:
     explicit Game(Platform& platform);
+    // The timers point at this game's clock.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // ---- the clock ----
     int64_t now() const { return clock_; }
     // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t.
+    // number), then sets the clock to t. The window layer calls it with the elapsed real
+    // time on each wake-up and after each event, then waits until nextDue(). The clock
+    // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
     void advanceTo(int64_t t);
     // The next due time of any running timer, or -1 when none runs. Ticks made overdue
     // by a sleep inside a handler are due at now() and fire at the next advanceTo.
@@ -58,6 +63,7 @@ public:
     }
     // Timer1 .. Timer6 by number.
     GameTimer& timer(int number);
+    const GameTimer& timer(int number) const;
 
     // ---- events from the window ----
     void Form_Load();
