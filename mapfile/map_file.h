@@ -52,8 +52,9 @@ bool writeMap(const std::filesystem::path& path, const MapData& map);
 
 // The game's writers change nothing but their own records. n is the map's blockCount
 // as read when the game started on it. They create no file and write nothing unless
-// the file's record 1 still holds n: a map the editor has replaced meanwhile, or a
-// damaged one, keeps its obstacles intact and the writer returns false.
+// the file's record 1 still holds n: a map the editor has replaced meanwhile with
+// another count, or a damaged one whose count is negative or more than it holds, keeps
+// its obstacles intact and the writer returns false.
 bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName);
 bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length);
 bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record);

@@ -78,8 +78,8 @@ bool Game::drawFreeCell() {
 }
 
 static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
-    for (int i = 0; i <= a.ubound(); ++i)
-        if (g.WithinHalfCell(x, y, a[i].left, a[i].top)) return true;
+    for (const Shape& e : a.elements())
+        if (g.WithinHalfCell(x, y, e.left, e.top)) return true;
     return false;
 }
 
@@ -94,27 +94,24 @@ bool Game::candidateIsFree(int32_t x, int32_t y) const {
     return true;
 }
 
-// Marks the candidate cells near each element (the open half-cell square around a
-// position holds at most one cell centre per axis), then picks one free cell uniformly.
+// Marks the candidate cell near each element, then picks one free cell uniformly. The
+// open half-cell square around a position holds at most one cell corner per axis, the
+// nearest one; the half-cell test itself decides whether that one is near.
 bool Game::chooseAmongFreeCells() {
     const int32_t cols = gridCols - 1, rows = gridRows - 1;
     cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    const double perCell = 1.0 / cellSize;
     auto mark = [&](float left, float top) {
-        if (!std::isfinite(left) || !std::isfinite(top)) return;
-        const double c0 = std::floor(left / static_cast<double>(cellSize) + 0.5);
-        const double r0 = std::floor(top / static_cast<double>(cellSize) + 0.5);
-        if (c0 < -1 || c0 > cols || r0 < -1 || r0 > rows) return;
-        for (int32_t c = static_cast<int32_t>(c0) - 1; c <= static_cast<int32_t>(c0) + 1; ++c) {
-            if (c < 0 || c >= cols) continue;
-            for (int32_t r = static_cast<int32_t>(r0) - 1; r <= static_cast<int32_t>(r0) + 1; ++r) {
-                if (r < 0 || r >= rows) continue;
-                if (WithinHalfCell(static_cast<float>(c * cellSize), static_cast<float>(r * cellSize), left, top))
-                    cellTaken_[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)] = 1;
-            }
-        }
+        const double c = std::floor(left * perCell + 0.5);
+        const double r = std::floor(top * perCell + 0.5);
+        // Also false for a position that is not a number.
+        if (!(c >= 0 && c < cols && r >= 0 && r < rows)) return;
+        const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
+        if (WithinHalfCell(static_cast<float>(ci * cellSize), static_cast<float>(ri * cellSize), left, top))
+            cellTaken_[static_cast<size_t>(ri) * static_cast<size_t>(cols) + static_cast<size_t>(ci)] = 1;
     };
     auto markAll = [&](const ShapeArray& a) {
-        for (const Shape& s : a.elements()) mark(s.left, s.top);
+        for (const Shape& e : a.elements()) mark(e.left, e.top);
     };
     markAll(cmd);
     markAll(Block);

@@ -9,9 +9,9 @@
 
 #include "game/core/form.h"
 #include "game/core/platform.h"
+#include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
 #include "game/core/timer.h"
-#include "mapfile/record_file.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
 
@@ -38,11 +38,16 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 class Game : public GameSettings {
 public:
     explicit Game(Platform& platform);
+    // The timers point at this game's clock.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // ---- the clock ----
     int64_t now() const { return clock_; }
     // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t.
+    // number), then sets the clock to t. The window layer calls it with the elapsed real
+    // time on each wake-up and after each event, then waits until nextDue(). The clock
+    // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
     void advanceTo(int64_t t);
     // The next due time of any running timer, or -1 when none runs. Ticks made overdue
     // by a sleep inside a handler are due at now() and fire at the next advanceTo.
@@ -58,6 +63,7 @@ public:
     }
     // Timer1 .. Timer6 by number.
     GameTimer& timer(int number);
+    const GameTimer& timer(int number) const;
 
     // ---- events from the window ----
     void Form_Load();
@@ -82,22 +88,6 @@ public:
     void LayoutScoreBoard();
     void Label7_Click();  // the next-level command of the challenge
 
-    // ---- geometry ----
-    // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
-    void computeGrid();
-    // The free-play start cell: the whole cell touching the field's centre from the
-    // upper left (integer division, so odd row or column counts stay on the grid).
-    void setFreePlayStart();
-    // True when a and b are less than half a cell apart on both axes.
-    bool WithinHalfCell(const Shape& a, const Shape& b) const;
-    bool WithinHalfCell(float ax, float ay, float bx, float by) const;
-
-    // ---- captions ----
-    // Sets a label's caption and its extent from the platform's text metrics.
-    void setCaption(int index, const std::string& caption);
-    static std::string format000(int value);
-    static std::string format00(int value);
-
     // ---- game start and the title's commands ----
     void Start();          // the "开始" command: sets up a whole game from Youlong.ini
     void loadCustomMap();  // the custom-map field of a game start
@@ -121,6 +111,22 @@ public:
     void optTmpShape_Click(int index);
     void Label7_MouseMove();
     void Picture3_MouseMove();
+
+    // ---- geometry ----
+    // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
+    void computeGrid();
+    // The free-play start cell: the whole cell touching the field's centre from the
+    // upper left (integer division, so odd row or column counts stay on the grid).
+    void setFreePlayStart();
+    // True when a and b are less than half a cell apart on both axes.
+    bool WithinHalfCell(const Shape& a, const Shape& b) const;
+    bool WithinHalfCell(float ax, float ay, float bx, float by) const;
+
+    // ---- captions ----
+    // Sets a label's caption and its extent from the platform's text metrics.
+    void setCaption(int index, const std::string& caption);
+    static std::string format000(int value);
+    static std::string format00(int value);
 
     // ---- the form's controls ----
     std::array<Label, 24> lbl;
@@ -198,13 +204,27 @@ public:
     Panel Picture1{0, 0, 10575, 8235, false};
     Focus focus = Focus::Window;
 
-    // The temporary replay recording, open for the whole run.
-    RecordFile tempMov;  // Movies/temp.mov: snake 1's changes of direction
-    RecordFile tempFod;  // Movies/temp.fod: the food cells
+    // The replay files on disk; start-up points replayStore at them.
+    ReplayFiles replayFiles;
 
     Platform& platform() { return platform_; }
 
 private:
+    void showLevelPairBoard();
+    void showNameBox1(const std::string& headline);
+    void showNameBox2(const std::string& headline, bool withScores);
+    void showNextLevelPanel();
+    void prepareNextLevelPanel();
+    bool keepRecordReplay();
+    void playSound(const char* name);
+    void reportFailedWrite(const std::string& what);
+    void reportNoMap(const std::string& what);
+    std::filesystem::path iniPath() const;
+    // The selected map's file; empty when no map is selected or its name is no plain file name.
+    std::filesystem::path mapPath() const;
+
+    int16_t levelTarget_ = 0;          // the level file's target score
+
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);
     void fire(int number);
@@ -220,23 +240,6 @@ private:
     bool timeIsUp();
     void loadSnake(ShapeArray& snake, int count, Colour fill);
     void showFigures();
-
-    void measure(Label& label);
-    void openReplayRecording();
-    void showLevelPairBoard();
-    void showNameBox1(const std::string& headline);
-    void showNameBox2(const std::string& headline, bool withScores);
-    void showNextLevelPanel();
-    void prepareNextLevelPanel();
-    bool keepRecordReplay();
-    void playSound(const char* name);
-    void reportFailedWrite(const std::string& what);
-    std::filesystem::path iniPath() const;
-    // The selected map's file; empty when no map is selected or its name is no plain file name.
-    std::filesystem::path mapPath() const;
-
-    int16_t levelTarget_ = 0;          // the level file's target score
-    bool mapRecordsWritable_ = false;  // the custom map can take its records back
 
     Platform& platform_;
     int64_t clock_ = 0;

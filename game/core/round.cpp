@@ -61,19 +61,22 @@ void Game::StartRound() {
     pairScore = 0;
     showFigures();
 
-    Shape& head = cmd[0];
-    head.left = static_cast<float>(start1X);
-    head.top = static_cast<float>(start1Y);
-    head.width = static_cast<float>(cellSize);
-    head.height = static_cast<float>(cellSize);
-    head.visible = true;
+    {
+        // Scoped: loading elements moves the array, which would leave the reference dangling.
+        Shape& head = cmd[0];
+        head.left = static_cast<float>(start1X);
+        head.top = static_cast<float>(start1Y);
+        head.width = static_cast<float>(cellSize);
+        head.height = static_cast<float>(cellSize);
+        head.visible = true;
+    }
     loadSnake(cmd, length, 0x00C0FFC0);
 
     // Food left on the start cell would be eaten by the first tick while the whole body
     // is stacked there, and the watch would end the life at once; food parked for want
     // of a free cell would leave the round without any. Both get a fresh cell, and the
     // round's first food record says where.
-    if (foodParked || WithinHalfCell(imgFood, head)) {
+    if (foodParked || WithinHalfCell(imgFood, cmd[0])) {
         if (drawFreeCell()) {
             foodParked = false;
             imgFood.left = static_cast<float>(foodX);
@@ -87,10 +90,9 @@ void Game::StartRound() {
 
     if (twoPlayer == 1) {
         PlaceFood();
-        Shape& head2 = cmdB[0];
-        head2.left = static_cast<float>(foodX);
-        head2.top = static_cast<float>(foodY);
-        head2.visible = true;
+        cmdB[0].left = static_cast<float>(foodX);
+        cmdB[0].top = static_cast<float>(foodY);
+        cmdB[0].visible = true;
         loadSnake(cmdB, length, 0x00FFC0FF);
         Timer6.setEnabled(true);
     }

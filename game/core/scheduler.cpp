@@ -13,6 +13,10 @@ bool isWatch(int number) { return number == kWatch1 || number == kWatch2; }
 } // namespace
 
 GameTimer& Game::timer(int number) {
+    return const_cast<GameTimer&>(static_cast<const Game*>(this)->timer(number));
+}
+
+const GameTimer& Game::timer(int number) const {
     switch (number) {
     case 1: return Timer1;
     case 2: return Timer2;
@@ -27,7 +31,7 @@ GameTimer& Game::timer(int number) {
 // overdue by a sleep is due now. A coalesced watch is due only after a change: at its
 // own next millisecond, but never before the change happened.
 int64_t Game::effectiveDue(int number) const {
-    const GameTimer& t = const_cast<Game*>(this)->timer(number);
+    const GameTimer& t = timer(number);
     if (!t.running()) return -1;
     int64_t due = t.due();
     if (isWatch(number) && watchMode_ == WatchMode::AfterChanges) {

@@ -4,7 +4,6 @@
 namespace youlong {
 
 void Game::LayoutScoreBoard() {
-    for (int i : {8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 22, 23}) measure(lbl[i]);
     if (twoPlayer != 0) {
         for (int i = 8; i <= 11; ++i) lbl[i].visible = false;
         lbl[16].left = lbl[18].left + lbl[18].width;

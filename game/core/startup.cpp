@@ -1,7 +1,4 @@
 // Start-up: the window takes the screen, the grid is worked out, the title is laid out.
-#include <cmath>
-#include <system_error>
-
 #include "game/core/game.h"
 
 namespace youlong {
@@ -16,12 +13,6 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
 
 } // namespace
 
-void Game::measure(Label& label) {
-    const TextExtent e = platform_.textExtent(label.caption, label.font);
-    label.width = e.width;
-    label.height = e.height;
-}
-
 void Game::Form_Load() {
     appDir = platform_.programDir();
     screenW = platform_.screenWidthTwips();
@@ -30,11 +21,7 @@ void Game::Form_Load() {
     DrawMapChart();
     chartStale = false;
 
-    // The grid: cells of a 24th of the screen width, rounded half to even.
-    mapScale = static_cast<float>(0.6 / (screenW / 12000.0));
-    cellSize = static_cast<int32_t>(std::lrint(screenW / 24.0));
-    gridCols = static_cast<int32_t>(std::lrint(static_cast<double>(screenW) / cellSize));
-    gridRows = static_cast<int32_t>(std::lrint(static_cast<double>(screenH) / cellSize));
+    computeGrid();
 
     platform_.setScreenSaverRunning(true);
     platform_.takeOverScreen();
@@ -55,7 +42,8 @@ void Game::Form_Load() {
     imgFood.visible = false;
     wantDir1 = 0;
 
-    for (Label& l : lbl) measure(l);
+    // The title word's design place, a little below the top edge.
+    lbl[14].top = 1440;
     lbl[7].left = screenW - 1.1 * lbl[7].width;
     lbl[7].top = screenH - 2 * lbl[7].height;
     lbl[12].left = (screenW - lbl[12].width) / 2;
@@ -98,16 +86,9 @@ void Game::Form_Load() {
     level = 1;
     lives = 1;
 
-    openReplayRecording();
-}
-
-void Game::openReplayRecording() {
-    // A missing Movies folder is made; where it cannot be, the game runs without
-    // recording and a record game then keeps no replay.
-    std::error_code ec;
-    std::filesystem::create_directories(appDir / "Movies", ec);
-    tempMov = RecordFile(appDir / "Movies" / "temp.mov");
-    tempFod = RecordFile(appDir / "Movies" / "temp.fod");
+    // The temporary replay files stay open for the whole run.
+    replayFiles.openRecording(appDir / "Movies", true);
+    replayStore = &replayFiles;
 }
 
 } // namespace youlong

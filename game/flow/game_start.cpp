@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "game/records/free_play_record.h"
 
 namespace youlong {
@@ -13,16 +12,6 @@ constexpr Colour kFoodOnePlayer = 0xFF80FF;
 constexpr Colour kFoodTwoPlayers = 0x80FFFF;
 constexpr Colour kBody1 = 0xC0FFC0;
 constexpr Colour kBody2 = 0xFFC0FF;
-
-// Builds a snake on its head's cell: elements 1 .. length - 1 as copies of the head.
-void stackBody(ShapeArray& snake, int length, Colour body) {
-    for (int i = 1; i < length; ++i) {
-        snake.load(i);
-        snake[i].fillColour = body;
-        snake[i].visible = true;
-    }
-    snake[0].visible = true;
-}
 
 } // namespace
 
@@ -64,9 +53,9 @@ void Game::Start() {
     tail2 = initLength - 1;
     score1 = static_cast<int16_t>(initLength / 2);
     score2 = score1;
-    lbl[11].caption = formatNumber(score1, 3);
-    lbl[22].caption = formatNumber(score1, 3);
-    lbl[23].caption = formatNumber(score2, 3);
+    setCaption(11, format000(score1));
+    setCaption(22, format000(score1));
+    setCaption(23, format000(score2));
 
     cmd[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     Block[0].visible = false;
@@ -80,13 +69,12 @@ void Game::Start() {
     case 0: {
         challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
-        start1X = (gridCols / 2 - 1) * cellSize;
-        start1Y = (gridRows / 2 - 1) * cellSize;
+        setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = best.holder.empty() ? "qox" : best.holder;
-        lbl[10].caption = "(" + holderName + ")";
-        lbl[8].caption = formatNumber(highScore, 3);
+        setCaption(10, "(" + holderName + ")");
+        setCaption(8, format000(highScore));
         LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
@@ -106,7 +94,8 @@ void Game::Start() {
 
     cmd[0].left = static_cast<float>(start1X);
     cmd[0].top = static_cast<float>(start1Y);
-    stackBody(cmd, initLength, kBody1);
+    loadSnake(cmd, initLength, kBody1);  // the body stacked on the head's cell
+    cmd[0].visible = true;
 
     PlaceFood();
     imgFood.left = static_cast<float>(foodX);
@@ -118,14 +107,15 @@ void Game::Start() {
         PlaceFood();
         cmdB[0].left = static_cast<float>(foodX);
         cmdB[0].top = static_cast<float>(foodY);
-        stackBody(cmdB, initLength, kBody2);
+        loadSnake(cmdB, initLength, kBody2);
+        cmdB[0].visible = true;
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
         if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
-        lbl[16].caption = "(" + pairRecord.name1 + ")";
-        lbl[18].caption = formatNumber(pairRecord.score1, 3);
-        lbl[19].caption = "(" + pairRecord.name2 + ")";
-        lbl[20].caption = formatNumber(pairRecord.score2, 3);
-        lbl[17].caption = formatNumber(pairRecord.pairScore, 3);
+        setCaption(16, "(" + pairRecord.name1 + ")");
+        setCaption(18, format000(pairRecord.score1));
+        setCaption(19, "(" + pairRecord.name2 + ")");
+        setCaption(20, format000(pairRecord.score2));
+        setCaption(17, format000(pairRecord.pairScore));
         highScore = pairRecord.pairScore;
         if (challengeMode) showLevelPairBoard();
         LayoutScoreBoard();

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "game/records/free_play_record.h"
 
 namespace youlong {
@@ -19,10 +18,10 @@ void Game::startLevel() {
     challengeMode = true;
     if (level < 1 || level > kLastLevel) level = 1;
     if (level == 1) lives = 1;
-    lbl[13].caption = formatNumber(lives - 1, 2);
+    setCaption(13, format00(lives - 1));
     lbl[13].visible = true;
 
-    const MapData map = readMap(appDir / "Maps" / "Ggzj" / (formatNumber(level, 2) + ".8H"));
+    const MapData map = readMap(appDir / "Maps" / "Ggzj" / (format00(level) + ".8H"));
     readMapHeader(map);
     levelTarget_ = highScore;
     if (level == 1) {
@@ -32,9 +31,9 @@ void Game::startLevel() {
     }
     if (level == kLastLevel)
         highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    lbl[11].caption = formatNumber(score1, 3);
-    lbl[8].caption = formatNumber(highScore, 3);
-    lbl[10].caption = "(第" + formatNumber(level, 2) + "关,共10关)";
+    setCaption(11, format000(score1));
+    setCaption(8, format000(highScore));
+    setCaption(10, "(第" + format00(level) + "关,共10关)");
     LayoutScoreBoard();
     buildMapField(map);
 }
@@ -48,22 +47,22 @@ void Game::showLevelPairBoard() {
         readPairRecord(iniPath(), *this);
         highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
     }
-    lbl[17].caption = formatNumber(highScore, 3);
-    lbl[22].caption = formatNumber(score1, 3);
-    lbl[23].caption = formatNumber(score2, 3);
-    lbl[18].caption = "010";
-    lbl[20].caption = formatNumber(level, 3);
-    lbl[19].caption = "(已经闯至)";
-    lbl[16].caption = "(共有关卡)";
+    setCaption(17, format000(highScore));
+    setCaption(22, format000(score1));
+    setCaption(23, format000(score2));
+    setCaption(18, "010");
+    setCaption(20, format000(level));
+    setCaption(19, "(已经闯至)");
+    setCaption(16, "(共有关卡)");
 }
 
 void Game::hscTmpS_Change() {
-    lblC[22].caption = "速度(" + formatNumber(hscTmpS.value, 3) + "):";
+    lblC[22].caption = "速度(" + format000(hscTmpS.value) + "):";
 }
 
 void Game::hscTmpL_Change() {
-    lblC[21].caption = "长度(" + formatNumber(hscTmpL.value, 2) + "):";
-    lblC[24].caption = "初始分数:" + formatNumber(hscTmpL.value / 2, 3);
+    lblC[21].caption = "长度(" + format00(hscTmpL.value) + "):";
+    lblC[24].caption = "初始分数:" + format000(hscTmpL.value / 2);
 }
 
 void Game::optTmpShape_Click(int index) {

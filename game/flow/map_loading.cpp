@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "mapfile/file_name.h"
 
 namespace youlong {
@@ -48,7 +47,7 @@ void Game::buildMapField(const MapData& map) {
         timeLeft = mapTimeLimit;
         Timer3.setInterval(1000);
         Timer3.setEnabled(true);
-        lbl[6].caption = formatNumber(timeLeft, 2);
+        setCaption(6, format00(timeLeft));
         lbl[6].visible = true;
     } else {
         timeLeft = 999;
@@ -61,17 +60,15 @@ void Game::loadCustomMap() {
     // No map selected, or a name that is no plain file name, plays as an empty map.
     const std::filesystem::path path = mapPath();
     const MapData map = path.empty() ? MapData{} : readMap(path);
-    mapRecordsWritable_ = !path.empty() && map.blockCount >= 0 &&
-                          static_cast<size_t>(map.blockCount) == map.blockPoints.size();
     readMapHeader(map);
     holderName = map.holderName;
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
     if (holderName.empty()) holderName = "qox";
-    lbl[10].caption = "(" + holderName + ")";
-    lbl[11].caption = formatNumber(score1, 3);
-    lbl[22].caption = formatNumber(score1, 3);
-    lbl[8].caption = formatNumber(highScore, 3);
+    setCaption(10, "(" + holderName + ")");
+    setCaption(11, format000(score1));
+    setCaption(22, format000(score1));
+    setCaption(8, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
     foodRecNo = 0;
@@ -79,7 +76,7 @@ void Game::loadCustomMap() {
         initLength = replayLength;
         tail1 = initLength - 1;
         score1 = static_cast<int16_t>(initLength / 2);
-        lbl[11].caption = formatNumber(score1, 3);
+        setCaption(11, format000(score1));
     }
 }
 

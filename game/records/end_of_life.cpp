@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 
 namespace youlong {
 
@@ -34,8 +33,8 @@ void Game::showNameBox1(const std::string& headline) {
 void Game::showNameBox2(const std::string& headline, bool withScores) {
     lblC[33].caption = headline;
     picShow[2].visible = true;
-    lblC[32].caption = withScores ? "玩家一(" + formatNumber(score1, 3) + ")" : "玩家一";
-    lblC[34].caption = withScores ? "玩家二(" + formatNumber(score2, 3) + ")" : "玩家二";
+    lblC[32].caption = withScores ? "玩家一(" + format000(score1) + ")" : "玩家一";
+    lblC[34].caption = withScores ? "玩家二(" + format000(score2) + ")" : "玩家二";
     Text3.text.clear();
     Text4.text.clear();
     focus = Focus::Text3;
@@ -93,7 +92,7 @@ void Game::EndLife() {
         if (twoPlayer == 1) score1 = static_cast<int16_t>(score1 + score2);
         if (score1 >= 5) {
             lives = score1 / 5;
-            lblC[26].caption = "恭喜获得" + formatNumber(lives, 2) + "条命!";
+            lblC[26].caption = "恭喜获得" + format00(lives) + "条命!";
             playSound("Great.wav");
             showNextLevelPanel();
             prepareNextLevelPanel();
@@ -106,12 +105,12 @@ void Game::EndLife() {
     if (!newRecord || challengeMode) {
         if (challengeMode && lives >= 1) {
             --lives;
-            lbl[13].caption = formatNumber(lives - 1, 2);
+            setCaption(13, format00(lives - 1));
             if (lives > 0) {
                 playSound("Ouch.wav");
                 return;
             }
-            lbl[13].caption = formatNumber(0, 2);
+            setCaption(13, format00(0));
             if (twoPlayer == 1 && level > heroList2.levels[4]) {
                 playSound("Great.wav");
                 showNameBox2("恭喜上榜!", false);

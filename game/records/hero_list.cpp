@@ -1,9 +1,10 @@
 // The hero lists' order rule and the "蛇王" title.
 #include "game/records/hero_list.h"
 
+#include "game/core/game.h"
+
 #include <algorithm>
 
-#include "game/core/number_format.h"
 
 namespace youlong {
 
@@ -19,6 +20,6 @@ void insertHero(HeroList& list, const std::string& name, int level) {
     list.levels[p] = static_cast<int16_t>(std::clamp(level, -32768, 32767));
 }
 
-std::string heroLevelText(int level) { return level >= 11 ? "蛇王" : formatNumber(level, 2); }
+std::string heroLevelText(int level) { return level >= 11 ? "蛇王" : Game::format00(level); }
 
 } // namespace youlong

@@ -1,6 +1,5 @@
 // The name boxes: a typed name stores the record or the hero-list entry, and play goes on.
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
@@ -10,6 +9,11 @@ namespace youlong {
 void Game::reportFailedWrite(const std::string& what) {
     platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
                          "游龙无双", MessageIcon::Warning);
+}
+
+void Game::reportNoMap(const std::string& what) {
+    platform_.messageBox("没有选定地图，" + what + "无法保存。\n请在设置里选一张地图。", "游龙无双",
+                         MessageIcon::Information);
 }
 
 void Game::Text1_KeyPress(int keyAscii) {
@@ -29,13 +33,16 @@ void Game::Text1_KeyPress(int keyAscii) {
     holderName = name;
     if (gameMode != 0) {
         hasReplay = 1;
-        if (!mapRecordsWritable_ || !writeSoloRecord(mapPath(), blockCount, highScore, holderName))
+        if (mapPath().empty()) {
+            reportNoMap("纪录");
+        } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName)) {
             reportFailedWrite("这张地图的纪录");
+        }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");
     }
-    lbl[10].caption = "(" + holderName + ")";
-    lbl[8].caption = formatNumber(highScore, 3);
+    setCaption(10, "(" + holderName + ")");
+    setCaption(8, format000(highScore));
     LayoutScoreBoard();
     picShow[0].visible = false;
     focus = Focus::Window;
@@ -62,14 +69,16 @@ void Game::Text4_KeyPress(int keyAscii) {
     }
 
     pairRecord = PairRecord{name1, name2, score1, score2, pairScore};
-    lbl[17].caption = formatNumber(pairScore, 3);
-    lbl[18].caption = formatNumber(score1, 3);
-    lbl[20].caption = formatNumber(score2, 3);
-    lbl[16].caption = "(" + name1 + ")";
-    lbl[19].caption = "(" + name2 + ")";
+    setCaption(17, format000(pairScore));
+    setCaption(18, format000(score1));
+    setCaption(20, format000(score2));
+    setCaption(16, "(" + name1 + ")");
+    setCaption(19, "(" + name2 + ")");
     if (gameMode == 0) {
         if (!writePairRecord(iniPath(), pairRecord)) reportFailedWrite("双雄纪录");
-    } else if (!mapRecordsWritable_ || !writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
+    } else if (mapPath().empty()) {
+        reportNoMap("双雄纪录");
+    } else if (!writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
         reportFailedWrite("这张地图的双雄纪录");
     }
     LayoutScoreBoard();

@@ -53,7 +53,7 @@ struct OptionButton {
 
 // Which control holds the keyboard. While it is Window the window's own key handler
 // (Form_KeyDown) gets the keys; otherwise the named panel control does.
-enum class Focus { Window, Text1, Text3, Text4, Picture3 };
+enum class Focus { Window, Text1, Text3, Text4, Picture3, Picture1 };
 
 // The panels' captions as the form designs them (the name boxes and the next-level panel).
 std::array<PanelLabel, 38> designPanelCaptions();

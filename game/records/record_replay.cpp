@@ -14,13 +14,12 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Copies from over to through a scratch file beside it, so that a failed copy (a full
-// disk) leaves the replay kept before untouched.
+// Copies a recording to a scratch file; a failed copy (a full disk) touches no replay
+// kept before.
 bool copyPrepared(const std::filesystem::path& from, const std::filesystem::path& scratch) {
     std::error_code ec;
-    std::filesystem::copy_file(from, scratch, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) std::filesystem::remove(scratch, ec);
-    return !ec && std::filesystem::exists(scratch);
+    const bool copied = std::filesystem::copy_file(from, scratch, std::filesystem::copy_options::overwrite_existing, ec);
+    return copied && !ec;
 }
 
 } // namespace
@@ -30,16 +29,19 @@ std::string replayFileName(const std::string& mapFile, const std::string& extens
 }
 
 bool Game::keepRecordReplay() {
+    if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
     const std::filesystem::path movies = appDir / "Movies";
     const std::filesystem::path mov = movies / replayFileName(mapFile, "mov");
     const std::filesystem::path fod = movies / replayFileName(mapFile, "fod");
     const std::filesystem::path movScratch = movies / (mov.filename().string() + ".part");
     const std::filesystem::path fodScratch = movies / (fod.filename().string() + ".part");
 
-    tempMov.close();
-    tempFod.close();
-    bool ok = mapRecordsWritable_ && copyPrepared(movies / "temp.mov", movScratch) &&
-              copyPrepared(movies / "temp.fod", fodScratch);
+    replayFiles.closeRecording();
+    // Scratch copies first, then the map's record, then the copies take their names:
+    // whichever step fails, the map and its earlier replay still belong together.
+    bool ok = copyPrepared(movies / "temp.mov", movScratch) &&
+              copyPrepared(movies / "temp.fod", fodScratch) &&
+              writeReplayLength(mapPath(), blockCount, initLength);
     std::error_code ec;
     if (ok) {
         std::filesystem::rename(movScratch, mov, ec);
@@ -51,9 +53,7 @@ bool Game::keepRecordReplay() {
     }
     std::filesystem::remove(movScratch, ec);
     std::filesystem::remove(fodScratch, ec);
-    // The map learns the record game's length only once its replay is in place.
-    if (ok) ok = writeReplayLength(mapPath(), blockCount, initLength);
-    openReplayRecording();
+    replayFiles.openRecording(movies);
     if (!ok) reportFailedWrite("这局的回放");
     return ok;
 }

@@ -10,6 +10,7 @@ void Game::OpenSettingsPanel() {
     }
     readPanelSettings(iniPath(), *this);
     Picture1.visible = true;
+    focus = Focus::Picture1;
 }
 
 void Game::cmdOK_Click() {
@@ -20,9 +21,13 @@ void Game::cmdOK_Click() {
         return;
     }
     Picture1.visible = false;
+    focus = Focus::Window;
     lbl_Click(1);
 }
 
-void Game::cmdCancel_Click() { Picture1.visible = false; }
+void Game::cmdCancel_Click() {
+    Picture1.visible = false;
+    focus = Focus::Window;
+}
 
 } // namespace youlong

@@ -12,11 +12,14 @@ struct FreePlayOptions {
     bool twoPlayer = false;
     int timeLimit = 0;  // seconds; 0 = none
     int16_t highScore = 0;
+    int16_t gameMode = 0;   // 1 records the game as a custom-map game does
+    ReplayStore* replayStore = nullptr;
+    bool replay = false;    // play back replayStore's played files instead of the keys
 };
 
 // Measures the fake's screen and computes the grid, as start-up does.
 inline void measureScreen(Game& g, FakePlatform& p) {
-    g.appDir = "/app";
+    g.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
     g.screenW = p.screenWidthTwips();
     g.screenH = p.screenHeightTwips();
     g.computeGrid();
@@ -33,7 +36,8 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.speedSetting = o.speed;
     g.initLength = o.length;
     g.twoPlayer = o.twoPlayer ? 1 : 0;
-    g.gameMode = 0;
+    g.gameMode = o.gameMode;
+    g.replayStore = o.replayStore;
     g.challengeMode = false;
     g.lives = 1;
     g.highScore = o.highScore;
@@ -56,6 +60,16 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.roundLive = false;
     g.imgFood.left = g.imgFood.top = -40 * cs;  // not placed yet
     g.StartRound();
+    if (o.replay) {
+        // As the replay launcher arms it: the first direction change waits for its tick.
+        g.replaying = true;
+        g.movieRecNo = 1;
+        MoveRecord first = o.replayStore ? o.replayStore->readPlayedMove(1) : MoveRecord{};
+        g.movieDir = first.direction;
+        g.movieTick = first.tick;
+        g.tickCount = 0;
+    }
+    g.foodRecNo = 0;  // the game's first food is record 1
     g.PlaceFood();
     g.imgFood.left = static_cast<float>(g.foodX);
     g.imgFood.top = static_cast<float>(g.foodY);
