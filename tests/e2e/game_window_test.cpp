@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -236,7 +237,10 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     x.key("Escape");
     ASSERT_TRUE(waitFor([&] {
         const QImage s = x.screenshot();
-        return cellsOf(s, kHead).empty() && !boxOf(s, kMagenta, wordBand(2)).isEmpty();
+        // The green title word may cover a cell centre of the top rows; the snake is gone.
+        const auto green = cellsOf(s, kHead);
+        const bool snake = std::any_of(green.begin(), green.end(), [](Cell c) { return c.row >= 4; });
+        return !snake && !boxOf(s, kMagenta, wordBand(2)).isEmpty();
     })) << "Esc did not go back to the title";
     x.key("Escape");
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
