@@ -16,14 +16,24 @@ GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game)
 }
 
 void GameClock::catchUp() {
+    if (held_)
+        return;
     const int64_t now = elapsed();
     if (now > game_.now())
         game_.advanceTo(now);
 }
 
+void GameClock::setHeld(bool held) {
+    held_ = held;
+    if (held)
+        timer_.stop();
+    else
+        reschedule();
+}
+
 void GameClock::reschedule() {
     const int64_t due = game_.nextDue();
-    if (due < 0) {
+    if (due < 0 || held_) {
         timer_.stop();
         return;
     }

@@ -24,6 +24,10 @@ public:
     void catchUp();
     // Arms the timer for the model's next due tick. Call after every handler.
     void reschedule();
+    // While held no tick fires: a modal message box runs its own event loop, and no
+    // handler may run inside the one that opened it.
+    void setHeld(bool held);
+
     // True while the timer waits for a tick; false when no game timer runs.
     bool armed() const { return timer_.isActive(); }
 
@@ -37,6 +41,7 @@ private:
     Game& game_;
     QElapsedTimer elapsed_;
     QTimer timer_;
+    bool held_ = false;
 };
 
 } // namespace youlong

@@ -41,6 +41,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         repaint();
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
+    platform_.setAroundModal([this](bool waiting) { clock_.setHeld(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
 
     auto enter = [this](void (Game::*keyPress)(int)) {

@@ -107,7 +107,11 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, M
     // The pointer is needed to answer, whatever the game's count says.
     if (cursorHidden_)
         QGuiApplication::restoreOverrideCursor();
+    if (aroundModal_)
+        aroundModal_(true);
     box.exec();
+    if (aroundModal_)
+        aroundModal_(false);
     if (cursorHidden_)
         QGuiApplication::setOverrideCursor(Qt::BlankCursor);
 }

@@ -23,6 +23,8 @@ public:
     ScreenSaverFlag& screenSaverFlag() { return screenSaverFlag_; }
     // Runs before the thread blocks in sleep(), so the screen shows the state it waits in.
     void setBeforeSleep(std::function<void()> f) { beforeSleep_ = std::move(f); }
+    // Told true before a message box waits for its answer, false after.
+    void setAroundModal(std::function<void(bool)> f) { aroundModal_ = std::move(f); }
     // Runs when the game takes over the screen at start-up.
     void setTakeOverScreen(std::function<void()> f) { takeOverScreen_ = std::move(f); }
     int cursorCount() const { return cursorCount_; }
@@ -51,6 +53,7 @@ private:
     ScreenSaverFlag screenSaverFlag_;
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;
+    std::function<void(bool)> aroundModal_;
     int cursorCount_ = 0;
     bool cursorHidden_ = false;
     std::mt19937_64 random_{0};

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "game/core/game.h"
@@ -209,6 +210,21 @@ TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
     EXPECT_TRUE(box->fieldFor(Focus::Text4)->hasFocus());
     // A picture for the eye: build/test-tmp/pair_name_box.png.
     window->grab().save(QStringLiteral(YOULONG_TEST_TMP "/pair_name_box.png"));
+}
+
+TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
+    startFreePlay();
+    const int ticks = game->tickCount;
+    int ticksWhileOpen = -1;
+    QTimer::singleShot(400, [&] {
+        ticksWhileOpen = game->tickCount;
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    platform->messageBox("写不进去", "游龙无双", MessageIcon::Error);
+    EXPECT_EQ(ticksWhileOpen, ticks) << "a step ran inside the handler that opened the box";
+    EXPECT_TRUE(clock->armed()) << "the game goes on after the answer";
+    QTest::qWait(300);
+    EXPECT_GT(game->tickCount, ticks);
 }
 
 TEST_F(WindowTest, ThePointerCountHidesThePointerBelowZeroOnly) {
