@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -101,6 +102,20 @@ protected:
         x.click(start.center().x(), start.center().y());
         ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
             << "no green head on column 11, row 8";
+    }
+
+    // Turns clockwise from heading into the body until the life ends. The head may pass
+    // over the body element numbered 2 (the watch skips it), so one turn-back is not
+    // always a crash; circling a two-by-two square soon meets another element.
+    bool crashIntoOwnBody(const std::string& heading, const std::function<bool()>& ended) {
+        const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
+        size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
+        for (int turn = 0; turn < 12; ++turn) {
+            i = (i + 1) % clockwise.size();
+            x.key(clockwise[i]);
+            if (waitFor(ended, turn < 2 ? 100ms : 400ms, 10ms)) return true;
+        }
+        return waitFor(ended, 2s);
     }
 
     std::optional<Cell> head() const {
@@ -207,10 +222,8 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     }));
     EXPECT_FALSE(waitFor([&] { return head() != paused; }, 800ms)) << "the snake moved during the pause";
 
-    // Down, Left, Up: the head turns back into its own body.
-    x.key("Down");
-    x.key("Left");
-    x.key("Up");
+    // The head turns back into its own body.
+    ASSERT_TRUE(crashIntoOwnBody("Right", [&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400)).isEmpty(); }));
     int firstTop = -1;
     ASSERT_TRUE(waitFor([&] {
         const QRect banner = boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400));
@@ -275,17 +288,13 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
     ASSERT_TRUE(waitFor([&] { return head() == food; }, 15s, 5ms)) << "the snake never reached the food";
 
     // Score 3 beats the empty record: turn back into the body to end the life.
-    const std::vector<std::string> turns = std::string(heading) == "Right"
-                                               ? std::vector<std::string>{"Down", "Left", "Up"}
-                                               : std::vector<std::string>{"Left", "Up", "Right"};
-    for (const auto& k : turns) x.key(k);
-
     // The name box: a light grey plate in the middle of the screen.
-    ASSERT_TRUE(waitFor([&] {
+    const auto nameBoxShown = [&] {
         const unsigned c = x.pixel(512 - 140, 384 + 90);
         const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
         return r > 190 && r == g && b >= r - 20 && b <= r + 20;
-    })) << "no name box";
+    };
+    ASSERT_TRUE(crashIntoOwnBody(heading, nameBoxShown)) << "no name box";
     const QString name = QStringLiteral("小明");
     x.type(name.toStdString());
     x.key("Return");
