@@ -54,6 +54,13 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
                             {&game_.Text4, Focus::Text4, enter(&Game::Text4_KeyPress)}});
 }
 
+GameWindow::~GameWindow() {
+    platform_.setBeforeSleep({});
+    platform_.setTakeOverScreen({});
+    platform_.setAroundModal({});
+    platform_.setWindow(nullptr);
+}
+
 void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
     if (!isVisible())

@@ -19,6 +19,7 @@ class GameWindow : public QWidget {
     Q_OBJECT
 public:
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
+    ~GameWindow() override;  // the platform forgets the window
 
     // Runs the start-up of the game, which takes over the screen.
     void open();
