@@ -44,14 +44,11 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     platform_.setAroundModal([this](bool waiting) { clock_.setHeld(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
 
-    auto enter = [this](void (Game::*keyPress)(int)) {
-        return [this, keyPress] { dispatch([this, keyPress] { (game_.*keyPress)(kKeyEnter); }); };
-    };
-    soloBox_ = new NameBox(this, game_.picShow[0], game_.lblC.data(), {28, 29, 6},
-                           {{&game_.Text1, Focus::Text1, enter(&Game::Text1_KeyPress)}});
+    soloBox_ = new NameBox(this, game_.picShow[0], game_.lblC.data(), {28, 29, 6}, {{&game_.Text1, Focus::Text1}});
     pairBox_ = new NameBox(this, game_.picShow[2], game_.lblC.data(), {33, 32, 34, 31},
-                           {{&game_.Text3, Focus::Text3, enter(&Game::Text3_KeyPress)},
-                            {&game_.Text4, Focus::Text4, enter(&Game::Text4_KeyPress)}});
+                           {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
+    for (NameBox* box : {soloBox_, pairBox_})
+        connect(box, &NameBox::enterPressed, this, &GameWindow::nameEntered);
 }
 
 GameWindow::~GameWindow() {
@@ -96,6 +93,15 @@ void GameWindow::refresh() {
     if (!dirty.isEmpty())
         update(dirty);
     syncPanels();
+}
+
+void GameWindow::nameEntered(Focus field) {
+    switch (field) {
+    case Focus::Text1: dispatch([this] { game_.Text1_KeyPress(kKeyEnter); }); break;
+    case Focus::Text3: dispatch([this] { game_.Text3_KeyPress(kKeyEnter); }); break;
+    case Focus::Text4: dispatch([this] { game_.Text4_KeyPress(kKeyEnter); }); break;
+    default: break;
+    }
 }
 
 void GameWindow::syncPanels() {

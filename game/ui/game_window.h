@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "game/records/panel_controls.h"
 #include "game/ui/scene.h"
 
 namespace youlong {
@@ -52,6 +53,8 @@ private:
     bool panelHasFocus() const;
     // Panels and the keyboard focus as the records say.
     void syncPanels();
+    // Enter in a name field goes to that field's key handler.
+    void nameEntered(Focus field);
 
     Game& game_;
     QtPlatform& platform_;

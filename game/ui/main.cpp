@@ -6,6 +6,7 @@
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/qt_platform.h"
+#include "game/ui/system_leak_suppressions.h"
 #include "game/ui/termination_signals.h"
 
 int main(int argc, char** argv) {

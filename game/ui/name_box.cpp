@@ -94,7 +94,7 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
                 edit->setText(kept);
             }
         });
-        connect(edit, &NameField::enterPressed, this, [enter = field.enter] { enter(); });
+        connect(edit, &NameField::enterPressed, this, [this, focus = field.focus] { emit enterPressed(focus); });
         edits_.push_back(edit);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "game/records/panel_controls.h"
@@ -29,8 +28,7 @@ class NameBox : public QWidget {
 public:
     struct Field {
         TextBox* record;
-        Focus focus;                  // the focus value that names this field
-        std::function<void()> enter;  // runs the field's handler for Enter
+        Focus focus;  // the focus value that names this field
     };
 
     // The box shows panel with the captions captions[i] for every i in labelIndices.
@@ -43,6 +41,10 @@ public:
 
     // The field the focus names, or null when it names none of this box.
     NameField* fieldFor(Focus focus) const;
+
+signals:
+    // Enter in the field the focus value names.
+    void enterPressed(Focus field);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

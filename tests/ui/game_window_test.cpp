@@ -21,6 +21,7 @@
 #include "game/ui/name_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
+#include "game/ui/system_leak_suppressions.h"
 
 namespace youlong {
 namespace {
