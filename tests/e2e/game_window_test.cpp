@@ -295,8 +295,11 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
         return r > 190 && r == g && b >= r - 20 && b <= r + 20;
     };
     ASSERT_TRUE(crashIntoOwnBody(heading, nameBoxShown)) << "no name box";
-    const QString name = QStringLiteral("小明");
-    x.type(name.toStdString());
+    // Plain letters: xdotool types other characters by remapping a key for a moment,
+    // which a busy program may read after the remapping is undone. Eight letters, of
+    // which the field keeps seven.
+    x.type("XiaoMing");
+    const QString name = QStringLiteral("XiaoMin");
     x.key("Return");
 
     const QString store = QString::fromStdString((home / ".config" / "Youlong" / "Youlong.conf").string());

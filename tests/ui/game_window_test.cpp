@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -26,10 +26,11 @@
 namespace youlong {
 namespace {
 
-// Set before any QApplication: no display is needed and no real settings are touched.
+// Set before any QApplication: no display is needed, and the per-user store is a
+// folder of this test process's own (tests run side by side).
 const bool kOffscreen = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", QByteArray(YOULONG_TEST_TMP "/ui-config-") + QByteArray::number(QCoreApplication::applicationPid()));
     return true;
 }();
 
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        QSettings("Youlong", "Youlong").clear();
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))).removeRecursively();
     }
 
     QPoint centreOfLabel(int index) const {
