@@ -210,8 +210,6 @@ TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
     QTest::keyClick(box->fieldFor(Focus::Text3), Qt::Key_Return);
     EXPECT_EQ(game->focus, Focus::Text4);
     EXPECT_TRUE(box->fieldFor(Focus::Text4)->hasFocus());
-    // A picture for the eye: build/test-tmp/pair_name_box.png.
-    window->grab().save(QStringLiteral(YOULONG_TEST_TMP "/pair_name_box.png"));
 }
 
 TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
