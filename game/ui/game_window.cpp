@@ -111,13 +111,17 @@ void GameWindow::syncPanels() {
         setFocus(Qt::OtherFocusReason);
 }
 
+// Only the region that changed: two snakes far apart make two small regions, not one
+// large rectangle around both.
 void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect clip = event->rect();
-    if (desktop_.isNull())
-        painter.fillRect(clip, kNoDesktop);
-    else
-        painter.drawPixmap(clip, desktop_, QRectF(clip).toRect());
+    const QRegion& clip = event->region();
+    for (const QRect& r : clip) {
+        if (desktop_.isNull())
+            painter.fillRect(r, kNoDesktop);
+        else
+            painter.drawPixmap(r, desktop_, r);
+    }
     scene_.paint(painter, clip, palette().color(QPalette::ButtonText));
 }
 

@@ -54,16 +54,21 @@ void Scene::capture(const Game& game, const Scene* previous) {
         Item item;
         item.visible = label.visible && !label.caption.empty();
         item.kind = Item::Kind::Text;
+        if (!item.visible) {
+            // Nothing of a hidden label is drawn or found: it needs no text, font or size.
+            groups_[kLabels].push_back(item);
+            continue;
+        }
         item.text = QString::fromStdString(label.caption);
         item.font = label.font;
         item.colour = toQColor(label.foreColour);
         // An auto-sized label is as large as its caption; measured here so that what is
-        // drawn and what the pointer finds are the same rectangle. Hidden ones need no size.
+        // drawn and what the pointer finds are the same rectangle.
         QSize size;
         const Item* before = previous && i < previous->groups_[kLabels].size() ? &previous->groups_[kLabels][i] : nullptr;
         if (before && before->text == item.text && before->font == item.font && !before->rect.isEmpty()) {
             size = before->rect.size();
-        } else if (item.visible) {
+        } else {
             const QFontMetrics& m = face(label.font).metrics;
             size = QSize(m.horizontalAdvance(item.text), m.height());
         }
@@ -106,12 +111,12 @@ QRegion Scene::difference(const Scene& other) const {
     return region;
 }
 
-void Scene::paint(QPainter& painter, const QRect& clip, const QColor& outline) const {
+void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (int g = 0; g < kGroupCount; ++g) {
         for (const Item& item : groups_[g]) {
-            if (!item.visible || !footprint(item).intersects(clip))
+            if (!item.visible || !clip.intersects(footprint(item)))
                 continue;
             if (item.kind == Item::Kind::Text) {
                 painter.setFont(face(item.font).font);

@@ -45,7 +45,7 @@ public:
     QRegion difference(const Scene& other) const;
 
     // Paints the visible items that meet clip; outlines in the given colour.
-    void paint(QPainter& painter, const QRect& clip, const QColor& outline) const;
+    void paint(QPainter& painter, const QRegion& clip, const QColor& outline) const;
 
     // The index of the topmost visible label containing point, or -1.
     int labelAt(const QPoint& point) const;
