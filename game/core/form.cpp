@@ -7,6 +7,7 @@ namespace youlong {
 
 void ShapeArray::load(int i) {
     assert(i == ubound() + 1);
+    (void)i;
     Shape copy = elements_.front();
     copy.visible = false;
     elements_.push_back(copy);

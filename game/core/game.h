@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/core/form.h"
 #include "game/core/platform.h"
+#include "game/core/replay_store.h"
 #include "game/core/timer.h"
 #include "game/records/settings_file.h"
 
@@ -20,20 +22,46 @@ enum Key : int {
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
 };
 
+// How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
+// something new after something it reads has changed, so by default the scheduler runs
+// one pass of each enabled watch right after the handlers that could have changed it
+// (at the same instant, after any lower-numbered timer due then; after an outside
+// event, at the next millisecond) and none in between. EveryMillisecond schedules them
+// as the plain 1 ms timers they are, for the test that shows both play the same game.
+enum class WatchMode { AfterChanges, EveryMillisecond };
+
 // Every handler is named as the window's event it stands for. Handlers change records;
 // the window layer draws them. Flags are plain bools (true for the -1 of the original
 // flags, and for armed = 1). Geometry, positions and neck copies are 32-bit.
 class Game : public GameSettings {
 public:
     explicit Game(Platform& platform);
+    // The timers point at this game's clock.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // ---- the clock ----
     int64_t now() const { return clock_; }
     // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t.
+    // number), then sets the clock to t. The window layer calls it with the elapsed real
+    // time on each wake-up and after each event, then waits until nextDue(). The clock
+    // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
     void advanceTo(int64_t t);
-    // The next due time of any running timer, or -1 when none runs.
+    // The next due time of any running timer, or -1 when none runs. Ticks made overdue
+    // by a sleep inside a handler are due at now() and fire at the next advanceTo.
     int64_t nextDue() const;
+    void setWatchMode(WatchMode mode) { watchMode_ = mode; }
+    WatchMode watchMode() const { return watchMode_; }
+    // The window layer runs every outside event (key, click, mouse move) through this,
+    // so the watches get their pass after it.
+    template <typename Handler>
+    void handleEvent(Handler&& handler) {
+        noteOutsideEvent();
+        handler();
+    }
+    // Timer1 .. Timer6 by number.
+    GameTimer& timer(int number);
+    const GameTimer& timer(int number) const;
 
     // ---- events from the window ----
     void Form_Load();
@@ -57,6 +85,22 @@ public:
     void CheckLevelTarget();
     void LayoutScoreBoard();
     void Label7_Click();  // the next-level command of the challenge
+
+    // ---- geometry ----
+    // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
+    void computeGrid();
+    // The free-play start cell: the whole cell touching the field's centre from the
+    // upper left (integer division, so odd row or column counts stay on the grid).
+    void setFreePlayStart();
+    // True when a and b are less than half a cell apart on both axes.
+    bool WithinHalfCell(const Shape& a, const Shape& b) const;
+    bool WithinHalfCell(float ax, float ay, float bx, float by) const;
+
+    // ---- captions ----
+    // Sets a label's caption and its extent from the platform's text metrics.
+    void setCaption(int index, const std::string& caption);
+    static std::string format000(int value);
+    static std::string format00(int value);
 
     // ---- the form's controls ----
     std::array<Label, 24> lbl;
@@ -99,6 +143,10 @@ public:
     int movieRecNo = 0, movieDir = 0, movieTick = 0;
     int foodRecNo = 0;
     int32_t foodRecX = 0, foodRecY = 0;
+    // The food is parked off the field and hidden because no free cell was left.
+    bool foodParked = false;
+    // The replay files; without them nothing is recorded and played records read as zeros.
+    ReplayStore* replayStore = nullptr;
 
     // ---- game state that other subsystems own and the core reads ----
     int32_t start1X = 0, start1Y = 0;
@@ -114,9 +162,33 @@ public:
 
     // ---- flow and records: panels and their state (added by those subsystems) ----
 
+    Platform& platform() { return platform_; }
+
 private:
+    // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
+    void sleepFor(int ms);
+    void fire(int number);
+    void noteOutsideEvent();
+    void markWatchesDirty(int64_t at);
+    int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
+    void immediateStep(GameTimer& stepTimer, void (Game::*step)());
+    // Food placement helpers: a free cell into foodX, foodY, or false when none is left.
+    bool drawFreeCell();
+    bool candidateIsFree(int32_t x, int32_t y) const;
+    bool chooseAmongFreeCells();
+    void parkFood();
+    bool timeIsUp();
+    void loadSnake(ShapeArray& snake, int count, Colour fill);
+    void showFigures();
+
     Platform& platform_;
     int64_t clock_ = 0;
+    WatchMode watchMode_ = WatchMode::AfterChanges;
+    // Coalesced watches: whether something changed since the last pass, and from when.
+    bool watchDirty_[2] = {false, false};
+    int64_t watchDirtyAt_[2] = {0, 0};
+    bool seeded_ = false;
+    std::vector<uint8_t> cellTaken_;  // scratch for choosing among the free cells
 };
 
 } // namespace youlong

@@ -1,0 +1,33 @@
+// One snake step and its collision watch pass, with a long snake among many obstacles.
+#include <benchmark/benchmark.h>
+
+#include "tests/support/fake_platform.h"
+#include "tests/support/free_play.h"
+
+using namespace youlong;
+
+static void BM_StepWithWatch(benchmark::State& state) {
+    const int length = static_cast<int>(state.range(0));
+    const int obstacles = static_cast<int>(state.range(1));
+    FakePlatform p;
+    Game g(p);
+    startFreePlay(g, p, {.length = length});
+    const float cs = static_cast<float>(g.cellSize);
+    // Obstacles spread over the field but off the snake's row.
+    for (int i = 1; i < obstacles; ++i) {
+        g.Block.load(i);
+        g.Block[i].left = static_cast<float>(i % 24) * cs;
+        g.Block[i].top = static_cast<float>(i % 7) * cs;
+    }
+    // The body waits far off the field; the step brings one element onto it at a time.
+    for (int i = 1; i <= g.cmd.ubound(); ++i) g.cmd[i].left = -100 * cs;
+    g.imgFood.left = g.imgFood.top = -200 * cs;
+    g.wantDir1 = kKeyRight;
+    g.armed1 = true;
+    for (auto _ : state) {
+        g.Timer1_Timer();
+        g.crashed = false;
+    }
+    state.counters["elements"] = static_cast<double>(g.cmd.ubound() + 1 + g.Block.ubound() + 1);
+}
+BENCHMARK(BM_StepWithWatch)->Args({400, 400})->Args({50, 0});

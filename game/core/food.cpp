@@ -1,0 +1,144 @@
+// Food placement: a random free cell of the field into foodX, foodY.
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/game.h"
+
+namespace youlong {
+
+namespace {
+
+// Random draws tried before choosing among the free cells directly. Both ways are
+// uniform over the free cells, so the mixture is too; the bound keeps a nearly full
+// field from costing an unbounded number of draws.
+constexpr int kDraws = 4;
+
+// Where food goes when no cell is free, in cells from the field's corner: far enough
+// off the field that no head comes near it.
+constexpr int kParkCells = -30;
+
+// A draw of one of 0 .. n-1 from r in [0, 1), the product and the floor in single
+// precision. A draw that single precision rounds up to n is kept on the last one.
+int32_t draw(int32_t n, double r) {
+    if (!(r >= 0.0)) r = 0.0;  // also NaN
+    if (r > 1.0) r = 1.0;
+    float v = std::floor(static_cast<float>(n) * static_cast<float>(r));
+    return std::clamp(static_cast<int32_t>(v), 0, n - 1);
+}
+
+} // namespace
+
+void Game::PlaceFood() {
+    if (replaying) {
+        // A recorded cell is used as it stands, occupied or not.
+        foodRecNo += 1;
+        FoodRecord r = replayStore ? replayStore->readPlayedFood(foodRecNo) : FoodRecord{};
+        foodRecX = r.x;
+        foodRecY = r.y;
+        foodX = foodRecX;
+        foodY = foodRecY;
+        return;
+    }
+    if (!seeded_) {
+        // Once: re-seeding from a clock before every draw repeats a rejected cell until
+        // the clock moves on.
+        platform_.randomize();
+        seeded_ = true;
+    }
+    if (!drawFreeCell()) {
+        parkFood();
+        return;
+    }
+    if (foodParked) {
+        foodParked = false;
+        imgFood.visible = true;
+    }
+    if (gameMode == 1) {
+        foodRecX = foodX;
+        foodRecY = foodY;
+        foodRecNo += 1;
+        if (replayStore) replayStore->writeFood(foodRecNo, FoodRecord{foodRecX, foodRecY});
+    }
+}
+
+// Candidates are the cells of columns 0 .. gridCols-2 and rows 0 .. gridRows-2.
+bool Game::drawFreeCell() {
+    const int32_t cols = gridCols - 1, rows = gridRows - 1;
+    if (cols <= 0 || rows <= 0) return false;
+    for (int attempt = 0; attempt < kDraws; ++attempt) {
+        int32_t x = draw(cols, platform_.rnd()) * cellSize;
+        int32_t y = draw(rows, platform_.rnd()) * cellSize;
+        if (candidateIsFree(x, y)) {
+            foodX = x;
+            foodY = y;
+            return true;
+        }
+    }
+    return chooseAmongFreeCells();
+}
+
+static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
+    for (const Shape& e : a.elements())
+        if (g.WithinHalfCell(x, y, e.left, e.top)) return true;
+    return false;
+}
+
+// Stacked and hidden elements and the parked placeholders count too. With two players
+// neither snake 2 nor the present food cell may be chosen.
+bool Game::candidateIsFree(int32_t x, int32_t y) const {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (nearAny(*this, fx, fy, cmd) || nearAny(*this, fx, fy, Block)) return false;
+    if (twoPlayer == 1 &&
+        (nearAny(*this, fx, fy, cmdB) || WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
+        return false;
+    return true;
+}
+
+// Marks the candidate cell near each element, then picks one free cell uniformly. The
+// open half-cell square around a position holds at most one cell corner per axis, the
+// nearest one; the half-cell test itself decides whether that one is near.
+bool Game::chooseAmongFreeCells() {
+    const int32_t cols = gridCols - 1, rows = gridRows - 1;
+    cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    const double perCell = 1.0 / cellSize;
+    auto mark = [&](float left, float top) {
+        const double c = std::floor(left * perCell + 0.5);
+        const double r = std::floor(top * perCell + 0.5);
+        // Also false for a position that is not a number.
+        if (!(c >= 0 && c < cols && r >= 0 && r < rows)) return;
+        const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
+        if (WithinHalfCell(static_cast<float>(ci * cellSize), static_cast<float>(ri * cellSize), left, top))
+            cellTaken_[static_cast<size_t>(ri) * static_cast<size_t>(cols) + static_cast<size_t>(ci)] = 1;
+    };
+    auto markAll = [&](const ShapeArray& a) {
+        for (const Shape& e : a.elements()) mark(e.left, e.top);
+    };
+    markAll(cmd);
+    markAll(Block);
+    if (twoPlayer == 1) {
+        markAll(cmdB);
+        mark(imgFood.left, imgFood.top);
+    }
+    const int32_t freeCount = static_cast<int32_t>(std::count(cellTaken_.begin(), cellTaken_.end(), 0));
+    if (freeCount == 0) return false;
+    int32_t pick = draw(freeCount, platform_.rnd());
+    for (size_t i = 0; i < cellTaken_.size(); ++i) {
+        if (cellTaken_[i]) continue;
+        if (pick-- == 0) {
+            foodX = static_cast<int32_t>(i % static_cast<size_t>(cols)) * cellSize;
+            foodY = static_cast<int32_t>(i / static_cast<size_t>(cols)) * cellSize;
+            return true;
+        }
+    }
+    return false;
+}
+
+// No free cell: the food waits off the field until a later call finds one; the callers
+// that move imgFood there hide it.
+void Game::parkFood() {
+    foodX = kParkCells * cellSize;
+    foodY = kParkCells * cellSize;
+    foodParked = true;
+}
+
+} // namespace youlong

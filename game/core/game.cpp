@@ -1,0 +1,92 @@
+// The game window at design time: its labels, shapes and timers as the form defines them.
+#include "game/core/game.h"
+
+#include <cstdlib>
+
+namespace youlong {
+
+namespace {
+
+constexpr const char* kFangSong = "仿宋_GB2312";
+
+struct LabelDesign {
+    const char* caption;
+    Colour colour;
+    Font font;
+};
+
+Font fangSong(double size) { return Font{kFangSong, size, false, false}; }
+
+// Captions, colours and fonts of lbl(0) .. lbl(23).
+const LabelDesign kLabels[24] = {
+    {"开始", kMagenta, fangSong(42)},
+    {"开始", kBlue, fangSong(42)},
+    {"设置", kMagenta, fangSong(42)},
+    {"设置", kBlue, fangSong(42)},
+    {"退出", kMagenta, fangSong(42)},
+    {"退出", kBlue, fangSong(42)},
+    {"00", kRed, fangSong(42)},
+    {"程序设计:游龙工作室", kBlue, fangSong(26.25)},
+    {"000", kBlue, fangSong(42)},
+    {"挑战", kMagenta, fangSong(26.25)},
+    {"(保持者)", kBlue, fangSong(36)},
+    {"000", kBlue, fangSong(42)},
+    {"Game Over", kRed, Font{"Trebuchet MS", 42, true, false}},
+    {"00", kGreen, fangSong(42)},
+    {"游 龙", kGreen, fangSong(42)},
+    {"无双", kBlue, Font{kFangSong, 72, false, true}},
+    {"(保持者123)", kBlue, fangSong(36)},
+    {"000", kMagenta, fangSong(36)},
+    {"000", kBlue, fangSong(42)},
+    {"(保持者123)", kBlue, fangSong(36)},
+    {"000", kBlue, fangSong(42)},
+    {"000", kMagenta, fangSong(36)},
+    {"000", kBlue, fangSong(42)},
+    {"000", kBlue, fangSong(42)},
+};
+
+// Shown at start-up: the six menu words, the credit and the two title words.
+bool visibleAtDesign(int i) { return i <= 5 || i == 7 || i == 14 || i == 15; }
+
+std::string padded(int value, int digits) {
+    std::string s = std::to_string(std::abs(value));
+    if (s.size() < static_cast<size_t>(digits)) s.insert(0, static_cast<size_t>(digits) - s.size(), '0');
+    return value < 0 ? "-" + s : s;
+}
+
+} // namespace
+
+Game::Game(Platform& platform) : platform_(platform) {
+    for (int i = 0; i < 24; ++i) {
+        Label& l = lbl[static_cast<size_t>(i)];
+        l.foreColour = kLabels[i].colour;
+        l.font = kLabels[i].font;
+        l.visible = visibleAtDesign(i);
+        setCaption(i, kLabels[i].caption);
+    }
+    lbl[12].top = 1020;
+
+    cmd[0].kind = ShapeKind::RoundedRectangle;
+    cmd[0].fillColour = 0x0000FF00;
+    cmdB[0].kind = ShapeKind::RoundedRectangle;
+    cmdB[0].fillColour = 0x00FF80FF;
+    Block[0].kind = ShapeKind::RoundedRectangle;
+    Block[0].fillColour = 0x0080C0FF;
+    imgFood.kind = ShapeKind::Circle;
+    imgFood.fillColour = 0x00FF80FF;
+    // No time limit until a round sets one, so a watch pass before any round ends nothing.
+    timeLeft = 999;
+}
+
+void Game::setCaption(int index, const std::string& caption) {
+    Label& l = lbl.at(static_cast<size_t>(index));
+    l.caption = caption;
+    TextExtent extent = platform_.textExtent(caption, l.font);
+    l.width = extent.width;
+    l.height = extent.height;
+}
+
+std::string Game::format000(int value) { return padded(value, 3); }
+std::string Game::format00(int value) { return padded(value, 2); }
+
+} // namespace youlong

@@ -1,0 +1,80 @@
+// Test set-up of a free-play game as the game start makes one, without the settings file.
+#pragma once
+
+#include "game/core/game.h"
+#include "tests/support/fake_platform.h"
+
+namespace youlong {
+
+struct FreePlayOptions {
+    int speed = 80;   // step interval 160 - speed
+    int length = 5;
+    bool twoPlayer = false;
+    int timeLimit = 0;  // seconds; 0 = none
+    int16_t highScore = 0;
+    int16_t gameMode = 0;   // 1 records the game as a custom-map game does
+    ReplayStore* replayStore = nullptr;
+    bool replay = false;    // play back replayStore's played files instead of the keys
+};
+
+// Measures the fake's screen and computes the grid, as start-up does.
+inline void measureScreen(Game& g, FakePlatform& p) {
+    g.appDir = "/app";
+    g.screenW = p.screenWidthTwips();
+    g.screenH = p.screenHeightTwips();
+    g.computeGrid();
+    g.cmd[0].width = g.cmd[0].height = static_cast<float>(g.cellSize);
+    g.cmdB[0].width = g.cmdB[0].height = static_cast<float>(g.cellSize);
+    g.imgFood.width = g.imgFood.height = static_cast<float>(g.cellSize);
+}
+
+// A free-play game on the free-play start cell: snake(s) down, food placed, step and
+// watch timers on, both snakes standing still until a key.
+inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {}) {
+    measureScreen(g, p);
+    const float cs = static_cast<float>(g.cellSize);
+    g.speedSetting = o.speed;
+    g.initLength = o.length;
+    g.twoPlayer = o.twoPlayer ? 1 : 0;
+    g.gameMode = o.gameMode;
+    g.replayStore = o.replayStore;
+    g.challengeMode = false;
+    g.lives = 1;
+    g.highScore = o.highScore;
+    g.mapTimeLimit = o.timeLimit;
+    g.Timer1.setInterval(160 - o.speed);
+    g.Timer4.setInterval(160 - o.speed);
+    g.setFreePlayStart();
+    g.Block.unloadAll();
+    g.Block[0].visible = false;
+    g.Block[0].left = g.Block[0].top = -10 * cs;
+    g.Block[0].width = g.Block[0].height = cs;
+    if (!o.twoPlayer) {
+        g.cmdB.unloadAll();
+        g.cmdB[0].visible = false;
+        g.cmdB[0].left = g.cmdB[0].top = -20 * cs;
+    }
+    g.inGame = g.playScreen = true;
+    g.newRecord = false;
+    g.foodRecNo = 0;
+    g.roundLive = false;
+    g.imgFood.left = g.imgFood.top = -40 * cs;  // not placed yet
+    g.StartRound();
+    if (o.replay) {
+        // As the replay launcher arms it: the first direction change waits for its tick.
+        g.replaying = true;
+        g.movieRecNo = 1;
+        MoveRecord first = o.replayStore ? o.replayStore->readPlayedMove(1) : MoveRecord{};
+        g.movieDir = first.direction;
+        g.movieTick = first.tick;
+        g.tickCount = 0;
+    }
+    g.foodRecNo = 0;  // the game's first food is record 1
+    g.PlaceFood();
+    g.imgFood.left = static_cast<float>(g.foodX);
+    g.imgFood.top = static_cast<float>(g.foodY);
+    g.imgFood.fillColour = o.twoPlayer ? 0x0080FFFF : 0x00FF80FF;
+    g.imgFood.visible = true;
+}
+
+} // namespace youlong

@@ -1,0 +1,72 @@
+// The grid from the screen size, the free-play start cell and the half-cell test.
+#include <gtest/gtest.h>
+
+#include "game/core/game.h"
+#include "tests/support/fake_platform.h"
+
+using namespace youlong;
+
+TEST(Geometry, GridFromScreen) {
+    struct Row {
+        int w, h;  // twips
+        int cell, cols, rows;
+    };
+    const Row rows[] = {
+        {12000, 9000, 500, 24, 18},    // 800 x 600
+        {15360, 11520, 640, 24, 18},   // 1024 x 768
+        {19200, 15360, 800, 24, 19},   // 1280 x 1024
+        {20490, 11520, 854, 24, 13},   // 1366 x 768: 853.75 rounds to 854
+        {24000, 13500, 1000, 24, 14},  // 1600 x 900: 13.5 rounds to the even 14
+        {38400, 21600, 1600, 24, 14},  // 2560 x 1440, past 16-bit twips
+        {57600, 32400, 2400, 24, 14},  // 3840 x 2160
+        {10, 10, 1, 10, 10},           // below one cell: kept at one twip, no division by 0
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.w);
+        FakePlatform p;
+        Game g(p);
+        g.screenW = r.w;
+        g.screenH = r.h;
+        g.computeGrid();
+        EXPECT_EQ(g.cellSize, r.cell);
+        EXPECT_EQ(g.gridCols, r.cols);
+        EXPECT_EQ(g.gridRows, r.rows);
+        EXPECT_FLOAT_EQ(g.mapScale, static_cast<float>(7200.0 / r.w));
+    }
+}
+
+TEST(Geometry, FreePlayStartIsAWholeCellNearTheCentre) {
+    struct Row {
+        int w, h, col, row;
+    };
+    for (const Row& r : {Row{15360, 11520, 11, 8}, Row{19200, 15360, 11, 8}, Row{20490, 11520, 11, 5}}) {
+        FakePlatform p;
+        Game g(p);
+        g.screenW = r.w;
+        g.screenH = r.h;
+        g.computeGrid();
+        g.setFreePlayStart();
+        EXPECT_EQ(g.start1X, r.col * g.cellSize);
+        EXPECT_EQ(g.start1Y, r.row * g.cellSize);
+    }
+}
+
+TEST(Geometry, WithinHalfCellIsStrictOnBothAxes) {
+    FakePlatform p;
+    Game g(p);
+    g.cellSize = 640;
+    struct Row {
+        float dx, dy;
+        bool near;
+    };
+    for (const Row& r : {Row{0, 0, true}, Row{320, 0, false}, Row{319, 0, true}, Row{0, -320, false},
+                         Row{0, -319.5f, true}, Row{319, 319, true}, Row{319, 320, false}, Row{-640, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << r.dx << "," << r.dy);
+        EXPECT_EQ(g.WithinHalfCell(1000, 2000, 1000 + r.dx, 2000 + r.dy), r.near);
+        EXPECT_EQ(g.WithinHalfCell(1000 + r.dx, 2000 + r.dy, 1000, 2000), r.near);
+    }
+    // An odd cell: half of 853 is 426.5.
+    g.cellSize = 853;
+    EXPECT_TRUE(g.WithinHalfCell(0, 0, 426, 0));
+    EXPECT_FALSE(g.WithinHalfCell(0, 0, 426.5f, 0));
+}

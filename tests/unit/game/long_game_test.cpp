@@ -1,0 +1,164 @@
+// Long random games of two snakes: invariants of the body ring, and the same game whichever
+// way the collision watch is delivered.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "game/core/game.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/free_play.h"
+
+using namespace youlong;
+
+namespace {
+
+constexpr int kNewGame = -1;  // an event that starts a game when the title is up
+
+struct Event {
+    int64_t at;
+    int key;
+};
+
+// Random players: mostly steering, now and then a pause, Enter, or Esc to the title.
+std::vector<Event> randomScript(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    const int keys[] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyA, kKeyW, kKeyD, kKeyS};
+    std::uniform_int_distribution<int> gap(0, 400), pick(0, 7), kind(0, 99);
+    std::vector<Event> events;
+    int64_t t = 0;
+    for (int i = 0; i < count; ++i) {
+        t += gap(rng);
+        int k = kind(rng);
+        int key = k < 88 ? keys[pick(rng)] : k < 93 ? kKeySpace : k < 99 ? kKeyEnter : kKeyEsc;
+        events.push_back({t, key});
+    }
+    return events;
+}
+
+bool onCell(const Game& g, const Shape& s) {
+    const int32_t x = static_cast<int32_t>(s.left), y = static_cast<int32_t>(s.top);
+    return static_cast<float>(x) == s.left && static_cast<float>(y) == s.top && x % g.cellSize == 0 &&
+           y % g.cellSize == 0 && x >= 0 && y >= 0 && x < g.gridCols * g.cellSize && y < g.gridRows * g.cellSize;
+}
+
+void checkSnake(const Game& g, const ShapeArray& a, int tail, int ring, const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(a.ubound(), tail);
+    ASSERT_GE(ring, 0);
+    ASSERT_LE(ring, tail);
+    for (int i = 0; i <= a.ubound(); ++i) {
+        ASSERT_TRUE(onCell(g, a[i])) << "element " << i << " at " << a[i].left << "," << a[i].top;
+        ASSERT_TRUE(a[i].visible) << i;
+    }
+}
+
+void checkInvariants(const Game& g) {
+    if (!g.inGame) {
+        ASSERT_EQ(g.cmd.ubound(), 0);
+        ASSERT_EQ(g.cmdB.ubound(), 0);
+        return;
+    }
+    checkSnake(g, g.cmd, g.tail1, g.ring1, "snake 1");
+    checkSnake(g, g.cmdB, g.tail2, g.ring2, "snake 2");
+    ASSERT_EQ(g.Block.ubound(), 0);
+    if (!g.foodParked) {
+        ASSERT_TRUE(onCell(g, g.imgFood));
+        ASSERT_LT(g.imgFood.left, static_cast<float>((g.gridCols - 1) * g.cellSize));
+        ASSERT_LT(g.imgFood.top, static_cast<float>((g.gridRows - 1) * g.cellSize));
+    }
+    ASSERT_LE(g.pairScore, std::min(g.score1, g.score2));
+    ASSERT_FALSE(g.crashed && g.roundLive);
+}
+
+// What the player sees, after each event.
+std::string snapshot(const Game& g, const FakePlatform& p) {
+    std::ostringstream s;
+    s << g.now() << " t" << g.tickCount << " s" << g.score1 << "/" << g.score2 << "/" << g.pairScore << " c"
+      << g.crashed << g.roundLive << " tl" << g.timeLeft << " snd" << p.sounds.size() << " f" << g.imgFood.left
+      << "," << g.imgFood.top << " |";
+    for (const ShapeArray* a : {&g.cmd, &g.cmdB})
+        for (const Shape& e : a->elements()) s << " " << e.left << "," << e.top;
+    return s.str();
+}
+
+struct Outcome {
+    std::vector<std::string> trace;
+    int steps = 0;
+    int meals = 0;
+    int lives = 0;
+};
+
+Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
+    FakePlatform p(seed);
+    Game g(p);
+    g.setWatchMode(mode);
+    Outcome out;
+    int games = 0;
+    auto newGame = [&] {
+        startFreePlay(g, p, {.speed = 70 + 10 * (games % 4), .length = 5 + games % 3, .twoPlayer = true,
+                             .timeLimit = games % 2 ? 25 : 0});
+        ++games;
+    };
+    newGame();
+    int lastTick = 0;
+    bool wasCrashed = false;
+    auto account = [&] {
+        if (g.tickCount > lastTick) out.steps += g.tickCount - lastTick;
+        lastTick = g.tickCount;
+        if (g.crashed && !wasCrashed) ++out.lives;
+        wasCrashed = g.crashed;
+    };
+    for (const Event& e : randomScript(seed, events)) {
+        // In steps of at most 50 ms, so the invariants are looked at between the steps.
+        while (g.now() < e.at) {
+            g.advanceTo(std::min(e.at, g.now() + 50));
+            account();
+            if (check) checkInvariants(g);
+        }
+        if (!g.inGame) {
+            newGame();
+            lastTick = 0;
+        } else {
+            g.handleEvent([&] { g.Form_KeyDown(e.key, 0); });
+            if (e.key == kKeyEnter) lastTick = 0;
+        }
+        g.advanceTo(g.now());
+        account();
+        if (check) {
+            checkInvariants(g);
+            if (::testing::Test::HasFatalFailure()) return out;
+        }
+        out.trace.push_back(snapshot(g, p));
+    }
+    out.meals = static_cast<int>(p.sounds.size());
+    for (int ms : p.sleeps) EXPECT_TRUE(ms >= 60 && ms <= 100) << ms;
+    return out;
+}
+
+} // namespace
+
+TEST(LongGame, InvariantsHoldThroughThousandsOfSteps) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Outcome o = play(WatchMode::AfterChanges, seed, 4000, true);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_GT(o.steps, 5000);
+        EXPECT_GT(o.lives, 10);
+        EXPECT_GT(o.meals, 10);
+    }
+}
+
+TEST(LongGame, TheWatchAfterChangesPlaysTheSameGameAsEveryMillisecond) {
+    for (unsigned seed : {11u, 12u}) {
+        SCOPED_TRACE(seed);
+        Outcome coalesced = play(WatchMode::AfterChanges, seed, 1500, false);
+        Outcome literal = play(WatchMode::EveryMillisecond, seed, 1500, false);
+        ASSERT_EQ(coalesced.trace.size(), literal.trace.size());
+        for (size_t i = 0; i < coalesced.trace.size(); ++i)
+            ASSERT_EQ(coalesced.trace[i], literal.trace[i]) << "event " << i;
+        EXPECT_GT(coalesced.lives, 5);
+        EXPECT_GT(coalesced.steps, 2000);
+    }
+}

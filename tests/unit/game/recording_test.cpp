@@ -1,0 +1,69 @@
+// What the step, the food placement and the round start record, and a recorded game played back.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core_fixture.h"
+#include "tests/support/memory_replay_store.h"
+
+using namespace youlong;
+
+TEST_F(CoreTest, OnlyChangesOfDirectionAreRecordedWithTheirStep) {
+    MemoryReplayStore store;
+    start({.gameMode = 1, .replayStore = &store});
+    for (int i = 0; i < 40; ++i) nextStep();
+    key(kKeyUp);
+    nextStep();
+    key(kKeyUp);    // the direction in force
+    key(kKeyDown);  // a reversal
+    key(kKeyLeft);
+    ASSERT_EQ(store.moves.size(), 2u);
+    EXPECT_EQ(store.moves[1], (MoveRecord{38, 41}));
+    EXPECT_EQ(store.moves[2], (MoveRecord{37, 44}));
+    EXPECT_EQ(store.foods.count(1), 1u);
+    g.replayStore = nullptr;
+}
+
+TEST_F(CoreTest, FreePlayRecordsNoDirections) {
+    MemoryReplayStore store;
+    start({.replayStore = &store});
+    key(kKeyUp);
+    key(kKeyLeft);
+    EXPECT_TRUE(store.moves.empty());
+    g.replayStore = nullptr;
+}
+
+TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
+    int compared = 0;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE(seed);
+        MemoryReplayStore store;
+        FakePlatform p(seed);
+        Game g(p);
+        startFreePlay(g, p, {.speed = 100, .gameMode = 1, .replayStore = &store});
+        std::mt19937 rng(seed);
+        // No pauses: the point a pause costs is not part of the recording.
+        std::uniform_int_distribution<int> gap(0, 1200), arrow(kKeyLeft, kKeyDown);
+        while (!g.crashed && g.now() < 600000) {
+            g.advanceTo(g.now() + gap(rng));
+            int k = arrow(rng);
+            g.handleEvent([&] { g.Form_KeyDown(k, 0); });
+        }
+        if (!g.crashed || g.score1 <= 2) continue;  // a kept replay always has a meal
+        const int endTick = g.tickCount;
+        const int16_t endScore = g.score1;
+
+        MemoryReplayStore played;
+        played.playedMoves = store.moves;
+        played.playedFoods = store.foods;
+        FakePlatform p2(seed + 1000);
+        Game r(p2);
+        startFreePlay(r, p2, {.speed = 100, .gameMode = 1, .replayStore = &played, .replay = true});
+        while (!r.crashed && r.now() < 3600000) r.advanceTo(r.now() + 1000);
+        EXPECT_EQ(r.tickCount, endTick);
+        EXPECT_EQ(r.score1, endScore);
+        EXPECT_TRUE(played.moves.empty());  // playing back records nothing
+        ++compared;
+    }
+    EXPECT_GE(compared, 3);
+}
