@@ -40,13 +40,17 @@ bool isMapName(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+fs::path temporaryMapPath(const fs::path& dir) {
+    // One per process: two editors saving at once never share a temporary file.
+    return dir / (".youlongedit-" + std::to_string(::getpid()) + ".saving");
+}
+
 bool saveMapReplacing(const fs::path& path, const MapData& map) {
     std::error_code ec;
     const fs::path dir = path.parent_path();
     fs::create_directories(dir, ec);
     if (ec) return false;
-    // The temporary name does not end in .8H, so a leftover is never listed as a map.
-    const fs::path temp = dir / (".youlongedit-" + std::to_string(::getpid()) + ".saving");
+    const fs::path temp = temporaryMapPath(dir);
     if (!writeMap(temp, map)) {
         fs::remove(temp, ec);
         return false;

@@ -17,6 +17,10 @@ std::vector<std::string> listMaps(const std::filesystem::path& dir);
 // and not "." or "..". An empty name (the file ".8H") is allowed.
 bool isMapName(const std::string& name);
 
+// Where saveMapReplacing writes a map before renaming it: in dir, not ending in .8H,
+// so a leftover is never listed as a map.
+std::filesystem::path temporaryMapPath(const std::filesystem::path& dir);
+
 // Writes the map completely under a temporary name in its folder (created when
 // missing) and only then renames it over path, so a failure leaves any old file as
 // it was. Returns false, with nothing left behind, when the map was not saved.
