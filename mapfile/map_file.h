@@ -41,7 +41,8 @@ struct MapData {
 
 // Reads every record of a map. A missing or unreadable file reads as all zeros and
 // creates nothing; a negative blockCount reads as no obstacles, and only the obstacle
-// records the file really holds are read.
+// records the file really holds are read. The blockCount returned is always
+// blockPoints.size(), and records N + 5 onwards are read at that N.
 MapData readMap(const std::filesystem::path& path);
 
 // Creates the file anew from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1, N + 5,
@@ -50,9 +51,14 @@ MapData readMap(const std::filesystem::path& path);
 bool writeMap(const std::filesystem::path& path, const MapData& map);
 
 // The game's writers change nothing but their own records. n is the map's blockCount
-// as read when the game started on it.
+// as read when the game started on it. They create no file and write nothing unless
+// the file's record 1 still holds n: a map the editor has replaced meanwhile, or a
+// damaged one, keeps its obstacles intact and the writer returns false.
 bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName);
 bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length);
 bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record);
+
+// A record 4 value as the game's 16-bit score: clamped to -32768 .. 32767.
+int16_t clampScore(int32_t highScore);
 
 } // namespace youlong

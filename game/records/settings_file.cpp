@@ -1,0 +1,157 @@
+// Youlong.ini: records 1 to 10 read and written at the widths the game's settings have.
+#include "game/records/settings_file.h"
+
+#include "mapfile/file_name.h"
+#include "mapfile/pair_record.h"
+#include "mapfile/record_file.h"
+
+namespace youlong {
+
+namespace {
+
+enum Record : int64_t {
+    kSpeed = 1,
+    kInitLength = 2,
+    kSegmentShape = 3,
+    kGameMode = 4,
+    kMapIndex = 5,
+    kMapFile = 6,
+    kHeroList1 = 7,
+    kTwoPlayer = 8,
+    kPairRecord = 9,
+    kHeroList2 = 10,
+};
+
+// Each reader leaves its variable as it was when the record cannot be read.
+void readLong(const RecordFile& f, int64_t n, int32_t& v) {
+    if (auto r = f.read(n)) v = r->getLong();
+}
+
+void readInteger(const RecordFile& f, int64_t n, int16_t& v) {
+    if (auto r = f.read(n)) v = r->getInteger();
+}
+
+void readHeroList(const RecordFile& f, int64_t n, HeroList& list) {
+    auto r = f.read(n);
+    if (!r) return;
+    for (auto& name : list.names) name = r->getString();
+    for (auto& level : list.levels) level = r->getInteger();
+}
+
+void readPair(const RecordFile& f, PairRecord& pair) {
+    auto r = f.read(kPairRecord);
+    if (r) pair = getPairRecord(*r);
+}
+
+// Records 5 and 6. A stored name that is not a plain file name could lead outside the
+// map folder: it counts as no map selected.
+void readMapSelection(const RecordFile& f, GameSettings& s) {
+    readInteger(f, kMapIndex, s.mapIndex);
+    auto r = f.read(kMapFile);
+    if (!r) return;
+    s.mapFile = r->getString();
+    if (!s.mapFile.empty() && !isPlainFileName(s.mapFile)) {
+        s.mapFile.clear();
+        s.mapIndex = -1;
+    }
+}
+
+void readSpeedLengthShape(const RecordFile& f, GameSettings& s) {
+    readLong(f, kSpeed, s.speedSetting);
+    readLong(f, kInitLength, s.initLength);
+    readInteger(f, kSegmentShape, s.segmentShape);
+}
+
+void applyDefaults(GameSettings& s) {
+    if (s.speedSetting == 0) s.speedSetting = 80;
+    if (s.initLength == 0) s.initLength = 5;
+}
+
+bool writeLong(RecordFile& f, int64_t n, int32_t v) {
+    RecordData d;
+    return f.write(n, d.putLong(v));
+}
+
+bool writeInteger(RecordFile& f, int64_t n, int16_t v) {
+    RecordData d;
+    return f.write(n, d.putInteger(v));
+}
+
+} // namespace
+
+void readAllSettings(const std::filesystem::path& ini, GameSettings& s) {
+    RecordFile f(ini);
+    readSpeedLengthShape(f, s);
+    readInteger(f, kGameMode, s.gameMode);
+    readMapSelection(f, s);
+    readHeroList(f, kHeroList1, s.heroList1);
+    readInteger(f, kTwoPlayer, s.twoPlayer);
+    readPair(f, s.pairRecord);
+    readHeroList(f, kHeroList2, s.heroList2);
+    applyDefaults(s);
+}
+
+void readPanelSettings(const std::filesystem::path& ini, GameSettings& s) {
+    RecordFile f(ini);
+    readSpeedLengthShape(f, s);
+    readInteger(f, kGameMode, s.gameMode);
+    readMapSelection(f, s);
+    readHeroList(f, kHeroList1, s.heroList1);
+    readInteger(f, kTwoPlayer, s.twoPlayer);
+    readHeroList(f, kHeroList2, s.heroList2);
+    applyDefaults(s);
+}
+
+bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s) {
+    RecordFile f(ini);
+    bool ok = writeLong(f, kSpeed, s.speedSetting);
+    ok &= writeLong(f, kInitLength, s.initLength);
+    ok &= writeInteger(f, kSegmentShape, s.segmentShape);
+    ok &= writeInteger(f, kGameMode, s.gameMode);
+    ok &= writeInteger(f, kMapIndex, s.mapIndex);
+    RecordData mapFile;
+    ok &= f.write(kMapFile, mapFile.putString(s.mapFile));
+    ok &= writeInteger(f, kTwoPlayer, s.twoPlayer);
+    return ok;
+}
+
+void readLevelSettings(const std::filesystem::path& ini, GameSettings& s) {
+    RecordFile f(ini);
+    readSpeedLengthShape(f, s);
+    applyDefaults(s);
+}
+
+bool writeLevelSettings(const std::filesystem::path& ini, int32_t speedSetting, int32_t initLength,
+                        int16_t segmentShape) {
+    RecordFile f(ini);
+    bool ok = writeLong(f, kSpeed, speedSetting);
+    ok &= writeLong(f, kInitLength, initLength);
+    ok &= writeInteger(f, kSegmentShape, segmentShape);
+    return ok;
+}
+
+void readMapIndex(const std::filesystem::path& ini, GameSettings& s) {
+    RecordFile f(ini);
+    readInteger(f, kMapIndex, s.mapIndex);
+}
+
+void readPairRecord(const std::filesystem::path& ini, GameSettings& s) {
+    RecordFile f(ini);
+    readPair(f, s.pairRecord);
+}
+
+bool writePairRecord(const std::filesystem::path& ini, const PairRecord& record) {
+    RecordFile f(ini);
+    return f.write(kPairRecord, pairRecordData(record));
+}
+
+bool writeHeroList(const std::filesystem::path& ini, int list, const HeroList& heroes) {
+    if (list != 1 && list != 2) return false;
+    RecordFile f(ini);
+    RecordData d;
+    for (const auto& name : heroes.names) d.putString(name);
+    for (auto level : heroes.levels) d.putInteger(level);
+    return f.write(list == 1 ? kHeroList1 : kHeroList2, d);
+}
+
+} // namespace youlong
