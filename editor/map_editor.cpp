@@ -8,6 +8,16 @@
 
 namespace youlong::editor {
 
+namespace {
+
+// The boxes' values at start-up and after "新建".
+const std::string kDefaultTimeLimit = "99";
+const std::string kDefaultHighScore = "0";
+const std::string kDefaultMapName = "默认";
+const std::string kDefaultHolder = "qox";
+
+} // namespace
+
 MapEditor::MapEditor(EditorPlatform& platform, std::filesystem::path appDir)
     : platform_(platform), appDir_(std::move(appDir)), mapsDir_(appDir_ / "Maps") {}
 
@@ -18,10 +28,10 @@ void MapEditor::Form_Load() {
 
     form_ = EditForm{};
     form_.check1.ticked = false;
-    form_.text2 = {"99", 2, false};
-    form_.text1 = {"0", 3, true};
-    form_.text3 = {"默认", 16, true};
-    form_.text4 = {"qox", 8, true};
+    form_.text2 = {kDefaultTimeLimit, 2, false};
+    form_.text1 = {kDefaultHighScore, 3, true};
+    form_.text3 = {kDefaultMapName, 16, true};
+    form_.text4 = {kDefaultHolder, 8, true};
     form_.picture2Visible = false;
     requestFocus(Control::CmdRead);
 }
@@ -54,10 +64,10 @@ void MapEditor::cmdNew_Click() {
     for (int i = 0; i < grid_.count(); ++i)
         if (grid_.state(i) != CellState::Start) grid_.set(i, CellState::Free);
     setCheck1(false);
-    form_.text2.text = "99";
-    form_.text1.text = "0";
-    form_.text3.text = "默认";
-    form_.text4.text = "qox";
+    form_.text2.text = kDefaultTimeLimit;
+    form_.text1.text = kDefaultHighScore;
+    form_.text3.text = kDefaultMapName;
+    form_.text4.text = kDefaultHolder;
 }
 
 void MapEditor::Check1_Click() {

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "mapfile/file_name.h"
+
 namespace youlong::editor {
 
 namespace fs = std::filesystem;
@@ -36,8 +38,7 @@ std::vector<std::string> listMaps(const fs::path& dir) {
 }
 
 bool isMapName(const std::string& name) {
-    if (name == "." || name == "..") return false;
-    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return name.empty() || isPlainFileName(name);
 }
 
 fs::path temporaryMapPath(const fs::path& dir) {

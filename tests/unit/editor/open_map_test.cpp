@@ -174,7 +174,7 @@ TEST_F(OpenTest, ASavedMapOpensAsItWasPainted) {
     EXPECT_EQ(editor.form().text2.text, "60");
     EXPECT_EQ(editor.form().text1.text, "300");
     EXPECT_EQ(editor.form().text4.text, "八个字的名字啊");
-    EXPECT_EQ(editor.blockCount(), painted.count() - 2);
+    EXPECT_EQ(editor.blockCount(), painted.count() - 3);  // the start, the cleared cell and the old start at 0
 }
 
 } // namespace

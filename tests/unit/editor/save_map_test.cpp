@@ -92,7 +92,9 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
         EXPECT_EQ(platform.messages[0].title, "YoulongEdit");
-        if (c.message) EXPECT_EQ(platform.messages[0].text, c.message);
+        if (c.message) {
+            EXPECT_EQ(platform.messages[0].text, c.message);
+        }
         if (c.focus == Control::None) {
             EXPECT_EQ(editor.form().focusSerial, serial);
         } else {
