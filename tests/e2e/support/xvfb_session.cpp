@@ -1,0 +1,235 @@
+// A private Xvfb, programs run on it, xdotool input and Xlib screenshots for end-to-end tests.
+#include "tests/e2e/support/xvfb_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace youlong::e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+bool waitFor(const std::function<bool()>& cond, milliseconds timeout, milliseconds poll) {
+    const auto end = steady_clock::now() + timeout;
+    while (true) {
+        if (cond()) return true;
+        if (steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(poll);
+    }
+}
+
+namespace {
+
+// The current environment with some variables replaced, as execve wants it.
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& extra) {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        const std::string key = entry.substr(0, entry.find('='));
+        if (!extra.count(key)) out.push_back(entry);
+    }
+    for (const auto& [k, v] : extra) out.push_back(k + "=" + v);
+    return out;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (auto& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Starts a program; stdin from /dev/null; returns its pid or -1.
+int spawn(const std::string& exe, std::vector<std::string> args, const std::map<std::string, std::string>& env,
+          const fs::path& workDir = {}) {
+    args.insert(args.begin(), exe);
+    auto argv = pointers(args);
+    auto envStrings = environmentWith(env);
+    auto envp = pointers(envStrings);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+} // namespace
+
+XvfbSession::XvfbSession(int width, int height) : width_(width), height_(height) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::vector<std::string> args = {"-displayfd", std::to_string(fds[1]), "-screen", "0", geometry,
+                                     "-nolisten", "tcp", "-noreset"};
+    // The write end must stay open in the child: spawn without close-on-exec on it.
+    pid_ = spawn("Xvfb", args, {});
+    close(fds[1]);
+    std::string number;
+    char c;
+    const auto end = steady_clock::now() + seconds(20);
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    while (steady_clock::now() < end) {
+        const ssize_t n = read(fds[0], &c, 1);
+        if (n == 1) {
+            if (c == '\n') break;
+            number += c;
+        } else if (n == 0) {
+            break;
+        } else {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+    }
+    close(fds[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+}
+
+XvfbSession::~XvfbSession() {
+    if (display_) XCloseDisplay(display_);
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        int status;
+        if (!waitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, seconds(5), milliseconds(10))) {
+            ::kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+    }
+}
+
+QImage XvfbSession::screenshot() const {
+    Window root = DefaultRootWindow(display_);
+    XImage* image = XGetImage(display_, root, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_),
+                              AllPlanes, ZPixmap);
+    QImage out(width_, height_, QImage::Format_RGB32);
+    if (!image) {
+        out.fill(0);
+        return out;
+    }
+    for (int y = 0; y < height_; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width_; ++x) line[x] = 0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu);
+    }
+    XDestroyImage(image);
+    return out;
+}
+
+unsigned XvfbSession::pixel(int x, int y) const {
+    Window root = DefaultRootWindow(display_);
+    XImage* image = XGetImage(display_, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const unsigned value = static_cast<unsigned>(XGetPixel(image, 0, 0) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return value;
+}
+
+int XvfbSession::xdotool(const std::vector<std::string>& args) const {
+    const int pid = spawn("xdotool", args, {{"DISPLAY", name_}});
+    if (pid < 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void XvfbSession::moveMouse(int x, int y) const {
+    xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+}
+
+void XvfbSession::click(int x, int y, int button) const {
+    moveMouse(x, y);
+    xdotool({"click", std::to_string(button)});
+}
+
+void XvfbSession::doubleClick(int x, int y) const {
+    moveMouse(x, y);
+    xdotool({"click", "--repeat", "2", "--delay", "60", "1"});
+}
+
+void XvfbSession::key(const std::string& name) const { xdotool({"key", name}); }
+void XvfbSession::keyDown(const std::string& name) const { xdotool({"keydown", name}); }
+void XvfbSession::keyUp(const std::string& name) const { xdotool({"keyup", name}); }
+void XvfbSession::type(const std::string& text) const { xdotool({"type", "--delay", "30", text}); }
+
+bool XvfbSession::keyboardGrabbed() const {
+    Window root = DefaultRootWindow(display_);
+    const int rc = XGrabKeyboard(display_, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (rc == GrabSuccess) {
+        XUngrabKeyboard(display_, CurrentTime);
+        XSync(display_, False);
+        return false;
+    }
+    return true;
+}
+
+Program::Program(const XvfbSession& x, const fs::path& exe, const fs::path& workDir,
+                 const std::map<std::string, std::string>& env) {
+    auto all = env;
+    all["DISPLAY"] = x.displayName();
+    all.erase("QT_QPA_PLATFORM");
+    all.emplace("QT_QPA_PLATFORM", "xcb");
+    pid_ = spawn(exe.string(), {}, all, workDir);
+}
+
+Program::~Program() { kill(); }
+
+bool Program::running() {
+    if (pid_ <= 0 || status_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> Program::waitForExit(milliseconds timeout) {
+    waitFor([&] { return !running(); }, timeout, milliseconds(20));
+    if (!status_ || !WIFEXITED(*status_)) return std::nullopt;
+    return WEXITSTATUS(*status_);
+}
+
+void Program::kill() {
+    if (running()) {
+        ::kill(pid_, SIGTERM);
+        if (!waitFor([&] { return !running(); }, seconds(5), milliseconds(20))) {
+            ::kill(pid_, SIGKILL);
+            waitFor([&] { return !running(); }, seconds(5), milliseconds(20));
+        }
+    }
+}
+
+fs::path stagedAppDir() { return fs::path(YOULONG_APP_DIR); }
+
+fs::path freshAppDir(const std::string& name) {
+    const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / name;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir / "Movies");
+    const fs::path staged = stagedAppDir();
+    for (const char* program : {"Youlong", "YoulongEdit"}) {
+        if (fs::exists(staged / program)) fs::copy_file(staged / program, dir / program);
+    }
+    for (const char* sub : {"Sounds", "Maps"}) {
+        if (fs::exists(staged / sub)) fs::copy(staged / sub, dir / sub, fs::copy_options::recursive);
+        else fs::create_directories(dir / sub);
+    }
+    fs::create_directories(dir / "Maps" / "Ggzj");
+    return dir;
+}
+
+} // namespace youlong::e2e

@@ -1,0 +1,93 @@
+// Support for end-to-end tests: a private Xvfb, the real programs run in it, and what a player sees and does.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+struct _XDisplay;
+
+namespace youlong::e2e {
+
+// Polls cond every poll interval until it holds or timeout passes; true when it held.
+bool waitFor(const std::function<bool()>& cond,
+             std::chrono::milliseconds timeout = std::chrono::seconds(20),
+             std::chrono::milliseconds poll = std::chrono::milliseconds(50));
+
+// A private X server (Xvfb) on a display number it chooses itself, so tests can run
+// side by side. Started by the constructor, stopped by the destructor.
+class XvfbSession {
+public:
+    explicit XvfbSession(int width = 1024, int height = 768);
+    ~XvfbSession();
+    XvfbSession(const XvfbSession&) = delete;
+    XvfbSession& operator=(const XvfbSession&) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+    const std::string& displayName() const { return name_; }  // ":N"
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The whole screen as it is now (RGB32).
+    QImage screenshot() const;
+    // The colour of one screen pixel as 0xRRGGBB.
+    unsigned pixel(int x, int y) const;
+
+    // Runs xdotool on this display with the given arguments; returns its exit code.
+    int xdotool(const std::vector<std::string>& args) const;
+    void moveMouse(int x, int y) const;
+    void click(int x, int y, int button = 1) const;
+    void doubleClick(int x, int y) const;
+    // Key names as xdotool knows them: "Left", "Return", "Escape", "space", "shift+w".
+    void key(const std::string& name) const;
+    void keyDown(const std::string& name) const;
+    void keyUp(const std::string& name) const;
+    void type(const std::string& text) const;
+
+    // True while another client holds the keyboard grabbed.
+    bool keyboardGrabbed() const;
+
+private:
+    int width_;
+    int height_;
+    int pid_ = -1;
+    std::string name_;
+    ::_XDisplay* display_ = nullptr;
+};
+
+// A program started on a session's display, with its own environment additions.
+class Program {
+public:
+    Program(const XvfbSession& x, const std::filesystem::path& exe,
+            const std::filesystem::path& workDir,
+            const std::map<std::string, std::string>& env = {});
+    ~Program();  // kills the program if it still runs
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool running();
+    // Waits for the program to end; its exit code, or nothing on timeout or a signal.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    void kill();
+    int pid() const { return pid_; }
+
+private:
+    int pid_ = -1;
+    std::optional<int> status_;
+};
+
+// A fresh runtime folder under the tests' temporary folder: copies of the staged
+// programs (the game takes its data folder from where its binary lies) and of
+// Sounds/, Maps/ with Ggzj/, and an empty Movies/. Any earlier folder of that name is removed.
+std::filesystem::path freshAppDir(const std::string& name);
+
+// Where the staged programs and data are (build/app/).
+std::filesystem::path stagedAppDir();
+
+} // namespace youlong::e2e
