@@ -1,0 +1,80 @@
+// A fresh folder per test under the build's test-tmp, and small file helpers for fixtures.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace youlong::testing {
+
+using Bytes = std::vector<uint8_t>;
+
+// The folder is named after the running test and emptied before it starts.
+inline std::filesystem::path freshTestDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    auto dir = std::filesystem::path(YOULONG_TEST_TMP) / name;
+    std::error_code ec;
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline Bytes readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeBytes(const std::filesystem::path& p, const Bytes& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// `size` bytes of the file from byte `offset` (shorter when the file ends first).
+inline Bytes bytesAt(const Bytes& file, size_t offset, size_t size) {
+    if (offset >= file.size()) return {};
+    auto end = std::min(file.size(), offset + size);
+    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(offset), file.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+inline Bytes asBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// Runs `checks` (which use EXPECT_*) where `dir` and its files are read-only: the folder
+// is made 0555 and its files 0444. Permissions do not bind root, so as root the checks
+// run in a child process that has become the unprivileged user "nobody", and the
+// child's failures come back through its exit status. Returns true when all checks held.
+template <typename Checks>
+bool withReadOnlyFolder(const std::filesystem::path& dir, Checks checks) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        ::chmod(entry.path().c_str(), 0444);
+    ::chmod(dir.c_str(), 0555);
+    bool ok = true;
+    if (::geteuid() != 0) {
+        checks();
+        ok = !::testing::Test::HasFailure();
+    } else {
+        pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            checks();
+            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        ok = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ::chmod(dir.c_str(), 0755);
+    return ok;
+}
+
+} // namespace youlong::testing
