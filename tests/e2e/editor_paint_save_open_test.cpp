@@ -124,12 +124,21 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     ASSERT_TRUE(waitCell(1, 0, kWhite));
     x.click(buttonX(), buttonY(kRead));
     ASSERT_TRUE(waitFor([&] { return dialogShown(); })) << "no open dialog";
-    x.click(kWindowX + 481, kWindowY + 202);  // "确定", with the first map selected
+    x.doubleClick(kWindowX + 520, kWindowY + 33);  // the list's first entry
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
     EXPECT_TRUE(waitCell(1, 0, kObstacle));
     EXPECT_TRUE(cellIs(0, 0, kStart));
     EXPECT_TRUE(cellIs(2, 0, kWhite));
     EXPECT_TRUE(cellIs(5, 5, kWhite));
+
+    // "确定" opens the selected map the same way.
+    x.click(buttonX(), buttonY(kNew));
+    ASSERT_TRUE(waitCell(1, 0, kWhite));
+    x.click(buttonX(), buttonY(kRead));
+    ASSERT_TRUE(waitFor([&] { return dialogShown(); }));
+    x.click(kWindowX + 481, kWindowY + 202);
+    ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
+    EXPECT_TRUE(waitCell(1, 0, kObstacle));
 
     editor.kill();
 }
