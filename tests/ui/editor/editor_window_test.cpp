@@ -24,15 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using youlong::editor::testing::FakeEditorPlatform;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_editor_ui";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own globals may already be gone when statics are torn down.
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
+// The application main() below made; it outlives every test.
+QApplication& app() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 QSizeF screenTwips() {
     app();
@@ -190,3 +183,11 @@ TEST(QtEditorPlatform, QuestionsDefaultToNoAndMessagesCarryTheirIcon) {
 
 } // namespace
 } // namespace youlong::editor::ui
+
+// The window tests need one QApplication, made before the tests and destroyed after them.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
