@@ -28,7 +28,6 @@ protected:
     }
     ~EditorTest() override {
         std::error_code ec;
-        std::filesystem::permissions(appDir / "Maps", std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(appDir, ec);
     }
 

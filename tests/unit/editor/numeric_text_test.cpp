@@ -1,8 +1,6 @@
 // The numeric test of the property boxes and its half-to-even rounding.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "editor/numeric_text.h"
 
 namespace youlong::editor {
