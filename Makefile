@@ -38,6 +38,7 @@ bench: build
 	@bash tools/run-benchmarks.sh $(BUILD)
 
 fuzz: deps
+	@bash tools/install-deps.sh --fuzz
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOULONG_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)

@@ -12,6 +12,10 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   xvfb xdotool x11-utils
 )
+# `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
