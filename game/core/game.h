@@ -9,8 +9,10 @@
 
 #include "game/core/form.h"
 #include "game/core/platform.h"
+#include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
 #include "game/core/timer.h"
+#include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
 
 namespace youlong {
@@ -85,6 +87,30 @@ public:
     void CheckLevelTarget();
     void LayoutScoreBoard();
     void Label7_Click();  // the next-level command of the challenge
+
+    // ---- game start and the title's commands ----
+    void Start();          // the "开始" command: sets up a whole game from Youlong.ini
+    void loadCustomMap();  // the custom-map field of a game start
+    void startLevel();     // the level field of a challenge game start
+    void readMapHeader(const MapData& map);
+    void buildMapField(const MapData& map);
+    void DrawMapChart();   // the map authorship chart of the settings panel
+
+    // ---- the settings panel ----
+    void OpenSettingsPanel();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    // ---- the name boxes and the next-level panel ----
+    void Text1_KeyPress(int keyAscii);
+    void Text3_KeyPress(int keyAscii);
+    void Text4_KeyPress(int keyAscii);
+    void Picture3_KeyPress(int keyAscii);
+    void hscTmpS_Change();  // also the drag steps of the bar
+    void hscTmpL_Change();
+    void optTmpShape_Click(int index);
+    void Label7_MouseMove();
+    void Picture3_MouseMove();
 
     // ---- geometry ----
     // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
@@ -161,10 +187,44 @@ public:
     int16_t hasReplay = 0;
 
     // ---- flow and records: panels and their state (added by those subsystems) ----
+    // Captions of every panel, by the index of the form's lblC array.
+    std::array<PanelLabel, 38> lblC = designPanelCaptions();
+    // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
+    std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
+    TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name
+    TextBox Text3{"", 7, 480, 1320, 3855, 555};  // player one of a pair
+    TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
+    // The next-level panel of the challenge and its controls.
+    Panel Picture3{0, 0, 4755, 3795, false};
+    PanelLabel Label7 = designLabel7();
+    ScrollBar hscTmpS{10, 100, 10, 20, 80, 1560, 1320, 2800, 240};
+    ScrollBar hscTmpL{5, 50, 1, 5, 5, 1560, 1740, 2800, 240};
+    std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
+    // The settings panel.
+    Panel Picture1{0, 0, 10575, 8235, false};
+    Focus focus = Focus::Window;
+
+    // The replay files on disk; start-up points replayStore at them.
+    ReplayFiles replayFiles;
 
     Platform& platform() { return platform_; }
 
 private:
+    void showLevelPairBoard();
+    void showNameBox1(const std::string& headline);
+    void showNameBox2(const std::string& headline, bool withScores);
+    void showNextLevelPanel();
+    void prepareNextLevelPanel();
+    bool keepRecordReplay();
+    void playSound(const char* name);
+    void reportFailedWrite(const std::string& what);
+    void reportNoMap(const std::string& what);
+    std::filesystem::path iniPath() const;
+    // The selected map's file; empty when no map is selected or its name is no plain file name.
+    std::filesystem::path mapPath() const;
+
+    int16_t levelTarget_ = 0;          // the level file's target score
+
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);
     void fire(int number);

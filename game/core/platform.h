@@ -1,6 +1,7 @@
 // What the game asks of the machine: implemented with Qt for the program and as a recording fake for tests.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "game/core/form.h"
@@ -56,6 +57,13 @@ public:
 
     // Closes the game window, which ends the program.
     virtual void endProgram() = 0;
+
+    // The folder the program was started from; every data path is relative to it.
+    virtual std::filesystem::path programDir() { return std::filesystem::current_path(); }
+
+    // Makes the game window borderless and topmost at the screen's top-left corner with
+    // the screen's size, over a still copy of the desktop as it is at this moment.
+    virtual void takeOverScreen() {}
 };
 
 } // namespace youlong

@@ -162,9 +162,10 @@ TEST_F(CoreTest, EnterActsOnlyOnTheGameScreen) {
 
     start();
     g.lives = 0;  // the challenge restarts from level 1 instead of a round
+    g.level = 7;
     g.roundLive = false;
     key(kKeyEnter);
-    EXPECT_FALSE(g.roundLive);
+    EXPECT_EQ(g.level, 1);
 }
 
 TEST_F(CoreTest, EscAtTheTitleEndsTheProgram) {

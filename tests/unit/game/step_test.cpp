@@ -219,17 +219,20 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         g.newRecord = false;
         const std::string lbl11 = g.lbl[11].caption, lbl22 = g.lbl[22].caption, lbl23 = g.lbl[23].caption;
         p.sounds.clear();
+        // A moving head: the watch after the meal finds no stacked body to end the life.
         if (r.snake2) {
-            foodAt({9, 9});
+            g.wantDir2 = kKeyD;
+            foodAt({10, 9});
             g.Timer4_Timer();
         } else {
-            foodAt({5, 5});
+            g.wantDir1 = kKeyRight;
+            foodAt({6, 5});
             g.Timer1_Timer();
         }
         EXPECT_EQ(g.score1, r.after1);
         EXPECT_EQ(g.score2, r.after2);
         EXPECT_EQ(g.newRecord, r.record);
-        EXPECT_EQ(p.sounds, std::vector<std::string>{"/app/Sounds/Eat.wav"});
+        EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Eat.wav"});
         if (r.two) {
             EXPECT_EQ(g.pairScore, r.pair);
             EXPECT_EQ(g.lbl[21].caption, Game::format000(r.pair));

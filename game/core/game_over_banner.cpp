@@ -1,0 +1,11 @@
+// The "Game Over" banner sliding down to the upper third of the screen.
+#include "game/core/game.h"
+
+namespace youlong {
+
+void Game::Timer2_Timer() {
+    lbl[12].top += 200;
+    if (lbl[12].top >= static_cast<float>(screenH) / 3.0f) Timer2.setEnabled(false);
+}
+
+} // namespace youlong

@@ -1,0 +1,132 @@
+// The title's commands and the game start: the one place where a game is set up.
+#include <algorithm>
+
+#include "game/core/game.h"
+#include "game/records/free_play_record.h"
+
+namespace youlong {
+
+namespace {
+
+constexpr Colour kFoodOnePlayer = 0xFF80FF;
+constexpr Colour kFoodTwoPlayers = 0x80FFFF;
+constexpr Colour kBody1 = 0xC0FFC0;
+constexpr Colour kBody2 = 0xFFC0FF;
+
+} // namespace
+
+void Game::lbl_Click(int index) {
+    lbl[13].visible = false;
+    imgFood.fillColour = kFoodOnePlayer;
+    switch (index) {
+    case 1: Start(); break;
+    case 3: OpenSettingsPanel(); break;
+    case 5:
+        platform_.setScreenSaverRunning(false);
+        platform_.endProgram();
+        break;
+    default: break;
+    }
+}
+
+void Game::Start() {
+    pausePenaltyTaken = true;
+    newRecord = false;
+    platform_.showCursor(false);
+    playScreen = true;
+    inGame = true;
+    roundLive = true;
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 14, 15}) lbl[i].visible = false;
+
+    readAllSettings(iniPath(), *this);
+    // A damaged file must not make a snake of a million elements or a timer that
+    // never ticks: values outside the panel's ranges are brought back into them.
+    if (speedSetting == 0) speedSetting = 80;
+    speedSetting = std::clamp(speedSetting, 10, 100);
+    Timer1.setInterval(160 - speedSetting);
+    Timer4.setInterval(160 - speedSetting);
+    if (initLength == 0) initLength = 5;
+    initLength = std::clamp(initLength, 5, 50);
+    if (gameMode < 0 || gameMode > 2) gameMode = 0;
+    if (twoPlayer != 1) twoPlayer = 0;
+    tail1 = initLength - 1;
+    tail2 = initLength - 1;
+    score1 = static_cast<int16_t>(initLength / 2);
+    score2 = score1;
+    setCaption(11, format000(score1));
+    setCaption(22, format000(score1));
+    setCaption(23, format000(score2));
+
+    cmd[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
+    Block[0].visible = false;
+    Block[0].left = static_cast<float>(-10 * cellSize);
+    Block[0].top = static_cast<float>(-10 * cellSize);
+    cmdB[0].visible = false;
+    cmdB[0].left = static_cast<float>(-20 * cellSize);
+    cmdB[0].top = static_cast<float>(-20 * cellSize);
+
+    switch (gameMode) {
+    case 0: {
+        challengeMode = false;
+        // The head starts in the cell touching the field's centre from the upper left.
+        setFreePlayStart();
+        const FreePlayRecord best = readFreePlayRecord(platform_);
+        highScore = best.score;
+        holderName = best.holder.empty() ? "qox" : best.holder;
+        setCaption(10, "(" + holderName + ")");
+        setCaption(8, format000(highScore));
+        LayoutScoreBoard();
+        mapTimeLimit = 0;
+        timeLeft = 999;
+        Timer3.setEnabled(false);
+        lbl[6].visible = false;
+        break;
+    }
+    case 1:
+        challengeMode = false;
+        loadCustomMap();
+        break;
+    case 2:
+        challengeMode = true;
+        startLevel();
+        break;
+    }
+
+    cmd[0].left = static_cast<float>(start1X);
+    cmd[0].top = static_cast<float>(start1Y);
+    loadSnake(cmd, initLength, kBody1);  // the body stacked on the head's cell
+    cmd[0].visible = true;
+
+    PlaceFood();
+    imgFood.left = static_cast<float>(foodX);
+    imgFood.top = static_cast<float>(foodY);
+
+    if (twoPlayer == 1) {
+        imgFood.fillColour = kFoodTwoPlayers;
+        // A second draw gives snake 2 a free cell: off the food, snake 1 and obstacles.
+        PlaceFood();
+        cmdB[0].left = static_cast<float>(foodX);
+        cmdB[0].top = static_cast<float>(foodY);
+        loadSnake(cmdB, initLength, kBody2);
+        cmdB[0].visible = true;
+        if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
+        if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
+        setCaption(16, "(" + pairRecord.name1 + ")");
+        setCaption(18, format000(pairRecord.score1));
+        setCaption(19, "(" + pairRecord.name2 + ")");
+        setCaption(20, format000(pairRecord.score2));
+        setCaption(17, format000(pairRecord.pairScore));
+        highScore = pairRecord.pairScore;
+        if (challengeMode) showLevelPairBoard();
+        LayoutScoreBoard();
+        Timer6.setEnabled(true);
+    }
+
+    imgFood.visible = true;
+    Timer1.setEnabled(true);
+    Timer5.setEnabled(true);
+}
+
+std::filesystem::path Game::iniPath() const { return appDir / "Youlong.ini"; }
+
+} // namespace youlong

@@ -1,0 +1,118 @@
+// The level challenge: a level's field, the next-level panel and the next-level command.
+#include <algorithm>
+#include <cstdio>
+
+#include "game/core/game.h"
+#include "game/records/free_play_record.h"
+
+namespace youlong {
+
+namespace {
+
+constexpr int kLastLevel = 10;
+constexpr int16_t kLeastLastTarget = 30;
+
+} // namespace
+
+void Game::startLevel() {
+    challengeMode = true;
+    if (level < 1 || level > kLastLevel) level = 1;
+    if (level == 1) lives = 1;
+    setCaption(13, format00(lives - 1));
+    lbl[13].visible = true;
+
+    const MapData map = readMap(appDir / "Maps" / "Ggzj" / (format00(level) + ".8H"));
+    readMapHeader(map);
+    levelTarget_ = highScore;
+    if (level == 1) {
+        initLength = 5;
+        tail1 = 4;
+        score1 = 2;
+    }
+    if (level == kLastLevel)
+        highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
+    setCaption(11, format000(score1));
+    setCaption(8, format000(highScore));
+    setCaption(10, "(第" + format00(level) + "关,共10关)");
+    LayoutScoreBoard();
+    buildMapField(map);
+}
+
+// The two-player board of a challenge level: the level and the target instead of a record.
+void Game::showLevelPairBoard() {
+    tail2 = initLength - 1;
+    score2 = static_cast<int16_t>(initLength / 2);
+    highScore = levelTarget_;
+    if (level == kLastLevel) {
+        readPairRecord(iniPath(), *this);
+        highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
+    }
+    setCaption(17, format000(highScore));
+    setCaption(22, format000(score1));
+    setCaption(23, format000(score2));
+    setCaption(18, "010");
+    setCaption(20, format000(level));
+    setCaption(19, "(已经闯至)");
+    setCaption(16, "(共有关卡)");
+}
+
+void Game::hscTmpS_Change() {
+    lblC[22].caption = "速度(" + format000(hscTmpS.value) + "):";
+}
+
+void Game::hscTmpL_Change() {
+    lblC[21].caption = "长度(" + format00(hscTmpL.value) + "):";
+    lblC[24].caption = "初始分数:" + format000(hscTmpL.value / 2);
+}
+
+void Game::optTmpShape_Click(int index) {
+    if (index != 0 && index != 1) return;
+    optTmpShape[0].value = index == 0;
+    optTmpShape[1].value = index == 1;
+    lblC[18].font.bold = false;
+    lblC[19].font.bold = false;
+    lblC[18 + index].font.bold = true;
+}
+
+void Game::Label7_MouseMove() { Label7.font.bold = true; }
+
+void Game::Picture3_MouseMove() { Label7.font.bold = false; }
+
+void Game::Picture3_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEnter) Label7_Click();
+}
+
+void Game::Label7_Click() {
+    if (Picture3.visible) platform_.showCursor(false);
+    Picture3.visible = false;
+    if (focus == Focus::Picture3) focus = Focus::Window;
+    lblC[26].caption = "恭喜过关!";
+
+    ++level;
+    if (level > kLastLevel || lives == 0) level = 1;
+    speedSetting = hscTmpS.value;
+    initLength = hscTmpL.value;
+    segmentShape = optTmpShape[0].value ? 0 : 1;
+    if (!writeLevelSettings(iniPath(), speedSetting, initLength, segmentShape))
+        reportFailedWrite("下一关的设置");
+
+    Block.unloadAll();
+    Block[0].visible = false;
+    Block[0].left = static_cast<float>(-10 * cellSize);
+    Block[0].top = static_cast<float>(-10 * cellSize);
+
+    // The round start resets both snakes' step state; their bodies go again at once,
+    // before any timer can show them, and the game start builds them anew.
+    playScreen = true;
+    StartRound();
+    cmd.unloadAll();
+    if (twoPlayer == 1) {
+        cmdB[0].visible = false;
+        cmdB.unloadAll();
+    }
+
+    platform_.showCursor(true);
+    lbl_Click(1);
+}
+
+} // namespace youlong

@@ -1,0 +1,146 @@
+// What a met target or an ended life means: the next level, lives, records, hero lists, game over.
+#include <algorithm>
+
+#include "game/core/game.h"
+
+namespace youlong {
+
+namespace {
+
+constexpr int kLastLevel = 10;
+constexpr int kWinnerBonus = 11;  // a level above 10 marks a winner of the last level
+
+} // namespace
+
+void Game::prepareNextLevelPanel() {
+    readLevelSettings(iniPath(), *this);
+    if (speedSetting == 0) speedSetting = 80;
+    if (initLength == 0) initLength = 5;
+    optTmpShape_Click(segmentShape == 0 ? 0 : 1);
+    hscTmpS.value = std::clamp(speedSetting, hscTmpS.min, hscTmpS.max);
+    hscTmpL.value = std::clamp(initLength, hscTmpL.min, hscTmpL.max);
+    hscTmpS_Change();
+    hscTmpL_Change();
+}
+
+void Game::showNameBox1(const std::string& headline) {
+    lblC[28].caption = headline;
+    picShow[0].visible = true;
+    Text1.text.clear();
+    focus = Focus::Text1;
+}
+
+void Game::showNameBox2(const std::string& headline, bool withScores) {
+    lblC[33].caption = headline;
+    picShow[2].visible = true;
+    lblC[32].caption = withScores ? "玩家一(" + format000(score1) + ")" : "玩家一";
+    lblC[34].caption = withScores ? "玩家二(" + format000(score2) + ")" : "玩家二";
+    Text3.text.clear();
+    Text4.text.clear();
+    focus = Focus::Text3;
+}
+
+void Game::showNextLevelPanel() {
+    platform_.showCursor(true);
+    Picture3.visible = true;
+    focus = Focus::Picture3;
+}
+
+void Game::playSound(const char* name) {
+    platform_.playSound((appDir / "Sounds" / name).string());
+}
+
+void Game::CheckLevelTarget() {
+    if (!challengeMode) return;
+    // A score past the target (a start longer than the target) clears the level too.
+    const bool solo = twoPlayer == 0 && score1 >= highScore;
+    const bool pair = twoPlayer == 1 && pairScore >= highScore;
+    if (solo || pair) {
+        playSound("Great.wav");
+        Timer3.setInterval(0);
+        roundLive = false;
+        Timer1.setEnabled(false);
+        if (pair) Timer4.setEnabled(false);
+        if (level >= kLastLevel) {
+            if (solo) {
+                showNameBox1("荣登榜首!");
+                level = heroList1.levels[0] + kWinnerBonus;
+            } else {
+                showNameBox2("荣登榜首!", true);
+                level = heroList2.levels[0] + kWinnerBonus;
+            }
+            return;
+        }
+        showNextLevelPanel();
+    }
+    prepareNextLevelPanel();
+}
+
+void Game::EndLife() {
+    if (!crashed) return;
+    Timer5.setEnabled(false);
+    Timer6.setEnabled(false);
+    Timer3.setInterval(0);
+    roundLive = false;
+    Timer1.setEnabled(false);
+    Timer4.setEnabled(false);
+    // The step that met the target may also have run the head into something: the
+    // level is cleared all the same and the box already open stays the only one.
+    if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;
+
+    if (challengeMode && level == 1) {
+        if (twoPlayer == 1) score1 = static_cast<int16_t>(score1 + score2);
+        if (score1 >= 5) {
+            lives = score1 / 5;
+            lblC[26].caption = "恭喜获得" + format00(lives) + "条命!";
+            playSound("Great.wav");
+            showNextLevelPanel();
+            prepareNextLevelPanel();
+            return;
+        }
+    }
+
+    // In the challenge the score to beat is the level's target, so passing it is no
+    // record: an ended life there always counts against the lives.
+    if (!newRecord || challengeMode) {
+        if (challengeMode && lives >= 1) {
+            --lives;
+            setCaption(13, format00(lives - 1));
+            if (lives > 0) {
+                playSound("Ouch.wav");
+                return;
+            }
+            setCaption(13, format00(0));
+            if (twoPlayer == 1 && level > heroList2.levels[4]) {
+                playSound("Great.wav");
+                showNameBox2("恭喜上榜!", false);
+                return;
+            }
+            if (twoPlayer != 1 && level > heroList1.levels[4]) {
+                playSound("Great.wav");
+                showNameBox1("恭喜上榜!");
+                return;
+            }
+        }
+        playSound("Ouch.wav");
+        lbl[12].visible = true;
+        Timer2.setEnabled(true);
+        return;
+    }
+
+    chartStale = true;
+    newRecord = false;
+    highScore = score1;
+    playSound("Great.wav");
+    if (twoPlayer == 1) {
+        highScore = pairScore;
+        showNameBox2("挑战成功!", true);
+        return;
+    }
+    wantDir1 = 0;
+    dir1 = 0;
+    if (gameMode == 1 && !replaying) keepRecordReplay();
+    showNameBox1("挑战成功!");
+}
+
+} // namespace youlong

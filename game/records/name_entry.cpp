@@ -1,0 +1,90 @@
+// The name boxes: a typed name stores the record or the hero-list entry, and play goes on.
+#include "game/core/game.h"
+#include "game/records/free_play_record.h"
+#include "game/records/hero_list.h"
+#include "game/records/player_name.h"
+
+namespace youlong {
+
+void Game::reportFailedWrite(const std::string& what) {
+    platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
+                         "游龙无双", MessageIcon::Warning);
+}
+
+void Game::reportNoMap(const std::string& what) {
+    platform_.messageBox("没有选定地图，" + what + "无法保存。\n请在设置里选一张地图。", "游龙无双",
+                         MessageIcon::Information);
+}
+
+void Game::Text1_KeyPress(int keyAscii) {
+    if (keyAscii != kKeyEnter) return;
+    const std::string name = storableName(Text1.text);
+    if (name.empty()) return;
+
+    if (challengeMode) {
+        insertHero(heroList1, name, level);
+        if (!writeHeroList(iniPath(), 1, heroList1)) reportFailedWrite("英雄榜");
+        picShow[0].visible = false;
+        focus = Focus::Window;
+        Label7_Click();
+        return;
+    }
+
+    holderName = name;
+    if (gameMode != 0) {
+        hasReplay = 1;
+        if (mapPath().empty()) {
+            reportNoMap("纪录");
+        } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName)) {
+            reportFailedWrite("这张地图的纪录");
+        }
+    } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
+        reportFailedWrite("最高分纪录");
+    }
+    setCaption(10, "(" + holderName + ")");
+    setCaption(8, format000(highScore));
+    LayoutScoreBoard();
+    picShow[0].visible = false;
+    focus = Focus::Window;
+    StartRound();
+}
+
+void Game::Text3_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus = Focus::Text4;
+}
+
+void Game::Text4_KeyPress(int keyAscii) {
+    if (keyAscii != kKeyEnter) return;
+    const std::string name1 = storableName(Text3.text);
+    const std::string name2 = storableName(Text4.text);
+    if (name1.empty() || name2.empty()) return;
+
+    if (challengeMode) {
+        insertHero(heroList2, name1 + " 和 " + name2, level);
+        if (!writeHeroList(iniPath(), 2, heroList2)) reportFailedWrite("双雄英雄榜");
+        picShow[2].visible = false;
+        focus = Focus::Window;
+        Label7_Click();
+        return;
+    }
+
+    pairRecord = PairRecord{name1, name2, score1, score2, pairScore};
+    setCaption(17, format000(pairScore));
+    setCaption(18, format000(score1));
+    setCaption(20, format000(score2));
+    setCaption(16, "(" + name1 + ")");
+    setCaption(19, "(" + name2 + ")");
+    if (gameMode == 0) {
+        if (!writePairRecord(iniPath(), pairRecord)) reportFailedWrite("双雄纪录");
+    } else if (mapPath().empty()) {
+        reportNoMap("双雄纪录");
+    } else if (!writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
+        reportFailedWrite("这张地图的双雄纪录");
+    }
+    LayoutScoreBoard();
+    picShow[2].visible = false;
+    focus = Focus::Window;
+    StartRound();
+}
+
+} // namespace youlong

@@ -1,0 +1,13 @@
+// Typed names cut to the name fields' length and to what GBK can hold.
+#include "game/records/player_name.h"
+
+#include "game/records/panel_controls.h"
+#include "mapfile/text_codec.h"
+
+namespace youlong {
+
+std::string storableName(const std::string& typed) {
+    return fromGbk(toGbk(limitCharacters(typed, kNameLength)));
+}
+
+} // namespace youlong

@@ -1,0 +1,153 @@
+// A game started the way the program starts it, in a fresh program folder, with helpers to play it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/game.h"
+#include "game/records/settings_file.h"
+#include "mapfile/map_file.h"
+#include "tests/support/fake_platform.h"
+
+namespace youlong {
+
+// The fake machine, started from a folder of the test's own.
+class FolderPlatform : public FakePlatform {
+public:
+    std::filesystem::path folder;
+    std::filesystem::path programDir() override { return folder; }
+    int takeOvers = 0;
+    void takeOverScreen() override { ++takeOvers; }
+};
+
+inline std::vector<unsigned char> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bytes of one 128-byte record (numbered from 1), or fewer where the file ends.
+inline std::vector<unsigned char> recordBytes(const std::filesystem::path& path, int number, size_t count) {
+    auto all = fileBytes(path);
+    const size_t from = static_cast<size_t>(number - 1) * 128;
+    if (from >= all.size()) return {};
+    return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(std::min(all.size(), from + count))};
+}
+
+class FlowTest : public ::testing::Test {
+protected:
+    FolderPlatform platform;
+    Game game{platform};
+    std::filesystem::path app;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        app = std::filesystem::path(YOULONG_TEST_TMP) / "flow" / name;
+        std::filesystem::remove_all(app);
+        std::filesystem::create_directories(app / "Maps" / "Ggzj");
+        platform.folder = app;
+    }
+
+    // Makes a file a full disk: it reads as empty and every write to it fails.
+    static void makeFull(const std::filesystem::path& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink("/dev/full", path);
+    }
+
+    std::filesystem::path ini() const { return app / "Youlong.ini"; }
+
+    void settings(int speed, int length, int shape = 0, int mode = 0, const std::string& map = "", int two = 0) {
+        GameSettings s;
+        s.speedSetting = speed;
+        s.initLength = length;
+        s.segmentShape = static_cast<int16_t>(shape);
+        s.gameMode = static_cast<int16_t>(mode);
+        s.mapIndex = 0;
+        s.mapFile = map;
+        s.twoPlayer = static_cast<int16_t>(two);
+        ASSERT_TRUE(writeGameSettings(ini(), s));
+    }
+
+    // A map with the start in the cell (11, 8), its obstacles in the given cells.
+    void writeMapFile(const std::filesystem::path& path, int timeLimit, int highScore,
+                      std::vector<MapPoint> cells = {}, const std::string& holder = "qox") {
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        m.timeLimit = timeLimit;
+        m.highScore = highScore;
+        for (auto& c : cells) m.blockPoints.push_back({c.x * 300, c.y * 300});
+        m.blockCount = static_cast<int32_t>(m.blockPoints.size());
+        m.holderName = holder;
+        ASSERT_TRUE(writeMap(path, m));
+    }
+
+    // The ten levels: level 1 lasts 60 s with a target nobody reaches, the others aim at 6.
+    void writeLevels(int target = 6) {
+        for (int l = 1; l <= 10; ++l) {
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d.8H", l);
+            writeMapFile(app / "Maps" / "Ggzj" / name, l == 1 ? 60 : 0, l == 1 ? 999 : target);
+        }
+    }
+
+    void start() { game.lbl_Click(1); }
+
+    float cell() const { return static_cast<float>(game.cellSize); }
+
+    // One step of snake 1 to the right, by key or by the step timer.
+    void stepRight() {
+        if (game.dir1 != kKeyRight) {
+            game.Form_KeyDown(kKeyRight, 0);
+        } else {
+            game.advanceTo(game.Timer1.due());
+        }
+    }
+
+    // The Left of the cell right of snake 1's head, where the head goes next.
+    float aheadLeft() const {
+        const float next = game.cmd[0].left + cell();
+        return next >= static_cast<float>(game.gridCols) * cell() ? 0.0f : next;
+    }
+
+    // Puts the food in front of snake 1 and steps onto it.
+    void eat() {
+        game.imgFood.left = aheadLeft();
+        game.imgFood.top = game.cmd[0].top;
+        stepRight();
+    }
+
+    void eat(int meals) {
+        for (int i = 0; i < meals; ++i) eat();
+    }
+
+    // Runs snake 1 into an obstacle in front of it, then takes the obstacle away again.
+    void crash() {
+        Shape saved = game.Block[0];
+        game.Block[0].left = aheadLeft();
+        game.Block[0].top = game.cmd[0].top;
+        stepRight();
+        game.Block[0] = saved;
+    }
+
+    // Moves every element of snake 2 to one cell, out of snake 1's way.
+    void parkSnake2(int col, int row) {
+        for (int i = 0; i <= game.cmdB.ubound(); ++i) {
+            game.cmdB[i].left = static_cast<float>(col * game.cellSize);
+            game.cmdB[i].top = static_cast<float>(row * game.cellSize);
+        }
+    }
+
+    void type(TextBox& box, const std::string& text) { box.setText(text); }
+
+    std::vector<std::string> sounds() const { return platform.soundNames(); }
+};
+
+} // namespace youlong

@@ -1,0 +1,211 @@
+// The game start from the title: settings, free play, two players, the other commands.
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+using FlowStart = FlowTest;
+
+std::vector<int> visibleLabels(const Game& g) {
+    std::vector<int> shown;
+    for (int i = 0; i < 24; ++i)
+        if (g.lbl[i].visible) shown.push_back(i);
+    return shown;
+}
+
+TEST_F(FlowStart, FirstStartWithNothingStoredIsFreePlayForOne) {
+    game.Form_Load();
+    start();
+
+    EXPECT_TRUE(std::filesystem::exists(ini()));
+    EXPECT_EQ(game.gameMode, 0);
+    EXPECT_FALSE(game.challengeMode);
+    EXPECT_EQ(game.Timer1.interval(), 80);
+    EXPECT_EQ(game.Timer4.interval(), 80);
+    EXPECT_TRUE(game.Timer1.enabled());
+    EXPECT_TRUE(game.Timer5.enabled());
+    EXPECT_FALSE(game.Timer4.enabled());
+    EXPECT_FALSE(game.Timer6.enabled());
+    EXPECT_FALSE(game.Timer3.enabled());
+    EXPECT_EQ(game.tail1, 4);
+    EXPECT_EQ(game.cmd.ubound(), 4);
+    EXPECT_EQ(game.cmd[0].kind, ShapeKind::RoundedRectangle);
+    EXPECT_EQ(game.cmd[0].left, 11 * 640);
+    EXPECT_EQ(game.cmd[0].top, 8 * 640);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(game.cmd[i].visible);
+        EXPECT_EQ(game.cmd[i].fillColour, 0xC0FFC0u);
+        EXPECT_EQ(game.cmd[i].left, game.cmd[0].left);
+    }
+    EXPECT_EQ(game.lbl[11].caption, "002");
+    EXPECT_EQ(game.lbl[8].caption, "000");
+    EXPECT_EQ(game.lbl[10].caption, "(qox)");
+    EXPECT_EQ(game.lbl[9].caption, "挑战");
+    EXPECT_EQ(visibleLabels(game), (std::vector<int>{8, 9, 10, 11}));
+    // The bottom-right corner: score, "挑战", score to beat, (holder), right to left.
+    EXPECT_DOUBLE_EQ(game.lbl[10].left + game.lbl[10].width, 15360);
+    EXPECT_DOUBLE_EQ(game.lbl[8].left + game.lbl[8].width, game.lbl[10].left);
+    EXPECT_DOUBLE_EQ(game.lbl[9].left + game.lbl[9].width, game.lbl[8].left);
+    EXPECT_DOUBLE_EQ(game.lbl[11].left + game.lbl[11].width, game.lbl[9].left);
+    EXPECT_DOUBLE_EQ(game.lbl[9].top, 11520 - 1.3 * game.lbl[9].height);
+
+    EXPECT_TRUE(game.imgFood.visible);
+    EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
+    EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.cmd[0]));
+    EXPECT_EQ(platform.cursorCount, -1);
+    EXPECT_TRUE(game.inGame && game.playScreen && game.roundLive && game.pausePenaltyTaken);
+}
+
+struct SpeedLength {
+    int speed, length;
+    int interval;
+    int tail;
+    const char* score;
+};
+
+class FlowStartSettings : public FlowTest, public ::testing::WithParamInterface<SpeedLength> {};
+
+TEST_P(FlowStartSettings, SpeedGivesTheStepAndLengthTheSnakeAndScore) {
+    const SpeedLength c = GetParam();
+    settings(c.speed, c.length, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    EXPECT_EQ(game.Timer1.interval(), c.interval);
+    EXPECT_EQ(game.Timer4.interval(), c.interval);
+    EXPECT_EQ(game.tail1, c.tail);
+    EXPECT_EQ(game.cmd.ubound(), c.tail);
+    EXPECT_EQ(game.cmdB.ubound(), c.tail);
+    EXPECT_EQ(game.lbl[22].caption, c.score);
+    EXPECT_EQ(game.lbl[23].caption, c.score);
+}
+
+// Stored values outside the panel's ranges (a damaged file) are brought into them.
+INSTANTIATE_TEST_SUITE_P(Table, FlowStartSettings,
+                         ::testing::Values(SpeedLength{100, 5, 60, 4, "002"}, SpeedLength{10, 6, 150, 5, "003"},
+                                           SpeedLength{80, 7, 80, 6, "003"}, SpeedLength{90, 50, 70, 49, "025"},
+                                           SpeedLength{0, 0, 80, 4, "002"},
+                                           SpeedLength{100000, 2000000000, 60, 49, "025"},
+                                           SpeedLength{-40, 2, 150, 4, "002"}));
+
+TEST_F(FlowStart, RoundSegmentsMakeSnakeOneCirclesOnly) {
+    settings(80, 6, 1, 0, "", 1);
+    game.Form_Load();
+    start();
+    for (int i = 0; i <= game.cmd.ubound(); ++i) EXPECT_EQ(game.cmd[i].kind, ShapeKind::Circle) << i;
+    for (int i = 0; i <= game.cmdB.ubound(); ++i) EXPECT_EQ(game.cmdB[i].kind, ShapeKind::RoundedRectangle) << i;
+}
+
+TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
+    settings(80, 5, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    EXPECT_EQ(game.imgFood.fillColour, 0x80FFFFu);
+    EXPECT_EQ(game.lbl[16].caption, "(qox)");
+    EXPECT_EQ(game.lbl[19].caption, "(qox)");
+    EXPECT_EQ(game.lbl[18].caption, "000");
+    EXPECT_EQ(game.lbl[20].caption, "000");
+    EXPECT_EQ(game.lbl[17].caption, "000");
+    EXPECT_EQ(game.highScore, 0);
+    EXPECT_TRUE(game.Timer6.enabled());
+    EXPECT_EQ(visibleLabels(game), (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23}));
+    // Bottom row, left to right: 19, 20, 17, 18, 16.
+    EXPECT_DOUBLE_EQ(game.lbl[19].left + game.lbl[19].width, game.lbl[20].left);
+    EXPECT_DOUBLE_EQ(game.lbl[20].left + game.lbl[20].width, game.lbl[17].left);
+    EXPECT_DOUBLE_EQ(game.lbl[17].left + game.lbl[17].width, game.lbl[18].left);
+    EXPECT_DOUBLE_EQ(game.lbl[18].left + game.lbl[18].width, game.lbl[16].left);
+
+    game.Form_KeyDown(kKeyEsc, 0);
+    ASSERT_TRUE(writePairRecord(ini(), PairRecord{"甲", "乙", 12, 15, 12}));
+    start();
+    EXPECT_EQ(game.lbl[16].caption, "(甲)");
+    EXPECT_EQ(game.lbl[19].caption, "(乙)");
+    EXPECT_EQ(game.lbl[18].caption, "012");
+    EXPECT_EQ(game.lbl[20].caption, "015");
+    EXPECT_EQ(game.lbl[17].caption, "012");
+    EXPECT_EQ(game.highScore, 12);
+}
+
+// Snake 2 starts on a free cell: never the food's, never under snake 1, never on an
+// obstacle, however crowded the field. A map with obstacles on every other cell makes
+// each of these likely for a careless choice.
+TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
+    std::vector<MapPoint> cells;
+    for (int row = 0; row < 17; ++row)
+        for (int col = 0; col < 23; ++col)
+            if ((row + col) % 2 == 0 && !(col == 11 && row == 8)) cells.push_back({col, row});
+    writeMapFile(app / "Maps" / "Crowded.8H", 0, 0, cells);
+    settings(80, 5, 0, 1, "Crowded.8H", 1);
+    game.Form_Load();
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        platform.seed(seed);
+        start();
+        ASSERT_EQ(game.Block.ubound() + 1, static_cast<int>(cells.size()));
+        const Shape& head2 = game.cmdB[0];
+        EXPECT_FALSE(game.WithinHalfCell(head2, game.imgFood)) << seed;
+        for (int i = 0; i <= game.cmd.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.cmd[i])) << seed;
+        for (int i = 0; i <= game.Block.ubound(); ++i)
+            EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
+        for (int i = 0; i <= game.Block.ubound(); ++i)
+            EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
+        game.Form_KeyDown(kKeyEsc, 0);
+    }
+    EXPECT_EQ(platform.cursorCount, 0);
+}
+
+TEST_F(FlowStart, OddRowCountsStartTheHeadOnAWholeCell) {
+    platform.screenW = 19200;  // 1280 x 1024: 19 rows of 800
+    platform.screenH = 15360;
+    game.Form_Load();
+    start();
+    EXPECT_EQ(game.gridRows, 19);
+    EXPECT_EQ(game.cmd[0].left, 11 * 800);
+    EXPECT_EQ(game.cmd[0].top, 8 * 800);
+}
+
+TEST_F(FlowStart, AnotherLabelOnlyHidesTheLivesAndMakesTheFoodPink) {
+    settings(80, 5, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    game.lbl[13].visible = true;
+    const auto before = game.cmdB.elements();
+    game.lbl_Click(11);
+    EXPECT_FALSE(game.lbl[13].visible);
+    EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
+    EXPECT_TRUE(game.roundLive);
+    EXPECT_EQ(game.cmdB.elements().size(), before.size());
+    EXPECT_EQ(platform.cursorCount, -1);
+}
+
+TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
+    game.Form_Load();
+    game.lbl_Click(3);
+    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_EQ(game.focus, Focus::Picture1);
+    EXPECT_FALSE(game.inGame);
+    game.cmdCancel_Click();
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_EQ(game.focus, Focus::Window);
+
+    game.lbl_Click(3);
+    game.speedSetting = 100;
+    game.cmdOK_Click();
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_TRUE(game.inGame);
+    EXPECT_EQ(game.Timer1.interval(), 60);
+    EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
+}
+
+TEST_F(FlowStart, SettingsThatCannotBeStoredSayHowAndStartNothing) {
+    makeFull(ini());
+    game.Form_Load();
+    game.lbl_Click(3);
+    game.cmdOK_Click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("无法保存设置"), std::string::npos);
+    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_FALSE(game.inGame);
+    EXPECT_EQ(platform.cursorCount, 0);
+}
+
+} // namespace
+} // namespace youlong

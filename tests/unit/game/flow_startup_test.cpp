@@ -1,0 +1,153 @@
+// Start-up, the title's hover and Exit, the countdown display and the "Game Over" slide.
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+using FlowStartup = FlowTest;
+
+TEST_F(FlowStartup, MakesAMissingMoviesFolder) {
+    ASSERT_FALSE(std::filesystem::exists(app / "Movies"));
+    game.Form_Load();
+    EXPECT_TRUE(std::filesystem::is_directory(app / "Movies"));
+}
+
+TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
+    game.Form_Load();
+
+    EXPECT_EQ(game.appDir, app);
+    EXPECT_EQ(game.screenW, 15360);
+    EXPECT_EQ(game.screenH, 11520);
+    EXPECT_EQ(game.cellSize, 640);
+    EXPECT_EQ(game.gridCols, 24);
+    EXPECT_EQ(game.gridRows, 18);
+    EXPECT_TRUE(platform.screenSaverRunning);
+    EXPECT_EQ(platform.takeOvers, 1);
+    EXPECT_EQ(platform.cursorCount, 0);
+    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.timeLeft, 999);
+    EXPECT_FALSE(game.inGame);
+    EXPECT_FALSE(game.playScreen);
+    EXPECT_EQ(game.cmd[0].width, 640);
+    EXPECT_EQ(game.imgFood.height, 640);
+    EXPECT_FALSE(game.imgFood.visible);
+
+    // The menu words centred across the screen at 30, 50 and 70 % of what is left.
+    for (int i = 0; i < 6; ++i) {
+        const Label& w = game.lbl[i];
+        EXPECT_DOUBLE_EQ(w.left, (15360 - w.width) / 2) << i;
+        EXPECT_DOUBLE_EQ(w.top, (11520 - w.height) * (3 + 2 * (i / 2)) / 10) << i;
+    }
+    EXPECT_DOUBLE_EQ(game.lbl[15].left, game.lbl[14].left + game.lbl[14].width);
+    EXPECT_DOUBLE_EQ(game.lbl[15].top, game.lbl[14].top - game.lbl[14].height * 5 / 6);
+    EXPECT_GE(game.lbl[15].top, 0);
+    EXPECT_DOUBLE_EQ(game.lbl[13].left + game.lbl[13].width, 15360);
+    EXPECT_DOUBLE_EQ(game.lbl[21].top + game.lbl[21].height, game.lbl[17].top);
+    EXPECT_DOUBLE_EQ(game.picShow[0].left, (15360 - 4755) / 2.0);
+    EXPECT_DOUBLE_EQ(game.Picture3.top, (11520 - 3795) / 2.0);
+
+    std::vector<int> shown;
+    for (int i = 0; i < 24; ++i)
+        if (game.lbl[i].visible) shown.push_back(i);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 14, 15}));
+
+    EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.mov"));
+    EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.fod"));
+    EXPECT_TRUE(game.replayFiles.recording());
+    EXPECT_EQ(game.replayStore, &game.replayFiles);
+}
+
+TEST_F(FlowStartup, AProgramFolderThatCannotTakeMoviesStillPlays) {
+    std::ofstream(app / "Movies") << "a file where the folder should be";
+    game.Form_Load();
+    EXPECT_FALSE(std::filesystem::is_directory(app / "Movies"));
+    EXPECT_FALSE(game.replayFiles.recording());
+    start();
+    EXPECT_TRUE(game.roundLive);
+    eat();
+    EXPECT_EQ(game.score1, 3);
+}
+
+TEST_F(FlowStartup, TitleWordsLightUpOnceEachTimeThePointerEntersThem) {
+    game.Form_Load();
+    game.Form_MouseMove();
+    EXPECT_FALSE(game.lbl[1].visible);
+
+    game.lbl_MouseMove(0);
+    EXPECT_FALSE(game.lbl[0].visible);
+    EXPECT_TRUE(game.lbl[1].visible);
+    game.lbl_MouseMove(1);  // resting on the lit word: no second click
+    game.lbl_MouseMove(2);  // straight onto the next word
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Click.wav", "Click.wav"}));
+    EXPECT_TRUE(game.lbl[1].visible);
+    EXPECT_TRUE(game.lbl[3].visible);
+
+    game.Form_MouseMove();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(game.lbl[i].visible, i % 2 == 0) << i;
+
+    start();
+    game.Form_MouseMove();  // during play the background does not bring the title back
+    EXPECT_FALSE(game.lbl[0].visible);
+}
+
+TEST_F(FlowStartup, EscAtTheTitleAndExitBothEndTheProgramWithTheFlagCleared) {
+    game.Form_Load();
+    game.Form_KeyDown(kKeyEsc, 0);
+    EXPECT_TRUE(platform.ended);
+    EXPECT_FALSE(platform.screenSaverRunning);
+
+    FolderPlatform other;
+    other.folder = app;
+    Game second(other);
+    second.Form_Load();
+    second.lbl_Click(5);
+    EXPECT_TRUE(other.ended);
+    EXPECT_FALSE(other.screenSaverRunning);
+}
+
+TEST_F(FlowStartup, TheCountdownStopsAtZeroAndEndsTheLife) {
+    writeMapFile(app / "Maps" / "Short.8H", 3, 0);
+    settings(80, 5, 0, 1, "Short.8H");
+    game.Form_Load();
+    start();
+    EXPECT_TRUE(game.lbl[6].visible);
+    EXPECT_EQ(game.lbl[6].caption, "03");
+    game.advanceTo(game.now() + 1000);
+    EXPECT_EQ(game.lbl[6].caption, "02");
+
+    game.advanceTo(game.now() + 10000);  // no key pressed: the snake never armed
+    EXPECT_EQ(game.timeLeft, 0);
+    EXPECT_EQ(game.lbl[6].caption, "00");
+    EXPECT_FALSE(game.roundLive);
+    EXPECT_TRUE(game.lbl[12].visible);  // "Game Over"
+
+    // Ticks that still come never count below zero.
+    game.timeLeft = 0;
+    game.Timer3_Timer();
+    EXPECT_EQ(game.lbl[6].caption, "00");
+}
+
+TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
+    game.Form_Load();
+    start();
+    crash();
+    ASSERT_TRUE(game.lbl[12].visible);
+    ASSERT_TRUE(game.Timer2.enabled());
+    const double startTop = game.lbl[12].top;
+    game.advanceTo(game.now() + 96);
+    EXPECT_DOUBLE_EQ(game.lbl[12].top, startTop + 200);
+
+    game.Form_KeyDown(kKeyEnter, 0);  // a new round puts the banner back at 960
+    crash();
+    int ticks = 0;
+    while (game.Timer2.enabled() && ticks < 100) {
+        game.advanceTo(game.Timer2.due());
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 15);
+    EXPECT_DOUBLE_EQ(game.lbl[12].top, 3960);
+}
+
+} // namespace
+} // namespace youlong

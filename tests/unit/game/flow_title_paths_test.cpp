@@ -1,0 +1,152 @@
+// Every road from the title back to the title leaves the pointer count and the field as they were.
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+enum class Road {
+    StartEsc,
+    GameOverEsc,
+    RecordNameEsc,
+    PairRecordNameEsc,
+    LivesWonPanelEsc,
+    LevelClearedPanelEnterEsc,
+    ChallengeLostEsc,
+    ChallengeLostEnterEsc,
+    HeroListNameEsc,
+    LastLevelWonNameEsc,
+    SettingsOkEsc,
+    SettingsCancel,
+};
+
+class TitleRoads : public FlowTest, public ::testing::WithParamInterface<Road> {
+protected:
+    void challenge(int level, int lives) {
+        writeLevels();
+        settings(80, 5, 0, 2);
+        game.Form_Load();
+        game.level = level;
+        game.lives = lives;
+        start();
+    }
+
+    void travel(Road road) {
+        switch (road) {
+        case Road::StartEsc:
+            game.Form_Load();
+            start();
+            break;
+        case Road::GameOverEsc:
+            platform.settings[{"Youlong", "HighScore", "NO.1"}] = "99";
+            game.Form_Load();
+            start();
+            crash();
+            ASSERT_TRUE(game.lbl[12].visible);
+            break;
+        case Road::RecordNameEsc:
+            game.Form_Load();
+            start();
+            eat();
+            crash();
+            type(game.Text1, "x");
+            game.Text1_KeyPress(kKeyEnter);
+            break;
+        case Road::PairRecordNameEsc:
+            settings(80, 5, 0, 0, "", 1);
+            game.Form_Load();
+            start();
+            parkSnake2(2, 2);
+            eat(3);
+            crash();
+            type(game.Text3, "x");
+            type(game.Text4, "y");
+            game.Text4_KeyPress(kKeyEnter);
+            break;
+        case Road::LivesWonPanelEsc:
+            challenge(1, 1);
+            eat(8);
+            crash();
+            ASSERT_TRUE(game.Picture3.visible);
+            game.Label7_Click();
+            break;
+        case Road::LevelClearedPanelEnterEsc:
+            challenge(3, 2);
+            eat(4);
+            ASSERT_TRUE(game.Picture3.visible);
+            game.Picture3_KeyPress(kKeyEnter);
+            break;
+        case Road::ChallengeLostEsc:
+        case Road::ChallengeLostEnterEsc: {
+            HeroList full;
+            full.levels = {9, 9, 9, 9, 9};
+            challenge(4, 1);
+            ASSERT_TRUE(writeHeroList(ini(), 1, full));
+            game.heroList1 = full;
+            crash();
+            ASSERT_TRUE(game.lbl[12].visible);
+            if (road == Road::ChallengeLostEnterEsc) {
+                game.Form_KeyDown(kKeyEnter, 0);
+                ASSERT_EQ(game.level, 1);
+            }
+            break;
+        }
+        case Road::HeroListNameEsc:
+            challenge(4, 1);
+            crash();
+            type(game.Text1, "x");
+            game.Text1_KeyPress(kKeyEnter);
+            break;
+        case Road::LastLevelWonNameEsc:
+            challenge(10, 2);
+            game.score1 = static_cast<int16_t>(game.highScore - 1);
+            eat();
+            ASSERT_TRUE(game.picShow[0].visible);
+            type(game.Text1, "x");
+            game.Text1_KeyPress(kKeyEnter);
+            break;
+        case Road::SettingsOkEsc:
+            game.Form_Load();
+            game.lbl_Click(3);
+            game.cmdOK_Click();
+            break;
+        case Road::SettingsCancel:
+            game.Form_Load();
+            game.lbl_Click(3);
+            game.cmdCancel_Click();
+            return;
+        }
+        game.Form_KeyDown(kKeyEsc, 0);
+    }
+};
+
+TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
+    travel(GetParam());
+    EXPECT_EQ(platform.cursorCount, 0);
+    EXPECT_FALSE(game.inGame);
+    EXPECT_FALSE(game.playScreen);
+    EXPECT_FALSE(game.roundLive);
+    EXPECT_FALSE(platform.ended);
+    for (int i : {0, 2, 4, 7, 14, 15}) EXPECT_TRUE(game.lbl[i].visible) << i;
+    EXPECT_EQ(game.cmd.ubound(), 0);
+    EXPECT_EQ(game.cmdB.ubound(), 0);
+    EXPECT_EQ(game.Block.ubound(), 0);
+    EXPECT_FALSE(game.Picture3.visible || game.picShow[0].visible || game.picShow[2].visible ||
+                 game.Picture1.visible);
+    EXPECT_EQ(game.focus, Focus::Window);
+    EXPECT_FALSE(game.Timer1.enabled() || game.Timer4.enabled() || game.Timer2.enabled());
+
+    // And the next game starts as cleanly as the first.
+    start();
+    EXPECT_EQ(platform.cursorCount, -1);
+    EXPECT_EQ(game.cmd.ubound(), game.initLength - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TitleRoads,
+                         ::testing::Values(Road::StartEsc, Road::GameOverEsc, Road::RecordNameEsc,
+                                           Road::PairRecordNameEsc, Road::LivesWonPanelEsc,
+                                           Road::LevelClearedPanelEnterEsc, Road::ChallengeLostEsc,
+                                           Road::ChallengeLostEnterEsc, Road::HeroListNameEsc,
+                                           Road::LastLevelWonNameEsc, Road::SettingsOkEsc, Road::SettingsCancel));
+
+} // namespace
+} // namespace youlong

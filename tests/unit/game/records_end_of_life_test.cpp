@@ -1,0 +1,353 @@
+// Every outcome of an ended life or a met target: sounds, boxes, lives and what is stored at once.
+#include "game/records/record_replay.h"
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+using EndOfLife = FlowTest;
+
+void storeFreePlayRecord(FakePlatform& p, const std::string& score, const std::string& name) {
+    p.settings[{"Youlong", "HighScore", "NO.1"}] = score;
+    p.settings[{"Youlong", "HighScore", "NO.1's Name"}] = name;
+}
+
+// ---- free play and custom maps ----
+
+TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
+    for (int mode : {0, 1})
+    for (int two : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", players " << two + 1);
+        FolderPlatform p;
+        p.folder = app;
+        storeFreePlayRecord(p, "50", "老王");
+        Game g(p);
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        m.highScore = 50;
+        m.holderName = "老王";
+        ASSERT_TRUE(writeMap(app / "Maps" / "Hard.8H", m));
+        ASSERT_TRUE(writeMapPairRecord(app / "Maps" / "Hard.8H", 0, PairRecord{"a", "b", 50, 50, 50}));
+        settings(80, 5, 0, mode, "Hard.8H", two);
+        ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", 50, 50, 50}));
+        g.Form_Load();
+        g.lbl_Click(1);
+        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
+        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.cmd[0].top;
+        g.Form_KeyDown(kKeyRight, 0);
+        EXPECT_FALSE(g.roundLive);
+        EXPECT_FALSE(g.Timer1.enabled() || g.Timer4.enabled() || g.Timer5.enabled() || g.Timer6.enabled());
+        EXPECT_EQ(g.Timer3.interval(), 0);
+        EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Ouch.wav"});
+        EXPECT_TRUE(g.lbl[12].visible);
+        EXPECT_TRUE(g.Timer2.enabled());
+        EXPECT_FALSE(g.picShow[0].visible || g.picShow[2].visible);
+        EXPECT_EQ(g.focus, Focus::Window);
+        EXPECT_EQ(g.highScore, 50);
+    }
+}
+
+TEST_F(EndOfLife, ANewFreePlayRecordOpensTheNameBoxAndStoresNothingYet) {
+    storeFreePlayRecord(platform, "2", "");
+    game.Form_Load();
+    start();
+    eat();
+    crash();
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Eat.wav", "Great.wav"}));
+    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
+    EXPECT_EQ(game.focus, Focus::Text1);
+    EXPECT_TRUE(game.Text1.text.empty());
+    EXPECT_EQ(game.highScore, 3);
+    EXPECT_TRUE(game.chartStale);
+    EXPECT_FALSE(game.newRecord);
+    EXPECT_EQ(game.dir1, 0);
+    EXPECT_FALSE(game.lbl[12].visible);
+    EXPECT_EQ(platform.getSetting("Youlong", "HighScore", "NO.1", ""), "2");
+}
+
+TEST_F(EndOfLife, ANewPairRecordShowsBothScores) {
+    settings(80, 5, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    parkSnake2(2, 2);
+    eat(3);  // 5 and 2: the pair's score is 2, above the stored 0
+    crash();
+    EXPECT_TRUE(game.picShow[2].visible);
+    EXPECT_EQ(game.lblC[33].caption, "挑战成功!");
+    EXPECT_EQ(game.lblC[32].caption, "玩家一(005)");
+    EXPECT_EQ(game.lblC[34].caption, "玩家二(002)");
+    EXPECT_EQ(game.focus, Focus::Text3);
+    EXPECT_EQ(game.highScore, 2);
+    EXPECT_EQ(recordBytes(ini(), 9, 10), std::vector<unsigned char>{});  // nothing stored yet
+}
+
+TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthAtOnce) {
+    writeMapFile(app / "Maps" / "X8H.8H", 0, 3, {{1, 1}, {2, 1}, {3, 1}});
+    settings(80, 8, 0, 1, "X8H.8H");
+    game.Form_Load();
+    start();
+    eat();
+    crash();
+    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
+    const auto movies = app / "Movies";
+    EXPECT_EQ(fileBytes(movies / "Xmov.mov"), fileBytes(movies / "temp.mov"));
+    EXPECT_EQ(fileBytes(movies / "Xfod.fod"), fileBytes(movies / "temp.fod"));
+    EXPECT_FALSE(fileBytes(movies / "Xmov.mov").empty());
+    EXPECT_EQ(recordBytes(app / "Maps" / "X8H.8H", 10, 4), (std::vector<unsigned char>{8, 0, 0, 0}));
+    EXPECT_TRUE(game.replayFiles.recording());  // open again for the next game
+    EXPECT_EQ(replayFileName("Park.8H", "mov"), "Park.mov");
+}
+
+TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    settings(80, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    game.replaying = true;
+    start();
+    game.wantDir1 = kKeyRight;  // during a replay the keys do nothing
+    for (int i = 0; i < 2; ++i) {
+        game.imgFood.left = game.cmd[0].left + cell();
+        game.imgFood.top = game.cmd[0].top;
+        game.advanceTo(game.Timer1.due());
+    }
+    game.Block[0].left = game.cmd[0].left + cell();
+    game.Block[0].top = game.cmd[0].top;
+    game.advanceTo(game.Timer1.due());
+    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
+    EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov"));
+    EXPECT_EQ(recordBytes(app / "Maps" / "Park.8H", 7, 4), std::vector<unsigned char>{});
+}
+
+TEST_F(EndOfLife, AReplayThatCannotBeCopiedLeavesTheKeptOneAndTheMapAlone) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    settings(80, 9, 0, 1, "Park.8H");
+    game.Form_Load();
+    std::ofstream(app / "Movies" / "Park.mov") << "old replay";
+    std::filesystem::create_directories(app / "Movies" / "Park.fod.part" / "in the way");
+    const auto mapBefore = fileBytes(app / "Maps" / "Park.8H");
+    start();
+    eat();
+    crash();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("回放"), std::string::npos);
+    EXPECT_TRUE(game.picShow[0].visible);  // the game goes on to the name
+    std::ifstream in(app / "Movies" / "Park.mov");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old replay");
+    EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov.part"));
+    EXPECT_EQ(fileBytes(app / "Maps" / "Park.8H"), mapBefore);
+    EXPECT_TRUE(game.replayFiles.recording());
+}
+
+// ---- the level challenge ----
+
+class Challenge : public FlowTest {
+protected:
+    void startLevel(int level, int lives, int two = 0, HeroList heroes = {}) {
+        writeLevels();
+        settings(80, 5, 0, 2, "", two);
+        GameSettings lists;
+        ASSERT_TRUE(writeHeroList(ini(), 1, heroes));
+        ASSERT_TRUE(writeHeroList(ini(), 2, heroes));
+        game.Form_Load();
+        game.level = level;
+        game.lives = lives;
+        start();
+        if (two) parkSnake2(2, 2);
+    }
+    static HeroList levels(std::array<int16_t, 5> l) {
+        HeroList h;
+        h.levels = l;
+        return h;
+    }
+};
+
+TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
+    startLevel(1, 1);
+    EXPECT_EQ(game.lbl[13].caption, "00");
+    EXPECT_TRUE(game.lbl[13].visible);
+    EXPECT_EQ(game.lbl[10].caption, "(第01关,共10关)");
+    eat(12);  // 14
+    crash();
+    EXPECT_EQ(game.lives, 2);
+    EXPECT_EQ(game.lblC[26].caption, "恭喜获得02条命!");
+    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_EQ(game.focus, Focus::Picture3);
+    EXPECT_EQ(platform.cursorCount, 0);  // the pointer shows for the panel
+    EXPECT_EQ(sounds().back(), "Great.wav");
+    EXPECT_EQ(game.lblC[22].caption, "速度(080):");
+    EXPECT_EQ(game.lblC[21].caption, "长度(05):");
+    EXPECT_EQ(game.lblC[24].caption, "初始分数:002");
+
+    // The next level shows one spare life and resets the panel's title.
+    game.Label7_Click();
+    EXPECT_EQ(game.level, 2);
+    EXPECT_EQ(game.lbl[13].caption, "01");
+    EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
+    EXPECT_EQ(platform.cursorCount, -1);
+}
+
+TEST_F(Challenge, LevelOneForTwoCountsBothScores) {
+    startLevel(1, 1, 1);
+    eat(3);  // 5 + 2
+    crash();
+    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.lblC[26].caption, "恭喜获得01条命!");
+    EXPECT_TRUE(game.Picture3.visible);
+}
+
+TEST_F(Challenge, LevelOneBelowFiveLosesTheRunAndAnEmptyListTakesIt) {
+    startLevel(1, 1);
+    eat(2);  // 4
+    crash();
+    EXPECT_EQ(game.lives, 0);
+    EXPECT_EQ(game.lbl[13].caption, "00");
+    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_EQ(game.lblC[28].caption, "恭喜上榜!");
+    EXPECT_EQ(sounds().back(), "Great.wav");
+}
+
+TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
+    startLevel(3, 2);
+    EXPECT_EQ(game.highScore, 6);
+    eat(4);
+    EXPECT_FALSE(game.roundLive);
+    EXPECT_FALSE(game.Timer1.enabled());
+    EXPECT_EQ(game.Timer3.interval(), 0);
+    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
+    EXPECT_EQ(sounds().back(), "Great.wav");
+    EXPECT_EQ(game.lives, 2);
+
+    // The panel's choices become the next level's and every later game's settings.
+    game.hscTmpS.value = 100;
+    game.hscTmpS_Change();
+    game.hscTmpL.value = 20;
+    game.hscTmpL_Change();
+    game.optTmpShape_Click(1);
+    EXPECT_EQ(game.lblC[24].caption, "初始分数:010");
+    EXPECT_TRUE(game.lblC[19].font.bold);
+    game.Picture3_KeyPress(kKeyEnter);
+    EXPECT_EQ(game.level, 4);
+    EXPECT_EQ(game.Timer1.interval(), 60);
+    EXPECT_EQ(game.cmd.ubound(), 19);
+    EXPECT_EQ(game.lbl[11].caption, "010");
+    EXPECT_EQ(game.cmd[0].kind, ShapeKind::Circle);
+    EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{20, 0, 0, 0}));
+}
+
+TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
+    storeFreePlayRecord(platform, "12", "x");
+    startLevel(10, 2, 0, levels({4, 3, 0, 0, 0}));
+    EXPECT_EQ(game.highScore, 30);  // a free-play record below 30 makes the target 30
+    game.score1 = 29;
+    eat();
+    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_EQ(game.lblC[28].caption, "荣登榜首!");
+    EXPECT_EQ(game.level, 15);
+    EXPECT_FALSE(game.Picture3.visible);
+}
+
+TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
+    startLevel(10, 2, 1, levels({12, 0, 0, 0, 0}));
+    game.score1 = 40;
+    game.score2 = 29;
+    game.pairScore = 29;
+    game.imgFood.left = game.cmdB[0].left + cell();
+    game.imgFood.top = game.cmdB[0].top;
+    game.Form_KeyDown(kKeyD, 0);
+    EXPECT_TRUE(game.picShow[2].visible);
+    EXPECT_EQ(game.lblC[33].caption, "荣登榜首!");
+    EXPECT_EQ(game.lblC[32].caption, "玩家一(040)");
+    EXPECT_EQ(game.lblC[34].caption, "玩家二(030)");
+    EXPECT_EQ(game.level, 23);
+}
+
+TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
+    startLevel(5, 3);
+    crash();
+    EXPECT_EQ(game.lives, 2);
+    EXPECT_EQ(game.lbl[13].caption, "01");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Ouch.wav"});
+    EXPECT_FALSE(game.lbl[12].visible);
+    EXPECT_FALSE(game.roundLive);
+    EXPECT_FALSE(game.picShow[0].visible || game.Picture3.visible);
+    game.Form_KeyDown(kKeyEnter, 0);
+    EXPECT_TRUE(game.roundLive);
+}
+
+struct LastLife {
+    int level;
+    bool listed;
+};
+
+class ChallengeLastLife : public Challenge, public ::testing::WithParamInterface<LastLife> {};
+
+TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
+    const LastLife c = GetParam();
+    for (int two : {0, 1}) {
+        SCOPED_TRACE(two);
+        SetUp();
+        FolderPlatform p;
+        p.folder = app;
+        Game g(p);
+        writeLevels();
+        settings(80, 5, 0, 2, "", two);
+        ASSERT_TRUE(writeHeroList(ini(), 1, levels({9, 8, 7, 6, 5})));
+        ASSERT_TRUE(writeHeroList(ini(), 2, levels({9, 8, 7, 6, 5})));
+        g.Form_Load();
+        g.level = c.level;
+        g.lives = 1;
+        g.lbl_Click(1);
+        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
+        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.cmd[0].top;
+        g.Form_KeyDown(kKeyRight, 0);
+        EXPECT_EQ(g.lives, 0);
+        EXPECT_EQ(g.lbl[13].caption, "00");
+        const bool boxShown = two ? g.picShow[2].visible : g.picShow[0].visible;
+        EXPECT_EQ(boxShown, c.listed);
+        EXPECT_EQ(g.lbl[12].visible, !c.listed);
+        EXPECT_EQ(p.soundNames().back(), c.listed ? "Great.wav" : "Ouch.wav");
+        if (c.listed) {
+            EXPECT_EQ(two ? g.lblC[33].caption : g.lblC[28].caption, "恭喜上榜!");
+        }
+        if (c.listed && two) {
+            EXPECT_EQ(g.lblC[32].caption, "玩家一");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChallengeLastLife, ::testing::Values(LastLife{5, false}, LastLife{6, true}));
+
+TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
+    writeLevels(3);
+    settings(80, 20, 0, 2);  // length 20 starts at 10, past the target 3
+    game.Form_Load();
+    game.level = 4;
+    game.lives = 2;
+    start();
+    eat();
+    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_FALSE(game.picShow[0].visible);
+}
+
+TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
+    startLevel(1, 1);
+    game.highScore = 3;  // a level-1 target within reach
+    game.Block[0].left = game.cmd[0].left + cell();
+    game.Block[0].top = game.cmd[0].top;
+    game.imgFood.left = game.Block[0].left;
+    game.imgFood.top = game.Block[0].top;
+    game.Form_KeyDown(kKeyRight, 0);
+    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
+    EXPECT_EQ(platform.cursorCount, 0);
+    EXPECT_EQ(game.lives, 1);
+}
+
+} // namespace
+} // namespace youlong
