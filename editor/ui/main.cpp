@@ -1,12 +1,27 @@
-// YoulongEdit: placeholder window until the editor window lands.
+// YoulongEdit: the map editor program, its window over the editor's model.
 #include <QApplication>
-#include <QLabel>
+#include <QFont>
+#include <QStyleFactory>
+
+#include "editor/map_editor.h"
+#include "editor/ui/editor_window.h"
+#include "editor/ui/qt_editor_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("地图编辑器(游龙无双 V1.6专用) —— 正在建造中"));
-    label.setAlignment(Qt::AlignCenter);
-    label.resize(480, 200);
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("YoulongEdit"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The window's text is in 宋体; these are the Song/Ming faces installed here.
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
+    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+
+    using namespace youlong::editor;
+    ui::QtEditorPlatform platform;
+    MapEditor editor(platform, QApplication::applicationDirPath().toStdString());
+    editor.Form_Load();
+    ui::EditorWindow window(editor);
+    platform.setWindow(&window);
+    window.show();
     return app.exec();
 }

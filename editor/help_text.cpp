@@ -1,0 +1,28 @@
+// The editor's help message: how to paint, and where to send a good map.
+#include "editor/help_text.h"
+
+#include <array>
+
+namespace youlong::editor {
+
+std::string helpText() {
+    static const std::array<const char*, 9> lines = {
+        "<<地图编辑器>>使用说明:",
+        "1. 单击鼠标左键 设置障碍",
+        "2. 单击鼠标右键 取消障碍",
+        "3. 松开鼠标按键,按住Shift并移动鼠标 批量设置障碍",
+        "4. 松开鼠标按键,按住Ctrl并移动鼠标 批量取消障碍",
+        "5. 双击方格 设置游龙的起始位置",
+        "如果你有创意十足的地图,",
+        "别忘了给我(E-Mail:youlong-maps@example.org)发一份,",
+        "更新游戏的时候我会择优加入,让更多的人一起分享:)",
+    };
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+} // namespace youlong::editor

@@ -1,0 +1,116 @@
+// The map editor's start-up, painting rules, property boxes and plain commands.
+#include "editor/map_editor.h"
+
+#include <utility>
+
+#include "editor/help_text.h"
+#include "editor/numeric_text.h"
+
+namespace youlong::editor {
+
+namespace {
+
+// The boxes' values at start-up and after "新建".
+const std::string kDefaultTimeLimit = "99";
+const std::string kDefaultHighScore = "0";
+const std::string kDefaultMapName = "默认";
+const std::string kDefaultHolder = "qox";
+
+} // namespace
+
+MapEditor::MapEditor(EditorPlatform& platform, std::filesystem::path appDir)
+    : platform_(platform), appDir_(std::move(appDir)), mapsDir_(appDir_ / "Maps") {}
+
+void MapEditor::Form_Load() {
+    measures_ = computeGridMeasures(platform_.screenWidthTwips(), platform_.screenHeightTwips());
+    grid_.build(measures_);
+    if (grid_.count() > 0) grid_.set(0, CellState::Start);
+
+    form_ = EditForm{};
+    form_.check1.ticked = false;
+    form_.text2 = {kDefaultTimeLimit, 2, false};
+    form_.text1 = {kDefaultHighScore, 3, true};
+    form_.text3 = {kDefaultMapName, 16, true};
+    form_.text4 = {kDefaultHolder, 8, true};
+    form_.picture2Visible = false;
+    requestFocus(Control::CmdRead);
+}
+
+void MapEditor::lbl_MouseDown(int index, int button, int /*shift*/) {
+    if (!grid_.contains(index) || grid_.state(index) == CellState::Start) return;
+    grid_.set(index, button == LeftButton ? CellState::Obstacle : CellState::Free);
+}
+
+void MapEditor::lbl_MouseMove(int index, int /*button*/, int shift) {
+    if (!grid_.contains(index) || grid_.state(index) == CellState::Start) return;
+    // Shift paints, then Ctrl clears: both held leave the cell free.
+    if (shift & ShiftMask) grid_.set(index, CellState::Obstacle);
+    if (shift & CtrlMask) grid_.set(index, CellState::Free);
+}
+
+void MapEditor::lbl_DblClick(int index) {
+    if (!grid_.contains(index)) return;
+    for (int i = 0; i < grid_.count(); ++i)
+        if (grid_.state(i) == CellState::Start) grid_.set(i, CellState::Free);
+    grid_.set(index, CellState::Start);
+}
+
+void MapEditor::cmdAll_Click() {
+    for (int i = 0; i < grid_.count(); ++i)
+        if (grid_.state(i) != CellState::Start) grid_.set(i, CellState::Obstacle);
+}
+
+void MapEditor::cmdNew_Click() {
+    for (int i = 0; i < grid_.count(); ++i)
+        if (grid_.state(i) != CellState::Start) grid_.set(i, CellState::Free);
+    setCheck1(false);
+    form_.text2.text = kDefaultTimeLimit;
+    form_.text1.text = kDefaultHighScore;
+    form_.text3.text = kDefaultMapName;
+    form_.text4.text = kDefaultHolder;
+}
+
+void MapEditor::Check1_Click() {
+    // Set rather than flipped, so Text2 follows Check1 whatever happened before.
+    form_.text2.enabled = form_.check1.ticked;
+}
+
+void MapEditor::cmdHelp_Click() {
+    platform_.messageBox(helpText(), "帮助", MessageIcon::Information);
+}
+
+void MapEditor::cmdExit_Click() {
+    platform_.closeWindow();
+}
+
+void MapEditor::setCheck1(bool ticked) {
+    if (form_.check1.ticked == ticked) return;
+    form_.check1.ticked = ticked;
+    Check1_Click();
+}
+
+void MapEditor::setText(Control box, const std::string& text) {
+    switch (box) {
+    case Control::Text1: form_.text1.text = text; break;
+    case Control::Text2: form_.text2.text = text; break;
+    case Control::Text3: form_.text3.text = text; break;
+    case Control::Text4: form_.text4.text = text; break;
+    default: break;
+    }
+}
+
+void MapEditor::selectFile(int listIndex) {
+    const int n = static_cast<int>(form_.file1.entries.size());
+    form_.file1.listIndex = listIndex >= 0 && listIndex < n ? listIndex : -1;
+}
+
+void MapEditor::requestFocus(Control c) {
+    form_.focusRequest = c;
+    ++form_.focusSerial;
+}
+
+void MapEditor::error(const std::string& text) {
+    platform_.messageBox(text, kProgramTitle, MessageIcon::Error);
+}
+
+} // namespace youlong::editor

@@ -1,0 +1,68 @@
+// The editor's map folder: listing and safe replacement of map files.
+#include "editor/map_folder.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "mapfile/file_name.h"
+
+namespace youlong::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasMapExtension(const std::string& name) {
+    if (name.size() < 3) return false;
+    const std::string ext = name.substr(name.size() - 3);
+    return ext[0] == '.' && ext[1] == '8' && (ext[2] == 'H' || ext[2] == 'h');
+}
+
+} // namespace
+
+std::vector<std::string> listMaps(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) return names;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) continue;
+        const std::string name = entry.path().filename().string();
+        if (hasMapExtension(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isMapName(const std::string& name) {
+    return name.empty() || isPlainFileName(name);
+}
+
+fs::path temporaryMapPath(const fs::path& dir) {
+    // One per process: two editors saving at once never share a temporary file.
+    return dir / (".youlongedit-" + std::to_string(::getpid()) + ".saving");
+}
+
+bool saveMapReplacing(const fs::path& path, const MapData& map) {
+    std::error_code ec;
+    const fs::path dir = path.parent_path();
+    fs::create_directories(dir, ec);
+    if (ec) return false;
+    const fs::path temp = temporaryMapPath(dir);
+    if (!writeMap(temp, map)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+} // namespace youlong::editor

@@ -1,0 +1,29 @@
+// The editor's map folder: listing its maps and replacing a map without ever losing it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mapfile/map_file.h"
+
+namespace youlong::editor {
+
+// The map files (*.8H, the extension in any case) directly in dir, sorted by name;
+// empty when the folder is missing or unreadable.
+std::vector<std::string> listMaps(const std::filesystem::path& dir);
+
+// True when name + ".8H" is a file name in the map folder itself: no folder separator
+// and not "." or "..". An empty name (the file ".8H") is allowed.
+bool isMapName(const std::string& name);
+
+// Where saveMapReplacing writes a map before renaming it: in dir, not ending in .8H,
+// so a leftover is never listed as a map.
+std::filesystem::path temporaryMapPath(const std::filesystem::path& dir);
+
+// Writes the map completely under a temporary name in its folder (created when
+// missing) and only then renames it over path, so a failure leaves any old file as
+// it was. Returns false, with nothing left behind, when the map was not saved.
+bool saveMapReplacing(const std::filesystem::path& path, const MapData& map);
+
+} // namespace youlong::editor

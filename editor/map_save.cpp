@@ -1,0 +1,93 @@
+// Saving the grid and the property boxes as a map file (the editor's "保存").
+#include "editor/map_editor.h"
+
+#include <system_error>
+
+#include "editor/map_folder.h"
+#include "editor/numeric_text.h"
+
+namespace youlong::editor {
+
+namespace {
+
+std::string trimSpaces(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    const size_t last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+} // namespace
+
+MapPoint MapEditor::cellPoint(int index) const {
+    const Cell& c = grid_.cell(index);
+    // Single-precision products, as the positions and the scale are single precision.
+    const float x = static_cast<float>(c.left) * measures_.mapScale;
+    const float y = static_cast<float>(c.top) * measures_.mapScale;
+    return {static_cast<int32_t>(roundHalfEven(x)), static_cast<int32_t>(roundHalfEven(y))};
+}
+
+MapData MapEditor::gridToMap() const {
+    MapData map;
+    map.timeLimit = timeLimit_;
+    map.highScore = highScore_;
+    for (int i = 0; i < grid_.count(); ++i) {
+        if (grid_.state(i) == CellState::Start) map.startPoint = cellPoint(i);
+        else if (grid_.state(i) == CellState::Obstacle) map.blockPoints.push_back(cellPoint(i));
+    }
+    map.blockCount = static_cast<int32_t>(map.blockPoints.size());
+    map.holderName = form_.text4.text.empty() ? "qox" : form_.text4.text;
+    return map;
+}
+
+void MapEditor::cmdSave_Click() {
+    // The checks stop the save before anything touches the disk. A number too large
+    // for a Long fails its check too: it could not be stored.
+    const auto limit = numericLong(form_.text2.text);
+    if (!limit) {
+        error("时间设置出错!");
+        if (form_.text2.enabled) requestFocus(Control::Text2);
+        return;
+    }
+    const auto score = numericLong(form_.text1.text);
+    if (!score) {
+        error("最高成绩设置出错!");
+        requestFocus(Control::Text1);
+        return;
+    }
+    if (form_.text3.text.empty()) {
+        error("请给本地图起名!");
+        requestFocus(Control::Text3);
+        return;
+    }
+    const std::string name = trimSpaces(form_.text3.text);
+    if (!isMapName(name)) {
+        error("地图名称不能含有 / 或 \\ ,也不能是 . 或 .. ,请换一个名称!");
+        requestFocus(Control::Text3);
+        return;
+    }
+
+    const std::filesystem::path path = mapsDir_ / (name + ".8H");
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        if (!platform_.askYesNo("地图 " + name + " 已经存在,要替换吗?", kProgramTitle)) return;
+    }
+
+    timeLimit_ = form_.check1.ticked ? *limit : 0;
+    highScore_ = *score;
+    const MapData map = gridToMap();
+    if (!saveMapReplacing(path, map)) {
+        error("地图 " + name + " 保存失败!\n请检查地图文件夹 " + mapsDir_.string() + " 是否可以写入。");
+        return;
+    }
+    blockCount_ = map.blockCount;
+    for (int i = grid_.count() - 1; i >= 0; --i) {
+        if (grid_.state(i) != CellState::Free) {  // the last point written, in cell order
+            mapPoint_ = cellPoint(i);
+            break;
+        }
+    }
+    holderName_ = map.holderName;
+}
+
+} // namespace youlong::editor

@@ -1,0 +1,147 @@
+// YoulongEdit as a map maker uses it: paint, move the start, name, save, replace and open again.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/e2e/support/xvfb_session.h"
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kObstacle = 0xFFC080;
+constexpr unsigned kStart = 0x80FF80;
+
+// On a 1024 x 768 screen the window is 768 x 576 pixels, centred; cells are 384 twips.
+constexpr int kWindowX = (1024 - 768) / 2;
+constexpr int kWindowY = (768 - 576) / 2;
+
+int cellX(int col) { return kWindowX + (col * 384 + 192) / 15; }
+int cellY(int row) { return kWindowY + (row * 384 + 192) / 15; }
+
+// The button column: tops at k/10 of the window's height, 37 pixels high.
+int buttonX() { return kWindowX + 623 + 50; }
+int buttonY(int tenths) { return kWindowY + 576 * tenths / 10 + 18; }
+const int kNew = 2, kRead = 4, kSave = 5;
+
+std::vector<unsigned char> bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The map with one obstacle in column 1 of row 0, the start in the top-left cell,
+// no time limit, high score 0 and holder "qox"; unused record bytes are zeros.
+std::vector<unsigned char> exampleMap() {
+    std::vector<unsigned char> b(645, 0);
+    b[0] = 0x01;
+    b[512] = 0x2C;
+    b[513] = 0x01;
+    const unsigned char holder[] = {0x03, 0x00, 'q', 'o', 'x'};
+    std::copy(std::begin(holder), std::end(holder), b.begin() + 640);
+    return b;
+}
+
+class EditorE2E : public ::testing::Test {
+protected:
+    bool cellIs(int col, int row, unsigned colour) const { return x.pixel(cellX(col), cellY(row)) == colour; }
+    bool waitCell(int col, int row, unsigned colour) const {
+        return waitFor([&] { return cellIs(col, row, colour); });
+    }
+    // A message box or the open dialog covers this cell while it is shown.
+    bool middleCovered() const { return !cellIs(14, 9, kWhite); }
+    bool dialogShown() const { return !cellIs(23, 0, kWhite); }
+
+    XvfbSession x{1024, 768};
+};
+
+TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
+    ASSERT_TRUE(x.ok());
+    const fs::path app = freshAppDir("editor_paint_save_open");
+    for (const auto& e : fs::directory_iterator(app / "Maps"))
+        if (e.is_regular_file()) fs::remove(e.path());
+    const fs::path saved = app / "Maps" / "e2e.8H";
+    Program editor(x, app / "YoulongEdit", app);
+    ASSERT_TRUE(waitCell(0, 0, kStart)) << "the editor's window did not show";
+
+    // Clicks paint, Shift paints on moving, Ctrl clears on moving.
+    x.click(cellX(1), cellY(0));
+    x.click(cellX(2), cellY(0));
+    ASSERT_TRUE(waitCell(2, 0, kObstacle));
+    x.keyDown("shift");
+    x.moveMouse(cellX(3), cellY(0));
+    x.moveMouse(cellX(4), cellY(0));
+    x.keyUp("shift");
+    ASSERT_TRUE(waitCell(4, 0, kObstacle));
+    EXPECT_TRUE(cellIs(3, 0, kObstacle));
+    x.moveMouse(cellX(4), cellY(3));  // no key held: nothing changes
+    x.keyDown("ctrl");
+    x.moveMouse(cellX(3), cellY(0));
+    x.moveMouse(cellX(2), cellY(0));
+    x.moveMouse(cellX(4), cellY(0));
+    x.keyUp("ctrl");
+    ASSERT_TRUE(waitCell(4, 0, kWhite));
+    EXPECT_TRUE(cellIs(3, 0, kWhite));
+    EXPECT_TRUE(cellIs(2, 0, kWhite));
+    EXPECT_TRUE(cellIs(1, 0, kObstacle));
+    EXPECT_TRUE(cellIs(4, 3, kWhite));
+
+    // A double-click moves the start; a second one brings it back to the corner.
+    x.doubleClick(cellX(5), cellY(5));
+    ASSERT_TRUE(waitCell(5, 5, kStart));
+    EXPECT_TRUE(cellIs(0, 0, kWhite));
+    x.doubleClick(cellX(0), cellY(0));
+    ASSERT_TRUE(waitCell(0, 0, kStart));
+    ASSERT_TRUE(waitCell(5, 5, kWhite));
+
+    // Name the map and save it.
+    x.click(kWindowX + 170, kWindowY + 504);  // the name box
+    x.key("ctrl+a");
+    x.type("e2e");
+    x.click(buttonX(), buttonY(kSave));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(saved); })) << "no map saved";
+    EXPECT_EQ(bytesOf(saved), exampleMap());
+
+    // Saving again asks first; No, the default, keeps the file as it is.
+    { std::ofstream(saved, std::ios::app) << std::string(700, 'U'); }
+    const auto grown = bytesOf(saved);
+    x.click(buttonX(), buttonY(kSave));
+    ASSERT_TRUE(waitFor([&] { return middleCovered(); })) << "no question asked";
+    x.key("Return");
+    ASSERT_TRUE(waitFor([&] { return !middleCovered(); }));
+    EXPECT_EQ(bytesOf(saved), grown);
+    // Yes replaces it with exactly the new map.
+    x.click(buttonX(), buttonY(kSave));
+    ASSERT_TRUE(waitFor([&] { return middleCovered(); }));
+    x.key("alt+y");
+    ASSERT_TRUE(waitFor([&] { return bytesOf(saved) == exampleMap(); }));
+    ASSERT_TRUE(waitFor([&] { return !middleCovered(); }));
+
+    // A new map clears the grid; "读取" opens the saved one again.
+    x.click(buttonX(), buttonY(kNew));
+    ASSERT_TRUE(waitCell(1, 0, kWhite));
+    x.click(buttonX(), buttonY(kRead));
+    ASSERT_TRUE(waitFor([&] { return dialogShown(); })) << "no open dialog";
+    x.doubleClick(kWindowX + 520, kWindowY + 33);  // the list's first entry
+    ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
+    EXPECT_TRUE(waitCell(1, 0, kObstacle));
+    EXPECT_TRUE(cellIs(0, 0, kStart));
+    EXPECT_TRUE(cellIs(2, 0, kWhite));
+    EXPECT_TRUE(cellIs(5, 5, kWhite));
+
+    // "确定" opens the selected map the same way.
+    x.click(buttonX(), buttonY(kNew));
+    ASSERT_TRUE(waitCell(1, 0, kWhite));
+    x.click(buttonX(), buttonY(kRead));
+    ASSERT_TRUE(waitFor([&] { return dialogShown(); }));
+    x.click(kWindowX + 481, kWindowY + 202);
+    ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
+    EXPECT_TRUE(waitCell(1, 0, kObstacle));
+
+    editor.kill();
+}
+
+} // namespace
+} // namespace youlong::e2e
