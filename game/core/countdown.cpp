@@ -3,6 +3,22 @@
 
 namespace youlong {
 
+// A round with a time limit counts it down from the full limit in lbl(6); one
+// without shows no countdown and leaves 999 seconds that never run out.
+void Game::StartCountdown() {
+    if (mapTimeLimit != 0) {
+        timeLeft = mapTimeLimit;
+        Timer3.setEnabled(true);
+        Timer3.setInterval(1000);
+        setCaption(6, format00(timeLeft));
+        lbl[6].visible = true;
+    } else {
+        timeLeft = 999;
+        Timer3.setEnabled(false);
+        lbl[6].visible = false;
+    }
+}
+
 void Game::Timer3_Timer() {
     // The count stops at 0: the collision watch ends the life there, and the display
     // never shows a negative number of seconds.

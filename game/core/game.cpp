@@ -67,13 +67,13 @@ Game::Game(Platform& platform) : platform_(platform) {
     lbl[12].top = 1020;
 
     cmd[0].kind = ShapeKind::RoundedRectangle;
-    cmd[0].fillColour = 0x0000FF00;
+    cmd[0].fillColour = kHead1;
     cmdB[0].kind = ShapeKind::RoundedRectangle;
-    cmdB[0].fillColour = 0x00FF80FF;
+    cmdB[0].fillColour = kHead2;
     Block[0].kind = ShapeKind::RoundedRectangle;
-    Block[0].fillColour = 0x0080C0FF;
+    Block[0].fillColour = kObstacle;
     imgFood.kind = ShapeKind::Circle;
-    imgFood.fillColour = 0x00FF80FF;
+    imgFood.fillColour = kFoodOnePlayer;
     // No time limit until a round sets one, so a watch pass before any round ends nothing.
     timeLeft = 999;
 }

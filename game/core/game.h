@@ -82,7 +82,9 @@ public:
 
     // ---- procedures ----
     void PlaceFood();
+    void ServeNextMeal();  // joint score and the next food after a meal
     void StartRound();
+    void StartCountdown();  // the round's countdown from mapTimeLimit, or none
     void EndLife();
     void CheckLevelTarget();
     void LayoutScoreBoard();

@@ -70,7 +70,7 @@ void Game::StartRound() {
         head.height = static_cast<float>(cellSize);
         head.visible = true;
     }
-    loadSnake(cmd, length, 0x00C0FFC0);
+    loadSnake(cmd, length, kBody1);
 
     // Food left on the start cell would be eaten by the first tick while the whole body
     // is stacked there, and the watch would end the life at once; food parked for want
@@ -93,7 +93,7 @@ void Game::StartRound() {
         cmdB[0].left = static_cast<float>(foodX);
         cmdB[0].top = static_cast<float>(foodY);
         cmdB[0].visible = true;
-        loadSnake(cmdB, length, 0x00FFC0FF);
+        loadSnake(cmdB, length, kBody2);
         Timer6.setEnabled(true);
     }
 
@@ -102,17 +102,7 @@ void Game::StartRound() {
     lbl[12].top = 960;
     Timer1.setEnabled(true);
 
-    if (mapTimeLimit != 0) {
-        timeLeft = mapTimeLimit;
-        Timer3.setEnabled(true);
-        Timer3.setInterval(1000);
-        setCaption(6, format00(timeLeft));
-        lbl[6].visible = true;
-    } else {
-        timeLeft = 999;
-        Timer3.setEnabled(false);
-        lbl[6].visible = false;
-    }
+    StartCountdown();
 }
 
 } // namespace youlong

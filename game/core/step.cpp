@@ -80,6 +80,20 @@ static void grow(ShapeArray& body, int& tail, Colour fill, int32_t neckX, int32_
     e.top = static_cast<float>(neckY);
 }
 
+// What a meal of either snake shares: the pair's joint score in a two-player game,
+// then the food on a fresh cell (hidden while no cell is free).
+void Game::ServeNextMeal() {
+    if (twoPlayer == 1) {
+        pairScore = score1 >= score2 ? score2 : score1;
+        setCaption(21, format000(pairScore));
+        if (highScore < pairScore) newRecord = true;
+    }
+    PlaceFood();
+    imgFood.left = static_cast<float>(foodX);
+    imgFood.top = static_cast<float>(foodY);
+    if (foodParked) imgFood.visible = false;
+}
+
 void Game::Timer1_Timer() {
     tickCount += 1;
     if (wantDir1 == 78 - dir1 || wantDir1 == 76 - dir1) wantDir1 = dir1;
@@ -108,17 +122,9 @@ void Game::Timer1_Timer() {
         setCaption(11, format000(score1));
         setCaption(22, format000(score1));
         if (twoPlayer == 0 && highScore < score1) newRecord = true;
-        if (twoPlayer == 1) {
-            pairScore = score1 >= score2 ? score2 : score1;
-            setCaption(21, format000(pairScore));
-            if (highScore < pairScore) newRecord = true;
-        }
-        PlaceFood();
-        imgFood.left = static_cast<float>(foodX);
-        imgFood.top = static_cast<float>(foodY);
-        if (foodParked) imgFood.visible = false;
+        ServeNextMeal();
         ate1 = false;
-        grow(cmd, tail1, 0x00C0FFC0, neck1X, neck1Y);
+        grow(cmd, tail1, kBody1, neck1X, neck1Y);
         armed1 = true;
         CheckLevelTarget();
     }
@@ -135,17 +141,9 @@ void Game::Timer4_Timer() {
         platform_.playSound((appDir / "Sounds" / "Eat.wav").string());
         score2 += 1;
         setCaption(23, format000(score2));
-        if (twoPlayer == 1) {
-            pairScore = score1 >= score2 ? score2 : score1;
-            setCaption(21, format000(pairScore));
-            if (highScore < pairScore) newRecord = true;
-        }
-        PlaceFood();
-        imgFood.left = static_cast<float>(foodX);
-        imgFood.top = static_cast<float>(foodY);
-        if (foodParked) imgFood.visible = false;
+        ServeNextMeal();
         ate2 = false;
-        grow(cmdB, tail2, 0x00FFC0FF, neck2X, neck2Y);
+        grow(cmdB, tail2, kBody2, neck2X, neck2Y);
         armed2 = true;
         CheckLevelTarget();
     }

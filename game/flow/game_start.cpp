@@ -8,10 +8,6 @@ namespace youlong {
 
 namespace {
 
-constexpr Colour kFoodOnePlayer = 0xFF80FF;
-constexpr Colour kFoodTwoPlayers = 0x80FFFF;
-constexpr Colour kBody1 = 0xC0FFC0;
-constexpr Colour kBody2 = 0xFFC0FF;
 
 } // namespace
 

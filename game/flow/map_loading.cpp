@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
+#include "game/core/rounding.h"
 #include "mapfile/file_name.h"
 
 namespace youlong {
@@ -22,8 +23,8 @@ void Game::readMapHeader(const MapData& map) {
 }
 
 void Game::buildMapField(const MapData& map) {
-    start1X = static_cast<int32_t>(std::lrint(toTwips(map.startPoint.x, mapScale)));
-    start1Y = static_cast<int32_t>(std::lrint(toTwips(map.startPoint.y, mapScale)));
+    start1X = roundEven(toTwips(map.startPoint.x, mapScale));
+    start1Y = roundEven(toTwips(map.startPoint.y, mapScale));
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
@@ -43,17 +44,7 @@ void Game::buildMapField(const MapData& map) {
         }
     }
 
-    if (mapTimeLimit != 0) {
-        timeLeft = mapTimeLimit;
-        Timer3.setInterval(1000);
-        Timer3.setEnabled(true);
-        setCaption(6, format00(timeLeft));
-        lbl[6].visible = true;
-    } else {
-        timeLeft = 999;
-        Timer3.setEnabled(false);
-        lbl[6].visible = false;
-    }
+    StartCountdown();
 }
 
 void Game::loadCustomMap() {
