@@ -39,8 +39,6 @@ public:
 
     // The start cell, if the grid has one.
     std::optional<int> startCell() const;
-    // The cell whose corner is exactly (left, top), if any.
-    std::optional<int> cellAt(float left, float top) const;
 
 private:
     std::vector<Cell> cells_;

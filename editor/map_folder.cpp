@@ -25,12 +25,11 @@ bool hasMapExtension(const std::string& name) {
 std::vector<std::string> listMaps(const fs::path& dir) {
     std::vector<std::string> names;
     std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) return names;
-    for (const fs::directory_entry& entry : it) {
+    // Stepped with an error code: a folder that fails half-way lists what was read, never throws.
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (!entry.is_regular_file(typeError)) continue;
-        const std::string name = entry.path().filename().string();
+        if (!it->is_regular_file(typeError)) continue;
+        const std::string name = it->path().filename().string();
         if (hasMapExtension(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());

@@ -1,6 +1,7 @@
 // Opening a map for editing: the open dialog's list and loading a map into the grid and boxes.
 #include "editor/map_editor.h"
 
+#include <cmath>
 #include <fstream>
 #include <system_error>
 
@@ -9,10 +10,17 @@
 namespace youlong::editor {
 
 std::optional<int> MapEditor::pointCell(const MapPoint& p) const {
-    if (measures_.mapScale == 0) return std::nullopt;
-    const float left = static_cast<float>(p.x) / measures_.mapScale;
-    const float top = static_cast<float>(p.y) / measures_.mapScale;
-    return grid_.cellAt(left, top);
+    // A point meets the cell that saving would store as exactly that point. Matching in
+    // map units, not in twips, lets a map reopen whole on the screen it was made on:
+    // dividing by the single-precision scale misses cells on widths such as 1440 pixels.
+    const int size = grid_.cellSize();
+    if (!(measures_.mapScale > 0) || size <= 0) return std::nullopt;
+    const double col = std::round(p.x / static_cast<double>(measures_.mapScale) / size);
+    const double row = std::round(p.y / static_cast<double>(measures_.mapScale) / size);
+    if (!(col >= 0 && row >= 0 && col < grid_.cols() && row < grid_.rows())) return std::nullopt;
+    const int index = static_cast<int>(row) * grid_.cols() + static_cast<int>(col);
+    if (!(cellPoint(index) == p)) return std::nullopt;
+    return index;
 }
 
 void MapEditor::cmdRead_Click() {

@@ -1,4 +1,6 @@
 // Opening a map: the open dialog's list and loading a map into the grid and boxes.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
@@ -175,6 +177,31 @@ TEST_F(OpenTest, ASavedMapOpensAsItWasPainted) {
     EXPECT_EQ(editor.form().text1.text, "300");
     EXPECT_EQ(editor.form().text4.text, "八个字的名字啊");
     EXPECT_EQ(editor.blockCount(), painted.count() - 3);  // the start, the cleared cell and the old start at 0
+}
+
+// A map reopens on the screen it was made on whatever the width, also where the cell
+// edge times the scale is not exact in single precision (1152, 1440, 2880 pixels wide).
+TEST_F(OpenTest, AMapReopensWholeOnEveryScreenWidth) {
+    for (const int pixels : {1024, 1152, 1366, 1440, 1920, 2880}) {
+        SCOPED_TRACE(pixels);
+        FakeEditorPlatform screen(pixels * 15.0, pixels * 15.0 * 3 / 4);
+        MapEditor here(screen, appDir);
+        here.Form_Load();
+        here.cmdAll_Click();
+        here.lbl_DblClick(here.grid().count() - 30);
+        here.setText(Control::Text3, std::to_string(pixels));
+        here.cmdSave_Click();
+        const EditGrid painted = here.grid();
+
+        here.cmdNew_Click();
+        here.cmdRead_Click();
+        const auto& entries = here.form().file1.entries;
+        const auto it = std::find(entries.begin(), entries.end(), std::to_string(pixels) + ".8H");
+        ASSERT_NE(it, entries.end());
+        here.selectFile(static_cast<int>(it - entries.begin()));
+        here.cmdOK_Click();
+        for (int i = 0; i < painted.count(); ++i) ASSERT_EQ(here.grid().state(i), painted.state(i)) << i;
+    }
 }
 
 } // namespace
