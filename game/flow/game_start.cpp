@@ -96,6 +96,7 @@ void Game::Start() {
     PlaceFood();
     imgFood.left = static_cast<float>(foodX);
     imgFood.top = static_cast<float>(foodY);
+    const bool foodOnField = !foodParked;
 
     if (twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
@@ -103,6 +104,7 @@ void Game::Start() {
         PlaceFood();
         cmdB[0].left = static_cast<float>(foodX);
         cmdB[0].top = static_cast<float>(foodY);
+        foodParked = !foodOnField;  // the draw was for snake 2: the food stays as it was
         loadSnake(cmdB, initLength, kBody2);
         cmdB[0].visible = true;
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
@@ -118,7 +120,8 @@ void Game::Start() {
         Timer6.setEnabled(true);
     }
 
-    imgFood.visible = true;
+    // Food parked for want of a free cell stays hidden until a meal's draw finds one.
+    imgFood.visible = foodOnField;
     Timer1.setEnabled(true);
     Timer5.setEnabled(true);
 }

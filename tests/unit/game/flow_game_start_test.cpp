@@ -152,6 +152,34 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
     EXPECT_EQ(platform.cursorCount, 0);
 }
 
+// A field with no cell to spare: food that finds no cell waits hidden off the field, and
+// a food that found one stays shown even when snake 2's draw finds none after it.
+TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
+    for (int two : {0, 1}) {
+        SCOPED_TRACE(two);
+        std::vector<MapPoint> cells;
+        for (int row = 0; row < 17; ++row)
+            for (int col = 0; col < 23; ++col)
+                if (!(col == 11 && row == 8) && !(two && col == 3 && row == 3)) cells.push_back({col, row});
+        writeMapFile(app / "Maps" / "Full.8H", 0, 0, cells);
+        settings(80, 5, 0, 1, "Full.8H", two);
+        FolderPlatform p;
+        p.folder = app;
+        Game g(p);
+        g.Form_Load();
+        g.lbl_Click(1);
+        if (two) {
+            EXPECT_TRUE(g.imgFood.visible);
+            EXPECT_FALSE(g.foodParked);
+            EXPECT_FLOAT_EQ(g.imgFood.left, 3.0f * static_cast<float>(g.cellSize));
+        } else {
+            EXPECT_FALSE(g.imgFood.visible);
+            EXPECT_TRUE(g.foodParked);
+        }
+        EXPECT_TRUE(g.roundLive);
+    }
+}
+
 TEST_F(FlowStart, OddRowCountsStartTheHeadOnAWholeCell) {
     platform.screenW = 19200;  // 1280 x 1024: 19 rows of 800
     platform.screenH = 15360;
