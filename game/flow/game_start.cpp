@@ -49,6 +49,9 @@ void Game::Start() {
     tail2 = initLength - 1;
     score1 = static_cast<int16_t>(initLength / 2);
     score2 = score1;
+    // No joint score yet: the last game's would show, and a pause would take a point of it.
+    pairScore = 0;
+    setCaption(21, format000(pairScore));
     setCaption(11, format000(score1));
     setCaption(22, format000(score1));
     setCaption(23, format000(score2));

@@ -125,6 +125,27 @@ TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
     EXPECT_EQ(game.highScore, 12);
 }
 
+// A new game has no joint score yet, whatever the last one reached: the board shows
+// none and a pause before the first meal costs nothing, as in a new round.
+TEST_F(FlowStart, ANewPairGameStartsWithoutTheLastGamesJointScore) {
+    settings(80, 5, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    parkSnake2(2, 2);
+    eat(2);
+    ASSERT_EQ(game.pairScore, 2);
+    game.Form_KeyDown(kKeyEsc, 0);
+
+    start();
+    EXPECT_EQ(game.pairScore, 0);
+    EXPECT_EQ(game.lbl[21].caption, "000");
+    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeySpace, 0);
+    EXPECT_EQ(game.score1, 2);
+    EXPECT_EQ(game.score2, 2);
+    EXPECT_EQ(game.lbl[21].caption, "000");
+}
+
 // Snake 2 starts on a free cell: never the food's, never under snake 1, never on an
 // obstacle, however crowded the field. A map with obstacles on every other cell makes
 // each of these likely for a careless choice.
