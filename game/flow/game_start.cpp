@@ -6,11 +6,6 @@
 
 namespace youlong {
 
-namespace {
-
-
-} // namespace
-
 void Game::lbl_Click(int index) {
     lbl[13].visible = false;
     imgFood.fillColour = kFoodOnePlayer;
