@@ -6,11 +6,6 @@
 
 namespace youlong {
 
-namespace {
-
-
-} // namespace
-
 void Game::lbl_Click(int index) {
     lbl[13].visible = false;
     imgFood.fillColour = kFoodOnePlayer;
@@ -49,6 +44,9 @@ void Game::Start() {
     tail2 = initLength - 1;
     score1 = static_cast<int16_t>(initLength / 2);
     score2 = score1;
+    // No joint score yet: the last game's would show, and a pause would take a point of it.
+    pairScore = 0;
+    setCaption(21, format000(pairScore));
     setCaption(11, format000(score1));
     setCaption(22, format000(score1));
     setCaption(23, format000(score2));
@@ -96,6 +94,7 @@ void Game::Start() {
     PlaceFood();
     imgFood.left = static_cast<float>(foodX);
     imgFood.top = static_cast<float>(foodY);
+    const bool foodOnField = !foodParked;
 
     if (twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
@@ -103,6 +102,7 @@ void Game::Start() {
         PlaceFood();
         cmdB[0].left = static_cast<float>(foodX);
         cmdB[0].top = static_cast<float>(foodY);
+        foodParked = !foodOnField;  // the draw was for snake 2: the food stays as it was
         loadSnake(cmdB, initLength, kBody2);
         cmdB[0].visible = true;
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
@@ -118,7 +118,8 @@ void Game::Start() {
         Timer6.setEnabled(true);
     }
 
-    imgFood.visible = true;
+    // Food parked for want of a free cell stays hidden until a meal's draw finds one.
+    imgFood.visible = foodOnField;
     Timer1.setEnabled(true);
     Timer5.setEnabled(true);
 }

@@ -16,9 +16,13 @@ void Game::prepareNextLevelPanel() {
     readLevelSettings(iniPath(), *this);
     if (speedSetting == 0) speedSetting = 80;
     if (initLength == 0) initLength = 5;
+    // The stored values replace the game's own, and the next round is built from them:
+    // a damaged file is brought into the bars' ranges, as at the game start.
+    speedSetting = std::clamp(speedSetting, hscTmpS.min, hscTmpS.max);
+    initLength = std::clamp(initLength, hscTmpL.min, hscTmpL.max);
     optTmpShape_Click(segmentShape == 0 ? 0 : 1);
-    hscTmpS.value = std::clamp(speedSetting, hscTmpS.min, hscTmpS.max);
-    hscTmpL.value = std::clamp(initLength, hscTmpL.min, hscTmpL.max);
+    hscTmpS.value = speedSetting;
+    hscTmpL.value = initLength;
     hscTmpS_Change();
     hscTmpL_Change();
 }

@@ -125,6 +125,27 @@ TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
     EXPECT_EQ(game.highScore, 12);
 }
 
+// A new game has no joint score yet, whatever the last one reached: the board shows
+// none and a pause before the first meal costs nothing, as in a new round.
+TEST_F(FlowStart, ANewPairGameStartsWithoutTheLastGamesJointScore) {
+    settings(80, 5, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    parkSnake2(2, 2);
+    eat(2);
+    ASSERT_EQ(game.pairScore, 2);
+    game.Form_KeyDown(kKeyEsc, 0);
+
+    start();
+    EXPECT_EQ(game.pairScore, 0);
+    EXPECT_EQ(game.lbl[21].caption, "000");
+    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeySpace, 0);
+    EXPECT_EQ(game.score1, 2);
+    EXPECT_EQ(game.score2, 2);
+    EXPECT_EQ(game.lbl[21].caption, "000");
+}
+
 // Snake 2 starts on a free cell: never the food's, never under snake 1, never on an
 // obstacle, however crowded the field. A map with obstacles on every other cell makes
 // each of these likely for a careless choice.
@@ -150,6 +171,34 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
         game.Form_KeyDown(kKeyEsc, 0);
     }
     EXPECT_EQ(platform.cursorCount, 0);
+}
+
+// A field with no cell to spare: food that finds no cell waits hidden off the field, and
+// a food that found one stays shown even when snake 2's draw finds none after it.
+TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
+    for (int two : {0, 1}) {
+        SCOPED_TRACE(two);
+        std::vector<MapPoint> cells;
+        for (int row = 0; row < 17; ++row)
+            for (int col = 0; col < 23; ++col)
+                if (!(col == 11 && row == 8) && !(two && col == 3 && row == 3)) cells.push_back({col, row});
+        writeMapFile(app / "Maps" / "Full.8H", 0, 0, cells);
+        settings(80, 5, 0, 1, "Full.8H", two);
+        FolderPlatform p;
+        p.folder = app;
+        Game g(p);
+        g.Form_Load();
+        g.lbl_Click(1);
+        if (two) {
+            EXPECT_TRUE(g.imgFood.visible);
+            EXPECT_FALSE(g.foodParked);
+            EXPECT_FLOAT_EQ(g.imgFood.left, 3.0f * static_cast<float>(g.cellSize));
+        } else {
+            EXPECT_FALSE(g.imgFood.visible);
+            EXPECT_TRUE(g.foodParked);
+        }
+        EXPECT_TRUE(g.roundLive);
+    }
 }
 
 TEST_F(FlowStart, OddRowCountsStartTheHeadOnAWholeCell) {

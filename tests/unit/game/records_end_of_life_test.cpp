@@ -279,6 +279,26 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     EXPECT_TRUE(game.roundLive);
 }
 
+// A damaged length in the file comes back after every meal of the challenge; the round
+// a lost life restarts is built from it, so it keeps within the bars' range too.
+TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
+    writeLevels();
+    settings(500, 100000, 0, 2);
+    game.Form_Load();
+    game.level = 3;
+    game.lives = 3;
+    start();
+    eat();
+    EXPECT_EQ(game.speedSetting, 100);
+    EXPECT_EQ(game.initLength, 50);
+    EXPECT_EQ(game.hscTmpL.value, 50);
+    crash();
+    game.Form_KeyDown(kKeyEnter, 0);
+    EXPECT_TRUE(game.roundLive);
+    EXPECT_EQ(game.cmd.ubound(), 49);
+    EXPECT_EQ(game.score1, 25);
+}
+
 struct LastLife {
     int level;
     bool listed;
