@@ -6,7 +6,7 @@ namespace youlong {
 
 namespace {
 
-// The directions of one snake and the fixed sums of its opposite pairs.
+// The directions of one snake, by the key codes that give them.
 struct Steering {
     int left, up, right, down;
 };
