@@ -6,7 +6,7 @@ namespace youlong {
 
 namespace {
 
-// The directions of one snake and the fixed sums of its opposite pairs.
+// The directions of one snake, by the key codes that give them.
 struct Steering {
     int left, up, right, down;
 };
@@ -104,7 +104,9 @@ void Game::Timer1_Timer() {
         if (replayStore)
             replayStore->writeMove(movieRecNo, MoveRecord{static_cast<int16_t>(movieDir), static_cast<int16_t>(movieTick)});
     }
-    if (replaying && movieTick == tickCount) {
+    // A record holds its tick in 16 bits, so a game past 32767 steps compares it that
+    // way; tick 0 is a read past the last record and never matches.
+    if (replaying && movieTick != 0 && static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount)) {
         // A recorded direction passed the reversal test when it was recorded.
         wantDir1 = movieDir;
         movieRecNo += 1;

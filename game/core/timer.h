@@ -23,9 +23,8 @@ public:
     // True when the timer delivers a tick at due().
     bool running() const { return enabled_ && interval_ > 0; }
     int64_t due() const { return due_; }
-    // Called by the scheduler after each tick it delivers.
-    void rearm() { due_ += interval_; }
-    // Restarts the period from now (used when a tick is late and must not burst).
+    // Restarts the period from now: the scheduler calls it at each tick it delivers, so a
+    // late tick does not burst.
     void restart() { due_ = *clock_ + interval_; }
 
 private:

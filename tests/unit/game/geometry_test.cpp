@@ -1,7 +1,11 @@
 // The grid from the screen size, the free-play start cell and the half-cell test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/core/game.h"
+#include "game/core/rounding.h"
 #include "tests/support/fake_platform.h"
 
 using namespace youlong;
@@ -69,4 +73,18 @@ TEST(Geometry, WithinHalfCellIsStrictOnBothAxes) {
     g.cellSize = 853;
     EXPECT_TRUE(g.WithinHalfCell(0, 0, 426, 0));
     EXPECT_FALSE(g.WithinHalfCell(0, 0, 426.5f, 0));
+}
+
+TEST(Geometry, RoundingIsToEvenAndSaturatesOutsideThirtyTwoBits) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    const struct {
+        double v;
+        int32_t want;
+    } rows[] = {
+        {853.75, 854}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
+        {2147483647.0, kMax}, {-2147483648.0, kMin},
+        // A map position of 2^31 - 1 units on a 1024-pixel screen is 4.6e9 twips.
+        {4.58e9, kMax}, {-4.58e9, kMin}, {INFINITY, kMax}, {-INFINITY, kMin}, {NAN, 0},
+    };
+    for (const auto& r : rows) EXPECT_EQ(roundEven(r.v), r.want) << r.v;
 }

@@ -67,3 +67,28 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
     }
     EXPECT_GE(compared, 3);
 }
+
+TEST_F(CoreTest, ALongGameReplaysTheTurnsItsSixteenBitTicksRecord) {
+    // Ticks are stored in 16 bits: a turn past step 32767 is recorded wrapped and must be
+    // found again at the same step; a record of tick 0 (past the end) never matches.
+    MemoryReplayStore store;
+    start({.gameMode = 1, .replayStore = &store});
+    g.tickCount = 40000 - 1;
+    key(kKeyUp);
+    ASSERT_EQ(store.moves.size(), 1u);
+    EXPECT_EQ(store.moves[1].tick, static_cast<int16_t>(40000));
+
+    MemoryReplayStore played;
+    played.playedMoves[1] = store.moves[1];
+    start({.gameMode = 1, .replayStore = &played, .replay = true});
+    g.tickCount = 40000 - 2;
+    g.Timer1_Timer();
+    EXPECT_EQ(g.dir1, 0);
+    g.Timer1_Timer();  // step 40000
+    EXPECT_EQ(g.dir1, kKeyUp);
+    EXPECT_EQ(g.movieTick, 0);  // nothing more was recorded
+    g.tickCount = 65536 - 1;
+    g.Timer1_Timer();
+    EXPECT_EQ(g.dir1, kKeyUp);
+    g.replayStore = nullptr;
+}
