@@ -110,10 +110,12 @@ protected:
     bool crashIntoOwnBody(const std::string& heading, const std::function<bool()>& ended) {
         const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
         size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-        for (int turn = 0; turn < 12; ++turn) {
+        // Each turn makes one immediate step, so turns in quick succession keep the head
+        // on a square of 2 x 2 cells over its own body, whatever the machine's load.
+        for (int turn = 0; turn < 24; ++turn) {
             i = (i + 1) % clockwise.size();
             x.key(clockwise[i]);
-            if (waitFor(ended, turn < 2 ? 100ms : 400ms, 10ms)) return true;
+            if (waitFor(ended, 100ms, 10ms)) return true;
         }
         return waitFor(ended, 2s);
     }
@@ -194,7 +196,8 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     EXPECT_FALSE(boxOf(shot, kBlue, QRect(600, 700, 424, 68)).isEmpty());
     EXPECT_FALSE(boxOf(shot, kMagenta, QRect(600, 700, 424, 68)).isEmpty());
 
-    // Right: the head moves one cell a step and the four other elements unfold behind it.
+    // Right: the head moves one cell a step and the four other elements unfold behind it
+    // (five when the food lay on the way and the snake grew).
     x.key("Right");
     ASSERT_TRUE(waitFor([&] {
         const QImage s = x.screenshot();
@@ -204,7 +207,10 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
             const Cell c{heads[0].col - back, 8};
             if (c != food.front() && cellColour(s, c) != kBody) return false;
         }
-        return cellsOf(s, kBody).size() <= 4;
+        const auto body = cellsOf(s, kBody);
+        return body.size() <= 5 && std::all_of(body.begin(), body.end(), [&](Cell c) {
+                   return c.row == 8 && c.col >= heads[0].col - 5 && c.col < heads[0].col;
+               });
     }, 10s, 5ms)) << "no head with its body of four behind it, moving right";
     // On past the right edge it comes back in on the left.
     ASSERT_TRUE(waitFor([&] { auto h = head(); return h && h->row == 8 && h->col <= 3; }, 10s, 5ms))
@@ -308,7 +314,8 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
         return s.value("HighScore/NO.1's Name").toString() == name;
     })) << "the name never reached the per-user store";
     QSettings s(store, QSettings::IniFormat);
-    EXPECT_EQ(s.value("HighScore/NO.1").toString(), QStringLiteral("3"));
+    // Score 3 at least: the turns into the body may find the next food on the way.
+    EXPECT_GE(s.value("HighScore/NO.1").toInt(), 3);
     // The box goes and a new round starts on the start cell.
     EXPECT_TRUE(waitFor([&] { return head() == Cell{11, 8}; }));
 }

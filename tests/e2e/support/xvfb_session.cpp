@@ -216,7 +216,8 @@ void Program::kill() {
 fs::path stagedAppDir() { return fs::path(YOULONG_APP_DIR); }
 
 fs::path freshAppDir(const std::string& name) {
-    const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / name;
+    // The process id keeps runs of the same test side by side apart.
+    const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / (name + "-" + std::to_string(getpid()));
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir / "Movies");

@@ -82,7 +82,7 @@ private:
     std::optional<int> status_;
 };
 
-// A fresh runtime folder under the tests' temporary folder: copies of the staged
+// A fresh runtime folder of this process under the tests' temporary folder: copies of the staged
 // programs (the game takes its data folder from where its binary lies) and of
 // Sounds/, Maps/ with Ggzj/, and an empty Movies/. Any earlier folder of that name is removed.
 std::filesystem::path freshAppDir(const std::string& name);
