@@ -239,6 +239,11 @@ private:
     bool candidateIsFree(int32_t x, int32_t y) const;
     bool chooseAmongFreeCells();
     void parkFood();
+    // Element 0 of Block (a map without obstacles) and of cmdB (a game without a second
+    // snake) always exist; unused, they are hidden far off the field, where every
+    // half-cell test still sees them but nothing is ever near.
+    void parkObstaclePlaceholder();
+    void parkSecondSnakeHead();
     bool timeIsUp();
     void loadSnake(ShapeArray& snake, int count, Colour fill);
     void showFigures();

@@ -55,10 +55,8 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
         cmd[0].visible = false;
         cmd.unloadAll();
         if (twoPlayer == 1) {
-            cmdB[0].visible = false;
             cmdB.unloadAll();
-            cmdB[0].left = static_cast<float>(-20 * cellSize);
-            cmdB[0].top = static_cast<float>(-20 * cellSize);
+            parkSecondSnakeHead();
             tail2 = initLength - 1;
             armed2 = false;
             score2 = static_cast<int16_t>(initLength / 2);
@@ -68,9 +66,7 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
             ate2 = false;
         }
         Block.unloadAll();
-        Block[0].visible = false;
-        Block[0].left = static_cast<float>(-10 * cellSize);
-        Block[0].top = static_cast<float>(-10 * cellSize);
+        parkObstaclePlaceholder();
 
         roundLive = false;
         ate1 = false;

@@ -52,12 +52,8 @@ void Game::Start() {
     setCaption(23, format000(score2));
 
     cmd[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
-    Block[0].visible = false;
-    Block[0].left = static_cast<float>(-10 * cellSize);
-    Block[0].top = static_cast<float>(-10 * cellSize);
-    cmdB[0].visible = false;
-    cmdB[0].left = static_cast<float>(-20 * cellSize);
-    cmdB[0].top = static_cast<float>(-20 * cellSize);
+    parkObstaclePlaceholder();
+    parkSecondSnakeHead();
 
     switch (gameMode) {
     case 0: {

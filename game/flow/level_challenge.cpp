@@ -97,9 +97,7 @@ void Game::Label7_Click() {
         reportFailedWrite("下一关的设置");
 
     Block.unloadAll();
-    Block[0].visible = false;
-    Block[0].left = static_cast<float>(-10 * cellSize);
-    Block[0].top = static_cast<float>(-10 * cellSize);
+    parkObstaclePlaceholder();
 
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.

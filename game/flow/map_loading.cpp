@@ -28,9 +28,7 @@ void Game::buildMapField(const MapData& map) {
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
-        Block[0].visible = false;
-        Block[0].left = static_cast<float>(-10 * cellSize);
-        Block[0].top = static_cast<float>(-10 * cellSize);
+        parkObstaclePlaceholder();
     } else {
         Block[0].visible = true;
         Block[0].width = static_cast<float>(cellSize);

@@ -1,0 +1,18 @@
+// The unused element 0 of the obstacle and second-snake arrays, parked far off the field.
+#include "game/core/game.h"
+
+namespace youlong {
+
+void Game::parkObstaclePlaceholder() {
+    Block[0].visible = false;
+    Block[0].left = static_cast<float>(-10 * cellSize);
+    Block[0].top = static_cast<float>(-10 * cellSize);
+}
+
+void Game::parkSecondSnakeHead() {
+    cmdB[0].visible = false;
+    cmdB[0].left = static_cast<float>(-20 * cellSize);
+    cmdB[0].top = static_cast<float>(-20 * cellSize);
+}
+
+} // namespace youlong
