@@ -98,6 +98,11 @@ public:
     void buildMapField(const MapData& map);
     void DrawMapChart();   // the map authorship chart of the settings panel
 
+    // ---- the map browser of the settings panel (game/maps/map_browser.cpp) ----
+    void refreshMapList();  // File1's entries afresh from Maps/, keeping the selected name
+    void File1_Click();     // the selection was set: preview, record labels, replay button
+    void File1_DblClick();  // presses the panel's OK
+
     // ---- the settings panel ----
     void OpenSettingsPanel();
     void cmdOK_Click();
@@ -204,6 +209,9 @@ public:
     std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
     // The settings panel.
     Panel Picture1{0, 0, 10575, 8235, false};
+    // The map lists: File1 is the browser's, File2 (hidden, filled once at start-up) the chart's.
+    ListBox File1;
+    ListBox File2{{}, -1, 0, 0, 0, 0, false};
     Focus focus = Focus::Window;
 
     // The replay files on disk; start-up points replayStore at them.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/core/form.h"
 
@@ -49,6 +50,15 @@ struct ScrollBar {
 struct OptionButton {
     bool value = false;
     double left = 0, top = 0, width = 255, height = 255;  // twips, inside its panel
+};
+
+// A file list bound to a folder and a pattern: its entries (file names, UTF-8) and the
+// selected position, -1 for none.
+struct ListBox {
+    std::vector<std::string> items;
+    int listIndex = -1;
+    double left = 0, top = 0, width = 0, height = 0;  // twips, inside its panel
+    bool visible = true;
 };
 
 // Which control holds the keyboard. While it is Window the window's own key handler
