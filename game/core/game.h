@@ -107,6 +107,7 @@ public:
     void OpenSettingsPanel();
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdMovie_Click();  // the replay button (game/records/replay_launcher.cpp)
 
     // ---- the name boxes and the next-level panel ----
     void Text1_KeyPress(int keyAscii);
@@ -212,6 +213,10 @@ public:
     // The map lists: File1 is the browser's, File2 (hidden, filled once at start-up) the chart's.
     ListBox File1;
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
+    // The panel's buttons; cmdMovie shows only for a selected map with a kept replay.
+    CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
+    CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
+    CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
     Focus focus = Focus::Window;
 
     // The replay files on disk; start-up points replayStore at them.

@@ -61,6 +61,14 @@ struct ListBox {
     bool visible = true;
 };
 
+// A picture button of a panel: its caption is bold while the pointer is over it.
+struct CommandButton {
+    std::string caption;
+    double left = 0, top = 0, width = 0, height = 0;  // twips, inside its panel
+    bool visible = true;
+    bool bold = false;
+};
+
 // Which control holds the keyboard. While it is Window the window's own key handler
 // (Form_KeyDown) gets the keys; otherwise the named panel control does.
 enum class Focus { Window, Text1, Text3, Text4, Picture3, Picture1 };
