@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "game/core/real_time.h"
+
 namespace youlong {
 
 class Game;
@@ -40,8 +42,8 @@ private:
 
     Game& game_;
     QElapsedTimer elapsed_;
+    RealTimeFollower follower_;
     QTimer timer_;
-    bool held_ = false;
 };
 
 } // namespace youlong
