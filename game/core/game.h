@@ -45,8 +45,9 @@ public:
     // ---- the clock ----
     int64_t now() const { return clock_; }
     // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t. The window layer calls it with the elapsed real
-    // time on each wake-up and after each event, then waits until nextDue(). The clock
+    // number), then sets the clock to t. The window layer calls it through a
+    // RealTimeFollower (real_time.h) on each wake-up and after each event, then waits
+    // until nextDue(). The clock
     // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
     void advanceTo(int64_t t);
     // The next due time of any running timer, or -1 when none runs. Ticks made overdue
@@ -252,6 +253,7 @@ private:
     bool candidateIsFree(int32_t x, int32_t y) const;
     bool chooseAmongFreeCells();
     void parkFood();
+    void placeSecondSnakeHead();  // snake 2's start cell from a draw of the food's
     // Element 0 of Block (a map without obstacles) and of cmdB (a game without a second
     // snake) always exist; unused, they are hidden far off the field, where every
     // half-cell test still sees them but nothing is ever near.

@@ -94,11 +94,7 @@ void Game::Start() {
 
     if (twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
-        // A second draw gives snake 2 a free cell: off the food, snake 1 and obstacles.
-        PlaceFood();
-        cmdB[0].left = static_cast<float>(foodX);
-        cmdB[0].top = static_cast<float>(foodY);
-        foodParked = !foodOnField;  // the draw was for snake 2: the food stays as it was
+        placeSecondSnakeHead();
         loadSnake(cmdB, initLength, kBody2);
         cmdB[0].visible = true;
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
