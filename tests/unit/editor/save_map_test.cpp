@@ -65,7 +65,7 @@ TEST_F(EditorTest, StoresCellsInIndexOrderAtThreeHundredUnitsACell) {
 TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
     struct Case {
         bool ticked; const char* limit; const char* score; const char* name;
-        const char* message; Control focus;
+        const char* message; Control focus; const char* holder = "qox";
     };
     const Case cases[] = {
         {true, "x", "0", "m", "时间设置出错!", Control::Text2},
@@ -79,6 +79,9 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         {true, "5", "0", "a\\b", nullptr, Control::Text3},
         {true, "5", "0", ".", nullptr, Control::Text3},
         {true, "5", "0", " .. ", nullptr, Control::Text3},
+        {true, "5", "0", "한글", "地图名称含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名称!", Control::Text3},  // GBK cannot hold it
+        {true, "5", "0", "地图\U0001F40D", nullptr, Control::Text3},
+        {true, "5", "0", "地图", nullptr, Control::Text4, "김"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.limit) + "|" + c.score + "|" + c.name);
@@ -86,6 +89,7 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         editor.setText(Control::Text2, c.limit);
         editor.setText(Control::Text1, c.score);
         editor.setText(Control::Text3, c.name);
+        editor.setText(Control::Text4, c.holder);
         const int serial = editor.form().focusSerial;
         platform.messages.clear();
         editor.cmdSave_Click();
