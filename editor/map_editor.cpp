@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/help_text.h"
+#include "editor/map_folder.h"
 #include "editor/numeric_text.h"
 
 namespace youlong::editor {
@@ -34,6 +35,7 @@ void MapEditor::Form_Load() {
     form_.text4 = {kDefaultHolder, 8, true};
     form_.picture2Visible = false;
     requestFocus(Control::CmdRead);
+    removeStaleSaves(mapsDir_);
 }
 
 void MapEditor::lbl_MouseDown(int index, int button, int /*shift*/) {

@@ -1,6 +1,9 @@
 // Saving a map: the three checks, the values stored, the question and replacing safely.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "editor/map_folder.h"
 #include "editor_fixture.h"
 #include "mapfile/map_file.h"
@@ -233,6 +236,31 @@ TEST_F(EditorTest, CreatesAMissingMapFolderAndReportsOneThatCannotBe) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(fs::is_regular_file(appDir / "Maps"));
+}
+
+TEST_F(EditorTest, StartUpRemovesOnlyTheSavesOfEditorsNoLongerRunning) {
+    // A child that has ended stands for an editor killed mid-save.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path maps = appDir / "Maps";
+    fs::create_directories(maps);
+    auto leftover = [&](const std::string& middle) { return maps / (".youlongedit-" + middle + ".saving"); };
+    const fs::path dead = leftover(std::to_string(gone));
+    const std::vector<fs::path> kept = {
+        temporaryMapPath(maps),                    // this editor's own
+        leftover(std::to_string(::getppid())),     // a running process's
+        leftover("12ab"), maps / "迷宫.8H", maps / ".youlongedit-.saving",
+    };
+    for (const fs::path& p : kept) std::ofstream(p) << "x";
+    std::ofstream(dead) << "half a map";
+
+    MapEditor another(platform, appDir);
+    another.Form_Load();
+    EXPECT_FALSE(fs::exists(dead));
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 } // namespace
