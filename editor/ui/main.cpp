@@ -6,6 +6,7 @@
 #include "editor/map_editor.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/qt_editor_platform.h"
+#include "game/ui/minimum_screen.h"
 #include "game/ui/system_leak_suppressions.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("宋体"),
                                {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+    if (!youlong::screenLargeEnough(QStringLiteral("YoulongEdit"), QStringLiteral("地图编辑器")))
+        return 1;
 
     using namespace youlong::editor;
     ui::QtEditorPlatform platform;
