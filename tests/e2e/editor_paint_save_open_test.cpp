@@ -25,7 +25,7 @@ int cellY(int row) { return kWindowY + (row * 384 + 192) / 15; }
 // The button column: tops at k/10 of the window's height, 37 pixels high.
 int buttonX() { return kWindowX + 623 + 50; }
 int buttonY(int tenths) { return kWindowY + 576 * tenths / 10 + 18; }
-const int kNew = 2, kRead = 4, kSave = 5;
+const int kNew = 2, kRead = 4, kSave = 5, kExit = 7;
 
 std::vector<unsigned char> bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -156,7 +156,10 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
     EXPECT_TRUE(waitCell(1, 0, kObstacle));
 
-    editor.kill();
+    // "退出" ends the program with nothing asked, and a clean status (also with the
+    // leak checker of a sanitizer build).
+    x.click(buttonX(), buttonY(kExit));
+    EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
 }
 
 } // namespace
