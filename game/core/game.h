@@ -14,6 +14,7 @@
 #include "game/core/timer.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
+#include "game/records/write_failure.h"
 
 namespace youlong {
 
@@ -233,13 +234,17 @@ private:
     void prepareNextLevelPanel();
     bool keepRecordReplay();
     void playSound(const char* name);
-    void reportFailedWrite(const std::string& what);
+    // Failed writes (game/records/name_entry.cpp): the message of write_failure.h, and a
+    // map that changed under the game only once a game.
+    void reportFailedWrite(const std::string& what, WriteFailure why = WriteFailure::Refused);
+    void reportFailedMapWrite(const std::string& what);
     void reportNoMap(const std::string& what);
     std::filesystem::path iniPath() const;
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;
 
     int16_t levelTarget_ = 0;          // the level file's target score
+    bool mapChangeReported_ = false;   // this game has told the player its map changed
 
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);

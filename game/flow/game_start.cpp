@@ -21,6 +21,7 @@ void Game::lbl_Click(int index) {
 }
 
 void Game::Start() {
+    mapChangeReported_ = false;  // a new game reads its map afresh
     pausePenaltyTaken = true;
     newRecord = false;
     platform_.showCursor(false);

@@ -6,9 +6,16 @@
 
 namespace youlong {
 
-void Game::reportFailedWrite(const std::string& what) {
-    platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
-                         "游龙无双", MessageIcon::Warning);
+void Game::reportFailedWrite(const std::string& what, WriteFailure why) {
+    if (why == WriteFailure::MapChanged) {
+        if (mapChangeReported_) return;
+        mapChangeReported_ = true;
+    }
+    platform_.messageBox(failedWriteMessage(what, why), "游龙无双", MessageIcon::Warning);
+}
+
+void Game::reportFailedMapWrite(const std::string& what) {
+    reportFailedWrite(what, mapWriteFailure(mapPath(), blockCount));
 }
 
 void Game::reportNoMap(const std::string& what) {
@@ -36,7 +43,7 @@ void Game::Text1_KeyPress(int keyAscii) {
         if (mapPath().empty()) {
             reportNoMap("纪录");
         } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName)) {
-            reportFailedWrite("这张地图的纪录");
+            reportFailedMapWrite("这张地图的纪录");
         }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");
@@ -79,7 +86,7 @@ void Game::Text4_KeyPress(int keyAscii) {
     } else if (mapPath().empty()) {
         reportNoMap("双雄纪录");
     } else if (!writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
-        reportFailedWrite("这张地图的双雄纪录");
+        reportFailedMapWrite("这张地图的双雄纪录");
     }
     LayoutScoreBoard();
     picShow[2].visible = false;

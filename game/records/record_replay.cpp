@@ -39,23 +39,23 @@ bool Game::keepRecordReplay() {
     replayFiles.closeRecording();
     // Scratch copies first, then the map's record, then the copies take their names:
     // whichever step fails, the map and its earlier replay still belong together.
-    bool ok = copyPrepared(movies / "temp.mov", movScratch) &&
-              copyPrepared(movies / "temp.fod", fodScratch) &&
-              writeReplayLength(mapPath(), blockCount, initLength);
+    bool copied = copyPrepared(movies / "temp.mov", movScratch) && copyPrepared(movies / "temp.fod", fodScratch);
+    const bool mapWritten = copied && writeReplayLength(mapPath(), blockCount, initLength);
     std::error_code ec;
-    if (ok) {
+    if (mapWritten) {
         std::filesystem::rename(movScratch, mov, ec);
-        ok = !ec;
+        copied = !ec;
     }
-    if (ok) {
+    if (mapWritten && copied) {
         std::filesystem::rename(fodScratch, fod, ec);
-        ok = !ec;
+        copied = !ec;
     }
     std::filesystem::remove(movScratch, ec);
     std::filesystem::remove(fodScratch, ec);
     replayFiles.openRecording(movies);
-    if (!ok) reportFailedWrite("这局的回放");
-    return ok;
+    if (!copied) reportFailedWrite("这局的回放", WriteFailure::ReplayFolder);
+    else if (!mapWritten) reportFailedMapWrite("这局的回放");
+    return copied && mapWritten;
 }
 
 } // namespace youlong
