@@ -3,6 +3,7 @@
 
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
+#include "game/records/player_name.h"
 
 namespace youlong {
 
@@ -63,7 +64,8 @@ void Game::Start() {
         setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
-        holderName = best.holder.empty() ? "qox" : best.holder;
+        holderName = shownName(best.holder);
+        if (holderName.empty()) holderName = "qox";
         setCaption(10, "(" + holderName + ")");
         setCaption(8, format000(highScore));
         LayoutScoreBoard();
@@ -98,6 +100,8 @@ void Game::Start() {
         placeSecondSnakeHead();
         loadSnake(cmdB, initLength, kBody2);
         cmdB[0].visible = true;
+        pairRecord.name1 = shownName(pairRecord.name1);
+        pairRecord.name2 = shownName(pairRecord.name2);
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
         if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
         setCaption(16, "(" + pairRecord.name1 + ")");
