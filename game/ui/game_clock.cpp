@@ -31,8 +31,13 @@ void GameClock::reschedule() {
         timer_.stop();
         return;
     }
+    // Already armed for that tick (an event that changed no timer): leave it be, a
+    // timer armed again costs the event loop more than the event itself.
+    if (timer_.isActive() && armedFor_ == follower_.realTime(due))
+        return;
     // Due times are whole milliseconds of the model; a tick is never fired early.
-    const int64_t wait = std::max<int64_t>(0, follower_.realTime(due) - elapsed());
+    armedFor_ = follower_.realTime(due);
+    const int64_t wait = std::max<int64_t>(0, armedFor_ - elapsed());
     timer_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
 }
 

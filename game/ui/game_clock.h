@@ -18,6 +18,13 @@ class GameClock : public QObject {
 public:
     explicit GameClock(Game& game, QObject* parent = nullptr);
 
+    // Before the application is made: Qt's own event loop, not glib's, which costs a
+    // third more for every tick the game wakes for (unless the user chose one).
+    static void chooseEventLoop() {
+        if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+            qputenv("QT_NO_GLIB", "1");
+    }
+
     // Real milliseconds since the clock was made.
     int64_t elapsed() const { return elapsed_.elapsed(); }
 
@@ -44,6 +51,7 @@ private:
     QElapsedTimer elapsed_;
     RealTimeFollower follower_;
     QTimer timer_;
+    int64_t armedFor_ = -1;  // the real time the timer is armed for
 };
 
 } // namespace youlong

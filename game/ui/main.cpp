@@ -11,6 +11,7 @@
 #include "game/ui/termination_signals.h"
 
 int main(int argc, char** argv) {
+    youlong::GameClock::chooseEventLoop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Youlong"));
     QApplication::setOrganizationName(QStringLiteral("Youlong"));
