@@ -151,6 +151,7 @@ public:
 
     // ---- game state of the core ----
     std::filesystem::path appDir;
+    std::filesystem::path soundsDir;
     int32_t screenW = 0, screenH = 0;
     int32_t cellSize = 0, gridCols = 0, gridRows = 0;
     float mapScale = 0;

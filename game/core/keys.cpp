@@ -116,7 +116,7 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
             score1 -= 1;
             pausePenaltyTaken = true;
             setCaption(11, format000(score1));
-            platform_.playSound((appDir / "Sounds" / "Pause.wav").string());
+            playSound("Pause.wav");
         }
         if (pairScore > 0 && !pausePenaltyTaken && twoPlayer == 1) {
             pairScore -= 1;
@@ -128,7 +128,7 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
             setCaption(21, format000(pairScore));
             setCaption(22, format000(score1));
             setCaption(23, format000(score2));
-            platform_.playSound((appDir / "Sounds" / "Pause.wav").string());
+            playSound("Pause.wav");
         }
         Timer3.setInterval(0);
         Timer1.setEnabled(false);

@@ -119,7 +119,7 @@ void Game::Timer1_Timer() {
 
     if (WithinHalfCell(cmd[0], imgFood)) ate1 = true;
     if (ate1) {
-        platform_.playSound((appDir / "Sounds" / "Eat.wav").string());
+        playSound("Eat.wav");
         score1 += 1;
         setCaption(11, format000(score1));
         setCaption(22, format000(score1));
@@ -140,7 +140,7 @@ void Game::Timer4_Timer() {
 
     if (WithinHalfCell(cmdB[0], imgFood)) ate2 = true;
     if (ate2) {
-        platform_.playSound((appDir / "Sounds" / "Eat.wav").string());
+        playSound("Eat.wav");
         score2 += 1;
         setCaption(23, format000(score2));
         ServeNextMeal();

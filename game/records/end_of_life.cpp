@@ -51,7 +51,7 @@ void Game::showNextLevelPanel() {
 }
 
 void Game::playSound(const char* name) {
-    platform_.playSound((appDir / "Sounds" / name).string());
+    platform_.playSound((soundsDir / name).string());
 }
 
 void Game::CheckLevelTarget() {

@@ -51,7 +51,8 @@ protected:
     void SetUp() override {
         app();
         QSettings("Youlong", "Youlong").clear();
-        platform = std::make_unique<QtPlatform>();
+        const std::filesystem::path here = QCoreApplication::applicationDirPath().toStdString();
+        platform = std::make_unique<QtPlatform>(here, here / "Sounds");
         game = std::make_unique<Game>(*platform);
         clock = std::make_unique<GameClock>(*game);
         window = std::make_unique<GameWindow>(*game, *platform, *clock);
