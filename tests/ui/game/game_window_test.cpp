@@ -109,6 +109,18 @@ TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
     EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
 }
 
+// The key at W's place (X key code 25) and its neighbours, as each layout names them.
+TEST(KeyCodes, NonLatinLettersSteerByTheirPlaceAndLatinLettersStayThemselves) {
+    struct Case { int qtKey; quint32 scanCode; int code; };
+    const Case cases[] = {
+        {0x0426, 25, 87}, {0x0424, 38, 65}, {0x042B, 39, 83}, {0x0412, 40, 68},  // Russian Ц Ф Ы В
+        {0x03A3, 39, 83}, {0x0391, 38, 65}, {0x0394, 40, 68}, {0x03C2, 25, 87},  // Greek Σ Α Δ ς
+        {Qt::Key_Z, 25, 90}, {Qt::Key_W, 52, 87}, {Qt::Key_Q, 38, 81},          // French: Z at W's place
+        {0x0426, 0, 0}, {0x0426, 10, 0}, {Qt::Key_Eacute, 25, 0}, {0x0661, 25, 0},  // no place; not letters
+    };
+    for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey, c.scanCode), c.code) << std::hex << c.qtKey;
+}
+
 TEST(ScreenUnits, NeighbouringCellsShareTheirEdgesWithoutGapOrOverlap) {
     // 640 twips is 42.67 pixels: rounding each cell on its own would leave seams.
     for (int col = 0; col < 24; ++col) {
