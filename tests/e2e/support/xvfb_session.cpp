@@ -138,13 +138,15 @@ unsigned XvfbSession::pixel(int x, int y) const {
     return value;
 }
 
-int XvfbSession::xdotool(const std::vector<std::string>& args) const {
-    const int pid = spawn("xdotool", args, {{"DISPLAY", name_}});
+int XvfbSession::run(const std::string& program, const std::vector<std::string>& args) const {
+    const int pid = spawn(program, args, {{"DISPLAY", name_}});
     if (pid < 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int XvfbSession::xdotool(const std::vector<std::string>& args) const { return run("xdotool", args); }
 
 void XvfbSession::moveMouse(int x, int y) const {
     xdotool({"mousemove", std::to_string(x), std::to_string(y)});

@@ -39,6 +39,9 @@ public:
     // The colour of one screen pixel as 0xRRGGBB.
     unsigned pixel(int x, int y) const;
 
+    // Runs a program on this display with the given arguments and waits for it; returns
+    // its exit code, or -1 when it could not start or did not exit.
+    int run(const std::string& program, const std::vector<std::string>& args) const;
     // Runs xdotool on this display with the given arguments; returns its exit code.
     int xdotool(const std::vector<std::string>& args) const;
     void moveMouse(int x, int y) const;
