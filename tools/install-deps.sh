@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   xvfb xdotool x11-utils
-  librsvg2-bin desktop-file-utils appstream
+  librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime.
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -179,12 +179,12 @@ bool XvfbSession::keyboardGrabbed() const {
 }
 
 Program::Program(const XvfbSession& x, const fs::path& exe, const fs::path& workDir,
-                 const std::map<std::string, std::string>& env) {
+                 const std::map<std::string, std::string>& env, const std::vector<std::string>& args) {
     auto all = env;
     all["DISPLAY"] = x.displayName();
     all.erase("QT_QPA_PLATFORM");
     all.emplace("QT_QPA_PLATFORM", "xcb");
-    pid_ = spawn(exe.string(), {}, all, workDir);
+    pid_ = spawn(exe.string(), args, all, workDir);
 }
 
 Program::~Program() { kill(); }

@@ -56,6 +56,9 @@ public:
     // True while another client holds the keyboard grabbed.
     bool keyboardGrabbed() const;
 
+    // The test's own connection to the server, for window queries.
+    ::_XDisplay* display() const { return display_; }
+
 private:
     int width_;
     int height_;
@@ -69,7 +72,8 @@ class Program {
 public:
     Program(const XvfbSession& x, const std::filesystem::path& exe,
             const std::filesystem::path& workDir,
-            const std::map<std::string, std::string>& env = {});
+            const std::map<std::string, std::string>& env = {},
+            const std::vector<std::string>& args = {});
     ~Program();  // kills the program if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
