@@ -59,4 +59,20 @@ bool pressTitleWord(const XvfbSession& x, int word) {
     return true;
 }
 
+// The head may pass over the body element numbered 2 (the watch skips it), so one
+// turn-back is not always a crash; circling a two-by-two square soon meets another element.
+bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std::function<bool()>& ended) {
+    using namespace std::chrono_literals;
+    const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
+    size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
+    // Each turn makes one immediate step, so turns in quick succession keep the head
+    // on a square of 2 x 2 cells over its own body, whatever the machine's load.
+    for (int turn = 0; turn < 24; ++turn) {
+        i = (i + 1) % clockwise.size();
+        x.key(clockwise[i]);
+        if (waitFor(ended, 100ms, 10ms)) return true;
+    }
+    return waitFor(ended, 2s);
+}
+
 } // namespace youlong::e2e

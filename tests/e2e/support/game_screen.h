@@ -3,7 +3,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace youlong::e2e {
@@ -46,5 +48,9 @@ QRect wordBand(int word);
 // magenta look), onto the word (its blue, commanding copy shows), then a click on it.
 // False when a look never came.
 bool pressTitleWord(const XvfbSession& x, int word);
+
+// Turns snake 1 clockwise from heading ("Right", "Down", ...) into its body until ended
+// holds; false when it never did.
+bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std::function<bool()>& ended);
 
 } // namespace youlong::e2e
