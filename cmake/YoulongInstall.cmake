@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries' packages come from the binaries; the rest are what they load at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts are the faces the programs' Chinese fonts are mapped to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-arphic-uming | fonts-wqy-zenhei")
+  "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-arphic-ukai, fonts-arphic-uming, fonts-wqy-zenhei, fonts-dejavu-core")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

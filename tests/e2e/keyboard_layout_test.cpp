@@ -45,9 +45,18 @@ protected:
                                                         {"XDG_CONFIG_HOME", (home / ".config").string()}});
         ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
             << "the title never showed";
-        ASSERT_TRUE(pressTitleWord(x, 0));
-        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), kSnake1) == kHead && head2(); }))
-            << "no two-player free play";
+        // Snake 2 starts on a random cell, which may lie under the score board; then
+        // back to the title and a new game.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ASSERT_TRUE(pressTitleWord(x, 0));
+            ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), kSnake1) == kHead; }))
+                << "no free play";
+            if (waitFor([&] { return head2().has_value(); }, 2s)) return;
+            x.key("Escape");
+            ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(2)).isEmpty(); }))
+                << "Esc did not go back to the title";
+        }
+        FAIL() << "snake 2 never showed";
     }
 
     std::optional<Cell> head2() const { return onlyCellOf(x.screenshot(), kHead2); }
