@@ -7,6 +7,7 @@
 #include "editor/map_editor.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/qt_editor_platform.h"
+#include "game/ui/system_leak_suppressions.h"
 #include "mapfile/runtime_folder.h"
 
 int main(int argc, char** argv) {
