@@ -12,6 +12,8 @@
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
 #include "game/core/timer.h"
+#include "game/maps/authorship_chart.h"
+#include "game/maps/map_preview.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
 
@@ -96,12 +98,26 @@ public:
     void startLevel();     // the level field of a challenge game start
     void readMapHeader(const MapData& map);
     void buildMapField(const MapData& map);
-    void DrawMapChart();   // the map authorship chart of the settings panel
+
+    // ---- the map authorship chart p1 (game/maps/authorship_chart.cpp) ----
+    void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
+    // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
+    // for a redraw).
+    void DrawMapChart();
 
     // ---- the map browser of the settings panel (game/maps/map_browser.cpp) ----
-    void refreshMapList();  // File1's entries afresh from Maps/, keeping the selected name
+    void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
+    // File1's entries afresh from Maps/, keeping the selected name selected when it is
+    // still there (no selection otherwise). It does not run File1_Click: a caller that
+    // sets the selection again runs it.
+    void refreshMapList();
+    // Selects the stored map (mapFile, mapIndex) in File1 and runs File1_Click. The name
+    // decides: the entry of that name wherever it now is, none when it is gone; with no
+    // stored name, entry mapIndex, or the first entry when that is -1 or out of range.
+    void selectStoredMap();
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
+    void buildPreviewGrid();  // start-up, once mapScale is known (game/maps/map_preview.cpp)
 
     // ---- the settings panel ----
     void OpenSettingsPanel();
@@ -213,6 +229,8 @@ public:
     // The map lists: File1 is the browser's, File2 (hidden, filled once at start-up) the chart's.
     ListBox File1;
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
+    MapPreview preview;  // the selected map's picture picCont(2) and its cells Label3
+    MapChart p1;         // the map authorship chart and its swatches lblColor
     // The panel's buttons; cmdMovie shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
     CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
