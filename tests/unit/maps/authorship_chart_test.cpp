@@ -157,5 +157,21 @@ TEST_F(AuthorshipChart, ARedrawCountsTodaysHoldersOverTheMapsFoundAtStartUp) {
     for (size_t k = 2; k < 5; ++k) EXPECT_FALSE(game.p1.lblColor[k].visible);
 }
 
+TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
+    saveHolders({"abc", "abc"});
+    game.Form_Load();
+    ASSERT_TRUE(writeSoloRecord(maps() / "m00.8H", 0, 9, "xyz"));
+
+    game.OpenSettingsPanel();  // nothing new since start-up: the chart stays as drawn
+    game.cmdCancel_Click();
+    EXPECT_EQ(legend(game.p1), std::vector<std::string>{"abc 2版 (100.0%)"});
+
+    game.chartStale = true;  // a game ended with a new record
+    game.OpenSettingsPanel();
+    EXPECT_FALSE(game.chartStale);
+    EXPECT_EQ(legend(game.p1), (std::vector<std::string>{"xyz 1版 (50.0%)", "abc 1版 (50.0%)"}));
+    EXPECT_EQ(game.p1.slices.size(), 2u);
+}
+
 } // namespace
 } // namespace youlong
