@@ -23,7 +23,9 @@ static bool nearAny(float half, const Shape& head, const ShapeArray& a, int from
 }
 
 // One pass for the snake whose head is own[0]: the same test as WithinHalfCell.
-static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other, const ShapeArray& blocks) {
+// Out of line: inlined into the watch, this loop ran measurably slower in the step benchmark.
+[[gnu::noinline]] static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other,
+                                       const ShapeArray& blocks) {
     const float half = static_cast<float>(g.cellSize * 0.5);
     const Shape& head = own[0];
     // The neck (1) is always one cell behind; element 2 is an arbitrary ring member
@@ -46,13 +48,13 @@ bool Game::timeIsUp() {
 }
 
 // One pass of a snake's watch: an armed snake's head on anything, or the time up, ends the life.
-void Game::watchSnake(const Snake& s) {
+inline void Game::watchSnake(const Snake& s) {
     if (!s.armed) {
         if (roundLive && timeIsUp()) EndLife();
         return;
     }
-    const Snake other = snake(3 - s.traits.number);
-    if (headHits(*this, s.body, other.body, Block)) crashed = true;
+    const ShapeArray& other = s.traits.number == 1 ? cmdB : cmd;
+    if (headHits(*this, s.body, other, Block)) crashed = true;
     timeIsUp();
     EndLife();
 }

@@ -25,6 +25,10 @@ enum Key : int {
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
 };
 
+// The two snakes' differences: snake 1 on the arrows, snake 2 on W/A/S/D.
+inline constexpr SnakeTraits kSnake1Traits{1, {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}, kBody1, true};
+inline constexpr SnakeTraits kSnake2Traits{2, {kKeyA, kKeyW, kKeyD, kKeyS}, kBody2, false};
+
 // How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
 // something new after something it reads has changed, so by default the scheduler runs
 // one pass of each enabled watch right after the handlers that could have changed it
@@ -141,9 +145,13 @@ public:
     float mapScale = 0;
     int32_t start1X = 0, start1Y = 0;  // also set by the map loading
 
-    // ==== game/core/snake.cpp: the two snakes' fields, and one snake's view of them ====
+    // ==== game/core/snake.h: the two snakes' fields, and one snake's view of them ====
     // snake(1) is snake 1 (cmd, the arrows), snake(2) snake 2 (cmdB, W/A/S/D).
-    Snake snake(int number);
+    Snake snake(int number) {
+        if (number == 1)
+            return {kSnake1Traits, Timer1, cmd, wantDir1, dir1, neck1X, neck1Y, tail1, ring1, armed1, ate1, score1};
+        return {kSnake2Traits, Timer4, cmdB, wantDir2, dir2, neck2X, neck2Y, tail2, ring2, armed2, ate2, score2};
+    }
     int wantDir1 = 0, wantDir2 = 0;
     int dir1 = 0, dir2 = 0;
     int32_t neck1X = 0, neck1Y = 0, neck2X = 0, neck2Y = 0;

@@ -8,7 +8,10 @@ namespace youlong {
 void Game::immediateStep(const Snake& s) {
     s.stepTimer.setEnabled(false);
     sleepFor(s.stepTimer.interval());
-    stepSnake(s);
+    if (s.traits.number == 1)
+        Timer1_Timer();
+    else
+        Timer4_Timer();
     if (roundLive) s.stepTimer.setEnabled(true);
 }
 
