@@ -25,16 +25,6 @@ constexpr int kSpeed = 100;
 constexpr double kInterval = 160 - kSpeed;
 constexpr int kPlayMs = 20000;
 
-// The program's folder is a scratch one holding the settings of the measured game.
-class BenchPlatform : public QtPlatform {
-public:
-    explicit BenchPlatform(fs::path dir) : dir_(std::move(dir)) {}
-    fs::path programDir() override { return dir_; }
-
-private:
-    fs::path dir_;
-};
-
 // One snake's step times: a step is seen when its head has moved.
 struct StepWatch {
     float lastX = 0, lastY = 0;
@@ -76,7 +66,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     installFontSubstitutions();
-    BenchPlatform platform(dir);
+    // The program's folder is a scratch one holding the settings of the measured game.
+    QtPlatform platform(dir, dir / "Sounds");
     Game game(platform);
     GameClock clock(game);
     GameWindow window(game, platform, clock);

@@ -1,6 +1,7 @@
 // YoulongEdit: the map editor program, its window over the editor's model.
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QStyleFactory>
 
 #include "editor/map_editor.h"
@@ -8,6 +9,7 @@
 #include "editor/ui/qt_editor_platform.h"
 #include "game/ui/minimum_screen.h"
 #include "game/ui/system_leak_suppressions.h"
+#include "mapfile/runtime_folder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,9 +22,17 @@ int main(int argc, char** argv) {
     if (!youlong::screenLargeEnough(QStringLiteral("YoulongEdit"), QStringLiteral("地图编辑器")))
         return 1;
 
+    // The same folder as the game's, so both see the same maps.
+    const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(
+        QCoreApplication::applicationDirPath().toStdString(), YOULONG_INSTALLED_DATA));
+    if (!folder.error.empty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("YoulongEdit"), QString::fromStdString(folder.error));
+        return 1;
+    }
+
     using namespace youlong::editor;
     ui::QtEditorPlatform platform;
-    MapEditor editor(platform, QApplication::applicationDirPath().toStdString());
+    MapEditor editor(platform, folder.appDir);
     editor.Form_Load();
     ui::EditorWindow window(editor);
     platform.setWindow(&window);

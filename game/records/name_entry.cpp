@@ -6,23 +6,6 @@
 
 namespace youlong {
 
-void Game::reportFailedWrite(const std::string& what, WriteFailure why) {
-    if (why == WriteFailure::MapChanged) {
-        if (mapChangeReported_) return;
-        mapChangeReported_ = true;
-    }
-    platform_.messageBox(failedWriteMessage(what, why), "游龙无双", MessageIcon::Warning);
-}
-
-void Game::reportFailedMapWrite(const std::string& what) {
-    reportFailedWrite(what, mapWriteFailure(mapPath(), blockCount));
-}
-
-void Game::reportNoMap(const std::string& what) {
-    platform_.messageBox("没有选定地图，" + what + "无法保存。\n请在设置里选一张地图。", "游龙无双",
-                         MessageIcon::Information);
-}
-
 void Game::Text1_KeyPress(int keyAscii) {
     if (keyAscii != kKeyEnter) return;
     const std::string name = storableName(Text1.text);
