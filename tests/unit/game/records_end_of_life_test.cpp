@@ -168,15 +168,7 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         g.lbl_Click(1);
         if (c.during) c.during();
         const auto mapBefore = fileBytes(map);
-        for (int meal = 0; meal < 2; ++meal) {
-            g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
-            g.imgFood.top = g.cmd[0].top;
-            if (meal == 0) g.Form_KeyDown(kKeyRight, 0);
-            else g.advanceTo(g.Timer1.due());
-        }
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
-        g.advanceTo(g.Timer1.due());
+        mealsThenCrash(g, 2);
         ASSERT_TRUE(g.picShow[0].visible) << "a new record asks for the name";
         g.Text1.setText("a");
         g.Text1_KeyPress(kKeyEnter);
