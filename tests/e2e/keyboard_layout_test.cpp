@@ -97,6 +97,7 @@ TEST_P(KeyboardLayoutTest, SnakeTwoTurnsEveryWay) {
         ASSERT_TRUE(steer(direction)) << GetParam().keys[static_cast<size_t>(direction)] << " did not steer";
     }
     x.key("Escape");
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(2)).isEmpty(); })) << "no title";
     x.key("Escape");
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
