@@ -14,6 +14,7 @@
 #include "game/core/timer.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
+#include "game/records/settings_panel_design.h"
 
 namespace youlong {
 
@@ -103,11 +104,32 @@ public:
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
 
-    // ---- the settings panel ----
+    // ---- the settings panel (game/records/settings_panel.cpp) ----
     void OpenSettingsPanel();
+    void optM_Click(int index);
+    void Check1_Click();
+    void lblC_Click(int index);
+    void hscSpeed_Change();
+    void hscSpeed_Scroll() { hscSpeed_Change(); }
+    void hscLen_Change();
+    void hscLen_Scroll() { hscLen_Change(); }
+    void optLen_Click(int index);
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdMovie_Click();  // the replay button (game/records/replay_launcher.cpp)
+    void cmdOK_MouseMove();
+    void cmdCancel_MouseMove();
+    void cmdMovie_MouseMove();
+    void Picture1_MouseMove();
+    void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
+    void ShowHeroList();
+    void ShowFreePlayRecord();
+    void HighlightTypePath();
+    // A control's value set, as the player or a handler sets it: the control's event
+    // runs when the value changes.
+    void setCheck1(int value);
+    void chooseOptM(int index);
+    void chooseOptLen(int index);
 
     // ---- the name boxes and the next-level panel ----
     void Text1_KeyPress(int keyAscii);
@@ -208,8 +230,19 @@ public:
     ScrollBar hscTmpS{10, 100, 10, 20, 80, 1560, 1320, 2800, 240};
     ScrollBar hscTmpL{5, 50, 1, 5, 5, 1560, 1740, 2800, 240};
     std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
-    // The settings panel.
+    // The settings panel and its controls; places are inside the box that holds them.
     Panel Picture1{0, 0, 10575, 8235, false};
+    std::array<Panel, 7> picCont = designSettingsBoxes();
+    std::array<OptionButton, 3> optM{{{true, 900, 480}, {false, 900, 840}, {false, 900, 1200}}};  // picCont(1)
+    CheckBox Check1{0, 1440, 1620};                                                               // picCont(1)
+    std::array<Line, 7> Line1 = designTypeTree();                                                 // picCont(1)
+    ScrollBar hscSpeed{10, 100, 10, 20, 80, 1140, 480, 1635, 180};                                // picCont(0)
+    ScrollBar hscLen{5, 50, 1, 5, 5, 1080, 840, 1635, 180};                                       // picCont(0)
+    std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
+    std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
+    std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)
+    std::array<PanelLabel, 5> lblName = designHeroNames();   // picCont(6)
+    std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
     // The map lists: File1 is the browser's, File2 (hidden, filled once at start-up) the chart's.
     ListBox File1;
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
@@ -234,6 +267,10 @@ private:
     void playSound(const char* name);
     void reportFailedWrite(const std::string& what);
     void reportNoMap(const std::string& what);
+    // Selects entry index of File1 and runs its click; false when there is no such entry.
+    bool selectMap(int index);
+    // Selects the stored map: by mapFile when one is stored, else by mapIndex, else the first.
+    void selectStoredMap();
     std::filesystem::path iniPath() const;
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;
