@@ -244,7 +244,7 @@ public:
     std::array<PanelLabel, 5> lblName = designHeroNames();   // picCont(6)
     std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
     // The map lists: File1 is the browser's, File2 (hidden, filled once at start-up) the chart's.
-    ListBox File1;
+    ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
     // The panel's buttons; cmdMovie shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};

@@ -35,7 +35,7 @@ void ListWidget::sync() {
         setCurrentRow(record_.listIndex);
         if (record_.listIndex < 0) clearSelection();
     }
-    if (isVisible() != record_.visible) setVisible(record_.visible);
+    if (isHidden() == record_.visible) setVisible(record_.visible);
 }
 
 void ListWidget::keyPressEvent(QKeyEvent* event) {
