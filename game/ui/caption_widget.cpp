@@ -44,22 +44,12 @@ QRect extentOf(const PanelLabel& label) {
 
 } // namespace
 
-CaptionWidget::CaptionWidget(QWidget* box, const PanelLabel& record) : ClickableWidget(box), record_(record) {
+CaptionWidget::CaptionWidget(QWidget* box, const PanelLabel& record) : RecordWidget(box, record) {
     setAttribute(Qt::WA_TranslucentBackground);
-    drawn_.caption = "\x01";  // never a real caption: the first sync places and draws
     sync();
 }
 
-void CaptionWidget::sync() {
-    if (drawn_ == record_) return;
-    const bool moved = drawn_.caption != record_.caption || !(drawn_.font == record_.font) ||
-                       drawn_.left != record_.left || drawn_.top != record_.top ||
-                       drawn_.width != record_.width || drawn_.height != record_.height;
-    drawn_ = record_;
-    if (moved) setGeometry(extentOf(record_));
-    setVisible(record_.visible);
-    update();
-}
+QRect CaptionWidget::place() const { return extentOf(record_); }
 
 void CaptionWidget::paintEvent(QPaintEvent*) {
     if (record_.caption.empty()) return;

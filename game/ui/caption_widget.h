@@ -3,24 +3,18 @@
 #pragma once
 
 #include "game/records/panel_controls.h"
-#include "game/ui/bound_control.h"
-#include "game/ui/clickable_widget.h"
+#include "game/ui/record_widget.h"
 
 namespace youlong {
 
-class CaptionWidget : public ClickableWidget, public BoundControl {
-    Q_OBJECT
+class CaptionWidget : public RecordWidget<PanelLabel> {
 public:
     CaptionWidget(QWidget* box, const PanelLabel& record);
-    void sync() override;
     const PanelLabel& record() const { return record_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
-
-private:
-    const PanelLabel& record_;
-    PanelLabel drawn_;
+    QRect place() const override;
 };
 
 } // namespace youlong

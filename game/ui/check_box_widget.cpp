@@ -6,16 +6,8 @@
 
 namespace youlong {
 
-CheckBoxWidget::CheckBoxWidget(QWidget* box, const CheckBox& record) : ClickableWidget(box), record_(record) {
-    drawn_.value = record_.value == 0 ? 1 : 0;  // the first sync draws
+CheckBoxWidget::CheckBoxWidget(QWidget* box, const CheckBox& record) : RecordWidget(box, record) {
     sync();
-}
-
-void CheckBoxWidget::sync() {
-    if (drawn_ == record_) return;
-    drawn_ = record_;
-    setGeometry(placeOf(record_));
-    update();
 }
 
 void CheckBoxWidget::paintEvent(QPaintEvent*) {

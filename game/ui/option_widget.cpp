@@ -5,16 +5,8 @@
 
 namespace youlong {
 
-OptionWidget::OptionWidget(QWidget* box, const OptionButton& record) : ClickableWidget(box), record_(record) {
-    drawn_.value = !record_.value;  // the first sync draws
+OptionWidget::OptionWidget(QWidget* box, const OptionButton& record) : RecordWidget(box, record) {
     sync();
-}
-
-void OptionWidget::sync() {
-    if (drawn_ == record_) return;
-    drawn_ = record_;
-    setGeometry(placeOf(record_));
-    update();
 }
 
 void OptionWidget::paintEvent(QPaintEvent*) {

@@ -2,23 +2,16 @@
 #pragma once
 
 #include "game/records/panel_controls.h"
-#include "game/ui/bound_control.h"
-#include "game/ui/clickable_widget.h"
+#include "game/ui/record_widget.h"
 
 namespace youlong {
 
-class OptionWidget : public ClickableWidget, public BoundControl {
-    Q_OBJECT
+class OptionWidget : public RecordWidget<OptionButton> {
 public:
     OptionWidget(QWidget* box, const OptionButton& record);
-    void sync() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-
-private:
-    const OptionButton& record_;
-    OptionButton drawn_;
 };
 
 } // namespace youlong

@@ -15,17 +15,8 @@ const Font kButtonFont{"宋体", 10.5};
 
 } // namespace
 
-PictureButton::PictureButton(QWidget* box, const CommandButton& record) : ClickableWidget(box), record_(record) {
-    drawn_.caption = "\x01";  // never a real caption: the first sync places and draws
+PictureButton::PictureButton(QWidget* box, const CommandButton& record) : RecordWidget(box, record) {
     sync();
-}
-
-void PictureButton::sync() {
-    if (drawn_ == record_) return;
-    drawn_ = record_;
-    setGeometry(placeOf(record_));
-    setVisible(record_.visible);
-    update();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

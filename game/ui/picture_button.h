@@ -3,23 +3,16 @@
 #pragma once
 
 #include "game/records/panel_controls.h"
-#include "game/ui/bound_control.h"
-#include "game/ui/clickable_widget.h"
+#include "game/ui/record_widget.h"
 
 namespace youlong {
 
-class PictureButton : public ClickableWidget, public BoundControl {
-    Q_OBJECT
+class PictureButton : public RecordWidget<CommandButton> {
 public:
     PictureButton(QWidget* box, const CommandButton& record);
-    void sync() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-
-private:
-    const CommandButton& record_;
-    CommandButton drawn_;
 };
 
 } // namespace youlong
