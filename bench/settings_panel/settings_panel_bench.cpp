@@ -60,13 +60,12 @@ fs::path folderWithMaps() {
 
 void BM_OpenSettingsPanelThroughTheWindow(benchmark::State& state) {
     app();
-    QtPlatform platform;
+    const fs::path dir = folderWithMaps();
+    QtPlatform platform(dir, dir / "Sounds");
     Game game(platform);
     GameClock clock(game);
     GameWindow window(game, platform, clock);
     window.open();
-    const fs::path dir = folderWithMaps();
-    game.appDir = dir;
     for (auto _ : state) {
         game.chartStale = true;  // as after a map was saved: the chart is drawn again
         window.dispatch([&] { game.lbl_Click(3); });

@@ -13,6 +13,8 @@
 #include "game/core/replay_store.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
+#include "game/maps/authorship_chart.h"
+#include "game/maps/map_preview.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
 #include "game/records/settings_panel_design.h"
@@ -123,6 +125,7 @@ public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
     void Form_Load();
     std::filesystem::path appDir;
+    std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up points replayStore at them.
     ReplayFiles replayFiles;
@@ -278,16 +281,32 @@ private:
 
 public:
     // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====
-    void refreshMapList();  // File1's entries afresh from Maps/, keeping the selected name
+    void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
+    // File1's entries afresh from Maps/, keeping the selected name selected when it is
+    // still there (no selection otherwise). It does not run File1_Click: a caller that
+    // sets the selection again runs it.
+    void refreshMapList();
+    // Selects the stored map (mapFile, mapIndex) in File1 and runs File1_Click. The name
+    // decides: the entry of that name wherever it now is, none when it is gone; with no
+    // stored name, entry mapIndex, or the first entry when that is -1 or out of range.
+    void selectStoredMap();
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
     // The browser's map list.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
 
-    // ==== game/maps/authorship_chart.cpp ====
-    void DrawMapChart();  // the map authorship chart of the settings panel
+    // ==== game/maps/map_preview.cpp: the selected map's picture ====
+    void buildPreviewGrid();  // start-up, once mapScale is known
+    MapPreview preview;       // picCont(2) and its cells Label3
+
+    // ==== game/maps/authorship_chart.cpp: the map authorship chart ====
+    void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
+    // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
+    // for a redraw).
+    void DrawMapChart();
     // The chart's map list, hidden, filled once at start-up.
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
+    MapChart p1;  // the chart's picture box and its swatches lblColor
     bool chartStale = false;
 
     // ==== game/records/settings_panel.cpp: the settings panel ====
@@ -332,12 +351,6 @@ public:
     std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
     CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
     CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
-private:
-    // Selects entry index of File1 and runs its click; false when there is no such entry.
-    bool selectMap(int index);
-    // Selects the stored map: by mapFile when one is stored, else by mapIndex, else the first.
-    void selectStoredMap();
-public:
     // Which box takes the keys.
     Focus focus = Focus::Window;
 

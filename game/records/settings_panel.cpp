@@ -1,6 +1,4 @@
 // The settings panel over the title: opened with the stored settings, OK stores them and starts.
-#include <algorithm>
-
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
@@ -19,6 +17,7 @@ const std::vector<int> kTypePaths[3] = {{0, 4, 5, 6, 3}, {1, 5, 6, 3}, {2, 6, 3}
 void Game::OpenSettingsPanel() {
     if (chartStale) {
         chartStale = false;
+        p1.Cls();
         DrawMapChart();
     }
     readPanelSettings(iniPath(), *this);
@@ -45,28 +44,6 @@ void Game::OpenSettingsPanel() {
     cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false;
     Picture1.visible = true;
     focus = Focus::Picture1;
-}
-
-bool Game::selectMap(int index) {
-    if (index < 0 || index >= static_cast<int>(File1.items.size())) return false;
-    File1.listIndex = index;
-    File1_Click();
-    return true;
-}
-
-void Game::selectStoredMap() {
-    if (!mapFile.empty()) {
-        // The list may have changed since the map was chosen: the name decides, and a
-        // map that is gone leaves nothing selected.
-        const auto found = std::find(File1.items.begin(), File1.items.end(), mapFile);
-        if (found == File1.items.end()) {
-            File1.listIndex = -1;
-            return;
-        }
-        selectMap(static_cast<int>(found - File1.items.begin()));
-        return;
-    }
-    if (!selectMap(mapIndex)) selectMap(0);
 }
 
 void Game::setCheck1(int value) {

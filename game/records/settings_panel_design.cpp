@@ -63,7 +63,7 @@ std::array<Panel, 7> designSettingsBoxes() {
     return {{
         {7260, 2520, 3015, 2000, true},        // picCont(0) initial settings
         {7260, 240, 3015, 2000, true},         // picCont(1) game type
-        {240, 4260, 3600, 2700, true},         // picCont(2) map preview (sized at start-up)
+        {},                                    // picCont(2), the map preview: its box is Game::preview.box
         {300, 240, 6675, 7695, false},         // picCont(3) custom maps
         {300, 8400, 6675, 7695, true},         // picCont(4) free play (moved at start-up)
         {7260, 8400, 6675, 7695, false},       // picCont(5) challenge (moved at start-up)
@@ -86,9 +86,6 @@ void addSettingsPanelCaptions(std::array<PanelLabel, 38>& c) {
     c[8] = panelCaption("自得其乐", 1260, 840, 1200, 285, kBlack, kSong105);
     c[9] = panelCaption("过关斩将", 1260, 1200, 1200, 285, kBlack, kSong105);
     c[25] = panelCaption("启动双雄模式", 1680, 1620, 1260, 255, kBlack, kSong9);
-    // picCont(3), the selected map's record below its preview; the holder ends where the preview does.
-    c[12] = panelCaption("最高分:000", 240, 7140, 1500, 255, kMagenta, kSong9Bold);
-    c[13] = panelCaption("保持者:qox", 2820, 7140, 1020, 255, kBlue, kSong9Bold, TextAlign::Right);
     // picCont(4), free play; the holder ends where the guide does.
     c[27] = panelCaption("欢迎进入《无拘无束》模式！", 1260, 300, 4800, 375, kBlue, kKai1575);
     c[36] = panelCaption("最高分:000", 300, 7080, 1800, 285, kMagenta, kSong105Bold);

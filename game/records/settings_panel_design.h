@@ -7,8 +7,8 @@
 
 namespace youlong {
 
-// The boxes picCont(0) .. picCont(6): places inside Picture1 (picCont(6) inside picCont(5),
-// picCont(2) inside picCont(3)).
+// The boxes picCont(0) .. picCont(6): places inside Picture1 (picCont(6) inside picCont(5)).
+// picCont(2), the map preview in picCont(3), is the map browser's own record.
 std::array<Panel, 7> designSettingsBoxes();
 
 // Adds the settings panel's captions to the panels' caption array.

@@ -10,6 +10,8 @@
 #include "game/ui/caption_widget.h"
 #include "game/ui/check_box_widget.h"
 #include "game/ui/list_widget.h"
+#include "game/ui/map_chart_view.h"
+#include "game/ui/map_preview_view.h"
 #include "game/ui/option_widget.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/picture_button.h"
@@ -29,8 +31,7 @@ struct BoxPlace {
 };
 const BoxPlace kBoxes[] = {
     {0, -1, Backdrop::Bamboo, true}, {1, -1, Backdrop::Clouds, true}, {3, -1, Backdrop::Plain, true},
-    {4, -1, Backdrop::Plain, true},  {5, -1, Backdrop::Plain, true},  {2, 3, Backdrop::Plain, true},
-    {6, 5, Backdrop::Plain, false},
+    {4, -1, Backdrop::Plain, true},  {5, -1, Backdrop::Plain, true},  {6, 5, Backdrop::Plain, false},
 };
 
 // Every caption of the panel: its lblC index and the box it lies in (-1 for Picture1).
@@ -47,8 +48,22 @@ const CaptionPlace kCaptions[] = {
     {5, -1}, {23, -1},                                          // credits
 };
 
-// The chart p1 is painted from the map browser's records; its place in picCont(3).
-const Panel kChartPlace{240, 240, 3600, 4035, true};
+// The map browser's own paint widgets, the preview picCont(2) and the chart p1, kept
+// at their records' places in the custom-maps box and repainted with it.
+template <typename View, typename Record>
+class PaintedRecord : public BoundControl {
+public:
+    PaintedRecord(View* view, const Record& record) : view_(view), record_(record) {}
+    void sync() override {
+        view_->move(twipsToPixels(record_.box.left), twipsToPixels(record_.box.top));
+        view_->setVisible(record_.box.visible);
+        view_->refresh();
+    }
+
+private:
+    View* view_;
+    const Record& record_;
+};
 
 } // namespace
 
@@ -69,7 +84,11 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
             parent, g->picCont[static_cast<size_t>(place.index)], {windowColour, place.backdrop, place.border}));
     }
     mapsPage_ = boxes[3];
-    previewBox_ = boxes[2];
+    preview_ = new MapPreviewView(g->preview, mapsPage_);
+    chart_ = new MapChartView(g->p1, mapsPage_);
+    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, g->preview));
+    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->p1));
+    for (const auto& binding : bindings_) mapsPage_->add(binding.get());
 
     for (const CaptionPlace& place : kCaptions) {
         PanelBox* box = place.box < 0 ? root_ : boxes[static_cast<size_t>(place.box)];
@@ -108,8 +127,6 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
         });
     });
     QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->File1_DblClick(); }));
-    chartSlot_ = new QWidget(mapsPage_);
-    chartSlot_->setGeometry(placeOf(kChartPlace));
 
     // The buttons.
     struct ButtonPlace {

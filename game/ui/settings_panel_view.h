@@ -3,14 +3,19 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "game/records/panel_controls.h"
+#include "game/ui/bound_control.h"
 #include "game/ui/panel_binding.h"
 
 namespace youlong {
 
 class Game;
 class ListWidget;
+class MapChartView;
+class MapPreviewView;
 class PanelBox;
 
 class SettingsPanelView {
@@ -26,17 +31,17 @@ public:
 
     PanelBox* root() const { return root_; }
     ListWidget* mapList() const { return mapList_; }
-    // Where the map preview picCont(2) and the authorship chart p1 are painted.
-    PanelBox* previewBox() const { return previewBox_; }
-    QWidget* chartSlot() const { return chartSlot_; }
+    MapPreviewView* preview() const { return preview_; }  // picCont(2)
+    MapChartView* chart() const { return chart_; }        // p1
 
 private:
     Game& game_;
     PanelBox* root_ = nullptr;
     PanelBox* mapsPage_ = nullptr;
-    PanelBox* previewBox_ = nullptr;
-    QWidget* chartSlot_ = nullptr;
+    MapPreviewView* preview_ = nullptr;
+    MapChartView* chart_ = nullptr;
     ListWidget* mapList_ = nullptr;
+    std::vector<std::unique_ptr<BoundControl>> bindings_;  // of the widgets that are not bound themselves
 };
 
 } // namespace youlong

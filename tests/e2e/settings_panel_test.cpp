@@ -136,8 +136,8 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     // The list at 4080,270 of the maps page, the first map selected; the third is two rows down.
     const QRect list = area(kMapsBox, 4080, 270, 2295, 6690);
     std::optional<std::pair<int, int>> band;
-    if (!waitFor([&] { return (band = selectedBand(x.screenshot(), list)).has_value(); }))
-        GTEST_SKIP() << "the map list shows no maps: the map browser does not list Maps/ in this build";
+    ASSERT_TRUE(waitFor([&] { return (band = selectedBand(x.screenshot(), list)).has_value(); }))
+        << "no map is selected in the list";
     const int row = band->second - band->first + 1;
     const int third = band->first + row / 2 + 2 * row;
     clickAndSee({list.center().x(), third}, list, "the third map");

@@ -186,17 +186,22 @@ TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
     EXPECT_EQ(caption(35), "保持者:小明");
 }
 
-TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayerModeHidesTheReplayButton) {
+TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTheBoxShowsItAgain) {
+    ASSERT_TRUE(writeMap(app / "Maps" / "a.8H", MapData{}));
+    ASSERT_TRUE(writeSoloRecord(app / "Maps" / "a.8H", 0, 20, "abc"));  // keeps a replay
+    game.File1.items = {"a.8H"};
     open();
-    game.cmdMovie.visible = true;  // as the map browser shows it for a map with a replay
+    game.lblC_Click(8);
+    ASSERT_EQ(game.File1.listIndex, 0);
+    EXPECT_FALSE(game.cmdMovie.visible) << "choosing the type hides it, after the map was selected";
+    game.lblC_Click(25);
+    EXPECT_FALSE(game.cmdMovie.visible) << "two players have no replay";
+    game.lblC_Click(25);
+    EXPECT_TRUE(game.cmdMovie.visible) << "clearing the box shows the selected map's record again";
+    game.lblC_Click(7);
+    EXPECT_FALSE(game.cmdMovie.visible);
     game.lblC_Click(8);
     EXPECT_FALSE(game.cmdMovie.visible);
-    game.cmdMovie.visible = true;
-    game.lblC_Click(25);
-    EXPECT_FALSE(game.cmdMovie.visible);
-    game.cmdMovie.visible = true;
-    game.lblC_Click(25);
-    EXPECT_TRUE(game.cmdMovie.visible) << "clearing the box leaves it to the map browser";
 }
 
 TEST_F(SettingsPanel, ThePointerMakesOneButtonBoldAtATime) {
