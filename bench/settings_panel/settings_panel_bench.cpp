@@ -7,11 +7,11 @@
 #include <string>
 
 #include "game/core/game.h"
-#include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/qt_platform.h"
 #include "mapfile/map_file.h"
+#include "tests/ui/offscreen_app.h"
 
 namespace {
 
@@ -19,19 +19,6 @@ namespace fs = std::filesystem;
 using namespace youlong;
 
 constexpr int kMaps = 200;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "bench_settings_panel";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        installFontSubstitutions();
-        return a;
-    }();
-    return *instance;
-}
 
 // A program folder of 200 maps of 40 obstacles each, the custom-maps type stored with
 // the last map chosen, so opening lists, previews and charts them all.
@@ -59,7 +46,7 @@ fs::path folderWithMaps() {
 }
 
 void BM_OpenSettingsPanelThroughTheWindow(benchmark::State& state) {
-    app();
+    offscreenApp();
     const fs::path dir = folderWithMaps();
     QtPlatform platform(dir, dir / "Sounds");
     Game game(platform);

@@ -48,14 +48,24 @@ const char* const kChallengeRules =
 
 Line line(double x1, double y1, double x2, double y2) { return Line{x1, y1, x2, y2, kBlack, 1}; }
 
-std::array<PanelLabel, 5> heroRow(const char* const texts[5], const double lefts[5], const double tops[5],
-                                  const double widths[5], TextAlign align) {
-    std::array<PanelLabel, 5> row;
-    for (int i = 0; i < 5; ++i)
-        row[static_cast<size_t>(i)] = panelCaption(texts[i], lefts[i], tops[i], widths[i], 330,
-                                                   i == 0 ? kMagenta : kBlue, kKai1425, align);
-    return row;
+// One column of the hero list: row 0 magenta, rows 1 to 4 blue, all 楷体 14.25 pt.
+struct HeroColumn {
+    const char* texts[5];
+    double lefts[5];
+    double tops[5];
+    double widths[5];
+    TextAlign align;
+};
+
+std::array<PanelLabel, 5> heroColumn(const HeroColumn& c) {
+    std::array<PanelLabel, 5> rows;
+    for (size_t i = 0; i < 5; ++i)
+        rows[i] = panelCaption(c.texts[i], c.lefts[i], c.tops[i], c.widths[i], 330, i == 0 ? kMagenta : kBlue,
+                               kKai1425, c.align);
+    return rows;
 }
+
+constexpr double kRowTops[5] = {540, 975, 1410, 1845, 2280};
 
 } // namespace
 
@@ -112,27 +122,28 @@ std::array<Line, 7> designTypeTree() {
 }
 
 std::array<PanelLabel, 5> designHeroPlaces() {
-    const char* const texts[5] = {"第一名", "第二名", "第三名", "第四名", "第五名"};
-    const double lefts[5] = {300, 300, 300, 300, 300};
-    const double tops[5] = {540, 975, 1410, 1845, 2280};
-    const double widths[5] = {915, 915, 915, 915, 915};
-    return heroRow(texts, lefts, tops, widths, TextAlign::Centre);
+    return heroColumn({{"第一名", "第二名", "第三名", "第四名", "第五名"},
+                       {300, 300, 300, 300, 300},
+                       {kRowTops[0], kRowTops[1], kRowTops[2], kRowTops[3], kRowTops[4]},
+                       {915, 915, 915, 915, 915},
+                       TextAlign::Centre});
 }
 
 std::array<PanelLabel, 5> designHeroLevels() {
-    const char* const texts[5] = {"蛇王", "01", "01", "01", "01"};
-    const double lefts[5] = {1260, 1410, 1410, 1410, 1410};
-    const double tops[5] = {540, 975, 1410, 1845, 2280};
-    const double widths[5] = {615, 315, 315, 315, 315};
-    return heroRow(texts, lefts, tops, widths, TextAlign::Centre);
+    // Row 0 is wider: it shows "蛇王" at start.
+    return heroColumn({{"蛇王", "01", "01", "01", "01"},
+                       {1260, 1410, 1410, 1410, 1410},
+                       {kRowTops[0], kRowTops[1], kRowTops[2], kRowTops[3], kRowTops[4]},
+                       {615, 315, 315, 315, 315},
+                       TextAlign::Centre});
 }
 
 std::array<PanelLabel, 5> designHeroNames() {
-    const char* const texts[5] = {"", "", "", "", ""};
-    const double lefts[5] = {2040, 2040, 2040, 2040, 2040};
-    const double tops[5] = {510, 945, 1380, 1815, 2280};
-    const double widths[5] = {4215, 4215, 4215, 4215, 4215};
-    return heroRow(texts, lefts, tops, widths, TextAlign::Left);
+    return heroColumn({{"", "", "", "", ""},
+                       {2040, 2040, 2040, 2040, 2040},
+                       {510, 945, 1380, 1815, 2280},
+                       {4215, 4215, 4215, 4215, 4215},
+                       TextAlign::Left});
 }
 
 std::array<TextArea, 2> designPanelTexts() {
