@@ -92,6 +92,7 @@ public:
 
     // ---- game start and the title's commands ----
     void Start();          // the "开始" command: sets up a whole game from Youlong.ini
+    void startGame();      // the same from the settings held in memory
     void loadCustomMap();  // the custom-map field of a game start
     void startLevel();     // the level field of a challenge game start
     void readMapHeader(const MapData& map);
@@ -108,6 +109,8 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdMovie_Click();  // the replay button (game/records/replay_launcher.cpp)
+    // Opens the selected map's kept replay and arms playback for the next game start.
+    void openReplay();
 
     // ---- the name boxes and the next-level panel ----
     void Text1_KeyPress(int keyAscii);
@@ -121,6 +124,8 @@ public:
     void Picture3_MouseMove();
 
     // ---- geometry ----
+    // The screen's size, the grid from it, and the shapes made one cell large.
+    void measureScreen();
     // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
     void computeGrid();
     // The free-play start cell: the whole cell touching the field's centre from the
@@ -239,6 +244,7 @@ private:
     std::filesystem::path mapPath() const;
 
     int16_t levelTarget_ = 0;          // the level file's target score
+    bool replayFailureTold_ = false;   // told that a record game kept no replay, none kept since
 
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);

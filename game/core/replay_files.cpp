@@ -8,8 +8,17 @@ namespace youlong {
 void ReplayFiles::openRecording(const std::filesystem::path& movies, bool makeFolder) {
     std::error_code ec;
     if (makeFolder) std::filesystem::create_directories(movies, ec);
+    movies_ = movies;
     moves_ = RecordFile(movies / "temp.mov");
     food_ = RecordFile(movies / "temp.fod");
+    writeFailed_ = false;
+}
+
+void ReplayFiles::clearRecording() {
+    if (movies_.empty()) return;
+    moves_ = RecordFile(movies_ / "temp.mov", OpenMode::Replace);
+    food_ = RecordFile(movies_ / "temp.fod", OpenMode::Replace);
+    writeFailed_ = false;
 }
 
 void ReplayFiles::closeRecording() {
@@ -24,12 +33,12 @@ void ReplayFiles::openPlayed(const std::filesystem::path& moves, const std::file
 
 void ReplayFiles::writeMove(int recNo, const MoveRecord& record) {
     RecordData data;
-    moves_.write(recNo, data.putInteger(record.direction).putInteger(record.tick));
+    if (!moves_.write(recNo, data.putInteger(record.direction).putInteger(record.tick))) writeFailed_ = true;
 }
 
 void ReplayFiles::writeFood(int recNo, const FoodRecord& record) {
     RecordData data;
-    food_.write(recNo, data.putLong(record.x).putLong(record.y));
+    if (!food_.write(recNo, data.putLong(record.x).putLong(record.y))) writeFailed_ = true;
 }
 
 MoveRecord ReplayFiles::readPlayedMove(int recNo) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace youlong {
 
@@ -24,8 +25,13 @@ struct FoodRecord {
 class ReplayStore {
 public:
     virtual ~ReplayStore() = default;
+    // Empties the temporary files: a round's recording never carries records of an
+    // earlier, longer one.
+    virtual void clearRecording() = 0;
     virtual void writeMove(int recNo, const MoveRecord& record) = 0;
     virtual void writeFood(int recNo, const FoodRecord& record) = 0;
+    // Opens a kept replay for playback; a missing file is created empty.
+    virtual void openPlayed(const std::filesystem::path& moves, const std::filesystem::path& food) = 0;
     virtual MoveRecord readPlayedMove(int recNo) = 0;
     virtual FoodRecord readPlayedFood(int recNo) = 0;
     // Closes the two files of the replay being played.

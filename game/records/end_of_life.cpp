@@ -143,7 +143,8 @@ void Game::EndLife() {
     }
     wantDir1 = 0;
     dir1 = 0;
-    if (gameMode == 1 && !replaying) keepRecordReplay();
+    // The flag the name entry stores: only a replay of this very game belongs to the record.
+    if (gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 
