@@ -1,5 +1,7 @@
 // A record game on a custom map kept as its replay, then watched with the replay button and checked headless.
+#include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "game/records/replay_check.h"
 #include "mapfile/record_file.h"
@@ -158,6 +160,202 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFiles, KeptReplayOverOldFiles, ::testing::Bool());
+
+
+// ---- keeping that fails, and the map that keeps none ----
+
+class KeepingFails : public KeptReplay {
+protected:
+    // A kept pair of an earlier record game by "old", with its length 7.
+    void keepOldPair() {
+        std::filesystem::create_directories(movies());
+        std::ofstream(movies() / "Park.mov") << "old moves";
+        std::ofstream(movies() / "Park.fod") << "old food";
+        ASSERT_TRUE(writeReplayLength(app / "Maps" / "Park.8H", 1, 7));
+        ASSERT_TRUE(writeSoloRecord(app / "Maps" / "Park.8H", 1, 3, "old", 1));
+    }
+    std::string text(const std::string& name) const {
+        std::ifstream in(movies() / name);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Eats just past the record and crashes; the first time, starts the game.
+    void setRecord() {
+        if (!game.inGame) start();
+        eat(std::max(1, game.highScore - game.score1 + 1));
+        crash();
+        ASSERT_TRUE(game.picShow[0].visible);
+    }
+    void typeName() {
+        type(game.Text1, "new");
+        game.Text1_KeyPress(kKeyEnter);
+    }
+};
+
+TEST_F(KeepingFails, AHalfDoneReplacementPutsTheOldPairBackAndTheRecordSaysNoReplay) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+    settings(80, 9, 0, 1, "Park.8H");
+    keepOldPair();
+    // The old food file cannot step aside, after the old direction file already has.
+    std::filesystem::create_directories(movies() / "Park.fod.old" / "in the way");
+    game.Form_Load();
+    setRecord();
+
+    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(text("Park.fod"), "old food");
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.part"));
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.old"));
+    const auto map = app / "Maps" / "Park.8H";
+    EXPECT_EQ(recordBytes(map, 1 + 7, 4), (std::vector<unsigned char>{7, 0, 0, 0}));  // the old length
+    EXPECT_EQ(recordBytes(map, 1 + 6, 2), (std::vector<unsigned char>{1, 0}));        // the old flag, for now
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("回放"), std::string::npos);
+
+    // The new record is stored; the old game no longer belongs to it.
+    typeName();
+    EXPECT_EQ(readMap(map).holderName, "new");
+    EXPECT_EQ(readMap(map).highScore, game.highScore);
+    EXPECT_EQ(readMap(map).hasReplay, 0);
+    EXPECT_TRUE(game.replayFiles.recording());
+
+    // Still unwritable at the next record: kept the same way, told only once.
+    setRecord();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(text("Park.mov"), "old moves");
+
+    // Once the folder lets it, the pair is kept and the flag says so again.
+    std::filesystem::remove_all(movies() / "Park.fod.old");
+    typeName();
+    setRecord();
+    typeName();
+    EXPECT_EQ(bytes("Park.mov").size() % 128, 4u);
+    EXPECT_EQ(readMap(map).hasReplay, 1);
+    EXPECT_EQ(readMap(map).replayLength, 9);
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(KeepingFails, ARecordingThatCouldNotBeWrittenWholeIsNotKept) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+    settings(80, 5, 0, 1, "Park.8H");
+    keepOldPair();
+    game.Form_Load();
+    // The disk fills up under the recording: its food file takes no more records.
+    game.replayFiles.closeRecording();
+    makeFull(movies() / "temp.fod");
+    game.replayFiles.openRecording(movies());
+    setRecord();
+    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    typeName();
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
+}
+
+TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
+    writeMapFile(app / "Maps" / "temp.8H", 0, 3, {{23, 17}});
+    settings(80, 5, 0, 1, "temp.8H");
+    game.Form_Load();
+    setRecord();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("temp"), std::string::npos);
+    EXPECT_TRUE(game.replayFiles.recording());
+    typeName();
+    const MapData map = readMap(app / "Maps" / "temp.8H");
+    EXPECT_EQ(map.holderName, "new");
+    EXPECT_EQ(map.hasReplay, 0);
+    EXPECT_EQ(map.replayLength, 0);
+    EXPECT_TRUE(isLiveRecordingName("temp.8H"));
+    EXPECT_FALSE(isLiveRecordingName("Temp.8H"));
+    EXPECT_FALSE(isLiveRecordingName("temp8H.8H"));
+}
+
+// ---- the replay button ----
+
+TEST_F(KeptReplay, TheButtonOpensTheMapsOwnFilesAndMissingOnesPlayAsAStandingSnake) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    settings(80, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    game.OpenSettingsPanel();
+    game.cmdMovie_Click();
+    // Missing files are created empty and read as zero records.
+    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
+    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_TRUE(game.replaying && game.roundLive);
+    const float left = game.cmd[0].left, top = game.cmd[0].top;
+    game.advanceTo(game.now() + 60'000);
+    EXPECT_EQ(game.cmd[0].left, left);
+    EXPECT_EQ(game.cmd[0].top, top);
+    EXPECT_EQ(game.imgFood.left, 0.0f);  // a food record of zeros: the top-left cell
+    EXPECT_FALSE(game.crashed);
+
+    // The steering keys do nothing; Enter ends the replay with a live, recorded round.
+    press(kKeyLeft);
+    EXPECT_EQ(game.dir1, 0);
+    press(kKeyEnter);
+    EXPECT_FALSE(game.replaying);
+    press(kKeyLeft);
+    EXPECT_EQ(game.dir1, kKeyLeft);
+    EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
+}
+
+TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    settings(80, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    game.OpenSettingsPanel();
+    makeFull(ini());
+    game.cmdMovie_Click();
+    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_FALSE(game.inGame);
+    EXPECT_FALSE(game.replaying);
+    // Nor does the button act for a game it never shows for.
+    game.twoPlayer = 1;
+    game.cmdMovie_Click();
+    EXPECT_FALSE(game.replaying);
+}
+
+// ---- the headless check of a kept replay ----
+
+TEST_F(KeptReplay, TheCheckSaysWhenThereIsNothingToPlay) {
+    using namespace std::string_literals;
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    std::filesystem::create_directories(movies());
+    const std::string oneFood(8, '\0');
+    struct Case {
+        const char* what;
+        int16_t flag;
+        std::optional<std::string> mov;  // nullopt: no file
+        std::string fod;
+    };
+    const Case cases[] = {
+        {"no replay flag", 0, ""s, oneFood},
+        {"no direction file", 1, std::nullopt, oneFood},
+        {"a direction record cut short", 1, "\x26"s, oneFood},
+        {"random bytes", 1, "\x93\x11\xfe\x07\x55\x21\x90\x42"s, "\x13\x77\x01\xaa\xff\x3c\x09\x5e"s},
+        {"a direction of no arrow", 1, "\x05\0\x07\0"s, oneFood},
+        {"an empty food file", 1, ""s, ""s},
+        {"food off this screen's grid", 1, ""s, "\x10\0\0\0\0\0\0\0"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeSoloRecord(app / "Maps" / "Park.8H", 0, 3, "abc", c.flag));
+        std::filesystem::remove(movies() / "Park.mov");
+        if (c.mov) std::ofstream(movies() / "Park.mov", std::ios::binary) << *c.mov;
+        std::ofstream(movies() / "Park.fod", std::ios::binary) << c.fod;
+        const ReplayCheck check = checkKeptReplay(platform, app, "Park.8H");
+        EXPECT_EQ(check.status, ReplayCheck::NoReplay) << describe(check);
+        EXPECT_FALSE(check.problem.empty());
+    }
+    EXPECT_EQ(checkKeptReplay(platform, app, "Missing.8H").status, ReplayCheck::NoReplay);
+    EXPECT_EQ(checkKeptReplay(platform, app, "../Park.8H").status, ReplayCheck::NoReplay);
+
+    // Files of the right shape that never end the game, or end it off the record.
+    std::ofstream(movies() / "Park.mov", std::ios::binary) << ""s;
+    std::ofstream(movies() / "Park.fod", std::ios::binary) << oneFood;
+    ReplayCheck standing = checkKeptReplay(platform, app, "Park.8H");
+    EXPECT_EQ(standing.status, ReplayCheck::Mismatch);
+    EXPECT_FALSE(standing.ended);
+    EXPECT_NE(describe(standing).find("did not end"), std::string::npos);
+}
 
 } // namespace
 } // namespace youlong
