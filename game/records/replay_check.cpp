@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <system_error>
 
 #include "game/core/game.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
+#include "game/core/replay_store.h"
 #include "mapfile/replay_file_name.h"
 
 namespace youlong {
@@ -17,8 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMoveBytes = 4;   // direction and tick
-constexpr int kFoodBytes = 8;   // x and y
+constexpr size_t kMoveBytes = 4;   // direction and tick
+constexpr size_t kFoodBytes = 8;   // x and y
 // Far beyond any game played by hand; only a broken loop below could reach it.
 constexpr int kStepLimit = 10'000'000;
 
@@ -27,30 +29,74 @@ bool isRegularFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-// A record file whose last record is cut short was not written by the game.
-bool wholeRecords(const RecordFile& file, int recordBytes) {
-    const int64_t tail = file.size() % static_cast<int64_t>(kRecordSize);
-    return tail == 0 || tail >= recordBytes;
-}
+// The records of one replay file, read in one go: a check plays thousands of steps in
+// milliseconds, and a read of the disk for every turn would cost more than the game.
+// Past the end, records read as zeros, as from the file itself.
+class LoadedRecords {
+public:
+    bool load(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (!in) return false;
+        bytes_.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+        in.seekg(0);
+        return static_cast<bool>(in.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size())));
+    }
+    int64_t count() const { return static_cast<int64_t>((bytes_.size() + kRecordSize - 1) / kRecordSize); }
+    // A last record cut short was not written by the game.
+    bool whole(size_t recordBytes) const {
+        const size_t tail = bytes_.size() % kRecordSize;
+        return tail == 0 || tail >= recordBytes;
+    }
+    RecordReader read(int64_t number) const {
+        RecordBytes slot{};
+        const size_t from = static_cast<size_t>(number - 1) * kRecordSize;
+        if (number >= 1 && from < bytes_.size())
+            std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(from), std::min(kRecordSize, bytes_.size() - from),
+                        slot.begin());
+        return RecordReader(slot);
+    }
+
+private:
+    std::vector<char> bytes_;
+};
+
+// The replay being checked, held in memory; nothing is recorded while it plays.
+class LoadedReplay : public ReplayStore {
+public:
+    LoadedRecords moves, food;
+    void clearRecording() override {}
+    void writeMove(int, const MoveRecord&) override {}
+    void writeFood(int, const FoodRecord&) override {}
+    void openPlayed(const fs::path&, const fs::path&) override {}
+    MoveRecord readPlayedMove(int recNo) override {
+        RecordReader r = moves.read(recNo);
+        MoveRecord m;
+        m.direction = r.getInteger();
+        m.tick = r.getInteger();
+        return m;
+    }
+    FoodRecord readPlayedFood(int recNo) override {
+        RecordReader r = food.read(recNo);
+        FoodRecord f;
+        f.x = r.getLong();
+        f.y = r.getLong();
+        return f;
+    }
+    void closePlayed() override {}
+};
 
 // What makes the two files a recording this screen can play, or why not.
-std::string recordingProblem(const Game& g, const fs::path& mov, const fs::path& fod) {
-    const RecordFile moves(mov, OpenMode::ReadOnly), food(fod, OpenMode::ReadOnly);
-    if (!moves.isOpen() || !food.isOpen()) return "the replay files cannot be read";
-    if (!wholeRecords(moves, kMoveBytes) || !wholeRecords(food, kFoodBytes)) return "the replay files are damaged";
-    if (food.recordCount() < 1) return "the food file holds no food";
-    for (int64_t n = 1; n <= moves.recordCount(); ++n) {
-        auto r = moves.read(n);
-        if (!r) return "the direction file cannot be read";
-        const int dir = r->getInteger(), tick = r->getInteger();
-        if (dir < kKeyLeft || dir > kKeyDown || tick == 0) return "the direction file is damaged";
+std::string recordingProblem(const Game& g, LoadedReplay& replay) {
+    if (!replay.moves.whole(kMoveBytes) || !replay.food.whole(kFoodBytes)) return "the replay files are damaged";
+    if (replay.food.count() < 1) return "the food file holds no food";
+    for (int n = 1; n <= replay.moves.count(); ++n) {
+        const MoveRecord m = replay.readPlayedMove(n);
+        if (m.direction < kKeyLeft || m.direction > kKeyDown || m.tick == 0) return "the direction file is damaged";
     }
     const int32_t width = g.gridCols * g.cellSize, height = g.gridRows * g.cellSize;
-    for (int64_t n = 1; n <= food.recordCount(); ++n) {
-        auto r = food.read(n);
-        if (!r) return "the food file cannot be read";
-        const int32_t x = r->getLong(), y = r->getLong();
-        if (x < 0 || y < 0 || x >= width || y >= height || x % g.cellSize != 0 || y % g.cellSize != 0)
+    for (int n = 1; n <= replay.food.count(); ++n) {
+        const FoodRecord f = replay.readPlayedFood(n);
+        if (f.x < 0 || f.y < 0 || f.x >= width || f.y >= height || f.x % g.cellSize != 0 || f.y % g.cellSize != 0)
             return "the food cells do not lie on this screen's grid (damaged, or recorded on another screen)";
     }
     return {};
@@ -83,10 +129,15 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         return check;
     }
 
+    LoadedReplay replay;
+    if (!replay.moves.load(mov) || !replay.food.load(fod)) {
+        check.problem = "the replay files cannot be read";
+        return check;
+    }
     Game g(platform);
     g.appDir = appDir;
     g.measureScreen();
-    check.problem = recordingProblem(g, mov, fod);
+    check.problem = recordingProblem(g, replay);
     if (!check.problem.empty()) return check;
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
@@ -94,7 +145,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     g.gameMode = 1;
     g.twoPlayer = 0;
     g.mapFile = mapFile;
-    g.replayStore = &g.replayFiles;  // the recording stays closed: nothing is written
+    g.replayStore = &replay;
     g.openReplay();
     g.startGame();
 
@@ -116,7 +167,6 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         lastScore = g.score1;
         if (quietSteps > lap && !countdown) break;
     }
-    g.replayFiles.closePlayed();
 
     check.ended = g.crashed && !g.roundLive;
     check.score = g.score1;
