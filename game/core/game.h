@@ -236,6 +236,7 @@ private:
     void showNextLevelPanel();
     void prepareNextLevelPanel();
     bool keepRecordReplay();
+    void recordTimeUp();
     void playSound(const char* name);
     void reportFailedWrite(const std::string& what);
     void reportNoMap(const std::string& what);

@@ -41,22 +41,26 @@ void ReplayFiles::writeFood(int recNo, const FoodRecord& record) {
     if (!food_.write(recNo, data.putLong(record.x).putLong(record.y))) writeFailed_ = true;
 }
 
-MoveRecord ReplayFiles::readPlayedMove(int recNo) {
+MoveRecord decodeMove(RecordReader record) {
     MoveRecord m;
-    if (auto r = playedMoves_.read(recNo)) {
-        m.direction = r->getInteger();
-        m.tick = r->getInteger();
-    }
+    m.direction = record.getInteger();
+    m.tick = record.getInteger();
     return m;
 }
 
-FoodRecord ReplayFiles::readPlayedFood(int recNo) {
+FoodRecord decodeFood(RecordReader record) {
     FoodRecord f;
-    if (auto r = playedFood_.read(recNo)) {
-        f.x = r->getLong();
-        f.y = r->getLong();
-    }
+    f.x = record.getLong();
+    f.y = record.getLong();
     return f;
+}
+
+MoveRecord ReplayFiles::readPlayedMove(int recNo) {
+    return decodeMove(playedMoves_.read(recNo).value_or(RecordReader{}));
+}
+
+FoodRecord ReplayFiles::readPlayedFood(int recNo) {
+    return decodeFood(playedFood_.read(recNo).value_or(RecordReader{}));
 }
 
 void ReplayFiles::closePlayed() {

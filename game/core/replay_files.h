@@ -9,6 +9,9 @@
 namespace youlong {
 
 // MoveRecord: direction and tick as two Integers. FoodRecord: x and y as two Longs.
+MoveRecord decodeMove(RecordReader record);
+FoodRecord decodeFood(RecordReader record);
+
 class ReplayFiles : public ReplayStore {
 public:
     // Opens movies/temp.mov and movies/temp.fod for the whole run; start-up makes the

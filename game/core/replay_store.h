@@ -7,11 +7,16 @@
 namespace youlong {
 
 // A change of snake 1's direction and the step (tickCount) at which it took effect.
+// Two more kinds of record say what else happened right after the step of their tick,
+// so that a replay repeats the record game's score and end: the turns alone cannot
+// tell them. A turn and such a record may share a tick; the turn comes first.
 struct MoveRecord {
     int16_t direction = 0;
     int16_t tick = 0;
     friend bool operator==(const MoveRecord&, const MoveRecord&) = default;
 };
+inline constexpr int16_t kPaidPauseRecord = 32;  // a pause that cost a point (the space bar's code)
+inline constexpr int16_t kTimeUpRecord = 1;      // the countdown ran out
 
 // A cell where the food was put, in twips of the recording screen.
 struct FoodRecord {

@@ -10,7 +10,7 @@
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
-#include "game/core/replay_store.h"
+#include "game/core/replay_files.h"
 #include "mapfile/replay_file_name.h"
 
 namespace youlong {
@@ -68,20 +68,8 @@ public:
     void writeMove(int, const MoveRecord&) override {}
     void writeFood(int, const FoodRecord&) override {}
     void openPlayed(const fs::path&, const fs::path&) override {}
-    MoveRecord readPlayedMove(int recNo) override {
-        RecordReader r = moves.read(recNo);
-        MoveRecord m;
-        m.direction = r.getInteger();
-        m.tick = r.getInteger();
-        return m;
-    }
-    FoodRecord readPlayedFood(int recNo) override {
-        RecordReader r = food.read(recNo);
-        FoodRecord f;
-        f.x = r.getLong();
-        f.y = r.getLong();
-        return f;
-    }
+    MoveRecord readPlayedMove(int recNo) override { return decodeMove(moves.read(recNo)); }
+    FoodRecord readPlayedFood(int recNo) override { return decodeFood(food.read(recNo)); }
     void closePlayed() override {}
 };
 
@@ -91,7 +79,9 @@ std::string recordingProblem(const Game& g, LoadedReplay& replay) {
     if (replay.food.count() < 1) return "the food file holds no food";
     for (int n = 1; n <= replay.moves.count(); ++n) {
         const MoveRecord m = replay.readPlayedMove(n);
-        if (m.direction < kKeyLeft || m.direction > kKeyDown || m.tick == 0) return "the direction file is damaged";
+        const bool turn = m.direction >= kKeyLeft && m.direction <= kKeyDown;
+        const bool event = m.direction == kPaidPauseRecord || m.direction == kTimeUpRecord;
+        if (!(turn || event) || m.tick == 0) return "the direction file is damaged";
     }
     const int32_t width = g.gridCols * g.cellSize, height = g.gridRows * g.cellSize;
     for (int n = 1; n <= replay.food.count(); ++n) {

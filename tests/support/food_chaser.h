@@ -39,8 +39,10 @@ public:
     // A new round counts its steps from 0 again.
     void newRound() { lastTick_ = 0; }
 
+    // As the window does: the key, then whatever its wait made due.
     void press(int key) {
         g_.handleEvent([&] { g_.Form_KeyDown(key, 0); });
+        g_.advanceTo(g_.now());
         look();
     }
     void step() {

@@ -109,6 +109,34 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFiles, KeptReplayOverOldFiles, ::testing::Bool());
 
+TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
+    // The live countdown loses time to the waits before the steps keys make; the
+    // replay's has none, and still ends where the record game did.
+    writeMapFile(app / "Maps" / "Park.8H", 20, 3, {{23, 17}});
+    settings(100, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    start();
+    player.eat(3);
+    // A zigzag along two rows, every step a key, round the field until the time is up.
+    const int along = game.dir1 == kKeyLeft || game.dir1 == kKeyRight ? game.dir1 : kKeyRight;
+    int across = player.head().row > 0 ? kKeyUp : kKeyDown;
+    while (!game.crashed && game.now() < 600'000) {
+        press(along);
+        press(across);
+        across = across == kKeyUp ? kKeyDown : kKeyUp;
+    }
+    player.finish();
+    ASSERT_EQ(game.timeLeft, 0);
+    ASSERT_TRUE(game.picShow[0].visible);
+
+    const PlayedGame replay = watchWithTheButton();
+    EXPECT_EQ(replay.endStep, live.endStep);
+    EXPECT_EQ(replay.score, live.score);
+    EXPECT_EQ(replay.heads, live.heads);
+    EXPECT_EQ(game.timeLeft, 0);
+    EXPECT_EQ(checkKeptReplay(platform, app, "Park.8H").status, ReplayCheck::Match);
+}
+
 
 // ---- keeping that fails, and the map that keeps none ----
 
