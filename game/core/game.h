@@ -236,7 +236,11 @@ private:
     void showNextLevelPanel();
     void prepareNextLevelPanel();
     bool keepRecordReplay();
-    void recordTimeUp();
+    // Replays (game/core/replay_events.cpp): records besides the turns, and the turn due.
+    void takePausePoint();
+    void recordAfterStep(int16_t what);
+    bool turnDueNow() const;
+    void replayEventsAfterStep();
     void playSound(const char* name);
     void reportFailedWrite(const std::string& what);
     void reportNoMap(const std::string& what);

@@ -113,10 +113,9 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode == kKeySpace) {
         if (!roundLive) return;
         if (score1 > 0 && !pausePenaltyTaken && twoPlayer == 0) {
-            score1 -= 1;
             pausePenaltyTaken = true;
-            setCaption(11, format000(score1));
-            platform_.playSound((appDir / "Sounds" / "Pause.wav").string());
+            takePausePoint();
+            recordAfterStep(kPaidPauseRecord);  // a replay has no pauses, but pays this point
         }
         if (pairScore > 0 && !pausePenaltyTaken && twoPlayer == 1) {
             pairScore -= 1;

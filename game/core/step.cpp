@@ -104,9 +104,7 @@ void Game::Timer1_Timer() {
         if (replayStore)
             replayStore->writeMove(movieRecNo, MoveRecord{static_cast<int16_t>(movieDir), static_cast<int16_t>(movieTick)});
     }
-    // A record holds its tick in 16 bits, so a game past 32767 steps compares it that
-    // way; tick 0 is a read past the last record and never matches.
-    if (replaying && movieTick != 0 && static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount)) {
+    if (replaying && turnDueNow()) {
         // A recorded direction passed the reversal test when it was recorded.
         wantDir1 = movieDir;
         movieRecNo += 1;
@@ -131,6 +129,7 @@ void Game::Timer1_Timer() {
         CheckLevelTarget();
     }
     Timer5_Timer();
+    replayEventsAfterStep();
 }
 
 void Game::Timer4_Timer() {

@@ -80,14 +80,6 @@ void Game::CheckLevelTarget() {
     prepareNextLevelPanel();
 }
 
-// A recorded round that ran out of time says so after its last step: a replay cannot
-// tell it from the turns, since its countdown keeps another pace.
-void Game::recordTimeUp() {
-    if (gameMode != 1 || replaying || timeLeft != 0 || !replayStore) return;
-    movieRecNo += 1;
-    replayStore->writeMove(movieRecNo, MoveRecord{kTimeUpRecord, static_cast<int16_t>(tickCount)});
-}
-
 void Game::EndLife() {
     if (!crashed) return;
     Timer5.setEnabled(false);
@@ -96,7 +88,8 @@ void Game::EndLife() {
     roundLive = false;
     Timer1.setEnabled(false);
     Timer4.setEnabled(false);
-    recordTimeUp();
+    // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
+    if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
     if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;

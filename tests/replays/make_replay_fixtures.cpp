@@ -84,9 +84,10 @@ const Fixture kFixtures[] = {
          p.eat(3);
          p.keepGoing(kKeyUp);
      }},
-    // A time limit that never runs out. The first round coils into its own body with no
-    // record; Enter starts the round that is kept, which eats three times and coils again.
-    {"Coil", 13, 60, 12, 120, 8, {},
+    // A time limit of 15 seconds. The first round coils into its own body with no record;
+    // Enter starts the round that is kept, which eats three times and zigzags, a key
+    // every step, until the time is up.
+    {"Coil", 13, 60, 12, 15, 8, {},
      [](Game&, FoodChaser& p) {
          p.press(kKeyRight);
          p.coil();
@@ -95,7 +96,7 @@ const Fixture kFixtures[] = {
          p.played = {};
          p.look();
          p.eat(3);
-         p.coil();
+         p.zigzag();
      }},
 };
 

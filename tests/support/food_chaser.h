@@ -82,6 +82,17 @@ public:
         if (g_.dir1 != key) press(key);
         while (!g_.crashed && g_.now() < kGiveUp) step();
     }
+    // A zigzag along two rows, a key every step, round and round the field until the life
+    // ends (the countdown, on a map with a time limit).
+    void zigzag() {
+        const int along = g_.dir1 == kKeyLeft || g_.dir1 == kKeyRight ? g_.dir1 : kKeyRight;
+        int across = head().row > 0 ? kKeyUp : kKeyDown;
+        while (!g_.crashed && g_.now() < kGiveUp) {
+            press(along);
+            press(across);
+            across = across == kKeyUp ? kKeyDown : kKeyUp;
+        }
+    }
     // Quick clockwise turns, each a step, round a square of two by two cells: the head
     // comes back onto its own body (at the latest once it has passed element 2).
     void coil() {

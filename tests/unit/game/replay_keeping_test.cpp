@@ -117,14 +117,7 @@ TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
     game.Form_Load();
     start();
     player.eat(3);
-    // A zigzag along two rows, every step a key, round the field until the time is up.
-    const int along = game.dir1 == kKeyLeft || game.dir1 == kKeyRight ? game.dir1 : kKeyRight;
-    int across = player.head().row > 0 ? kKeyUp : kKeyDown;
-    while (!game.crashed && game.now() < 600'000) {
-        press(along);
-        press(across);
-        across = across == kKeyUp ? kKeyDown : kKeyUp;
-    }
+    player.zigzag();
     player.finish();
     ASSERT_EQ(game.timeLeft, 0);
     ASSERT_TRUE(game.picShow[0].visible);
