@@ -150,12 +150,11 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         if (g.tickCount == lastTick) continue;
         lastTick = g.tickCount;
         if (traceHeads) check.heads.push_back(headCell(g));
-        // With no turn left and no meal, a straight run that has gone round the field
-        // twice repeats itself; only a running countdown can still end it.
-        const bool countdown = g.Timer3.enabled() && g.Timer3.interval() > 0 && g.armed1;
+        // With no record left and no meal, a straight run that has gone round the field
+        // twice repeats itself for ever (a replay's countdown never runs out by itself).
         quietSteps = g.movieTick == 0 && g.score1 == lastScore ? quietSteps + 1 : 0;
         lastScore = g.score1;
-        if (quietSteps > lap && !countdown) break;
+        if (quietSteps > lap) break;
     }
 
     check.ended = g.crashed && !g.roundLive;
