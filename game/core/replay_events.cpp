@@ -11,7 +11,7 @@ bool isTurn(int direction) { return direction >= kKeyLeft && direction <= kKeyDo
 
 void Game::takePausePoint() {
     score1 -= 1;
-    setCaption(11, format000(score1));
+    showScore(snake(1));
     playSound("Pause.wav");
 }
 
@@ -23,7 +23,8 @@ void Game::recordAfterStep(int16_t what) {
 
 bool Game::turnDueNow() const {
     // A record holds its tick in 16 bits, so a game past 32767 steps compares it that
-    // way; tick 0 is a read past the last record and never matches.
+    // way; tick 0 is a read past the last record and never matches. Kept so: recorded
+    // games play back only with this very comparison.
     return movieTick != 0 && static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount) && isTurn(movieDir);
 }
 

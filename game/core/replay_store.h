@@ -7,6 +7,7 @@
 namespace youlong {
 
 // A change of snake 1's direction and the step (tickCount) at which it took effect.
+// The tick stays 16 bits: the kept replays on disk hold it so, and the step compares it so.
 // Two more kinds of record say what else happened right after the step of their tick,
 // so that a replay repeats the record game's score and end: the turns alone cannot
 // tell them. A turn and such a record may share a tick; the turn comes first.
