@@ -131,11 +131,12 @@ inline void Game::recordOrReplayTurn() {
     }
 }
 
-// Each step is followed by its snake's watch pass.
+// Each step is followed by its snake's watch pass; in a replay, by what the record game
+// did after that step (a paid pause, the time running out).
 void Game::Timer1_Timer() {
     stepSnake(snake(1));
     Timer5_Timer();
-    replayEventsAfterStep();
+    if (replaying) replayEventsAfterStep();
 }
 
 void Game::Timer4_Timer() {
