@@ -45,6 +45,21 @@ struct MapData {
 // blockPoints.size(), and records N + 5 onwards are read at that N.
 MapData readMap(const std::filesystem::path& path);
 
+// How a map file was found by a reader.
+enum class MapFileState {
+    Read,        // opened and read
+    Missing,     // no such file: it reads as all zeros, as a vanished map does
+    Unreadable,  // the file is there but could not be opened, or a read failed
+    Damaged,     // record 1 is negative or counts more obstacles than the file holds
+};
+
+// readMap, telling how the file was found. The data is what readMap returns.
+MapData readMap(const std::filesystem::path& path, MapFileState& state);
+
+// Records 1 and N + 5 only: the holder's name as stored (empty when never written),
+// read at the same N as readMap reads it.
+std::string readMapHolder(const std::filesystem::path& path, MapFileState& state);
+
 // Creates the file anew from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1, N + 5,
 // with blockPoints in the grid's cell order and blockCount = blockPoints.size().
 // Returns false when the file could not be written completely.

@@ -28,7 +28,8 @@ void Game::Form_Load() {
     appDir = platform_.programDir();
     measureScreen();
 
-    DrawMapChart();
+    setUpMapLists();
+    setUpMapChart();
     chartStale = false;
 
     platform_.setScreenSaverRunning(true);
@@ -76,6 +77,8 @@ void Game::Form_Load() {
     centre(picShow[2], screenW, screenH);
 
     timeLeft = 999;
+
+    buildPreviewGrid();
 
     // The title menu: each word centred across the screen at 30, 50 and 70 per cent.
     for (int i = 0; i < 6; ++i) {
