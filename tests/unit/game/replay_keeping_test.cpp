@@ -238,15 +238,22 @@ TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
 
 // ---- the replay button ----
 
-TEST_F(KeptReplay, TheButtonOpensTheMapsOwnFilesAndMissingOnesPlayAsAStandingSnake) {
+TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandingSnake) {
     writeMapFile(app / "Maps" / "Park.8H", 0, 3);
-    settings(80, 5, 0, 1, "Park.8H");
+    writeMapFile(app / "Maps" / "Other.8H", 0, 3);
+    settings(80, 5, 0, 1, "Other.8H");
     game.Form_Load();
     game.OpenSettingsPanel();
+    game.refreshMapList();
+    game.File1.listIndex = static_cast<int>(
+        std::find(game.File1.items.begin(), game.File1.items.end(), "Park.8H") - game.File1.items.begin());
+    game.File1_Click();
     game.cmdMovie_Click();
-    // Missing files are created empty and read as zero records.
+    // The selected map's files; missing ones are created empty and read as zero records.
     EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
     EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
+    EXPECT_EQ(game.mapFile, "Park.8H");
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.replaying && game.roundLive);
     const float left = game.cmd[0].left, top = game.cmd[0].top;
