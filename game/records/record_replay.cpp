@@ -55,15 +55,17 @@ struct KeptFile {
         return !hadOld || renamed(kept, old);
     }
     bool putFreshInPlace() { return freshInPlace = renamed(fresh, kept); }
-    // Back to the pair kept before, as far as the folder lets us.
+    // Back to the pair kept before, as far as the folder lets us; an old file that
+    // cannot take its name again stays beside it rather than be lost.
     void putOldBack() {
         if (freshInPlace) removeQuietly(kept);
-        if (hadOld) renamed(old, kept);
+        if (hadOld && !renamed(old, kept)) stranded = true;
     }
     void tidy() {
         removeQuietly(fresh);
-        removeQuietly(old);
+        if (!stranded) removeQuietly(old);
     }
+    bool stranded = false;
 };
 
 } // namespace
