@@ -51,6 +51,35 @@ std::vector<Cell> cellsOf(const QImage& shot, unsigned colour) {
     return found;
 }
 
+// The clusters of this colour along the bottom rows, left to right, each cut out of the
+// screenshot: on the one-player board the score, the score to beat and the holder.
+std::vector<QImage> bottomWords(const QImage& shot, unsigned colour) {
+    const int top = shot.height() - 60;
+    std::vector<QImage> words;
+    int first = -1, last = -1;
+    auto close = [&] {
+        if (first < 0) return;
+        int y0 = shot.height(), y1 = -1;
+        for (int x = first; x <= last; ++x)
+            for (int y = top; y < shot.height(); ++y)
+                if ((shot.pixel(x, y) & 0xFFFFFFu) == colour) y0 = std::min(y0, y), y1 = std::max(y1, y);
+        words.push_back(shot.copy(QRect(first, y0, last - first + 1, y1 - y0 + 1)));
+        first = -1;
+    };
+    for (int x = 0; x < shot.width(); ++x) {
+        bool has = false;
+        for (int y = top; y < shot.height() && !has; ++y) has = (shot.pixel(x, y) & 0xFFFFFFu) == colour;
+        if (has) {
+            if (first < 0) first = x;
+            last = x;
+        } else if (first >= 0 && x - last > 12) {  // a gap wider than between two digits
+            close();
+        }
+    }
+    close();
+    return words;
+}
+
 bool anyPixel(const QImage& shot, unsigned colour, QRect area) {
     area = area.intersected(shot.rect());
     for (int y = area.top(); y <= area.bottom(); y += 2)
@@ -107,6 +136,23 @@ protected:
         auto cells = cellsOf(x.screenshot(), kHead);
         if (cells.size() != 1) return std::nullopt;
         return cells.front();
+    }
+
+    // "设置" at half the screen's height, under the pointer, opens the panel.
+    void openPanel() {
+        const QPoint word(512, static_cast<int>(768 * 0.5) + 6);
+        x.moveMouse(20, 20);
+        x.moveMouse(word.x(), word.y());
+        const QPoint inside = panelPoint(100, 100);  // Picture1's own background
+        ASSERT_TRUE(waitFor([&] {
+            x.click(word.x(), word.y());
+            return waitFor([&] { return x.pixel(inside.x(), inside.y()) != 0; }, 2s);
+        })) << "the panel never showed";
+    }
+
+    // A point x, y twips inside the settings panel, 10575 x 8235 twips centred on the screen.
+    static QPoint panelPoint(double px, double py) {
+        return {static_cast<int>(((15360 - 10575) / 2.0 + px) / 15), static_cast<int>(((11520 - 8235) / 2.0 + py) / 15)};
     }
 
     // "开始" at 30 per cent of the screen's height, under the pointer.
@@ -180,6 +226,37 @@ TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
         run({(app / "Youlong").string(), "--verify-replay", map.string(), "--screen", "1024x768"});
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("score " + std::to_string(stored.highScore) + ","), std::string::npos) << text;
+}
+
+TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
+    startGame();
+    setRecord();
+    x.type("abc");
+    x.key("Return");
+    ASSERT_TRUE(waitFor([&] { return readMap(app / "Maps" / "E2E.8H").holderName == "abc"; }));
+    const int record = readMap(app / "Maps" / "E2E.8H").highScore;
+
+    // Back at the title, the settings show the stored map, and it has a replay.
+    x.key("Escape");
+    ASSERT_TRUE(waitFor([&] { return anyPixel(x.screenshot(), kBlue, QRect(312, 190, 400, 110)); }));
+    openPanel();
+    // "经 典 回 放" at 7260,5040 of the panel, 3015 x 435.
+    const QRect button(panelPoint(7260, 5040), panelPoint(7260 + 3015, 5040 + 435));
+    ASSERT_TRUE(waitFor([&] {
+        const QImage b = x.screenshot().copy(button);
+        return b.pixel(b.width() / 2, 2) != b.pixel(2, 2) || b.pixel(b.width() / 2, b.height() / 2) != b.pixel(2, 2);
+    })) << "the replay button is not there";
+    x.moveMouse(button.center().x(), button.center().y());
+    x.click(button.center().x(), button.center().y());
+    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; })) << "no replay started";
+
+    // Played to its end: "Game Over" in red, and no name box, for the record is only reached.
+    ASSERT_TRUE(waitFor([&] { return anyPixel(x.screenshot(), 0xFF0000, QRect(0, 0, 1024, 700)); }, 60s))
+        << "the replay never ended";
+    const QImage end = x.screenshot();
+    const auto words = bottomWords(end, kBlue);
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_EQ(words[0], words[1]) << "the score shown is not the record " << record;
 }
 
 } // namespace
