@@ -126,6 +126,7 @@ public:
     // The screen's size, the grid from it, and the shapes made one cell large.
     void measureScreen();
     std::filesystem::path appDir;
+    std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up points replayStore at them.
     ReplayFiles replayFiles;

@@ -26,6 +26,7 @@ void Game::measureScreen() {
 
 void Game::Form_Load() {
     appDir = platform_.programDir();
+    soundsDir = platform_.soundsDir();
     measureScreen();
 
     setUpMapLists();

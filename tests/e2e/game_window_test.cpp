@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "game/records/settings_file.h"
+#include "tests/e2e/support/game_screen.h"
 #include "tests/e2e/support/xvfb_session.h"
 
 namespace youlong::e2e {
@@ -19,59 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// At 1024 x 768 a cell is 640 twips, 42.67 pixels; the field is 24 x 18 cells.
-constexpr double kCellPixels = 640.0 / 15.0;
-constexpr int kCols = 24;
-constexpr int kRows = 18;
-
-constexpr unsigned kHead = 0x00FF00;
-constexpr unsigned kBody = 0xC0FFC0;
-constexpr unsigned kFood = 0xFF80FF;
-constexpr unsigned kMagenta = 0xFF00FF;
-constexpr unsigned kBlue = 0x0000FF;
-constexpr unsigned kRed = 0xFF0000;
-
-struct Cell {
-    int col = 0;
-    int row = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-int cellCentreX(int col) { return static_cast<int>(col * kCellPixels + kCellPixels / 2); }
-int cellCentreY(int row) { return static_cast<int>(row * kCellPixels + kCellPixels / 2); }
-unsigned cellColour(const QImage& shot, Cell c) {
-    return shot.pixel(cellCentreX(c.col), cellCentreY(c.row)) & 0xFFFFFFu;
-}
-
-std::vector<Cell> cellsOf(const QImage& shot, unsigned colour) {
-    std::vector<Cell> found;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            if (cellColour(shot, {c, r}) == colour) found.push_back({c, r});
-    return found;
-}
-
-// The smallest rectangle holding every pixel of exactly this colour within area.
-QRect boxOf(const QImage& shot, unsigned colour, QRect area) {
-    area = area.intersected(shot.rect());
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if ((line[x] & 0xFFFFFFu) != colour) continue;
-            x0 = std::min(x0, x); y0 = std::min(y0, y);
-            x1 = std::max(x1, x); y1 = std::max(y1, y);
-        }
-    }
-    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
-
-// The three title words sit at 30, 50 and 70 per cent of the screen's height, centred.
-QRect wordBand(int word) {
-    const int y = static_cast<int>(768 * (0.3 + 0.2 * word));
-    return QRect(312, y - 40, 400, 110);
-}
 
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -93,38 +41,16 @@ protected:
 
     // Hover over the background, then click "开始" as a player would.
     void startFreePlay() {
-        x.moveMouse(20, 20);
-        ASSERT_TRUE(waitFor([&] { return boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }));
-        const QRect start = boxOf(x.screenshot(), kMagenta, wordBand(0));
-        ASSERT_FALSE(start.isEmpty());
-        x.moveMouse(start.center().x(), start.center().y());
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }));
-        x.click(start.center().x(), start.center().y());
+        ASSERT_TRUE(pressTitleWord(x, 0));
         ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
             << "no green head on column 11, row 8";
     }
 
-    // Turns clockwise from heading into the body until the life ends. The head may pass
-    // over the body element numbered 2 (the watch skips it), so one turn-back is not
-    // always a crash; circling a two-by-two square soon meets another element.
     bool crashIntoOwnBody(const std::string& heading, const std::function<bool()>& ended) {
-        const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
-        size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-        // Each turn makes one immediate step, so turns in quick succession keep the head
-        // on a square of 2 x 2 cells over its own body, whatever the machine's load.
-        for (int turn = 0; turn < 24; ++turn) {
-            i = (i + 1) % clockwise.size();
-            x.key(clockwise[i]);
-            if (waitFor(ended, 100ms, 10ms)) return true;
-        }
-        return waitFor(ended, 2s);
+        return turnIntoOwnBody(x, heading, ended);
     }
 
-    std::optional<Cell> head() const {
-        auto cells = cellsOf(x.screenshot(), kHead);
-        if (cells.size() != 1) return std::nullopt;
-        return cells.front();
-    }
+    std::optional<Cell> head() const { return onlyCellOf(x.screenshot(), kHead); }
 
     XvfbSession x{1024, 768};
     fs::path app;
