@@ -51,21 +51,12 @@ std::vector<Cell> cellsOf(const QImage& shot, unsigned colour) {
     return found;
 }
 
-// The clusters of this colour along the bottom rows, left to right, each cut out of the
-// screenshot: on the one-player board the score, the score to beat and the holder.
-std::vector<QImage> bottomWords(const QImage& shot, unsigned colour) {
-    const int top = shot.height() - 60;
-    std::vector<QImage> words;
+// The columns where runs of this colour begin and end along the bottom rows, left to
+// right: on the one-player board the score comes first, then (after the magenta "挑战")
+// the score to beat, which runs on into the holder's name.
+std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour, int top) {
+    std::vector<std::pair<int, int>> runs;
     int first = -1, last = -1;
-    auto close = [&] {
-        if (first < 0) return;
-        int y0 = shot.height(), y1 = -1;
-        for (int x = first; x <= last; ++x)
-            for (int y = top; y < shot.height(); ++y)
-                if ((shot.pixel(x, y) & 0xFFFFFFu) == colour) y0 = std::min(y0, y), y1 = std::max(y1, y);
-        words.push_back(shot.copy(QRect(first, y0, last - first + 1, y1 - y0 + 1)));
-        first = -1;
-    };
     for (int x = 0; x < shot.width(); ++x) {
         bool has = false;
         for (int y = top; y < shot.height() && !has; ++y) has = (shot.pixel(x, y) & 0xFFFFFFu) == colour;
@@ -73,11 +64,21 @@ std::vector<QImage> bottomWords(const QImage& shot, unsigned colour) {
             if (first < 0) first = x;
             last = x;
         } else if (first >= 0 && x - last > 12) {  // a gap wider than between two digits
-            close();
+            runs.push_back({first, last});
+            first = -1;
         }
     }
-    close();
-    return words;
+    if (first >= 0) runs.push_back({first, last});
+    return runs;
+}
+
+// Whether the bottom rows show the same picture from column a and from column b on, for
+// width columns: the same digits in the same font.
+bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
+    for (int y = top; y < shot.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (shot.pixel(a + x, y) != shot.pixel(b + x, y)) return false;
+    return true;
 }
 
 bool anyPixel(const QImage& shot, unsigned colour, QRect area) {
@@ -255,10 +256,15 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     // Played to its end: "Game Over" in red, and no name box, for the record is only reached.
     ASSERT_TRUE(waitFor([&] { return anyPixel(x.screenshot(), 0xFF0000, QRect(0, 0, 1024, 700)); }, 60s))
         << "the replay never ended";
+    // The score shown is the record's: the same digits as the score to beat beside it.
     const QImage end = x.screenshot();
-    const auto words = bottomWords(end, kBlue);
-    ASSERT_GE(words.size(), 3u);
-    EXPECT_EQ(words[0], words[1]) << "the score shown is not the record " << record;
+    const int top = end.height() - 60;
+    const auto runs = bottomRuns(end, kBlue, top);
+    ASSERT_GE(runs.size(), 2u);
+    const int width = runs[0].second - runs[0].first + 1;
+    EXPECT_TRUE(sameBottomText(end, top, runs[0].first, runs[1].first, width))
+        << "the replay did not end with the record's score " << record;
+    EXPECT_FALSE(anyPixel(end, 0xE0E0E0, QRect(312, 250, 400, 268))) << "a name box during a replay";
 }
 
 } // namespace

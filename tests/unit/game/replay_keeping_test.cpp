@@ -48,6 +48,8 @@ protected:
         type(game.Text1, "abc");
         game.Text1_KeyPress(kKeyEnter);
         press(kKeyEsc);
+        game.OpenSettingsPanel();
+        EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
         game.cmdMovie_Click();
         EXPECT_TRUE(game.replaying);
         FoodChaser watcher(game);
