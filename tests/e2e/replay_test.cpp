@@ -14,6 +14,7 @@
 
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
+#include "tests/e2e/support/game_screen.h"
 #include "tests/e2e/support/xvfb_session.h"
 
 extern char** environ;
@@ -23,33 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// At 1024 x 768 a cell is 640 twips, 42.67 pixels; the field is 24 x 18 cells.
-constexpr double kCellPixels = 640.0 / 15.0;
-constexpr int kCols = 24;
-constexpr int kRows = 18;
-constexpr unsigned kHead = 0x00FF00;
-constexpr unsigned kFood = 0xFF80FF;
-constexpr unsigned kBlue = 0x0000FF;
-
-struct Cell {
-    int col = 0;
-    int row = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-unsigned cellColour(const QImage& shot, Cell c) {
-    return shot.pixel(static_cast<int>((c.col + 0.5) * kCellPixels), static_cast<int>((c.row + 0.5) * kCellPixels)) &
-           0xFFFFFFu;
-}
-
-std::vector<Cell> cellsOf(const QImage& shot, unsigned colour) {
-    std::vector<Cell> found;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            if (cellColour(shot, {c, r}) == colour) found.push_back({c, r});
-    return found;
-}
 
 // The columns where runs of this colour begin and end along the bottom rows, left to
 // right: on the one-player board the score comes first, then (after the magenta "挑战")
@@ -79,14 +53,6 @@ bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
         for (int x = 0; x < width; ++x)
             if (shot.pixel(a + x, y) != shot.pixel(b + x, y)) return false;
     return true;
-}
-
-bool anyPixel(const QImage& shot, unsigned colour, QRect area) {
-    area = area.intersected(shot.rect());
-    for (int y = area.top(); y <= area.bottom(); y += 2)
-        for (int x = area.left(); x <= area.right(); x += 2)
-            if ((shot.pixel(x, y) & 0xFFFFFFu) == colour) return true;
-    return false;
 }
 
 // Runs a program to its end and gives its exit status and what it printed.
@@ -129,27 +95,17 @@ protected:
         game.emplace(x, app / "Youlong", app,
                      std::map<std::string, std::string>{{"HOME", home.string()},
                                                         {"XDG_CONFIG_HOME", (home / ".config").string()}});
-        ASSERT_TRUE(waitFor([&] { return anyPixel(x.screenshot(), kBlue, QRect(312, 190, 400, 110)); }))
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
             << "the title never showed";
     }
 
-    std::optional<Cell> head() const {
-        auto cells = cellsOf(x.screenshot(), kHead);
-        if (cells.size() != 1) return std::nullopt;
-        return cells.front();
-    }
+    std::optional<Cell> head() const { return onlyCellOf(x.screenshot(), kHead); }
 
     // "设置" at half the screen's height, under the pointer, opens the panel; false when
     // no panel shows.
     bool openPanel() {
-        const QPoint word(512, static_cast<int>(768 * 0.5) + 6);
-        x.moveMouse(20, 20);
-        x.moveMouse(word.x(), word.y());
         const QPoint inside = panelPoint(100, 100);  // Picture1's own background
-        return waitFor([&] {
-            x.click(word.x(), word.y());
-            return waitFor([&] { return x.pixel(inside.x(), inside.y()) != 0; }, 2s);
-        });
+        return pressTitleWord(x, 1) && waitFor([&] { return x.pixel(inside.x(), inside.y()) != 0; });
     }
 
     // A point x, y twips inside the settings panel, 10575 x 8235 twips centred on the screen.
@@ -157,19 +113,15 @@ protected:
         return {static_cast<int>(((15360 - 10575) / 2.0 + px) / 15), static_cast<int>(((11520 - 8235) / 2.0 + py) / 15)};
     }
 
-    // "开始" at 30 per cent of the screen's height, under the pointer.
+    // "开始" as a player clicks it: the game starts on the map's start cell.
     void startGame() {
-        const QPoint word(512, static_cast<int>(768 * 0.3) + 6);
-        x.moveMouse(20, 20);
-        x.moveMouse(word.x(), word.y());
-        ASSERT_TRUE(waitFor([&] {
-            x.click(word.x(), word.y());
-            return waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }, 2s);
-        })) << "no green head on column 11, row 8";
+        ASSERT_TRUE(pressTitleWord(x, 0)) << "the title's words never answered the pointer";
+        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
+            << "no green head on column 11, row 8";
     }
 
     // Down column 11 to the food's row, then right along it to the food; then clockwise
-    // turns into the body until the name box shows. Returns the heading at the meal.
+    // turns into the body until the name box shows.
     void setRecord() {
         const auto foods = cellsOf(x.screenshot(), kFood);
         ASSERT_EQ(foods.size(), 1u);
@@ -192,15 +144,7 @@ protected:
             const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
             return r > 190 && r == g && b >= r - 20 && b <= r + 20;
         };
-        const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
-        size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-        bool shown = false;
-        for (int turn = 0; turn < 24 && !shown; ++turn) {
-            i = (i + 1) % clockwise.size();
-            x.key(clockwise[i]);
-            shown = waitFor(nameBoxShown, 100ms, 10ms);
-        }
-        ASSERT_TRUE(shown || waitFor(nameBoxShown, 2s)) << "no name box";
+        ASSERT_TRUE(turnIntoOwnBody(x, heading, nameBoxShown)) << "no name box";
     }
 
     XvfbSession x{1024, 768};
@@ -240,7 +184,7 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
 
     // Back at the title, the settings show the stored map, and it has a replay.
     x.key("Escape");
-    ASSERT_TRUE(waitFor([&] { return anyPixel(x.screenshot(), 0xFF00FF, QRect(312, 190, 400, 110)); }))
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(0)).isEmpty(); }))
         << "the title did not come back";
     if (!openPanel()) GTEST_SKIP() << "the settings panel does not show on screen in this build";
     // "经 典 回 放" at 7260,5040 of the panel, 3015 x 435.
@@ -254,7 +198,7 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; })) << "no replay started";
 
     // Played to its end: "Game Over" in red, and no name box, for the record is only reached.
-    ASSERT_TRUE(waitFor([&] { return anyPixel(x.screenshot(), 0xFF0000, QRect(0, 0, 1024, 700)); }, 60s))
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 700)).isEmpty(); }, 60s))
         << "the replay never ended";
     // The score shown is the record's: the same digits as the score to beat beside it.
     const QImage end = x.screenshot();
@@ -264,7 +208,7 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     const int width = runs[0].second - runs[0].first + 1;
     EXPECT_TRUE(sameBottomText(end, top, runs[0].first, runs[1].first, width))
         << "the replay did not end with the record's score " << record;
-    EXPECT_FALSE(anyPixel(end, 0xE0E0E0, QRect(312, 250, 400, 268))) << "a name box during a replay";
+    EXPECT_TRUE(boxOf(end, 0xE0E0E0, QRect(312, 250, 400, 268)).isEmpty()) << "a name box during a replay";
 }
 
 } // namespace
