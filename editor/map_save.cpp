@@ -6,6 +6,7 @@
 #include "editor/map_folder.h"
 #include "editor/numeric_text.h"
 #include "mapfile/text_codec.h"
+#include "mapfile/replay_file_name.h"
 
 namespace youlong::editor {
 
@@ -77,6 +78,12 @@ void MapEditor::cmdSave_Click() {
     if (!gbkHolds(form_.text4.text)) {
         error("保持者的名字含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名字!");
         requestFocus(Control::Text4);
+        return;
+    }
+
+    if (isLiveRecordingName(name + ".8H")) {
+        error("地图名称不能是 " + name + " :游戏录像用的临时文件叫 temp.mov 和 temp.fod,\n这张地图的回放会和它们同名。请换一个名称!");
+        requestFocus(Control::Text3);
         return;
     }
 

@@ -60,6 +60,8 @@ void Game::loadCustomMap() {
     LayoutScoreBoard();
     buildMapField(map);
     foodRecNo = 0;
+    // A recorded game starts with empty files, so a kept replay holds this game alone.
+    if (!replaying && replayStore) replayStore->clearRecording();
     if (replaying && replayLength >= 5 && replayLength <= 50) {
         initLength = replayLength;
         tail1 = initLength - 1;

@@ -86,6 +86,7 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         {true, "5", "0", "한글", "地图名称含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名称!", Control::Text3},  // GBK cannot hold it
         {true, "5", "0", "地图\U0001F40D", nullptr, Control::Text3},
         {true, "5", "0", "地图", nullptr, Control::Text4, "김"},
+        {true, "5", "0", " temp ", nullptr, Control::Text3},  // its replay would be the live recording
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.limit) + "|" + c.score + "|" + c.name);
