@@ -4,6 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/core/rounding.h"
+#include "game/records/player_name.h"
 
 namespace youlong {
 
@@ -49,7 +50,7 @@ void Game::loadCustomMap() {
     const std::filesystem::path path = mapPath();
     const MapData map = path.empty() ? MapData{} : readMap(path);
     readMapHeader(map);
-    holderName = map.holderName;
+    holderName = shownName(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
     if (holderName.empty()) holderName = "qox";
