@@ -38,6 +38,7 @@ public:
     // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);
 
+    // The boxes and panels are null until their record first shows them.
     NameBox* soloNameBox() const { return soloBox_; }
     NameBox* pairNameBox() const { return pairBox_; }
     SettingsPanelView* settingsPanel() const { return settingsPanel_.get(); }
@@ -56,6 +57,9 @@ protected:
 private:
     // True while one of the panels' controls has the keyboard focus.
     bool panelHasFocus() const;
+    // A name box's or panel's widgets and fonts are built the first time its record
+    // shows it: a game that never opens one never pays for it.
+    void buildShownPanels();
     // Panels and the keyboard focus as the records say.
     void syncPanels();
     // Enter in a name field goes to that field's key handler.
