@@ -71,6 +71,15 @@ MapData readMap(const std::filesystem::path& path) {
     return map;
 }
 
+std::optional<MapData> readExistingMap(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    RecordFile file(path, OpenMode::ReadOnly);
+    if (!file.isOpen() || !file.read(1)) return std::nullopt;
+    file.close();
+    return readMap(path);
+}
+
 bool writeMap(const std::filesystem::path& path, const MapData& map) {
     auto n = static_cast<int64_t>(map.blockPoints.size());
     if (n + kPairRecord > kMaxRecordNumber) return false;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct MapData {
 // records the file really holds are read. The blockCount returned is always
 // blockPoints.size(), and records N + 5 onwards are read at that N.
 MapData readMap(const std::filesystem::path& path);
+
+// The same for a game about to be played on the map: nothing when the file is missing,
+// is no regular file or cannot be read, so the game can say so instead of playing an
+// empty field. A short or empty file that can be read is a map like any other.
+std::optional<MapData> readExistingMap(const std::filesystem::path& path);
 
 // Creates the file anew from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1, N + 5,
 // with blockPoints in the grid's cell order and blockCount = blockPoints.size().

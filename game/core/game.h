@@ -89,11 +89,14 @@ public:
     void CheckLevelTarget();
     void LayoutScoreBoard();
     void Label7_Click();  // the next-level command of the challenge
+    void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
 
     // ---- game start and the title's commands ----
     void Start();          // the "开始" command: sets up a whole game from Youlong.ini
-    void loadCustomMap();  // the custom-map field of a game start
-    void startLevel();     // the level field of a challenge game start
+    // The custom-map and level fields of a game start. False when the map is missing or
+    // cannot be read: the title is back and a message has named the map.
+    bool loadCustomMap();
+    bool startLevel();
     void readMapHeader(const MapData& map);
     void buildMapField(const MapData& map);
     void DrawMapChart();   // the map authorship chart of the settings panel
@@ -234,6 +237,7 @@ private:
     void playSound(const char* name);
     void reportFailedWrite(const std::string& what);
     void reportNoMap(const std::string& what);
+    bool refuseMissingMap(const std::string& message);
     std::filesystem::path iniPath() const;
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;

@@ -28,61 +28,11 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
     }
 
     if (keyCode == kKeyEsc && inGame) {
-        Timer5.setEnabled(false);
-        Timer6.setEnabled(false);
-        if (replaying && replayStore) replayStore->closePlayed();
-        replaying = false;
-        movieRecNo = 0;
-        tickCount = 0;
-        foodRecNo = 0;
+        // With no lives left the next-level command resets the challenge to level 1 first;
+        // the game it starts is taken down again here. A level it could not start has
+        // already gone back to the title.
         if (lives == 0) Label7_Click();
-        platform_.showCursor(true);
-
-        lbl[13].visible = false;
-        Timer1.setEnabled(false);
-        Timer4.setEnabled(false);
-        Timer2.setEnabled(false);
-        lbl[12].visible = false;
-        lbl[12].top = 960;
-        lbl[7].visible = true;
-        playScreen = false;
-        inGame = false;
-        lbl[6].visible = false;
-        for (int i : {0, 2, 4, 14, 15}) lbl[static_cast<size_t>(i)].visible = true;
-        for (int i = 8; i <= 11; ++i) lbl[static_cast<size_t>(i)].visible = false;
-        for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
-
-        cmd[0].visible = false;
-        cmd.unloadAll();
-        if (twoPlayer == 1) {
-            cmdB.unloadAll();
-            parkSecondSnakeHead();
-            tail2 = initLength - 1;
-            armed2 = false;
-            score2 = static_cast<int16_t>(initLength / 2);
-            ring2 = 0;
-            wantDir2 = 0;
-            dir2 = 0;
-            ate2 = false;
-        }
-        Block.unloadAll();
-        parkObstaclePlaceholder();
-
-        roundLive = false;
-        ate1 = false;
-        crashed = false;
-        tail1 = initLength - 1;
-        armed1 = false;
-        score1 = static_cast<int16_t>(initLength / 2);
-        ring1 = 0;
-        wantDir1 = 0;
-        dir1 = 0;
-        setCaption(11, format000(score1));
-        setCaption(22, format000(score1));
-        setCaption(8, format000(highScore));
-        cmd[0].left = static_cast<float>(start1X);
-        cmd[0].top = static_cast<float>(start1Y);
-        imgFood.visible = false;
+        if (inGame) ReturnToTitle();
     }
 
     if (replaying) return;  // during a replay only Enter and Esc act
@@ -134,6 +84,65 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
         Timer1.setEnabled(false);
         Timer4.setEnabled(false);
     }
+}
+
+// Ends the game on screen and shows the title: timers off, the field cleared, both
+// snakes reset, the pointer shown again.
+void Game::ReturnToTitle() {
+    Timer5.setEnabled(false);
+    Timer6.setEnabled(false);
+    if (replaying && replayStore) replayStore->closePlayed();
+    replaying = false;
+    movieRecNo = 0;
+    tickCount = 0;
+    foodRecNo = 0;
+    platform_.showCursor(true);
+
+    lbl[13].visible = false;
+    Timer1.setEnabled(false);
+    Timer4.setEnabled(false);
+    Timer2.setEnabled(false);
+    lbl[12].visible = false;
+    lbl[12].top = 960;
+    lbl[7].visible = true;
+    playScreen = false;
+    inGame = false;
+    lbl[6].visible = false;
+    for (int i : {0, 2, 4, 14, 15}) lbl[static_cast<size_t>(i)].visible = true;
+    for (int i = 8; i <= 11; ++i) lbl[static_cast<size_t>(i)].visible = false;
+    for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
+
+    cmd[0].visible = false;
+    cmd.unloadAll();
+    if (twoPlayer == 1) {
+        cmdB.unloadAll();
+        parkSecondSnakeHead();
+        tail2 = initLength - 1;
+        armed2 = false;
+        score2 = static_cast<int16_t>(initLength / 2);
+        ring2 = 0;
+        wantDir2 = 0;
+        dir2 = 0;
+        ate2 = false;
+    }
+    Block.unloadAll();
+    parkObstaclePlaceholder();
+
+    roundLive = false;
+    ate1 = false;
+    crashed = false;
+    tail1 = initLength - 1;
+    armed1 = false;
+    score1 = static_cast<int16_t>(initLength / 2);
+    ring1 = 0;
+    wantDir1 = 0;
+    dir1 = 0;
+    setCaption(11, format000(score1));
+    setCaption(22, format000(score1));
+    setCaption(8, format000(highScore));
+    cmd[0].left = static_cast<float>(start1X);
+    cmd[0].top = static_cast<float>(start1Y);
+    imgFood.visible = false;
 }
 
 } // namespace youlong

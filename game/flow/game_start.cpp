@@ -74,11 +74,11 @@ void Game::Start() {
     }
     case 1:
         challengeMode = false;
-        loadCustomMap();
+        if (!loadCustomMap()) return;
         break;
     case 2:
         challengeMode = true;
-        startLevel();
+        if (!startLevel()) return;
         break;
     }
 
