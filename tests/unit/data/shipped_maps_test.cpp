@@ -7,6 +7,10 @@
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
+
+// Test names and failures show the map by its file name.
+void PrintTo(const ShippedMap& m, std::ostream* os) { *os << m.fileName; }
+
 namespace {
 
 constexpr int kMaxLength = 50;  // the length bar's top
@@ -80,6 +84,8 @@ struct Screen {
     int w, h;  // twips
     int rows;
 };
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 class ShippedLevel : public Shipped, public ::testing::WithParamInterface<std::tuple<Screen, int>> {};
 

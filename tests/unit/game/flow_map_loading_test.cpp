@@ -97,6 +97,8 @@ struct OffGrid {
     int col, row;    // the cell the head starts in
 };
 
+void PrintTo(const OffGrid& c, std::ostream* os) { *os << c.what; }
+
 class MapStart : public MapLoading, public ::testing::WithParamInterface<OffGrid> {};
 
 // A start off this screen's cells, or off the field, is brought to the nearest cell on
@@ -152,6 +154,8 @@ struct Refusal {
     bool asFolder;            // the name is a folder, which cannot be read as a map
     const char* named;        // the message names this
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
 
 class MapRefused : public MapLoading, public ::testing::WithParamInterface<Refusal> {};
 
