@@ -52,8 +52,7 @@ std::string reverseOf(const std::string& key) {
     return "";
 }
 
-// The first key of a shortest way from the head to the food round obstacles and the
-// body, or any safe key when there is none.
+// The first key of a shortest way from the head to the food round obstacles and the body.
 std::string wayToFood(const FieldShot& f, Cell head, Cell food, const std::string& heading) {
     const std::array<std::string, 4> keys{"Left", "Right", "Up", "Down"};
     auto blocked = [&](Cell c) { return f.at(c) == kObstacle || f.at(c) == kBody || f.at(c) == kHead; };
@@ -65,7 +64,10 @@ std::string wayToFood(const FieldShot& f, Cell head, Cell food, const std::strin
         first[static_cast<size_t>(n.row * kCols + n.col)] = k;
         queue.push_back(n);
     }
-    std::string fallback = queue.empty() ? (heading.empty() ? "Right" : heading) : first[static_cast<size_t>(queue.front().row * kCols + queue.front().col)];
+    // No way to the food (or no food seen): straight on while that is safe, else any safe turn.
+    std::string fallback = heading.empty() ? "Right" : heading;
+    if (blocked(moved(head, fallback)) && !queue.empty())
+        fallback = first[static_cast<size_t>(queue.front().row * kCols + queue.front().col)];
     while (!queue.empty()) {
         const Cell at = queue.front();
         queue.pop_front();
@@ -137,8 +139,9 @@ protected:
             } else if (!heading.empty() && now - stillSince > 2s) {
                 return;
             }
-            if (!head || !food) continue;
-            const std::string key = wayToFood(f, *head, *food, heading);
+            if (!head) continue;
+            // Food under the score board shows no pink at its centre: keep clear of obstacles till it is eaten.
+            const std::string key = wayToFood(f, *head, food.value_or(Cell{-1, -1}), heading);
             if (key != heading) {
                 x.key(key);
                 heading = key;
