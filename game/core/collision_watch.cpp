@@ -23,11 +23,14 @@ static bool nearAny(float half, const Shape& head, const ShapeArray& a, int from
 }
 
 // One pass for the snake whose head is own[0]: the same test as WithinHalfCell.
-static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other, const ShapeArray& blocks) {
+// Out of line: inlined into the watch, this loop ran measurably slower in the step benchmark.
+[[gnu::noinline]] static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other,
+                                       const ShapeArray& blocks) {
     const float half = static_cast<float>(g.cellSize * 0.5);
     const Shape& head = own[0];
     // The neck (1) is always one cell behind; element 2 is an arbitrary ring member
-    // the head may pass over, so the own body counts from 3.
+    // the head may pass over, so the own body counts from 3. Element 2 stays skipped on
+    // purpose: recorded games and the maps' records were played with this rule.
     bool hit = nearAny(half, head, own, 3);
     hit |= nearAny(half, head, other, 0);
     hit |= nearAny(half, head, blocks, 0);
@@ -44,24 +47,20 @@ bool Game::timeIsUp() {
     return true;
 }
 
-void Game::Timer5_Timer() {
-    if (!armed1) {
+// One pass of a snake's watch: an armed snake's head on anything, or the time up, ends the life.
+inline void Game::watchSnake(const Snake& s) {
+    if (!s.armed) {
         if (roundLive && timeIsUp()) EndLife();
         return;
     }
-    if (headHits(*this, cmd, cmdB, Block)) crashed = true;
+    const ShapeArray& other = s.traits.number == 1 ? cmdB : cmd;
+    if (headHits(*this, s.body, other, Block)) crashed = true;
     timeIsUp();
     EndLife();
 }
 
-void Game::Timer6_Timer() {
-    if (!armed2) {
-        if (roundLive && timeIsUp()) EndLife();
-        return;
-    }
-    if (headHits(*this, cmdB, cmd, Block)) crashed = true;
-    timeIsUp();
-    EndLife();
-}
+void Game::Timer5_Timer() { watchSnake(snake(1)); }
+
+void Game::Timer6_Timer() { watchSnake(snake(2)); }
 
 } // namespace youlong

@@ -1,4 +1,4 @@
-// The game window frmYoulong as a model: its state variables, its controls as records, its handlers.
+// The game window frmYoulong as a model: its state, its controls as records, its handlers.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
+#include "game/core/snake.h"
 #include "game/core/timer.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
@@ -24,6 +25,10 @@ enum Key : int {
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
 };
 
+// The two snakes' differences: snake 1 on the arrows, snake 2 on W/A/S/D.
+inline constexpr SnakeTraits kSnake1Traits{1, {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}, kBody1, true};
+inline constexpr SnakeTraits kSnake2Traits{2, {kKeyA, kKeyW, kKeyD, kKeyS}, kBody2, false};
+
 // How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
 // something new after something it reads has changed, so by default the scheduler runs
 // one pass of each enabled watch right after the handlers that could have changed it
@@ -35,14 +40,21 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // Every handler is named as the window's event it stands for. Handlers change records;
 // the window layer draws them. Flags are plain bools (true for the -1 of the original
 // flags, and for armed = 1). Geometry, positions and neck copies are 32-bit.
+//
+// This header is the map of the model. Each section below is headed by the file that
+// defines its methods, and lists the fields that file keeps. The folders group the
+// handlers by concern (core: the play itself; flow: the title's commands and what a game
+// is set up from; records: what is kept and the boxes that keep it; maps: the map
+// browser); they are one class, not layers.
 class Game : public GameSettings {
 public:
     explicit Game(Platform& platform);
     // The timers point at this game's clock.
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+    Platform& platform() { return platform_; }
 
-    // ---- the clock ----
+    // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
     int64_t now() const { return clock_; }
     // Fires every tick due up to t, one at a time in due-time order (ties by timer
     // number), then sets the clock to t. The window layer calls it with the elapsed real
@@ -64,66 +76,63 @@ public:
     // Timer1 .. Timer6 by number.
     GameTimer& timer(int number);
     const GameTimer& timer(int number) const;
+private:
+    // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
+    void sleepFor(int ms);
+    void fire(int number);
+    void noteOutsideEvent();
+    void markWatchesDirty(int64_t at);
+    int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
+    int64_t clock_ = 0;
+    WatchMode watchMode_ = WatchMode::AfterChanges;
+    // Coalesced watches: whether something changed since the last pass, and from when.
+    bool watchDirty_[2] = {false, false};
+    int64_t watchDirtyAt_[2] = {0, 0};
 
-    // ---- events from the window ----
+public:
+    // ==== game/core/game.cpp: the form's controls at design time, and captions ====
+    // Sets a label's caption and its extent from the platform's text metrics.
+    void setCaption(int index, const std::string& caption);
+    static std::string format000(int value);
+    static std::string format00(int value);
+    std::array<Label, 24> lbl;
+    ShapeArray cmd;    // snake 1
+    ShapeArray cmdB;   // snake 2
+    ShapeArray Block;  // obstacles
+    Shape imgFood;
+    GameTimer Timer1{&clock_, 64};  // step of snake 1
+    GameTimer Timer2{&clock_, 96};  // "Game Over" slide
+    GameTimer Timer3{&clock_, 1000};  // countdown
+    GameTimer Timer4{&clock_, 64};  // step of snake 2
+    GameTimer Timer5{&clock_, 1};  // collision watch of snake 1
+    GameTimer Timer6{&clock_, 1};  // collision watch of snake 2
+
+    // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
+private:
+    std::filesystem::path iniPath() const;
+    // The selected map's file; empty when no map is selected or its name is no plain file name.
+    std::filesystem::path mapPath() const;
+    void playSound(const char* name);
+    void reportFailedWrite(const std::string& what);
+    void reportNoMap(const std::string& what);
+    // A snake's score in the labels of the boards that show it.
+    void showScore(const Snake& s);
+
+public:
+    // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
     void Form_Load();
-    void Form_KeyDown(int keyCode, int shift);
+    std::filesystem::path appDir;
+    int32_t screenW = 0, screenH = 0;
+    // The replay files on disk; start-up points replayStore at them.
+    ReplayFiles replayFiles;
+    // The replay files; without them nothing is recorded and played records read as zeros.
+    ReplayStore* replayStore = nullptr;
+
+    // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();
     void lbl_MouseMove(int index);
-    void lbl_Click(int index);
 
-    // ---- timers ----
-    void Timer1_Timer();  // step of snake 1
-    void Timer2_Timer();  // "Game Over" slide
-    void Timer3_Timer();  // countdown
-    void Timer4_Timer();  // step of snake 2
-    void Timer5_Timer();  // collision watch of snake 1
-    void Timer6_Timer();  // collision watch of snake 2
-
-    // ---- procedures ----
-    void PlaceFood();
-    void ServeNextMeal();  // joint score and the next food after a meal
-    void StartRound();
-    void StartCountdown();  // the round's countdown from mapTimeLimit, or none
-    void EndLife();
-    void CheckLevelTarget();
-    void LayoutScoreBoard();
-    void Label7_Click();  // the next-level command of the challenge
-    void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
-
-    // ---- game start and the title's commands ----
-    void Start();          // the "开始" command: sets up a whole game from Youlong.ini
-    // The custom-map and level fields of a game start. False when the map is missing or
-    // cannot be read: the title is back and a message has named the map.
-    bool loadCustomMap();
-    bool startLevel();
-    void readMapHeader(const MapData& map);
-    void buildMapField(const MapData& map);
-    void DrawMapChart();   // the map authorship chart of the settings panel
-
-    // ---- the map browser of the settings panel (game/maps/map_browser.cpp) ----
-    void refreshMapList();  // File1's entries afresh from Maps/, keeping the selected name
-    void File1_Click();     // the selection was set: preview, record labels, replay button
-    void File1_DblClick();  // presses the panel's OK
-
-    // ---- the settings panel ----
-    void OpenSettingsPanel();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdMovie_Click();  // the replay button (game/records/replay_launcher.cpp)
-
-    // ---- the name boxes and the next-level panel ----
-    void Text1_KeyPress(int keyAscii);
-    void Text3_KeyPress(int keyAscii);
-    void Text4_KeyPress(int keyAscii);
-    void Picture3_KeyPress(int keyAscii);
-    void hscTmpS_Change();  // also the drag steps of the bar
-    void hscTmpL_Change();
-    void optTmpShape_Click(int index);
-    void Label7_MouseMove();
-    void Picture3_MouseMove();
-
-    // ---- geometry ----
+    // ==== game/core/geometry.cpp: the grid and the half-cell test ====
     // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
     void computeGrid();
     // The free-play start cell: the whole cell touching the field's centre from the
@@ -132,32 +141,17 @@ public:
     // True when a and b are less than half a cell apart on both axes.
     bool WithinHalfCell(const Shape& a, const Shape& b) const;
     bool WithinHalfCell(float ax, float ay, float bx, float by) const;
-
-    // ---- captions ----
-    // Sets a label's caption and its extent from the platform's text metrics.
-    void setCaption(int index, const std::string& caption);
-    static std::string format000(int value);
-    static std::string format00(int value);
-
-    // ---- the form's controls ----
-    std::array<Label, 24> lbl;
-    ShapeArray cmd;    // snake 1
-    ShapeArray cmdB;   // snake 2
-    ShapeArray Block;  // obstacles
-    Shape imgFood;
-    GameTimer Timer1{&clock_, 64};
-    GameTimer Timer2{&clock_, 96};
-    GameTimer Timer3{&clock_, 1000};
-    GameTimer Timer4{&clock_, 64};
-    GameTimer Timer5{&clock_, 1};
-    GameTimer Timer6{&clock_, 1};
-
-    // ---- game state of the core ----
-    std::filesystem::path appDir;
-    int32_t screenW = 0, screenH = 0;
     int32_t cellSize = 0, gridCols = 0, gridRows = 0;
     float mapScale = 0;
-    int32_t foodX = 0, foodY = 0;
+    int32_t start1X = 0, start1Y = 0;  // also set by the map loading
+
+    // ==== game/core/snake.h: the two snakes' fields, and one snake's view of them ====
+    // snake(1) is snake 1 (cmd, the arrows), snake(2) snake 2 (cmdB, W/A/S/D).
+    Snake snake(int number) {
+        if (number == 1)
+            return {kSnake1Traits, Timer1, cmd, wantDir1, dir1, neck1X, neck1Y, tail1, ring1, armed1, ate1, score1};
+        return {kSnake2Traits, Timer4, cmdB, wantDir2, dir2, neck2X, neck2Y, tail2, ring2, armed2, ate2, score2};
+    }
     int wantDir1 = 0, wantDir2 = 0;
     int dir1 = 0, dir2 = 0;
     int32_t neck1X = 0, neck1Y = 0, neck2X = 0, neck2Y = 0;
@@ -166,113 +160,187 @@ public:
     bool armed1 = false, armed2 = false;
     bool ate1 = false, ate2 = false;
     int16_t score1 = 0, score2 = 0;
+
+    // ==== game/core/step.cpp: the step of a snake and its meal ====
+    void Timer1_Timer();  // step of snake 1
+    void Timer4_Timer();  // step of snake 2
+    void ServeNextMeal();  // joint score and the next food after a meal
     int16_t pairScore = 0;
-    int16_t highScore = 0;
+    int16_t highScore = 0;  // the score to beat; set by the game start, the maps and the levels
     bool newRecord = false;
-    bool crashed = false;
-    bool roundLive = false;
-    bool inGame = false;
-    bool playScreen = false;
-    bool pausePenaltyTaken = false;
-    int32_t timeLeft = 0;
     bool replaying = false;
     int tickCount = 0;
     int movieRecNo = 0, movieDir = 0, movieTick = 0;
+private:
+    void stepSnake(const Snake& s);
+    void recordOrReplayTurn();
+
+public:
+    // ==== game/core/collision_watch.cpp: the watch that decides when a life ends ====
+    void Timer5_Timer();  // collision watch of snake 1
+    void Timer6_Timer();  // collision watch of snake 2
+    bool crashed = false;
+private:
+    void watchSnake(const Snake& s);
+    bool timeIsUp();
+
+public:
+    // ==== game/core/food.cpp: a random free cell for the food ====
+    void PlaceFood();
+    int32_t foodX = 0, foodY = 0;
     int foodRecNo = 0;
     int32_t foodRecX = 0, foodRecY = 0;
     // The food is parked off the field and hidden because no free cell was left.
     bool foodParked = false;
-    // The replay files; without them nothing is recorded and played records read as zeros.
-    ReplayStore* replayStore = nullptr;
+private:
+    // Food placement helpers: a free cell into foodX, foodY, or false when none is left.
+    bool drawFreeCell();
+    bool candidateIsFree(int32_t x, int32_t y) const;
+    bool chooseAmongFreeCells();
+    void parkFood();
+    bool seeded_ = false;
+    std::vector<uint8_t> cellTaken_;  // scratch for choosing among the free cells
 
-    // ---- game state that other subsystems own and the core reads ----
-    int32_t start1X = 0, start1Y = 0;
+public:
+    // ==== game/core/keys.cpp: steering, pause, next round and the way back to the title ====
+    void Form_KeyDown(int keyCode, int shift);
+    void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
+    bool pausePenaltyTaken = false;
+private:
+    void immediateStep(const Snake& s);
+    void resetSnake(const Snake& s);
+
+public:
+    // ==== game/core/round.cpp: a round's start ====
+    void StartRound();
+    bool roundLive = false;
+private:
+    void loadSnake(ShapeArray& snake, int count, Colour fill);
+    void showFigures();
+
+public:
+    // ==== game/core/countdown.cpp: a map's time limit ====
+    void Timer3_Timer();  // countdown
+    void StartCountdown();  // the round's countdown from mapTimeLimit, or none
+    int32_t timeLeft = 0;
+
+    // ==== game/core/game_over_banner.cpp ====
+    void Timer2_Timer();  // "Game Over" slide
+
+    // ==== game/core/score_board.cpp ====
+    void LayoutScoreBoard();
+
+    // ==== game/core/parked_shapes.cpp ====
+private:
+    // Element 0 of Block (a map without obstacles) and of cmdB (a game without a second
+    // snake) always exist; unused, they are hidden far off the field, where every
+    // half-cell test still sees them but nothing is ever near.
+    void parkObstaclePlaceholder();
+    void parkSecondSnakeHead();
+
+public:
+    // ==== game/flow/game_start.cpp: the title's commands and the game start ====
+    void lbl_Click(int index);
+    void Start();  // the "开始" command: sets up a whole game from Youlong.ini
+    bool inGame = false;
+    bool playScreen = false;
+    std::string holderName;  // also the maps' and the name box's
+
+    // ==== game/flow/map_loading.cpp: a map file turned into the playfield ====
+    // The custom-map and level fields of a game start. False when the map is missing or
+    // cannot be read: the title is back and a message has named the map.
+    bool loadCustomMap();
+    void readMapHeader(const MapData& map);
+    void buildMapField(const MapData& map);
     int32_t mapTimeLimit = 0;
+    int32_t blockCount = 0;
+    int16_t replayLength = 0;
+private:
+    bool refuseMissingMap(const std::string& message);
+
+public:
+
+    // ==== game/flow/level_challenge.cpp: the levels and the next-level panel ====
+    bool startLevel();    // the level field of a challenge game start (see loadCustomMap)
+    void Label7_Click();  // the next-level command of the challenge
+    void Label7_MouseMove();
+    void Picture3_KeyPress(int keyAscii);
+    void Picture3_MouseMove();
+    void hscTmpS_Change();  // also the drag steps of the bar
+    void hscTmpL_Change();
+    void optTmpShape_Click(int index);
     int32_t level = 0;
     int32_t lives = 0;
     bool challengeMode = false;
-    int16_t replayLength = 0;
-    bool chartStale = false;
-    int32_t blockCount = 0;
-    std::string holderName;
-    int16_t hasReplay = 0;
-
-    // ---- flow and records: panels and their state (added by those subsystems) ----
-    // Captions of every panel, by the index of the form's lblC array.
-    std::array<PanelLabel, 38> lblC = designPanelCaptions();
-    // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
-    std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
-    TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name
-    TextBox Text3{"", 7, 480, 1320, 3855, 555};  // player one of a pair
-    TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
     // The next-level panel of the challenge and its controls.
     Panel Picture3{0, 0, 4755, 3795, false};
     PanelLabel Label7 = designLabel7();
     ScrollBar hscTmpS{10, 100, 10, 20, 80, 1560, 1320, 2800, 240};
     ScrollBar hscTmpL{5, 50, 1, 5, 5, 1560, 1740, 2800, 240};
     std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
-    // The settings panel.
-    Panel Picture1{0, 0, 10575, 8235, false};
-    // The map lists: File1 is the browser's, File2 (hidden, filled once at start-up) the chart's.
-    ListBox File1;
-    ListBox File2{{}, -1, 0, 0, 0, 0, false};
-    // The panel's buttons; cmdMovie shows only for a selected map with a kept replay.
-    CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
-    CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
-    CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
-    Focus focus = Focus::Window;
-
-    // The replay files on disk; start-up points replayStore at them.
-    ReplayFiles replayFiles;
-
-    Platform& platform() { return platform_; }
-
 private:
     void showLevelPairBoard();
+    int16_t levelTarget_ = 0;  // the level file's target score
+
+public:
+    // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====
+    void refreshMapList();  // File1's entries afresh from Maps/, keeping the selected name
+    void File1_Click();     // the selection was set: preview, record labels, replay button
+    void File1_DblClick();  // presses the panel's OK
+    // The browser's map list.
+    ListBox File1;
+
+    // ==== game/maps/authorship_chart.cpp ====
+    void DrawMapChart();  // the map authorship chart of the settings panel
+    // The chart's map list, hidden, filled once at start-up.
+    ListBox File2{{}, -1, 0, 0, 0, 0, false};
+    bool chartStale = false;
+
+    // ==== game/records/settings_panel.cpp: the settings panel ====
+    void OpenSettingsPanel();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    // Captions of every panel, by the index of the form's lblC array.
+    std::array<PanelLabel, 38> lblC = designPanelCaptions();
+    Panel Picture1{0, 0, 10575, 8235, false};
+    CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
+    CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
+    // Which box takes the keys.
+    Focus focus = Focus::Window;
+
+    // ==== game/records/end_of_life.cpp: what a met target or an ended life means ====
+    void EndLife();
+    void CheckLevelTarget();
+private:
     void showNameBox1(const std::string& headline);
     void showNameBox2(const std::string& headline, bool withScores);
     void showNextLevelPanel();
     void prepareNextLevelPanel();
+
+public:
+    // ==== game/records/name_entry.cpp: the name boxes ====
+    void Text1_KeyPress(int keyAscii);
+    void Text3_KeyPress(int keyAscii);
+    void Text4_KeyPress(int keyAscii);
+    // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
+    std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
+    TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name
+    TextBox Text3{"", 7, 480, 1320, 3855, 555};  // player one of a pair
+    TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
+    int16_t hasReplay = 0;
+
+    // ==== game/records/record_replay.cpp: keeping the record game's replay ====
+private:
     bool keepRecordReplay();
-    void playSound(const char* name);
-    void reportFailedWrite(const std::string& what);
-    void reportNoMap(const std::string& what);
-    bool refuseMissingMap(const std::string& message);
-    std::filesystem::path iniPath() const;
-    // The selected map's file; empty when no map is selected or its name is no plain file name.
-    std::filesystem::path mapPath() const;
 
-    int16_t levelTarget_ = 0;          // the level file's target score
+public:
+    // ==== game/records/replay_launcher.cpp ====
+    void cmdMovie_Click();  // the replay button
+    // Shows only for a selected map with a kept replay.
+    CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
 
-    // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
-    void sleepFor(int ms);
-    void fire(int number);
-    void noteOutsideEvent();
-    void markWatchesDirty(int64_t at);
-    int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
-    void immediateStep(GameTimer& stepTimer, void (Game::*step)());
-    // Food placement helpers: a free cell into foodX, foodY, or false when none is left.
-    bool drawFreeCell();
-    bool candidateIsFree(int32_t x, int32_t y) const;
-    bool chooseAmongFreeCells();
-    void parkFood();
-    // Element 0 of Block (a map without obstacles) and of cmdB (a game without a second
-    // snake) always exist; unused, they are hidden far off the field, where every
-    // half-cell test still sees them but nothing is ever near.
-    void parkObstaclePlaceholder();
-    void parkSecondSnakeHead();
-    bool timeIsUp();
-    void loadSnake(ShapeArray& snake, int count, Colour fill);
-    void showFigures();
-
+private:
     Platform& platform_;
-    int64_t clock_ = 0;
-    WatchMode watchMode_ = WatchMode::AfterChanges;
-    // Coalesced watches: whether something changed since the last pass, and from when.
-    bool watchDirty_[2] = {false, false};
-    int64_t watchDirtyAt_[2] = {0, 0};
-    bool seeded_ = false;
-    std::vector<uint8_t> cellTaken_;  // scratch for choosing among the free cells
 };
 
 } // namespace youlong

@@ -5,11 +5,26 @@ namespace youlong {
 
 // Steps at once after one interval's wait; the step timer is off meanwhile, so this is
 // the only step in that interval, and its next tick comes a full interval later.
-void Game::immediateStep(GameTimer& stepTimer, void (Game::*step)()) {
-    stepTimer.setEnabled(false);
-    sleepFor(stepTimer.interval());
-    (this->*step)();
-    if (roundLive) stepTimer.setEnabled(true);
+void Game::immediateStep(const Snake& s) {
+    s.stepTimer.setEnabled(false);
+    sleepFor(s.stepTimer.interval());
+    if (s.traits.number == 1)
+        Timer1_Timer();
+    else
+        Timer4_Timer();
+    if (roundLive) s.stepTimer.setEnabled(true);
+}
+
+// A snake back to its waiting state at the title: no body, no direction, the start score.
+void Game::resetSnake(const Snake& s) {
+    s.body.unloadAll();
+    s.tail = initLength - 1;
+    s.armed = false;
+    s.score = static_cast<int16_t>(initLength / 2);
+    s.ring = 0;
+    s.wantDir = 0;
+    s.dir = 0;
+    s.ate = false;
 }
 
 void Game::Form_KeyDown(int keyCode, int /*shift*/) {
@@ -37,27 +52,19 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
 
     if (replaying) return;  // during a replay only Enter and Esc act
 
-    if (keyCode >= kKeyLeft && keyCode <= kKeyDown && roundLive && playScreen) {
+    // A steering key sets its snake going; snake 2 plays only in a two-player game.
+    for (int number : {1, 2}) {
+        const Snake s = snake(number);
+        if (!s.traits.keys.steers(keyCode) || !roundLive || !playScreen) continue;
+        if (!s.traits.solo && twoPlayer != 1) continue;
         pausePenaltyTaken = false;
         Timer1.setEnabled(true);
         if (twoPlayer == 1) Timer4.setEnabled(true);
         Timer3.setInterval(1000);  // a paused countdown runs again
-        armed1 = true;
-        wantDir1 = keyCode;
-        if (keyCode == dir1) return;
-        immediateStep(Timer1, &Game::Timer1_Timer);
-    }
-
-    const bool letter = keyCode == kKeyW || keyCode == kKeyD || keyCode == kKeyA || keyCode == kKeyS;
-    if (letter && roundLive && playScreen && twoPlayer == 1) {
-        pausePenaltyTaken = false;
-        Timer1.setEnabled(true);
-        Timer4.setEnabled(true);
-        Timer3.setInterval(1000);
-        armed2 = true;
-        wantDir2 = keyCode;
-        if (keyCode == dir2) return;
-        immediateStep(Timer4, &Game::Timer4_Timer);
+        s.armed = true;
+        s.wantDir = keyCode;
+        if (keyCode == s.dir) return;
+        immediateStep(s);
     }
 
     if (keyCode == kKeySpace) {
@@ -65,8 +72,8 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
         if (score1 > 0 && !pausePenaltyTaken && twoPlayer == 0) {
             score1 -= 1;
             pausePenaltyTaken = true;
-            setCaption(11, format000(score1));
-            platform_.playSound((appDir / "Sounds" / "Pause.wav").string());
+            showScore(snake(1));
+            playSound("Pause.wav");
         }
         if (pairScore > 0 && !pausePenaltyTaken && twoPlayer == 1) {
             pairScore -= 1;
@@ -76,9 +83,9 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
             else
                 score2 -= 1;
             setCaption(21, format000(pairScore));
-            setCaption(22, format000(score1));
-            setCaption(23, format000(score2));
-            platform_.playSound((appDir / "Sounds" / "Pause.wav").string());
+            showScore(snake(1));
+            showScore(snake(2));
+            playSound("Pause.wav");
         }
         Timer3.setInterval(0);
         Timer1.setEnabled(false);
@@ -113,32 +120,17 @@ void Game::ReturnToTitle() {
     for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
 
     cmd[0].visible = false;
-    cmd.unloadAll();
     if (twoPlayer == 1) {
-        cmdB.unloadAll();
+        resetSnake(snake(2));
         parkSecondSnakeHead();
-        tail2 = initLength - 1;
-        armed2 = false;
-        score2 = static_cast<int16_t>(initLength / 2);
-        ring2 = 0;
-        wantDir2 = 0;
-        dir2 = 0;
-        ate2 = false;
     }
     Block.unloadAll();
     parkObstaclePlaceholder();
 
     roundLive = false;
-    ate1 = false;
     crashed = false;
-    tail1 = initLength - 1;
-    armed1 = false;
-    score1 = static_cast<int16_t>(initLength / 2);
-    ring1 = 0;
-    wantDir1 = 0;
-    dir1 = 0;
-    setCaption(11, format000(score1));
-    setCaption(22, format000(score1));
+    resetSnake(snake(1));
+    showScore(snake(1));
     setCaption(8, format000(highScore));
     cmd[0].left = static_cast<float>(start1X);
     cmd[0].top = static_cast<float>(start1Y);

@@ -6,6 +6,7 @@
 namespace youlong {
 
 // A change of snake 1's direction and the step (tickCount) at which it took effect.
+// The tick stays 16 bits: the kept replays on disk hold it so, and the step compares it so.
 struct MoveRecord {
     int16_t direction = 0;
     int16_t tick = 0;

@@ -15,9 +15,8 @@ void Game::loadSnake(ShapeArray& snake, int count, Colour fill) {
 
 void Game::showFigures() {
     setCaption(21, format000(pairScore));
-    setCaption(11, format000(score1));
-    setCaption(22, format000(score1));
-    setCaption(23, format000(score2));
+    showScore(snake(1));
+    showScore(snake(2));
     setCaption(8, format000(highScore));
 }
 

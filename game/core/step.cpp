@@ -4,26 +4,20 @@
 
 namespace youlong {
 
-namespace {
-
-// The directions of one snake, by the key codes that give them.
-struct Steering {
-    int left, up, right, down;
-};
-constexpr Steering kArrows{37, 38, 39, 40};
-constexpr Steering kLetters{65, 87, 68, 83};
-
-} // namespace
-
-// Steps 6 to 9 of a step, shared by both snakes: note the neck, move the head and let
+// The move of a step, the same for both snakes: note the neck, move the head and let
 // the neck follow, wrap the head at the edges, and move the body element at the tail
 // end of the ring onto the spot the neck has left.
 //
 // The body ring: cmd(2) .. cmd(tail) are never shifted. With ring = k the snake reads
 // head, neck, cmd(k), cmd(k-1), .., cmd(2), cmd(tail), .., cmd(k+1); the element after
 // k (k+1, or 2 after the last index) is the tail end and is the one that moves.
-static void moveSnake(Game& g, ShapeArray& body, int dir, const Steering& s, int32_t& neckX,
-                      int32_t& neckY, int& ring) {
+static void moveSnake(const Game& g, const Snake& snake) {
+    ShapeArray& body = snake.body;
+    const Steering& s = snake.traits.keys;
+    const int dir = snake.dir;
+    int32_t& neckX = snake.neckX;
+    int32_t& neckY = snake.neckY;
+    int& ring = snake.ring;
     Shape& head = body[0];
     const bool hasNeck = body.ubound() >= 1;
     if (hasNeck) {
@@ -53,7 +47,8 @@ static void moveSnake(Game& g, ShapeArray& body, int dir, const Steering& s, int
         body[1].top = neckTop;
     }
 
-    // Exact comparisons, in this order: a head off the grid never wraps.
+    // Exact float comparisons, in this order: a head off the grid never wraps. Stored
+    // maps and recorded games rely on this; a tolerance would wrap heads they do not.
     const int32_t rowsSpan = g.gridRows * g.cellSize;
     const int32_t colsSpan = g.gridCols * g.cellSize;
     if (head.top + cs == 0 && dir == s.up) head.top = static_cast<float>((g.gridRows - 1) * g.cellSize);
@@ -70,14 +65,14 @@ static void moveSnake(Game& g, ShapeArray& body, int dir, const Steering& s, int
 }
 
 // Grows a snake by one element on the neck's former cell, right behind the neck.
-static void grow(ShapeArray& body, int& tail, Colour fill, int32_t neckX, int32_t neckY) {
-    tail += 1;
-    while (body.ubound() < tail) body.load(body.ubound() + 1);
-    Shape& e = body[tail];
+static void grow(const Snake& s) {
+    s.tail += 1;
+    while (s.body.ubound() < s.tail) s.body.load(s.body.ubound() + 1);
+    Shape& e = s.body[s.tail];
     e.visible = true;
-    e.fillColour = fill;
-    e.left = static_cast<float>(neckX);
-    e.top = static_cast<float>(neckY);
+    e.fillColour = s.traits.body;
+    e.left = static_cast<float>(s.neckX);
+    e.top = static_cast<float>(s.neckY);
 }
 
 // What a meal of either snake shares: the pair's joint score in a two-player game,
@@ -94,9 +89,8 @@ void Game::ServeNextMeal() {
     if (foodParked) imgFood.visible = false;
 }
 
-void Game::Timer1_Timer() {
-    tickCount += 1;
-    if (wantDir1 == 78 - dir1 || wantDir1 == 76 - dir1) wantDir1 = dir1;
+// Snake 1's turns are recorded in a custom-map game and taken from the record in a replay.
+inline void Game::recordOrReplayTurn() {
     if (wantDir1 != dir1 && !replaying && gameMode == 1) {
         movieTick = tickCount;
         movieRecNo += 1;
@@ -105,7 +99,8 @@ void Game::Timer1_Timer() {
             replayStore->writeMove(movieRecNo, MoveRecord{static_cast<int16_t>(movieDir), static_cast<int16_t>(movieTick)});
     }
     // A record holds its tick in 16 bits, so a game past 32767 steps compares it that
-    // way; tick 0 is a read past the last record and never matches.
+    // way; tick 0 is a read past the last record and never matches. Kept so: recorded
+    // games play back only with this very comparison.
     if (replaying && movieTick != 0 && static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount)) {
         // A recorded direction passed the reversal test when it was recorded.
         wantDir1 = movieDir;
@@ -114,41 +109,39 @@ void Game::Timer1_Timer() {
         movieDir = next.direction;
         movieTick = next.tick;
     }
-    dir1 = wantDir1;
-    moveSnake(*this, cmd, dir1, kArrows, neck1X, neck1Y, ring1);
+}
 
-    if (WithinHalfCell(cmd[0], imgFood)) ate1 = true;
-    if (ate1) {
-        platform_.playSound((appDir / "Sounds" / "Eat.wav").string());
-        score1 += 1;
-        setCaption(11, format000(score1));
-        setCaption(22, format000(score1));
-        if (twoPlayer == 0 && highScore < score1) newRecord = true;
+// One step of a snake: the turn it may take, the move and a meal. Inline, so that each
+// timer's copy sees its snake's fields at fixed places (the step benchmark).
+[[gnu::always_inline]] inline void Game::stepSnake(const Snake& s) {
+    if (s.traits.solo) tickCount += 1;
+    if (s.traits.keys.reverses(s.wantDir, s.dir)) s.wantDir = s.dir;
+    if (s.traits.solo) recordOrReplayTurn();
+    s.dir = s.wantDir;
+    moveSnake(*this, s);
+
+    if (WithinHalfCell(s.body[0], imgFood)) s.ate = true;
+    if (s.ate) {
+        playSound("Eat.wav");
+        s.score += 1;
+        showScore(s);
+        if (s.traits.solo && twoPlayer == 0 && highScore < s.score) newRecord = true;
         ServeNextMeal();
-        ate1 = false;
-        grow(cmd, tail1, kBody1, neck1X, neck1Y);
-        armed1 = true;
+        s.ate = false;
+        grow(s);
+        s.armed = true;
         CheckLevelTarget();
     }
+}
+
+// Each step is followed by its snake's watch pass.
+void Game::Timer1_Timer() {
+    stepSnake(snake(1));
     Timer5_Timer();
 }
 
 void Game::Timer4_Timer() {
-    if (wantDir2 == 170 - dir2 || wantDir2 == 133 - dir2) wantDir2 = dir2;
-    dir2 = wantDir2;
-    moveSnake(*this, cmdB, dir2, kLetters, neck2X, neck2Y, ring2);
-
-    if (WithinHalfCell(cmdB[0], imgFood)) ate2 = true;
-    if (ate2) {
-        platform_.playSound((appDir / "Sounds" / "Eat.wav").string());
-        score2 += 1;
-        setCaption(23, format000(score2));
-        ServeNextMeal();
-        ate2 = false;
-        grow(cmdB, tail2, kBody2, neck2X, neck2Y);
-        armed2 = true;
-        CheckLevelTarget();
-    }
+    stepSnake(snake(2));
     Timer6_Timer();
 }
 

@@ -47,9 +47,8 @@ void Game::Start() {
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
     setCaption(21, format000(pairScore));
-    setCaption(11, format000(score1));
-    setCaption(22, format000(score1));
-    setCaption(23, format000(score2));
+    showScore(snake(1));
+    showScore(snake(2));
 
     cmd[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder();
@@ -119,7 +118,5 @@ void Game::Start() {
     Timer1.setEnabled(true);
     Timer5.setEnabled(true);
 }
-
-std::filesystem::path Game::iniPath() const { return appDir / "Youlong.ini"; }
 
 } // namespace youlong

@@ -40,7 +40,7 @@ bool Game::startLevel() {
     }
     if (level == kLastLevel)
         highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    setCaption(11, format000(score1));
+    showScore(snake(1));
     setCaption(8, format000(highScore));
     setCaption(10, "(第" + format00(level) + "关,共10关)");
     LayoutScoreBoard();
@@ -58,8 +58,8 @@ void Game::showLevelPairBoard() {
         highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
     }
     setCaption(17, format000(highScore));
-    setCaption(22, format000(score1));
-    setCaption(23, format000(score2));
+    showScore(snake(1));
+    showScore(snake(2));
     setCaption(18, "010");
     setCaption(20, format000(level));
     setCaption(19, "(已经闯至)");

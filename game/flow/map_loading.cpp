@@ -4,7 +4,6 @@
 
 #include "game/core/game.h"
 #include "game/core/rounding.h"
-#include "mapfile/file_name.h"
 
 namespace youlong {
 
@@ -77,8 +76,7 @@ bool Game::loadCustomMap() {
     pairRecord = map.pairRecord;
     if (holderName.empty()) holderName = "qox";
     setCaption(10, "(" + holderName + ")");
-    setCaption(11, format000(score1));
-    setCaption(22, format000(score1));
+    showScore(snake(1));
     setCaption(8, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
@@ -88,14 +86,9 @@ bool Game::loadCustomMap() {
         initLength = replayLength;
         tail1 = initLength - 1;
         score1 = static_cast<int16_t>(initLength / 2);
-        setCaption(11, format000(score1));
+        showScore(snake(1));
     }
     return true;
-}
-
-std::filesystem::path Game::mapPath() const {
-    if (!isPlainFileName(mapFile)) return {};
-    return appDir / "Maps" / mapFile;
 }
 
 } // namespace youlong

@@ -50,10 +50,6 @@ void Game::showNextLevelPanel() {
     focus = Focus::Picture3;
 }
 
-void Game::playSound(const char* name) {
-    platform_.playSound((appDir / "Sounds" / name).string());
-}
-
 void Game::CheckLevelTarget() {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.

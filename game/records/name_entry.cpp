@@ -6,16 +6,6 @@
 
 namespace youlong {
 
-void Game::reportFailedWrite(const std::string& what) {
-    platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
-                         "游龙无双", MessageIcon::Warning);
-}
-
-void Game::reportNoMap(const std::string& what) {
-    platform_.messageBox("没有选定地图，" + what + "无法保存。\n请在设置里选一张地图。", "游龙无双",
-                         MessageIcon::Information);
-}
-
 void Game::Text1_KeyPress(int keyAscii) {
     if (keyAscii != kKeyEnter) return;
     const std::string name = storableName(Text1.text);

@@ -1,4 +1,5 @@
-// Test set-up of a free-play game as the game start makes one, without the settings file.
+// Test set-up of a free-play game as the game start makes one, without the settings file;
+// tests/unit/game/free_play_fixture_test.cpp holds it to the real start.
 #pragma once
 
 #include "game/core/game.h"
@@ -60,6 +61,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.roundLive = false;
     g.imgFood.left = g.imgFood.top = -40 * cs;  // not placed yet
     g.StartRound();
+    g.LayoutScoreBoard();  // the board of one player or of a pair, as the game start shows it
     if (o.replay) {
         // As the replay launcher arms it: the first direction change waits for its tick.
         g.replaying = true;

@@ -162,3 +162,21 @@ TEST(LongGame, TheWatchAfterChangesPlaysTheSameGameAsEveryMillisecond) {
         EXPECT_GT(coalesced.steps, 2000);
     }
 }
+
+// The games these seeds play, pinned: a change of structure in the step, the keys or
+// the watch must leave every snapshot as it was.
+TEST(LongGame, TheSeededGamesPlayAsPinned) {
+    struct Case {
+        unsigned seed;
+        uint64_t traceHash;
+    };
+    const Case cases[] = {{21u, 11055984831384673482ull}, {22u, 9888081407185554709ull}, {23u, 4761349831024492155ull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        Outcome o = play(WatchMode::AfterChanges, c.seed, 3000, false);
+        uint64_t h = 1469598103934665603ull;  // FNV-1a over every snapshot
+        for (const std::string& s : o.trace)
+            for (unsigned char ch : s + "\n") h = (h ^ ch) * 1099511628211ull;
+        EXPECT_EQ(h, c.traceHash) << o.steps << " steps, " << o.lives << " lives, " << o.meals << " sounds";
+    }
+}

@@ -1,0 +1,40 @@
+// The small helpers every part of the model uses: its files, its sounds, its messages, the score labels.
+#include "game/core/game.h"
+#include "mapfile/file_name.h"
+
+namespace youlong {
+
+std::filesystem::path Game::iniPath() const { return appDir / "Youlong.ini"; }
+
+std::filesystem::path Game::mapPath() const {
+    if (!isPlainFileName(mapFile)) return {};
+    return appDir / "Maps" / mapFile;
+}
+
+void Game::playSound(const char* name) {
+    platform_.playSound((appDir / "Sounds" / name).string());
+}
+
+void Game::reportFailedWrite(const std::string& what) {
+    platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
+                         "游龙无双", MessageIcon::Warning);
+}
+
+void Game::reportNoMap(const std::string& what) {
+    platform_.messageBox("没有选定地图，" + what + "无法保存。\n请在设置里选一张地图。", "游龙无双",
+                         MessageIcon::Information);
+}
+
+// Snake 1's score stands on both boards, the one-player (11) and the pair's (22); the
+// board not in use is hidden, and its caption is set again before it shows.
+void Game::showScore(const Snake& s) {
+    const std::string text = format000(s.score);
+    if (s.traits.solo) {
+        setCaption(11, text);
+        setCaption(22, text);
+    } else {
+        setCaption(23, text);
+    }
+}
+
+} // namespace youlong
