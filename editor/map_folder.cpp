@@ -1,7 +1,6 @@
-// The editor's map folder: listing and safe replacement of map files.
+// The editor's map folder: map names and safe replacement of map files.
 #include "editor/map_folder.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include <unistd.h>
@@ -11,30 +10,6 @@
 namespace youlong::editor {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool hasMapExtension(const std::string& name) {
-    if (name.size() < 3) return false;
-    const std::string ext = name.substr(name.size() - 3);
-    return ext[0] == '.' && ext[1] == '8' && (ext[2] == 'H' || ext[2] == 'h');
-}
-
-} // namespace
-
-std::vector<std::string> listMaps(const fs::path& dir) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    // Stepped with an error code: a folder that fails half-way lists what was read, never throws.
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        const std::string name = it->path().filename().string();
-        if (hasMapExtension(name)) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 bool isMapName(const std::string& name) {
     return name.empty() || isPlainFileName(name);

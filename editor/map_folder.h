@@ -1,4 +1,4 @@
-// The editor's map folder: listing its maps and replacing a map without ever losing it.
+// The editor's map folder: map names and replacing a map without ever losing it.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +8,6 @@
 #include "mapfile/map_file.h"
 
 namespace youlong::editor {
-
-// The map files (*.8H, the extension in any case) directly in dir, sorted by name;
-// empty when the folder is missing or unreadable.
-std::vector<std::string> listMaps(const std::filesystem::path& dir);
 
 // True when name + ".8H" is a file name in the map folder itself: no folder separator
 // and not "." or "..". An empty name (the file ".8H") is allowed.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "editor/map_folder.h"
+#include "mapfile/map_listing.h"
 
 namespace youlong::editor {
 
@@ -24,7 +25,7 @@ std::optional<int> MapEditor::pointCell(const MapPoint& p) const {
 }
 
 void MapEditor::cmdRead_Click() {
-    form_.file1.entries = listMaps(mapsDir_);
+    form_.file1.entries = listMapFiles(mapsDir_);
     if (form_.file1.entries.empty()) {
         form_.file1.listIndex = -1;
         form_.picture2Visible = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "mapfile/pair_record.h"
 #include "mapfile/record_file.h"
@@ -18,9 +19,45 @@ constexpr int64_t kReplayLength = 7;
 constexpr int64_t kPairRecord = 10;
 constexpr int64_t kFirstBlock = 5;
 
-RecordReader readAt(const RecordFile& file, int64_t number) {
-    return file.read(number).value_or(RecordReader());
-}
+// Reads records of one file, noting whether any read failed (a failed read gives zeros).
+class MapReader {
+public:
+    explicit MapReader(const std::filesystem::path& path) : file_(path, OpenMode::ReadOnly) {}
+
+    RecordReader at(int64_t number) {
+        auto record = file_.read(number);
+        if (!record) {
+            failed_ = true;
+            return RecordReader();
+        }
+        return *record;
+    }
+
+    // The obstacle count to read at: never fewer than none, never more than the records
+    // present after record 4. damaged_ notes a record 1 outside that range.
+    int64_t obstacleCount() {
+        const int64_t declared = at(1).getLong();
+        const int64_t present = std::max<int64_t>(0, file_.recordCount() - (kFirstBlock - 1));
+        damaged_ = declared < 0 || declared > present;
+        return std::clamp<int64_t>(declared, 0, present);
+    }
+
+    bool isOpen() const { return file_.isOpen(); }
+
+    MapFileState state(const std::filesystem::path& path) const {
+        if (!file_.isOpen()) {
+            std::error_code ec;
+            return std::filesystem::exists(path, ec) ? MapFileState::Unreadable : MapFileState::Missing;
+        }
+        if (failed_) return MapFileState::Unreadable;
+        return damaged_ ? MapFileState::Damaged : MapFileState::Read;
+    }
+
+private:
+    RecordFile file_;
+    bool failed_ = false;
+    bool damaged_ = false;
+};
 
 MapPoint getPoint(RecordReader r) {
     MapPoint p;
@@ -46,38 +83,38 @@ bool openForRecord(RecordFile& file, const std::filesystem::path& path, int32_t 
 
 } // namespace
 
-MapData readMap(const std::filesystem::path& path) {
+MapData readMap(const std::filesystem::path& path, MapFileState& state) {
     MapData map;
-    RecordFile file(path, OpenMode::ReadOnly);
-    if (!file.isOpen()) return map;
-
-    // Obstacles: never fewer than none, never more than the records present after 4.
-    int64_t declared = readAt(file, 1).getLong();
-    int64_t present = std::max<int64_t>(0, file.recordCount() - (kFirstBlock - 1));
-    int64_t n = std::clamp<int64_t>(declared, 0, present);
-
-    map.startPoint = getPoint(readAt(file, 2));
-    map.timeLimit = readAt(file, 3).getLong();
-    map.highScore = readAt(file, 4).getLong();
-    map.blockPoints.reserve(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i) map.blockPoints.push_back(getPoint(readAt(file, kFirstBlock + i)));
-    map.blockCount = static_cast<int32_t>(n);
-    map.holderName = readAt(file, n + kHolderName).getString();
-    map.hasReplay = readAt(file, n + kHasReplay).getInteger();
-    map.replayLength = readAt(file, n + kReplayLength).getInteger();  // a Long read as an Integer
-
-    RecordReader pair = readAt(file, n + kPairRecord);
-    map.pairRecord = getPairRecord(pair);
+    MapReader file(path);
+    if (file.isOpen()) {
+        const int64_t n = file.obstacleCount();
+        map.startPoint = getPoint(file.at(2));
+        map.timeLimit = file.at(3).getLong();
+        map.highScore = file.at(4).getLong();
+        map.blockPoints.reserve(static_cast<size_t>(n));
+        for (int64_t i = 0; i < n; ++i) map.blockPoints.push_back(getPoint(file.at(kFirstBlock + i)));
+        map.blockCount = static_cast<int32_t>(n);
+        map.holderName = file.at(n + kHolderName).getString();
+        map.hasReplay = file.at(n + kHasReplay).getInteger();
+        map.replayLength = file.at(n + kReplayLength).getInteger();  // a Long read as an Integer
+        RecordReader pair = file.at(n + kPairRecord);
+        map.pairRecord = getPairRecord(pair);
+    }
+    state = file.state(path);
     return map;
 }
 
-std::optional<MapData> readExistingMap(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    RecordFile file(path, OpenMode::ReadOnly);
-    if (!file.isOpen() || !file.read(1)) return std::nullopt;
-    file.close();
-    return readMap(path);
+MapData readMap(const std::filesystem::path& path) {
+    MapFileState ignored;
+    return readMap(path, ignored);
+}
+
+std::string readMapHolder(const std::filesystem::path& path, MapFileState& state) {
+    std::string holder;
+    MapReader file(path);
+    if (file.isOpen()) holder = file.at(file.obstacleCount() + kHolderName).getString();
+    state = file.state(path);
+    return holder;
 }
 
 bool writeMap(const std::filesystem::path& path, const MapData& map) {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +45,20 @@ struct MapData {
 // blockPoints.size(), and records N + 5 onwards are read at that N.
 MapData readMap(const std::filesystem::path& path);
 
-// The same for a game about to be played on the map: nothing when the file is missing,
-// is no regular file or cannot be read, so the game can say so instead of playing an
-// empty field. A short or empty file that can be read is a map like any other.
-std::optional<MapData> readExistingMap(const std::filesystem::path& path);
+// How a map file was found by a reader.
+enum class MapFileState {
+    Read,        // opened and read
+    Missing,     // no such file: it reads as all zeros, as a vanished map does
+    Unreadable,  // the file is there but could not be opened, or a read failed
+    Damaged,     // record 1 is negative or counts more obstacles than the file holds
+};
+
+// readMap, telling how the file was found. The data is what readMap returns.
+MapData readMap(const std::filesystem::path& path, MapFileState& state);
+
+// Records 1 and N + 5 only: the holder's name as stored (empty when never written),
+// read at the same N as readMap reads it.
+std::string readMapHolder(const std::filesystem::path& path, MapFileState& state);
 
 // Creates the file anew from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1, N + 5,
 // with blockPoints in the grid's cell order and blockCount = blockPoints.size().

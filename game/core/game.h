@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "game/core/replay_store.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
+#include "game/maps/authorship_chart.h"
+#include "game/maps/map_preview.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
 
@@ -256,6 +259,8 @@ public:
     int32_t blockCount = 0;
     int16_t replayLength = 0;
 private:
+    // The map at path; nothing when the path is empty or the file is missing or unreadable.
+    std::optional<MapData> readPlayableMap(const std::filesystem::path& path);
     bool refuseMissingMap(const std::string& message);
 
 public:
@@ -284,16 +289,32 @@ private:
 
 public:
     // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====
-    void refreshMapList();  // File1's entries afresh from Maps/, keeping the selected name
+    void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
+    // File1's entries afresh from Maps/, keeping the selected name selected when it is
+    // still there (no selection otherwise). It does not run File1_Click: a caller that
+    // sets the selection again runs it.
+    void refreshMapList();
+    // Selects the stored map (mapFile, mapIndex) in File1 and runs File1_Click. The name
+    // decides: the entry of that name wherever it now is, none when it is gone; with no
+    // stored name, entry mapIndex, or the first entry when that is -1 or out of range.
+    void selectStoredMap();
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
     // The browser's map list.
     ListBox File1;
 
-    // ==== game/maps/authorship_chart.cpp ====
-    void DrawMapChart();  // the map authorship chart of the settings panel
+    // ==== game/maps/map_preview.cpp: the selected map's picture ====
+    void buildPreviewGrid();  // start-up, once mapScale is known
+    MapPreview preview;       // picCont(2) and its cells Label3
+
+    // ==== game/maps/authorship_chart.cpp: the map authorship chart ====
+    void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
+    // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
+    // for a redraw).
+    void DrawMapChart();
     // The chart's map list, hidden, filled once at start-up.
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
+    MapChart p1;  // the chart's picture box and its swatches lblColor
     bool chartStale = false;
 
     // ==== game/records/settings_panel.cpp: the settings panel ====

@@ -18,7 +18,8 @@ void Game::Form_Load() {
     screenW = platform_.screenWidthTwips();
     screenH = platform_.screenHeightTwips();
 
-    DrawMapChart();
+    setUpMapLists();
+    setUpMapChart();
     chartStale = false;
 
     computeGrid();
@@ -74,6 +75,8 @@ void Game::Form_Load() {
     centre(picShow[2], screenW, screenH);
 
     timeLeft = 999;
+
+    buildPreviewGrid();
 
     // The title menu: each word centred across the screen at 30, 50 and 70 per cent.
     for (int i = 0; i < 6; ++i) {

@@ -18,7 +18,7 @@ constexpr int16_t kLeastLastTarget = 30;
 bool Game::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found = readExistingMap(appDir / "Maps" / "Ggzj" / file);
+    const std::optional<MapData> found = readPlayableMap(appDir / "Maps" / "Ggzj" / file);
     if (!found)
         return refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
                                 " 找不到或无法读取。\n闯关无法开始。");

@@ -1,6 +1,7 @@
 // A map file turned into the playfield: obstacles, start cell, time limit and records.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/core/game.h"
 #include "game/core/rounding.h"
@@ -53,6 +54,15 @@ void Game::buildMapField(const MapData& map) {
     StartCountdown();
 }
 
+std::optional<MapData> Game::readPlayableMap(const std::filesystem::path& path) {
+    if (path.empty()) return std::nullopt;
+    MapFileState state;
+    MapData map = readMap(path, state);
+    // A damaged count plays with the obstacles the file really holds.
+    if (state == MapFileState::Missing || state == MapFileState::Unreadable) return std::nullopt;
+    return map;
+}
+
 bool Game::refuseMissingMap(const std::string& message) {
     ReturnToTitle();
     platform_.messageBox(message, "游龙无双", MessageIcon::Error);
@@ -63,10 +73,7 @@ bool Game::loadCustomMap() {
     // No map selected (an empty Maps folder) plays as an empty field; a map that was
     // chosen but is gone, unreadable or no plain file name does not start.
     std::optional<MapData> found = MapData{};
-    if (!mapFile.empty()) {
-        const std::filesystem::path path = mapPath();
-        found = path.empty() ? std::nullopt : readExistingMap(path);
-    }
+    if (!mapFile.empty()) found = readPlayableMap(mapPath());
     if (!found) return refuseMissingMap("地图 " + mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 

@@ -1,11 +1,97 @@
 // The map browser of the settings panel: the map list, the selected map's preview and records.
+#include <algorithm>
+
 #include "game/core/game.h"
+#include "mapfile/file_name.h"
+#include "mapfile/map_listing.h"
 
 namespace youlong {
 
-void Game::refreshMapList() {}
+namespace {
 
-void Game::File1_Click() {}
+bool selects(const ListBox& list) {
+    return list.listIndex >= 0 && list.listIndex < static_cast<int>(list.items.size());
+}
+
+// The position of a name in the list, or -1.
+int positionOf(const ListBox& list, const std::string& name) {
+    const auto it = std::find(list.items.begin(), list.items.end(), name);
+    return it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
+}
+
+} // namespace
+
+void Game::setUpMapLists() {
+    File1.items = listMapFiles(appDir / "Maps");
+    File1.listIndex = -1;
+    File1.left = 4080;
+    File1.top = 270;
+    File1.width = 2295;
+    File1.height = 6690;
+    // The chart counts the maps found now; File2 is never refreshed.
+    File2.items = File1.items;
+    File2.listIndex = -1;
+}
+
+void Game::refreshMapList() {
+    const std::string selected = selects(File1) ? File1.items[static_cast<size_t>(File1.listIndex)] : "";
+    File1.items = listMapFiles(appDir / "Maps");
+    File1.listIndex = selected.empty() ? -1 : positionOf(File1, selected);
+    // The replay button belongs to a selected map; with the map gone, it goes too.
+    if (!selects(File1)) cmdMovie.visible = false;
+}
+
+void Game::selectStoredMap() {
+    int index = -1;
+    if (!mapFile.empty()) {
+        // The name decides: a map added or removed since moves the stored position.
+        index = positionOf(File1, mapFile);
+    } else if (!File1.items.empty()) {
+        index = mapIndex >= 0 && mapIndex < static_cast<int>(File1.items.size()) ? mapIndex : 0;
+    }
+    File1.listIndex = index;
+    if (index < 0) {
+        cmdMovie.visible = false;
+        return;
+    }
+    File1_Click();
+}
+
+void Game::File1_Click() {
+    if (!selects(File1)) return;
+    const std::string& name = File1.items[static_cast<size_t>(File1.listIndex)];
+    MapFileState state = MapFileState::Unreadable;
+    MapData map;
+    if (isPlainFileName(name)) map = readMap(appDir / "Maps" / name, state);
+    // A damaged or unreadable map shows an empty preview and no record.
+    const bool usable = state == MapFileState::Read || state == MapFileState::Missing;
+    if (!usable) map = MapData{};
+
+    readMapHeader(map);
+    holderName = map.holderName;
+    pairRecord = map.pairRecord;
+    hasReplay = map.hasReplay;
+    cmdMovie.visible = hasReplay == 1;
+
+    if (twoPlayer != 0) {
+        if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
+        if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
+        lblC[12].caption = "最高分:" + format000(pairRecord.pairScore);
+        lblC[13].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
+    } else {
+        if (holderName.empty()) holderName = "qox";
+        lblC[12].caption = "最高分:" + format000(highScore);
+        lblC[13].caption = "保持者:" + holderName;
+    }
+
+    if (usable) {
+        preview.show(map);
+    } else {
+        preview.showEmpty();
+    }
+
+    if (gameMode != 1 || twoPlayer != 0) cmdMovie.visible = false;
+}
 
 void Game::File1_DblClick() { cmdOK_Click(); }
 

@@ -90,6 +90,9 @@ std::array<PanelLabel, 38> designPanelCaptions() {
     c[19] = caption("圆", 2160, 2160, 300, 255, 0, song9);
     c[24] = caption("初始分数:000", 2880, 2160, 1500, 255, 0, song9);
     c[16] = caption(kCredit, 360, 3360, 4035, 255, kNameBlue, song12b);
+    // The selected map's record below the preview; the holder ends at the preview's right edge.
+    c[12] = caption("最高分:000", 240, 7140, 1500, 255, kMagenta, Font{"宋体", 9, true});
+    c[13] = caption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
     return c;
 }
 

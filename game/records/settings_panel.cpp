@@ -6,6 +6,7 @@ namespace youlong {
 void Game::OpenSettingsPanel() {
     if (chartStale) {
         chartStale = false;
+        p1.Cls();
         DrawMapChart();
     }
     readPanelSettings(iniPath(), *this);

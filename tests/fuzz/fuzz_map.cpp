@@ -1,4 +1,4 @@
-// Fuzzes readMap with arbitrary file contents, then the game's writers on the same file.
+// Fuzzes readMap and the chart's holder reader with arbitrary file contents, then the game's writers.
 #include <filesystem>
 
 #include "mapfile/map_file.h"
@@ -8,7 +8,12 @@ using namespace youlong;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto path = fuzzing::writeInput("map.8H", data, size);
-    MapData map = readMap(path);
+    MapFileState state = MapFileState::Missing;
+    MapData map = readMap(path, state);
+    fuzzing::check(state == MapFileState::Read || state == MapFileState::Damaged);
+    // The chart's reader finds the same holder at the same count.
+    MapFileState holderState = MapFileState::Missing;
+    fuzzing::check(readMapHolder(path, holderState) == map.holderName && holderState == state);
     fuzzing::check(map.blockCount >= 0);
     fuzzing::check(static_cast<size_t>(map.blockCount) == map.blockPoints.size());
     fuzzing::check(map.blockPoints.size() * 128 <= size + 127);

@@ -22,6 +22,7 @@
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
 #include "game/ui/system_leak_suppressions.h"
+#include "tests/ui/offscreen_app.h"
 
 namespace youlong {
 namespace {
@@ -34,17 +35,7 @@ const bool kOffscreen = [] {
     return true;
 }();
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_game_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        auto* a = new QApplication(argc, argv);
-        installFontSubstitutions();
-        return a;
-    }();
-    return *instance;
-}
+QApplication& app() { return offscreenApp(); }
 
 class WindowTest : public ::testing::Test {
 protected:

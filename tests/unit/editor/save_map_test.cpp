@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/map_folder.h"
+#include "mapfile/map_listing.h"
 #include "editor_fixture.h"
 #include "mapfile/map_file.h"
 
@@ -47,7 +48,7 @@ TEST_F(EditorTest, SavesTheStartUpGridAsTheDefaultMap) {
     EXPECT_EQ(map.timeLimit, 0);
     EXPECT_EQ(map.highScore, 0);
     EXPECT_EQ(map.holderName, "qox");
-    EXPECT_EQ(listMaps(appDir / "Maps"), std::vector<std::string>{"默认.8H"});  // nothing else left behind
+    EXPECT_EQ(listMapFiles(appDir / "Maps"), std::vector<std::string>{"默认.8H"});  // nothing else left behind
 }
 
 TEST_F(EditorTest, StoresCellsInIndexOrderAtThreeHundredUnitsACell) {
@@ -188,7 +189,7 @@ TEST_F(ReplaceTest, ReplacesOnYesAndDropsTheGameRecords) {
     EXPECT_EQ(map.hasReplay, 0);
     EXPECT_EQ(map.replayLength, 0);
     EXPECT_EQ(map.pairRecord, PairRecord{});
-    EXPECT_EQ(listMaps(appDir / "Maps"), std::vector<std::string>{"默认.8H"});
+    EXPECT_EQ(listMapFiles(appDir / "Maps"), std::vector<std::string>{"默认.8H"});
 }
 
 TEST_F(ReplaceTest, AFailedWriteKeepsTheOldMapAndSaysSo) {
@@ -213,7 +214,7 @@ TEST_F(ReplaceTest, AFailedWriteKeepsTheOldMapAndSaysSo) {
     EXPECT_NE(platform.messages[0].text.find("保存失败"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(appDir / "Maps" / "blocked.8H" / "inside"));
     EXPECT_EQ(fileBytes(mapPath("默认")), before);
-    EXPECT_EQ(listMaps(appDir / "Maps"), std::vector<std::string>{"默认.8H"});  // no temporary file left
+    EXPECT_EQ(listMapFiles(appDir / "Maps"), std::vector<std::string>{"默认.8H"});  // no temporary file left
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(appDir / "Maps")) ++entries;
     EXPECT_EQ(entries, 2u);

@@ -1,0 +1,269 @@
+// The map browser: File1 from Maps/, the preview grid, the record labels and the replay button.
+#include <fstream>
+
+#include "tests/unit/maps/maps_fixture.h"
+
+namespace youlong {
+namespace {
+
+using MapBrowser = MapsTest;
+
+struct ScreenCase {
+    int screenW, screenH;
+    double width, height;
+    int columns, rows;
+};
+
+class PreviewGridOnScreens : public MapsTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PreviewGridOnScreens, IsThePlayfieldAtHalfATwipPerMapUnit) {
+    const ScreenCase c = GetParam();
+    platform.screenW = c.screenW;
+    platform.screenH = c.screenH;
+    game.Form_Load();
+    const MapPreview& p = game.preview;
+    EXPECT_EQ(p.box.width, c.width);
+    EXPECT_EQ(p.box.height, c.height);
+    EXPECT_EQ(p.previewCell, 150);
+    EXPECT_EQ(p.columns, c.columns);
+    EXPECT_EQ(p.rows, c.rows);
+    ASSERT_EQ(p.Label3.size(), static_cast<size_t>(c.columns * c.rows));
+    // Row order: cell i in column i mod columns, row i div columns.
+    for (size_t i = 0; i < p.Label3.size(); ++i) {
+        const auto col = static_cast<float>(static_cast<int>(i) % c.columns);
+        const auto row = static_cast<float>(static_cast<int>(i) / c.columns);
+        ASSERT_EQ(p.Label3[i].left, 150 * col) << i;
+        ASSERT_EQ(p.Label3[i].top, 150 * row) << i;
+        ASSERT_EQ(p.Label3[i].width, 150) << i;
+    }
+    EXPECT_FALSE(p.shown);  // the system window colour until a map is shown
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PreviewGridOnScreens,
+                         ::testing::Values(ScreenCase{15360, 11520, 3600, 2700, 24, 18},   // 1024 x 768
+                                           ScreenCase{19200, 12000, 3600, 2250, 24, 15},   // 1280 x 800
+                                           ScreenCase{28800, 16200, 3600, 2025, 24, 14},   // 1920 x 1080: 13.5 rows to even
+                                           ScreenCase{20490, 11520, 3600, 2025, 24, 14}),  // 1366 x 768
+                         [](const ::testing::TestParamInfo<ScreenCase>& screen) {
+                             return std::to_string(screen.param.screenW / 15) + "x" + std::to_string(screen.param.screenH / 15);
+                         });
+
+TEST_F(MapBrowser, StartUpListsTheMapsWithNoneSelected) {
+    saveMap("b.8H");
+    saveMap("a.8H");
+    game.Form_Load();
+    EXPECT_EQ(game.File1.items, (std::vector<std::string>{"a.8H", "b.8H"}));
+    EXPECT_EQ(game.File1.listIndex, -1);
+    EXPECT_EQ(game.File2.items, game.File1.items);
+    EXPECT_FALSE(game.File2.visible);
+}
+
+struct PointCase {
+    MapPoint point;
+    int cell;  // -1: meets no cell
+};
+
+TEST_F(MapBrowser, LightsTheCellAPointFallsOnAndNoneForPointsOffTheGrid) {
+    const PointCase cases[] = {
+        {{900, 600}, 2 * 24 + 3},  // column 3, row 2
+        {{0, 0}, 0},
+        {{6900, 5100}, 17 * 24 + 23},  // the last cell of a 4:3 preview
+        {{299, 600}, -1},              // not a multiple of 300
+        {{900, 601}, -1},
+        {{0, 5400}, -1},               // row 18: below the preview's last row
+        {{7200, 0}, -1},               // column 24
+        {{-300, 0}, -1},
+        {{INT32_MAX, INT32_MIN}, -1},
+    };
+    game.Form_Load();
+    for (const PointCase& c : cases) {
+        EXPECT_EQ(game.preview.cellAt(c.point), c.cell) << c.point.x << "," << c.point.y;
+    }
+
+    // Through the list: the start cell green, obstacles orange in file order, an
+    // obstacle on the start cell painting over it, off-grid points nowhere.
+    saveMap("m.8H", "qox", {900, 600}, {{900, 600}, {300, 0}, {299, 600}, {0, 5400}});
+    game.refreshMapList();
+    select("m.8H");
+    EXPECT_TRUE(game.preview.shown);
+    EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{});
+    EXPECT_EQ(cellsIn(kObstacle), (std::vector<int>{1, 51}));
+    EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u - 2);
+}
+
+TEST_F(MapBrowser, AMapWithoutObstaclesShowsOneGreenCellAndTheNextMapStartsWhite) {
+    saveMap("a.8H", "qox", {300, 300}, {{600, 0}, {900, 0}});
+    saveMap("b.8H", "qox", {900, 600});
+    game.Form_Load();
+    select("a.8H");
+    select("b.8H");
+    EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{51});
+    EXPECT_EQ(cellsIn(kObstacle), std::vector<int>{});
+
+    // A selection cleared to none leaves the preview and the labels as they were.
+    game.lblC[13].caption = "保持者:kept";
+    game.File1.listIndex = -1;
+    game.File1_Click();
+    EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{51});
+    EXPECT_EQ(game.lblC[13].caption, "保持者:kept");
+}
+
+TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
+    MapData m;
+    m.highScore = 12;
+    m.holderName = "abc";
+    m.blockCount = 0;
+    ASSERT_TRUE(writeMap(maps() / "r.8H", m));
+    ASSERT_TRUE(writeMapPairRecord(maps() / "r.8H", 0, PairRecord{"abc", "", 9, 7, 7}));
+    saveMap("fresh.8H", "");  // a holder never stored: shown as qox
+    game.Form_Load();
+
+    struct Case {
+        const char* file;
+        int16_t twoPlayer;
+        const char* score;
+        const char* holder;
+    } cases[] = {
+        {"r.8H", 0, "最高分:012", "保持者:abc"},
+        {"r.8H", 1, "最高分:007", "保持者:abc 和 qox"},
+        {"fresh.8H", 0, "最高分:000", "保持者:qox"},
+        {"fresh.8H", 1, "最高分:000", "保持者:qox 和 qox"},
+    };
+    for (const Case& c : cases) {
+        game.twoPlayer = c.twoPlayer;
+        select(c.file);
+        EXPECT_EQ(game.lblC[12].caption, c.score) << c.file << " " << c.twoPlayer;
+        EXPECT_EQ(game.lblC[13].caption, c.holder) << c.file << " " << c.twoPlayer;
+    }
+    // What was read stays in the game's state, the empty names made qox.
+    select("r.8H");
+    EXPECT_EQ(game.pairRecord, (PairRecord{"abc", "qox", 9, 7, 7}));
+}
+
+TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) {
+    saveMap("kept.8H", "abc", {}, {{300, 0}});
+    ASSERT_TRUE(writeSoloRecord(maps() / "kept.8H", 1, 20, "abc"));  // stores the replay flag 1
+    saveMap("none.8H");
+    game.Form_Load();
+
+    struct Case {
+        const char* file;
+        int16_t gameMode, twoPlayer;
+        bool visible;
+    } cases[] = {
+        {"kept.8H", 1, 0, true},
+        {"kept.8H", 1, 1, false},
+        {"kept.8H", 0, 0, false},
+        {"kept.8H", 2, 0, false},
+        {"none.8H", 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        game.gameMode = c.gameMode;
+        game.twoPlayer = c.twoPlayer;
+        game.cmdMovie.visible = !c.visible;
+        select(c.file);
+        EXPECT_EQ(game.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
+    }
+}
+
+TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
+    saveMap("good.8H", "abc", {900, 600}, {{300, 0}}, 40);
+    ASSERT_TRUE(writeSoloRecord(maps() / "good.8H", 1, 40, "abc"));
+    // Record 1 counts more obstacles than the file holds, or is negative.
+    saveMap("many.8H", "zed", {300, 0}, {{600, 0}}, 30);
+    RecordFile(maps() / "many.8H").write(1, RecordData().putLong(500));
+    saveMap("negative.8H", "zed", {300, 0}, {}, 30);
+    RecordFile(maps() / "negative.8H").write(1, RecordData().putLong(-1));
+    saveMap("folder.8H");
+    game.gameMode = 1;
+    game.Form_Load();
+    // Listed as a file, a folder by the time it is read.
+    std::filesystem::remove(maps() / "folder.8H");
+    std::filesystem::create_directory(maps() / "folder.8H");
+
+    for (const char* damaged : {"many.8H", "negative.8H", "folder.8H"}) {
+        select("good.8H");
+        ASSERT_TRUE(game.cmdMovie.visible);
+        select(damaged);
+        EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u) << damaged;
+        EXPECT_EQ(game.lblC[12].caption, "最高分:000") << damaged;
+        EXPECT_EQ(game.lblC[13].caption, "保持者:qox") << damaged;
+        EXPECT_FALSE(game.cmdMovie.visible) << damaged;
+        EXPECT_EQ(game.blockCount, 0) << damaged;
+    }
+}
+
+TEST_F(MapBrowser, AMapGoneSinceTheListingReadsAsAllZeros) {
+    saveMap("gone.8H", "abc", {900, 600}, {{300, 0}}, 40);
+    game.Form_Load();
+    std::filesystem::remove(maps() / "gone.8H");
+    select("gone.8H");
+    EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{0});  // the top-left cell as start
+    EXPECT_EQ(cellsIn(kObstacle), std::vector<int>{});
+    EXPECT_EQ(game.lblC[12].caption, "最高分:000");
+    EXPECT_EQ(game.lblC[13].caption, "保持者:qox");
+    EXPECT_FALSE(std::filesystem::exists(maps() / "gone.8H"));  // reading made no file
+}
+
+TEST_F(MapBrowser, RefreshKeepsTheSelectedNameWhereverItMoves) {
+    saveMap("b.8H");
+    saveMap("c.8H");
+    game.Form_Load();
+    select("c.8H");
+    saveMap("a.8H");  // added before it
+    game.refreshMapList();
+    EXPECT_EQ(game.File1.items, (std::vector<std::string>{"a.8H", "b.8H", "c.8H"}));
+    EXPECT_EQ(game.File1.listIndex, 2);
+    EXPECT_EQ(game.File2.items, (std::vector<std::string>{"b.8H", "c.8H"}));  // never refreshed
+
+    // The selected map removed: nothing selected, and its replay button goes with it.
+    game.cmdMovie.visible = true;
+    std::filesystem::remove(maps() / "c.8H");
+    game.refreshMapList();
+    EXPECT_EQ(game.File1.listIndex, -1);
+    EXPECT_FALSE(game.cmdMovie.visible);
+}
+
+TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
+    saveMap("a.8H");
+    saveMap("b.8H", "bee");
+    saveMap("c.8H", "sea");
+    game.Form_Load();
+
+    struct Case {
+        int16_t mapIndex;
+        const char* mapFile;
+        int selected;
+    } cases[] = {
+        {1, "b.8H", 1},   // index and name agree
+        {1, "c.8H", 2},   // a map added or removed since: the name decides
+        {5, "c.8H", 2},
+        {0, "gone.8H", -1},  // the stored map is gone: none selected
+        {2, "", 2},       // no stored name: the position
+        {7, "", 0},       // a position past the end: the first map
+        {-1, "", 0},
+    };
+    for (const Case& c : cases) {
+        game.mapIndex = c.mapIndex;
+        game.mapFile = c.mapFile;
+        game.File1.listIndex = -1;
+        game.selectStoredMap();
+        EXPECT_EQ(game.File1.listIndex, c.selected) << c.mapIndex << " " << c.mapFile;
+    }
+    // The selection runs the browser's click.
+    game.mapIndex = 0;
+    game.mapFile = "c.8H";
+    game.selectStoredMap();
+    EXPECT_EQ(game.lblC[13].caption, "保持者:sea");
+
+    // With no maps at all nothing is selected.
+    for (const char* f : {"a.8H", "b.8H", "c.8H"}) std::filesystem::remove(maps() / f);
+    game.refreshMapList();
+    game.mapIndex = 0;
+    game.mapFile = "";
+    game.selectStoredMap();
+    EXPECT_EQ(game.File1.listIndex, -1);
+}
+
+} // namespace
+} // namespace youlong
