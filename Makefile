@@ -1,9 +1,11 @@
 # Youlong: every command installs what is missing, configures and builds first.
 # make run | make edit | make test | make build | make bench | make fuzz
+# make install PREFIX=... | make package | make package-test
 # make test SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-asan/.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
@@ -14,7 +16,7 @@ CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
 APP := $(BUILD)/app
 
-.PHONY: deps configure build run edit test bench fuzz clean
+.PHONY: deps configure build run edit test bench fuzz install package package-test clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -43,6 +45,17 @@ fuzz: deps
 	  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash tools/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package into a fresh Debian 12 root and plays it there (slow, minutes).
+package-test: package
+	@bash tools/install-deps.sh --package-test
+	@bash tests/package/run.sh $(BUILD)
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -11,10 +11,14 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   xvfb xdotool x11-utils
+  librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
 )
-# `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime.
+# `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;
+# `--package-test` what `make package-test` needs to make a bare Debian root.
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)
+elif [[ "${1:-}" == "--package-test" ]]; then
+  packages+=(debootstrap)
 fi
 
 missing=()

@@ -42,7 +42,7 @@ EditorWindow::EditorWindow(MapEditor& editor) : QWidget(nullptr), editor_(editor
     const double h = area.height() * kTwipsPerPixel;
     const QSize size(px(0.75 * w), px(0.75 * h));
     setFixedSize(size);
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    centreOnScreen();
 
     const GridMeasures& m = editor_.measures();
     grid_ = new GridView(editor_, this);
@@ -222,6 +222,29 @@ void EditorWindow::sync() {
         }
         if (target) target->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// The framed window in the middle of the screen. Before it is shown the frame is not
+// known and the window alone is centred.
+void EditorWindow::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+// A window manager puts its frame round the window only once the window is shown: it is
+// centred again when the frame first shows, and never after, so a window the user moves
+// stays where they put it.
+bool EditorWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    const auto type = event->type();
+    if (!centredInFrame_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) &&
+        frameGeometry() != geometry()) {
+        centredInFrame_ = true;
+        centreOnScreen();
+    }
+    return handled;
 }
 
 } // namespace youlong::editor::ui

@@ -22,7 +22,11 @@ public:
     // Brings every control up to date from the model's records.
     void sync();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void centreOnScreen();
     QLineEdit* makeTextBox(Control box, QWidget* parent);
     QPushButton* makeButton(const QString& caption, int position, void (MapEditor::*handler)());
     void buildPanel();
@@ -41,6 +45,7 @@ private:
     QFrame* picture2_ = nullptr;
     QListWidget* file1_ = nullptr;
     int focusSerial_ = -1;
+    bool centredInFrame_ = false;
 };
 
 } // namespace youlong::editor::ui

@@ -1,11 +1,14 @@
 // YoulongEdit: the map editor program, its window over the editor's model.
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QStyleFactory>
 
 #include "editor/map_editor.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/qt_editor_platform.h"
+#include "game/ui/system_leak_suppressions.h"
+#include "mapfile/runtime_folder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,9 +19,17 @@ int main(int argc, char** argv) {
                                {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
 
+    // The same folder as the game's, so both see the same maps.
+    const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(
+        QCoreApplication::applicationDirPath().toStdString(), YOULONG_INSTALLED_DATA));
+    if (!folder.error.empty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("YoulongEdit"), QString::fromStdString(folder.error));
+        return 1;
+    }
+
     using namespace youlong::editor;
     ui::QtEditorPlatform platform;
-    MapEditor editor(platform, QApplication::applicationDirPath().toStdString());
+    MapEditor editor(platform, folder.appDir);
     editor.Form_Load();
     ui::EditorWindow window(editor);
     platform.setWindow(&window);

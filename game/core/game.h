@@ -125,6 +125,7 @@ public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
     void Form_Load();
     std::filesystem::path appDir;
+    std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up points replayStore at them.
     ReplayFiles replayFiles;

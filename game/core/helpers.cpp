@@ -12,7 +12,7 @@ std::filesystem::path Game::mapPath() const {
 }
 
 void Game::playSound(const char* name) {
-    platform_.playSound((appDir / "Sounds" / name).string());
+    platform_.playSound((soundsDir / name).string());
 }
 
 void Game::reportFailedWrite(const std::string& what) {

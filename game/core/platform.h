@@ -58,8 +58,10 @@ public:
     // Closes the game window, which ends the program.
     virtual void endProgram() = 0;
 
-    // The folder the program was started from; every data path is relative to it.
+    // The runtime folder (appDir): maps, settings file and replays are relative to it.
     virtual std::filesystem::path programDir() { return std::filesystem::current_path(); }
+    // The folder of the shipped sounds, which may lie apart from the runtime folder.
+    virtual std::filesystem::path soundsDir() { return programDir() / "Sounds"; }
 
     // Makes the game window borderless and topmost at the screen's top-left corner with
     // the screen's size, over a still copy of the desktop as it is at this moment.

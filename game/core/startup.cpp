@@ -15,6 +15,7 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
 
 void Game::Form_Load() {
     appDir = platform_.programDir();
+    soundsDir = platform_.soundsDir();
     screenW = platform_.screenWidthTwips();
     screenH = platform_.screenHeightTwips();
 

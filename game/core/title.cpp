@@ -5,7 +5,7 @@ namespace youlong {
 
 void Game::lbl_MouseMove(int index) {
     if (index != 0 && index != 2 && index != 4) return;
-    platform_.playSound((appDir / "Sounds" / "Click.wav").string());
+    playSound("Click.wav");
     lbl[index].visible = false;
     lbl[index + 1].visible = true;
 }

@@ -144,7 +144,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             dispatch([&] { game_.Picture3_KeyPress(ascii); });
         return;
     }
-    const int code = virtualKeyCode(event->key());
+    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
     if (code == 0) {
         event->ignore();
         return;

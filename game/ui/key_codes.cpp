@@ -1,9 +1,35 @@
 // Qt's keys as the virtual-key codes and shift states the game's key handler expects.
 #include "game/ui/key_codes.h"
 
+#include <QChar>
+
 namespace youlong {
 
-int virtualKeyCode(int qtKey) {
+namespace {
+
+// The letters of a US keyboard by the X key codes of their places (the evdev and the
+// older xfree86 keymaps agree on the letter rows).
+int letterAtPlace(quint32 scanCode) {
+    static constexpr struct { quint32 first; const char* letters; } kRows[] = {
+        {24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    for (const auto& row : kRows) {
+        const quint32 length = static_cast<quint32>(std::char_traits<char>::length(row.letters));
+        if (scanCode >= row.first && scanCode < row.first + length) return row.letters[scanCode - row.first];
+    }
+    return 0;
+}
+
+// A letter of another script than Latin (Cyrillic, Greek, ...): Qt gives such keys
+// their letter's code point.
+bool isNonLatinLetter(int qtKey) {
+    if (qtKey <= 0 || qtKey > 0xFFFF) return false;
+    const QChar c(static_cast<char16_t>(qtKey));
+    return c.isLetter() && c.script() != QChar::Script_Latin;
+}
+
+} // namespace
+
+int virtualKeyCode(int qtKey, quint32 scanCode) {
     switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
@@ -18,6 +44,8 @@ int virtualKeyCode(int qtKey) {
     // Qt numbers letters and digits as the virtual keys do: 'A' is 65, '0' is 48.
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
+    // A layout without Latin letters keeps W/A/S/D where a US keyboard has them.
+    if (isNonLatinLetter(qtKey)) return letterAtPlace(scanCode);
     return 0;
 }
 

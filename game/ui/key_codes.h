@@ -6,8 +6,10 @@
 namespace youlong {
 
 // The virtual-key code of a Qt key, or 0 for a key the game has no code for.
-// Letters give the same code with or without Shift.
-int virtualKeyCode(int qtKey);
+// Letters give the same code with or without Shift. A letter of a non-Latin layout
+// (Russian, Greek) gives the Latin letter at its place on the keyboard, found from
+// its X key code scanCode; Latin layouts keep their own letters.
+int virtualKeyCode(int qtKey, quint32 scanCode = 0);
 
 // The shift state: 1 Shift, 2 Ctrl, 4 Alt, added up.
 int shiftState(Qt::KeyboardModifiers modifiers);

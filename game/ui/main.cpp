@@ -1,5 +1,6 @@
 // Youlong: the game "游龙无双", one full-screen window over the game model.
 #include <QApplication>
+#include <QMessageBox>
 
 #include "game/core/game.h"
 #include "game/ui/font_map.h"
@@ -8,6 +9,7 @@
 #include "game/ui/qt_platform.h"
 #include "game/ui/system_leak_suppressions.h"
 #include "game/ui/termination_signals.h"
+#include "mapfile/runtime_folder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,7 +18,13 @@ int main(int argc, char** argv) {
     youlong::installFontSubstitutions();
     youlong::quitOnTerminationSignals();
 
-    youlong::QtPlatform platform;
+    const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(
+        QCoreApplication::applicationDirPath().toStdString(), YOULONG_INSTALLED_DATA));
+    if (!folder.error.empty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("游龙无双"), QString::fromStdString(folder.error));
+        return 1;
+    }
+    youlong::QtPlatform platform(folder.appDir, folder.soundsDir);
     youlong::Game game(platform);
     youlong::GameClock clock(game);
     youlong::GameWindow window(game, platform, clock);

@@ -26,7 +26,10 @@ QSize screenPixels() {
 
 } // namespace
 
-QtPlatform::QtPlatform() { randomize(); }
+QtPlatform::QtPlatform(std::filesystem::path appDir, std::filesystem::path soundsDir)
+    : appDir_(std::move(appDir)), soundsDir_(std::move(soundsDir)) {
+    randomize();
+}
 
 QtPlatform::~QtPlatform() {
     if (cursorHidden_)
@@ -121,11 +124,6 @@ void QtPlatform::endProgram() {
     if (window_)
         window_->close();
     QCoreApplication::quit();
-}
-
-// Where the binary lies, not where it was started from: the data folders sit beside it.
-std::filesystem::path QtPlatform::programDir() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 
 void QtPlatform::takeOverScreen() {

@@ -15,7 +15,8 @@ namespace youlong {
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // appDir is the runtime folder, soundsDir where the shipped sounds are.
+    QtPlatform(std::filesystem::path appDir, std::filesystem::path soundsDir);
     ~QtPlatform() override;
 
     // The game window: parent of message boxes, holder of the keyboard.
@@ -44,10 +45,13 @@ public:
     double rnd() override;
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void endProgram() override;
-    std::filesystem::path programDir() override;
+    std::filesystem::path programDir() override { return appDir_; }
+    std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
 
 private:
+    std::filesystem::path appDir_;
+    std::filesystem::path soundsDir_;
     QPointer<QWidget> window_;
     SoundPlayer sounds_;
     ScreenSaverFlag screenSaverFlag_;

@@ -112,14 +112,9 @@ protected:
         game.emplace(x, app / "Youlong", app,
                      std::map<std::string, std::string>{{"HOME", home.string()},
                                                         {"XDG_CONFIG_HOME", (home / ".config").string()}});
-        const QRect band = wordBand(0);
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, band).isEmpty(); })) << "no title";
-        x.moveMouse(20, 20);
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, band).isEmpty(); }));
-        const QRect word = boxOf(x.screenshot(), kMagenta, band);
-        x.moveMouse(word.center().x(), word.center().y());
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, band).isEmpty(); }));
-        x.click(word.center().x(), word.center().y());
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+            << "the title never showed";
+        ASSERT_TRUE(pressTitleWord(x, 0)) << "\"开始\" never answered the pointer";
     }
 
     // Steers to the food until the life ends: the head stands still for two seconds

@@ -41,38 +41,16 @@ protected:
 
     // Hover over the background, then click "开始" as a player would.
     void startFreePlay() {
-        x.moveMouse(20, 20);
-        ASSERT_TRUE(waitFor([&] { return boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }));
-        const QRect start = boxOf(x.screenshot(), kMagenta, wordBand(0));
-        ASSERT_FALSE(start.isEmpty());
-        x.moveMouse(start.center().x(), start.center().y());
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }));
-        x.click(start.center().x(), start.center().y());
+        ASSERT_TRUE(pressTitleWord(x, 0));
         ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
             << "no green head on column 11, row 8";
     }
 
-    // Turns clockwise from heading into the body until the life ends. The head may pass
-    // over the body element numbered 2 (the watch skips it), so one turn-back is not
-    // always a crash; circling a two-by-two square soon meets another element.
     bool crashIntoOwnBody(const std::string& heading, const std::function<bool()>& ended) {
-        const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
-        size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-        // Each turn makes one immediate step, so turns in quick succession keep the head
-        // on a square of 2 x 2 cells over its own body, whatever the machine's load.
-        for (int turn = 0; turn < 24; ++turn) {
-            i = (i + 1) % clockwise.size();
-            x.key(clockwise[i]);
-            if (waitFor(ended, 100ms, 10ms)) return true;
-        }
-        return waitFor(ended, 2s);
+        return turnIntoOwnBody(x, heading, ended);
     }
 
-    std::optional<Cell> head() const {
-        auto cells = cellsOf(x.screenshot(), kHead);
-        if (cells.size() != 1) return std::nullopt;
-        return cells.front();
-    }
+    std::optional<Cell> head() const { return onlyCellOf(x.screenshot(), kHead); }
 
     XvfbSession x{1024, 768};
     fs::path app;

@@ -138,13 +138,15 @@ unsigned XvfbSession::pixel(int x, int y) const {
     return value;
 }
 
-int XvfbSession::xdotool(const std::vector<std::string>& args) const {
-    const int pid = spawn("xdotool", args, {{"DISPLAY", name_}});
+int XvfbSession::run(const std::string& program, const std::vector<std::string>& args) const {
+    const int pid = spawn(program, args, {{"DISPLAY", name_}});
     if (pid < 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int XvfbSession::xdotool(const std::vector<std::string>& args) const { return run("xdotool", args); }
 
 void XvfbSession::moveMouse(int x, int y) const {
     xdotool({"mousemove", std::to_string(x), std::to_string(y)});
@@ -177,12 +179,12 @@ bool XvfbSession::keyboardGrabbed() const {
 }
 
 Program::Program(const XvfbSession& x, const fs::path& exe, const fs::path& workDir,
-                 const std::map<std::string, std::string>& env) {
+                 const std::map<std::string, std::string>& env, const std::vector<std::string>& args) {
     auto all = env;
     all["DISPLAY"] = x.displayName();
     all.erase("QT_QPA_PLATFORM");
     all.emplace("QT_QPA_PLATFORM", "xcb");
-    pid_ = spawn(exe.string(), {}, all, workDir);
+    pid_ = spawn(exe.string(), args, all, workDir);
 }
 
 Program::~Program() { kill(); }

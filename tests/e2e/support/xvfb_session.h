@@ -39,6 +39,9 @@ public:
     // The colour of one screen pixel as 0xRRGGBB.
     unsigned pixel(int x, int y) const;
 
+    // Runs a program on this display with the given arguments and waits for it; returns
+    // its exit code, or -1 when it could not start or did not exit.
+    int run(const std::string& program, const std::vector<std::string>& args) const;
     // Runs xdotool on this display with the given arguments; returns its exit code.
     int xdotool(const std::vector<std::string>& args) const;
     void moveMouse(int x, int y) const;
@@ -53,6 +56,9 @@ public:
     // True while another client holds the keyboard grabbed.
     bool keyboardGrabbed() const;
 
+    // The test's own connection to the server, for window queries.
+    ::_XDisplay* display() const { return display_; }
+
 private:
     int width_;
     int height_;
@@ -66,7 +72,8 @@ class Program {
 public:
     Program(const XvfbSession& x, const std::filesystem::path& exe,
             const std::filesystem::path& workDir,
-            const std::map<std::string, std::string>& env = {});
+            const std::map<std::string, std::string>& env = {},
+            const std::vector<std::string>& args = {});
     ~Program();  // kills the program if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -42,7 +42,8 @@ protected:
     void SetUp() override {
         app();
         QSettings("Youlong", "Youlong").clear();
-        platform = std::make_unique<QtPlatform>();
+        const std::filesystem::path here = QCoreApplication::applicationDirPath().toStdString();
+        platform = std::make_unique<QtPlatform>(here, here / "Sounds");
         game = std::make_unique<Game>(*platform);
         clock = std::make_unique<GameClock>(*game);
         window = std::make_unique<GameWindow>(*game, *platform, *clock);
@@ -97,6 +98,18 @@ TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
     for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << c.qtKey;
     EXPECT_EQ(shiftState(Qt::ShiftModifier), 1);
     EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+// The key at W's place (X key code 25) and its neighbours, as each layout names them.
+TEST(KeyCodes, NonLatinLettersSteerByTheirPlaceAndLatinLettersStayThemselves) {
+    struct Case { int qtKey; quint32 scanCode; int code; };
+    const Case cases[] = {
+        {0x0426, 25, 87}, {0x0424, 38, 65}, {0x042B, 39, 83}, {0x0412, 40, 68},  // Russian Ц Ф Ы В
+        {0x03A3, 39, 83}, {0x0391, 38, 65}, {0x0394, 40, 68}, {0x03C2, 25, 87},  // Greek Σ Α Δ ς
+        {Qt::Key_Z, 25, 90}, {Qt::Key_W, 52, 87}, {Qt::Key_Q, 38, 81},          // French: Z at W's place
+        {0x0426, 0, 0}, {0x0426, 10, 0}, {Qt::Key_Eacute, 25, 0}, {0x0661, 25, 0},  // no place; not letters
+    };
+    for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey, c.scanCode), c.code) << std::hex << c.qtKey;
 }
 
 TEST(ScreenUnits, NeighbouringCellsShareTheirEdgesWithoutGapOrOverlap) {

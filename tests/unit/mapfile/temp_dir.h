@@ -51,13 +51,13 @@ inline Bytes bytesAt(const Bytes& file, size_t offset, size_t size) {
 inline Bytes asBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 // Runs `checks` (which use EXPECT_*) where `dir` and its files are read-only: the folder
-// is made 0555 and its files 0444. Permissions do not bind root, so as root the checks
+// and its sub-folders are made 0555 (still readable) and its files 0444. Permissions do not bind root, so as root the checks
 // run in a child process that has become the unprivileged user "nobody", and the
 // child's failures come back through its exit status. Returns true when all checks held.
 template <typename Checks>
 bool withReadOnlyFolder(const std::filesystem::path& dir, Checks checks) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        ::chmod(entry.path().c_str(), 0444);
+        ::chmod(entry.path().c_str(), entry.is_directory() ? 0555 : 0444);
     ::chmod(dir.c_str(), 0555);
     bool ok = true;
     if (::geteuid() != 0) {
@@ -74,6 +74,8 @@ bool withReadOnlyFolder(const std::filesystem::path& dir, Checks checks) {
         ok = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     ::chmod(dir.c_str(), 0755);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.is_directory()) ::chmod(entry.path().c_str(), 0755);
     return ok;
 }
 

@@ -1,0 +1,92 @@
+// The runtime folder both programs share: the program's own folder, or a per-user one.
+#include "mapfile/runtime_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace youlong {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isWritableFolder(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string failure(const std::string& what, const fs::path& path, const std::error_code& ec) {
+    return what + " " + path.string() + ": " + ec.message();
+}
+
+// Copies every regular file of `from` that `to` lacks. Each copy goes through a
+// temporary name, so a copy cut short never stands as a finished map.
+std::string copyMissing(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) return {};
+    for (const auto& entry : fs::directory_iterator(from, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const fs::path target = to / entry.path().filename();
+        if (fs::exists(target, ec)) continue;
+        const fs::path partial = to / (entry.path().filename().string() + ".part");
+        fs::copy_file(entry.path(), partial, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(partial, target, ec);
+        if (ec) {
+            std::error_code ignored;
+            fs::remove(partial, ignored);
+            return failure("无法复制地图", target, ec);
+        }
+    }
+    if (ec) return failure("无法读取", from, ec);
+    return {};
+}
+
+fs::path perUserFolder(const RuntimeSources& sources) {
+    // The XDG rule: a relative $XDG_DATA_HOME is invalid and ignored.
+    if (!sources.xdgDataHome.empty() && fs::path(sources.xdgDataHome).is_absolute())
+        return fs::path(sources.xdgDataHome) / "Youlong";
+    if (sources.home.empty()) return {};
+    return fs::path(sources.home) / ".local" / "share" / "Youlong";
+}
+
+} // namespace
+
+RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
+    std::error_code ec;
+    const fs::path& own = sources.programDir;
+    const bool ownHoldsData = fs::is_directory(own / "Maps", ec);
+    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps"))
+        return {own, own / "Sounds", {}};
+
+    // A read-only copy that carries its data is its own shipped data.
+    const fs::path shipped = ownHoldsData ? own : sources.installedData;
+    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", {}};
+    if (out.appDir.empty()) {
+        out.error = "无法确定游戏文件夹: 没有设置 HOME";
+        return out;
+    }
+    const bool firstStart = !fs::exists(out.appDir / "Maps", ec);
+    for (const fs::path& dir : {out.appDir / "Maps" / "Ggzj", out.appDir / "Movies"}) {
+        fs::create_directories(dir, ec);
+        if (ec || !isWritableFolder(dir)) {
+            out.error = failure("无法建立游戏文件夹", dir, ec ? ec : std::make_error_code(std::errc::permission_denied));
+            return out;
+        }
+    }
+    // Sample maps only once, so a map the player deleted stays deleted; the levels
+    // are needed by the challenge and come back whenever one is missing.
+    if (firstStart) out.error = copyMissing(shipped / "Maps", out.appDir / "Maps");
+    if (out.error.empty()) out.error = copyMissing(shipped / "Maps" / "Ggzj", out.appDir / "Maps" / "Ggzj");
+    return out;
+}
+
+RuntimeSources runtimeSourcesOf(const fs::path& programDir, const fs::path& installedDataFromProgram) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return {programDir, (programDir / installedDataFromProgram).lexically_normal(), xdg ? xdg : "",
+            home ? home : ""};
+}
+
+} // namespace youlong

@@ -1,0 +1,66 @@
+// A copy installed with `cmake --install` under a prefix the player could write to: both
+// programs keep their files in the per-user folder and write nothing under the prefix.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tests/e2e/support/game_screen.h"
+#include "tests/e2e/support/xvfb_session.h"
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<fs::path> filesUnder(const fs::path& dir) {
+    std::set<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) files.insert(entry.path());
+    return files;
+}
+
+TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
+    XvfbSession x(1024, 768);
+    ASSERT_TRUE(x.ok()) << "no Xvfb";
+    const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / ("installed-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const fs::path prefix = dir / "prefix";
+    const std::string install = std::string("\"") + YOULONG_CMAKE + "\" --install \"" + YOULONG_BUILD_DIR +
+                                "\" --prefix \"" + prefix.string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    const auto installed = filesUnder(prefix);
+    const fs::path data = dir / "home" / ".local" / "share";
+    const fs::path user = data / "Youlong";
+    const std::map<std::string, std::string> env{{"HOME", (dir / "home").string()},
+                                                 {"XDG_CONFIG_HOME", (dir / "home" / ".config").string()},
+                                                 {"XDG_DATA_HOME", data.string()}};
+
+    {
+        Program game(x, prefix / "bin" / "Youlong", dir, env);
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+            << "the title never showed";
+        EXPECT_TRUE(fs::is_regular_file(user / "Movies" / "temp.mov"));
+        EXPECT_TRUE(fs::is_directory(user / "Maps" / "Ggzj"));
+        x.key("Escape");
+        EXPECT_EQ(game.waitForExit(), std::optional<int>(0));
+    }
+    {
+        Program editor(x, prefix / "bin" / "YoulongEdit", dir, env);
+        constexpr int left = (1024 - 768) / 2, top = (768 - 576) / 2;
+        ASSERT_TRUE(waitFor([&] { return x.pixel(left + 192 / 15, top + 192 / 15) == 0x80FF80; }))
+            << "the editor's window did not show";
+        x.click(left + 623 + 50, top + 576 * 5 / 10 + 18);  // "保存" with the default name
+        EXPECT_TRUE(waitFor([&] { return fs::exists(user / "Maps" / "默认.8H"); }))
+            << "the map was not saved in the per-user folder";
+    }
+    EXPECT_EQ(filesUnder(prefix), installed) << "something was written under the prefix";
+}
+
+} // namespace
+} // namespace youlong::e2e

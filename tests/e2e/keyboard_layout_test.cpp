@@ -1,0 +1,113 @@
+// Snake 2's keys under keyboard layouts set with setxkbmap: on Russian and Greek the keys
+// at W/A/S/D's places steer; on French the letters W/A/S/D steer wherever they lie.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/records/settings_file.h"
+#include "tests/e2e/support/game_screen.h"
+#include "tests/e2e/support/xvfb_session.h"
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Layout {
+    const char* name;                  // for setxkbmap
+    std::array<const char*, 4> keys;   // the keysyms that type up, right, down, left for snake 2
+};
+
+// Up, right, down, left: clockwise, each a quarter turn from the one before.
+constexpr int kUp = 0, kRight = 1;
+constexpr Cell kStep[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+constexpr Cell kSnake1{11, 8};  // snake 1 stays still on its start cell
+
+class KeyboardLayoutTest : public ::testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok()) << "no Xvfb";
+        ASSERT_EQ(x.run("setxkbmap", {"-display", x.displayName(), GetParam().name}), 0);
+        app = freshAppDir(std::string("keyboard_layout_") + GetParam().name);
+        GameSettings settings;
+        settings.speedSetting = 10;  // 150 ms a cell
+        settings.initLength = 5;
+        settings.twoPlayer = 1;
+        ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", settings));
+        const fs::path home = app / "home";
+        game.emplace(x, app / "Youlong", app,
+                     std::map<std::string, std::string>{{"HOME", home.string()},
+                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+            << "the title never showed";
+        // Snake 2 starts on a random cell, which may lie under the score board; then
+        // back to the title and a new game.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ASSERT_TRUE(pressTitleWord(x, 0));
+            ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), kSnake1) == kHead; }))
+                << "no free play";
+            if (waitFor([&] { return head2().has_value(); }, 2s)) return;
+            x.key("Escape");
+            ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(2)).isEmpty(); }))
+                << "Esc did not go back to the title";
+        }
+        FAIL() << "snake 2 never showed";
+    }
+
+    std::optional<Cell> head2() const { return onlyCellOf(x.screenshot(), kHead2); }
+
+    // Presses the key for a direction once the way ahead cannot cross snake 1, and
+    // waits for snake 2's head to go that way from where it was.
+    bool steer(int direction) {
+        const bool vertical = kStep[direction].col == 0;
+        std::optional<Cell> from;
+        if (!waitFor([&] {
+                from = head2();
+                return from && (vertical ? from->col != kSnake1.col : from->row != kSnake1.row);
+            }, 10s, 5ms))
+            return false;
+        x.key(GetParam().keys[static_cast<size_t>(direction)]);
+        return waitFor([&] {
+            const auto now = head2();
+            if (!now) return false;
+            for (int k = 1; k <= 6; ++k) {
+                const Cell ahead{(from->col + k * kStep[direction].col + kCols) % kCols,
+                                 (from->row + k * kStep[direction].row + kRows) % kRows};
+                if (*now == ahead) return true;
+            }
+            return false;
+        }, 10s, 5ms);
+    }
+
+    XvfbSession x{1024, 768};
+    fs::path app;
+    std::optional<Program> game;
+};
+
+TEST_P(KeyboardLayoutTest, SnakeTwoTurnsEveryWay) {
+    // Vertical first unless snake 2 shares snake 1's column.
+    const int first = head2()->col == kSnake1.col ? kRight : kUp;
+    for (int turn = 0; turn < 4; ++turn) {
+        const int direction = (first + turn) % 4;
+        ASSERT_TRUE(steer(direction)) << GetParam().keys[static_cast<size_t>(direction)] << " did not steer";
+    }
+    x.key("Escape");
+    x.key("Escape");
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardLayoutTest,
+                         ::testing::Values(Layout{"ru", {"Cyrillic_tse", "Cyrillic_ve", "Cyrillic_yeru", "Cyrillic_ef"}},
+                                           Layout{"gr", {"Greek_finalsmallsigma", "Greek_delta", "Greek_sigma",
+                                                         "Greek_alpha"}},
+                                           // AZERTY: W and A lie elsewhere than on a US keyboard.
+                                           Layout{"fr", {"w", "d", "s", "a"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace youlong::e2e

@@ -1,0 +1,34 @@
+// What a window manager says about the windows on a test's display (EWMH properties).
+#pragma once
+
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace youlong::e2e {
+
+class XvfbSession;
+
+using WindowId = unsigned long;
+
+// True once a window manager runs on the display (it has set _NET_SUPPORTING_WM_CHECK).
+bool windowManagerRunning(const XvfbSession& x);
+
+// The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
+std::vector<WindowId> stackingOrder(const XvfbSession& x);
+
+// The managed window of a process (by _NET_WM_PID), if it has one.
+std::optional<WindowId> windowOfProcess(const XvfbSession& x, int pid);
+
+// The window the manager has made active (_NET_ACTIVE_WINDOW), 0 when none.
+WindowId activeWindow(const XvfbSession& x);
+
+// The window's own area on the screen, and that area with the manager's frame round it.
+QRect windowRect(const XvfbSession& x, WindowId window);
+QRect frameRect(const XvfbSession& x, WindowId window);
+
+// The names of the window's _NET_WM_STATE atoms ("_NET_WM_STATE_FULLSCREEN", ...).
+std::vector<std::string> windowStates(const XvfbSession& x, WindowId window);
+
+} // namespace youlong::e2e

@@ -1,0 +1,103 @@
+// Both programs under a real window manager (openbox): the game covers the screen above
+// every window, also those opened later, and holds the keyboard until Esc ends it; the
+// editor's window stands in the middle of the screen in its frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/support/game_screen.h"
+#include "tests/e2e/support/window_manager.h"
+#include "tests/e2e/support/xvfb_session.h"
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class WindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok()) << "no Xvfb";
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        app = freshAppDir("window_manager_" + name);
+        const fs::path home = app / "home";
+        fs::create_directories(home);
+        env = {{"HOME", home.string()},
+               {"XDG_CONFIG_HOME", (home / ".config").string()},
+               {"XDG_CACHE_HOME", (home / ".cache").string()},
+               {"XDG_DATA_HOME", (home / ".local" / "share").string()}};
+        wm.emplace(x, "openbox", app, env);
+        ASSERT_TRUE(waitFor([&] { return windowManagerRunning(x); })) << "openbox did not start";
+    }
+
+    // The program's window once the manager has mapped it and made it active.
+    std::optional<WindowId> activeWindowOf(Program& program) {
+        std::optional<WindowId> window;
+        waitFor([&] {
+            window = windowOfProcess(x, program.pid());
+            return window && activeWindow(x) == *window;
+        });
+        return window;
+    }
+
+    XvfbSession x{1024, 768};
+    fs::path app;
+    std::map<std::string, std::string> env;
+    std::optional<Program> wm;
+};
+
+TEST_F(WindowManagerTest, TheGameCoversTheScreenAboveLaterWindowsAndEscGivesTheKeyboardBack) {
+    Program game(x, app / "Youlong", app, env);
+    const auto window = activeWindowOf(game);
+    ASSERT_TRUE(window) << "the game's window never became active";
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+        << "the title never showed";
+    EXPECT_EQ(frameRect(x, *window), QRect(0, 0, 1024, 768)) << "full screen, no frame";
+    const auto states = windowStates(x, *window);
+    EXPECT_NE(std::find(states.begin(), states.end(), "_NET_WM_STATE_ABOVE"), states.end());
+    EXPECT_TRUE(waitFor([&] { return x.keyboardGrabbed(); })) << "the game should hold the keyboard";
+
+    // A window opened later, in the middle of the screen, stays below the game.
+    // (xmessage does not say its process id: it is the other managed window.)
+    Program later(x, "xmessage", app, env, {"-center", "a later window"});
+    ASSERT_TRUE(waitFor([&] { return stackingOrder(x).size() == 2; })) << "xmessage never showed";
+    const auto stack = stackingOrder(x);
+    const WindowId other = stack.front() == *window ? stack.back() : stack.front();
+    EXPECT_EQ(stack.back(), *window) << "the game is no longer on top";
+    EXPECT_FALSE(boxOf(x.screenshot(), kBlue, wordBand(1)).isEmpty()) << "the title's middle word is covered";
+
+    // The keys still reach the game: Esc at the title ends it, and the keyboard is free.
+    x.key("Escape");
+    EXPECT_EQ(game.waitForExit(), std::optional<int>(0));
+    EXPECT_FALSE(x.keyboardGrabbed());
+    EXPECT_TRUE(waitFor([&] { return activeWindow(x) == other; }))
+        << "the later window did not get the keyboard";
+}
+
+TEST_F(WindowManagerTest, TheEditorStandsCentredInItsFrame) {
+    Program editor(x, app / "YoulongEdit", app, env);
+    const auto window = activeWindowOf(editor);
+    ASSERT_TRUE(window) << "the editor's window never became active";
+    QRect frame;
+    // Centred once the frame is there; the window may take a moment to move.
+    const bool centred = waitFor([&] {
+        frame = frameRect(x, *window);
+        const int left = frame.left(), right = 1024 - (frame.right() + 1);
+        const int top = frame.top(), bottom = 768 - (frame.bottom() + 1);
+        return frame.size() != windowRect(x, *window).size() && std::abs(left - right) <= 1 &&
+               std::abs(top - bottom) <= 1;
+    });
+    EXPECT_TRUE(centred) << "frame at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x"
+                         << frame.height();
+    // The manager's own close key ends it.
+    x.key("alt+F4");
+    EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
+}
+
+} // namespace
+} // namespace youlong::e2e

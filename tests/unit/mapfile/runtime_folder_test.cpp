@@ -1,0 +1,116 @@
+// Which folder a run uses, and what a first start puts into a per-user folder.
+#include "mapfile/runtime_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/unit/mapfile/temp_dir.h"
+
+namespace youlong {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::asBytes;
+using testing::readBytes;
+using testing::writeBytes;
+
+// An installed tree (bin/ without data, share/youlong/ with the shipped files) and an
+// empty home, all under one test folder.
+class RuntimeFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testing::freshTestDir();
+        fs::create_directories(root / "prefix" / "bin");
+        fs::create_directories(shipped() / "Maps" / "Ggzj");
+        fs::create_directories(shipped() / "Sounds");
+        writeBytes(shipped() / "Maps" / "Sample.8H", asBytes("sample"));
+        writeBytes(shipped() / "Maps" / "Ggzj" / "01.8H", asBytes("level 1"));
+        writeBytes(shipped() / "Maps" / "Ggzj" / "02.8H", asBytes("level 2"));
+        fs::create_directories(root / "home");
+        sources = {root / "prefix" / "bin", shipped(), "", (root / "home").string()};
+    }
+    fs::path shipped() const { return root / "prefix" / "share" / "youlong"; }
+    fs::path perUser() const { return root / "home" / ".local" / "share" / "Youlong"; }
+
+    fs::path root;
+    RuntimeSources sources;
+};
+
+TEST_F(RuntimeFolderTest, AWritableProgramFolderWithMapsIsUsedAsItIs) {
+    fs::create_directories(sources.programDir / "Maps");
+    const RuntimeFolder folder = findRuntimeFolder(sources);
+    EXPECT_EQ(folder.error, "");
+    EXPECT_EQ(folder.appDir, sources.programDir);
+    EXPECT_EQ(folder.soundsDir, sources.programDir / "Sounds");
+    EXPECT_FALSE(fs::exists(root / "home" / ".local"));
+}
+
+TEST_F(RuntimeFolderTest, AnInstalledCopyMakesThePerUserFolderWithTheShippedMaps) {
+    const RuntimeFolder folder = findRuntimeFolder(sources);
+    EXPECT_EQ(folder.error, "");
+    EXPECT_EQ(folder.appDir, perUser());
+    EXPECT_EQ(folder.soundsDir, shipped() / "Sounds");
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Sample.8H"), asBytes("sample"));
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "02.8H"), asBytes("level 2"));
+    EXPECT_TRUE(fs::is_directory(perUser() / "Movies"));
+    EXPECT_FALSE(fs::exists(perUser() / "Sounds"));
+    // Nothing was written beside the program or into the shipped data.
+    EXPECT_TRUE(fs::is_empty(sources.programDir));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shipped() / "Maps"), fs::directory_iterator()), 2);
+}
+
+TEST_F(RuntimeFolderTest, XdgDataHomeIsTakenOnlyWhenAbsolute) {
+    sources.xdgDataHome = (root / "xdg").string();
+    EXPECT_EQ(findRuntimeFolder(sources).appDir, root / "xdg" / "Youlong");
+    sources.xdgDataHome = "relative/xdg";
+    EXPECT_EQ(findRuntimeFolder(sources).appDir, perUser());
+}
+
+// A later start keeps what the player did: edited and deleted maps stay so, and only
+// a missing level comes back.
+TEST_F(RuntimeFolderTest, ALaterStartKeepsThePlayersMapsAndRestoresOnlyMissingLevels) {
+    ASSERT_EQ(findRuntimeFolder(sources).error, "");
+    fs::remove(perUser() / "Maps" / "Sample.8H");
+    writeBytes(perUser() / "Maps" / "Mine.8H", asBytes("mine"));
+    writeBytes(perUser() / "Maps" / "Ggzj" / "01.8H", asBytes("edited level"));
+    fs::remove(perUser() / "Maps" / "Ggzj" / "02.8H");
+
+    ASSERT_EQ(findRuntimeFolder(sources).error, "");
+    EXPECT_FALSE(fs::exists(perUser() / "Maps" / "Sample.8H"));
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Mine.8H"), asBytes("mine"));
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("edited level"));
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "02.8H"), asBytes("level 2"));
+}
+
+// A copy unpacked where it cannot write still runs: it plays its own data from a
+// per-user folder.
+TEST_F(RuntimeFolderTest, AReadOnlyProgramFolderWithDataGoesToThePerUserFolder) {
+    const fs::path unpacked = root / "unpacked";
+    fs::create_directories(unpacked / "Maps" / "Ggzj");
+    writeBytes(unpacked / "Maps" / "Ggzj" / "01.8H", asBytes("own level"));
+    sources.programDir = unpacked;
+    fs::permissions(root / "home", fs::perms::all);  // the checks may run as "nobody"
+    const bool held = testing::withReadOnlyFolder(unpacked, [&] {
+        const RuntimeFolder folder = findRuntimeFolder(sources);
+        EXPECT_EQ(folder.error, "");
+        EXPECT_EQ(folder.appDir, perUser());
+        EXPECT_EQ(folder.soundsDir, unpacked / "Sounds");
+        EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("own level"));
+    });
+    EXPECT_TRUE(held);
+}
+
+TEST_F(RuntimeFolderTest, AFolderThatCannotBeMadeIsReportedByItsPath) {
+    sources.home.clear();
+    EXPECT_NE(findRuntimeFolder(sources).error.find("HOME"), std::string::npos);
+
+    // A file where the per-user folder should be.
+    sources.home = (root / "home").string();
+    fs::create_directories(perUser().parent_path());
+    writeBytes(perUser(), asBytes("not a folder"));
+    const RuntimeFolder folder = findRuntimeFolder(sources);
+    EXPECT_NE(folder.error.find(perUser().string()), std::string::npos) << folder.error;
+    EXPECT_EQ(readBytes(perUser()), asBytes("not a folder"));
+}
+
+} // namespace
+} // namespace youlong
