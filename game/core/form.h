@@ -43,6 +43,7 @@ struct Label {
     Colour foreColour = 0;
     Font font;
     bool visible = false;
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 enum class ShapeKind { RoundedRectangle, Circle };

@@ -18,6 +18,7 @@
 #include "game/maps/map_preview.h"
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
+#include "game/records/settings_panel_design.h"
 
 namespace youlong {
 
@@ -302,7 +303,7 @@ public:
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
     // The browser's map list.
-    ListBox File1;
+    ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
 
     // ==== game/maps/map_preview.cpp: the selected map's picture ====
     void buildPreviewGrid();  // start-up, once mapScale is known
@@ -320,11 +321,44 @@ public:
 
     // ==== game/records/settings_panel.cpp: the settings panel ====
     void OpenSettingsPanel();
+    void optM_Click(int index);
+    void Check1_Click();
+    void lblC_Click(int index);
+    void hscSpeed_Change();
+    void hscSpeed_Scroll() { hscSpeed_Change(); }
+    void hscLen_Change();
+    void hscLen_Scroll() { hscLen_Change(); }
+    void optLen_Click(int index);
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdOK_MouseMove();
+    void cmdCancel_MouseMove();
+    void cmdMovie_MouseMove();
+    void Picture1_MouseMove();
+    void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
+    void ShowHeroList();
+    void ShowFreePlayRecord();
+    void HighlightTypePath();
+    // A control's value set, as the player or a handler sets it: the control's event
+    // runs when the value changes.
+    void setCheck1(int value);
+    void chooseOptM(int index);
+    void chooseOptLen(int index);
     // Captions of every panel, by the index of the form's lblC array.
     std::array<PanelLabel, 38> lblC = designPanelCaptions();
+    // The panel and its controls; places are inside the box that holds them.
     Panel Picture1{0, 0, 10575, 8235, false};
+    std::array<Panel, 7> picCont = designSettingsBoxes();
+    std::array<OptionButton, 3> optM{{{true, 900, 480}, {false, 900, 840}, {false, 900, 1200}}};  // picCont(1)
+    CheckBox Check1{0, 1440, 1620};                                                               // picCont(1)
+    std::array<Line, 7> Line1 = designTypeTree();                                                 // picCont(1)
+    ScrollBar hscSpeed{10, 100, 10, 20, 80, 1140, 480, 1635, 180};                                // picCont(0)
+    ScrollBar hscLen{5, 50, 1, 5, 5, 1080, 840, 1635, 180};                                       // picCont(0)
+    std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
+    std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
+    std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)
+    std::array<PanelLabel, 5> lblName = designHeroNames();   // picCont(6)
+    std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
     CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
     CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
     // Which box takes the keys.

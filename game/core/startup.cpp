@@ -87,6 +87,12 @@ void Game::Form_Load() {
         word.top = (screenH - word.height) * tenths / 10;
     }
 
+    // The settings panel's three game-type pages share one place.
+    for (int page : {4, 5}) {
+        picCont[static_cast<size_t>(page)].left = picCont[3].left;
+        picCont[static_cast<size_t>(page)].top = picCont[3].top;
+    }
+
     level = 1;
     lives = 1;
 

@@ -1,6 +1,10 @@
 // The panels' controls: the name fields' length rule and the captions as designed.
 #include "game/records/panel_controls.h"
 
+#include <algorithm>
+
+#include "game/records/settings_panel_design.h"
+
 namespace youlong {
 
 namespace {
@@ -8,8 +12,19 @@ namespace {
 constexpr Colour kNameBlue = kBlue;
 const char* const kCredit = "游龙无双 V1.6 程序设计:游龙工作室";
 
-PanelLabel caption(const std::string& text, double left, double top, double width, double height,
-                   Colour colour, Font font, TextAlign align = TextAlign::Left) {
+// Length in bytes of the UTF-8 sequence a lead byte opens; 0 for a byte that opens none.
+int sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+} // namespace
+
+PanelLabel panelCaption(const std::string& text, double left, double top, double width, double height,
+                   Colour colour, Font font, TextAlign align) {
     PanelLabel l;
     l.caption = text;
     l.left = left;
@@ -22,17 +37,6 @@ PanelLabel caption(const std::string& text, double left, double top, double widt
     l.align = align;
     return l;
 }
-
-// Length in bytes of the UTF-8 sequence a lead byte opens; 0 for a byte that opens none.
-int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
-} // namespace
 
 std::string limitCharacters(const std::string& text, int maxLength) {
     std::string out;
@@ -64,6 +68,13 @@ std::string limitCharacters(const std::string& text, int maxLength) {
 
 void TextBox::setText(const std::string& typed) { text = limitCharacters(typed, maxLength); }
 
+bool ScrollBar::setValue(int v) {
+    v = std::clamp(v, min, max);
+    if (v == value) return false;
+    value = v;
+    return true;
+}
+
 std::array<PanelLabel, 38> designPanelCaptions() {
     std::array<PanelLabel, 38> c{};
     const Font kai26{"楷体_GB2312", 26.25};
@@ -72,32 +83,33 @@ std::array<PanelLabel, 38> designPanelCaptions() {
     const Font song9{"宋体", 9};
 
     // One-player name box picShow(0).
-    c[28] = caption("挑战成功!", 1320, 300, 2430, 525, kMagenta, kai26, TextAlign::Centre);
-    c[29] = caption("您的大名:", 300, 1140, 1500, 300, kNameBlue, fang14);
-    c[6] = caption(kCredit, 360, 2940, 4100, 255, kNameBlue, song12b);
+    c[28] = panelCaption("挑战成功!", 1320, 300, 2430, 525, kMagenta, kai26, TextAlign::Centre);
+    c[29] = panelCaption("您的大名:", 300, 1140, 1500, 300, kNameBlue, fang14);
+    c[6] = panelCaption(kCredit, 360, 2940, 4100, 255, kNameBlue, song12b);
     // Two-player name box picShow(2).
-    c[33] = caption("挑战成功!", 1380, 180, 2430, 525, kMagenta, kai26, TextAlign::Centre);
-    c[32] = caption("玩家一", 480, 900, 3000, 300, kNameBlue, fang14);
-    c[34] = caption("玩家二", 480, 1920, 3000, 300, kNameBlue, fang14);
-    c[31] = caption(kCredit, 420, 3120, 4100, 255, kNameBlue, song12b);
+    c[33] = panelCaption("挑战成功!", 1380, 180, 2430, 525, kMagenta, kai26, TextAlign::Centre);
+    c[32] = panelCaption("玩家一", 480, 900, 3000, 300, kNameBlue, fang14);
+    c[34] = panelCaption("玩家二", 480, 1920, 3000, 300, kNameBlue, fang14);
+    c[31] = panelCaption(kCredit, 420, 3120, 4100, 255, kNameBlue, song12b);
     // Next-level panel Picture3.
-    c[26] = caption("恭喜过关!", 1335, 240, 2160, 495, kMagenta, Font{"楷体_GB2312", 24}, TextAlign::Centre);
-    c[17] = caption("进行下一关初始化设置", 360, 900, 4035, 255, 0, Font{"宋体", 9, true});
-    c[22] = caption("速度(000):", 360, 1320, 1200, 255, 0, song9);
-    c[21] = caption("长度(00):", 360, 1740, 1200, 255, 0, song9);
-    c[20] = caption("蛇形:", 360, 2160, 600, 255, 0, song9);
-    c[18] = caption("方", 1380, 2160, 300, 255, 0, Font{"宋体", 9, true});
-    c[19] = caption("圆", 2160, 2160, 300, 255, 0, song9);
-    c[24] = caption("初始分数:000", 2880, 2160, 1500, 255, 0, song9);
-    c[16] = caption(kCredit, 360, 3360, 4035, 255, kNameBlue, song12b);
+    c[26] = panelCaption("恭喜过关!", 1335, 240, 2160, 495, kMagenta, Font{"楷体_GB2312", 24}, TextAlign::Centre);
+    c[17] = panelCaption("进行下一关初始化设置", 360, 900, 4035, 255, 0, Font{"宋体", 9, true});
+    c[22] = panelCaption("速度(000):", 360, 1320, 1200, 255, 0, song9);
+    c[21] = panelCaption("长度(00):", 360, 1740, 1200, 255, 0, song9);
+    c[20] = panelCaption("蛇形:", 360, 2160, 600, 255, 0, song9);
+    c[18] = panelCaption("方", 1380, 2160, 300, 255, 0, Font{"宋体", 9, true});
+    c[19] = panelCaption("圆", 2160, 2160, 300, 255, 0, song9);
+    c[24] = panelCaption("初始分数:000", 2880, 2160, 1500, 255, 0, song9);
+    c[16] = panelCaption(kCredit, 360, 3360, 4035, 255, kNameBlue, song12b);
     // The selected map's record below the preview; the holder ends at the preview's right edge.
-    c[12] = caption("最高分:000", 240, 7140, 1500, 255, kMagenta, Font{"宋体", 9, true});
-    c[13] = caption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
+    c[12] = panelCaption("最高分:000", 240, 7140, 1500, 255, kMagenta, Font{"宋体", 9, true});
+    c[13] = panelCaption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
+    addSettingsPanelCaptions(c);
     return c;
 }
 
 PanelLabel designLabel7() {
-    PanelLabel l = caption("进入下一关", 1560, 2700, 1700, 300, kMagenta, Font{"宋体", 12}, TextAlign::Centre);
+    PanelLabel l = panelCaption("进入下一关", 1560, 2700, 1700, 300, kMagenta, Font{"宋体", 12}, TextAlign::Centre);
     l.underline = true;
     return l;
 }

@@ -1,7 +1,18 @@
 // The settings panel over the title: opened with the stored settings, OK stores them and starts.
 #include "game/core/game.h"
+#include "game/records/free_play_record.h"
+#include "game/records/hero_list.h"
 
 namespace youlong {
+
+namespace {
+
+constexpr Colour kBlack = 0;
+
+// The lines from each game type's option down to the check box.
+const std::vector<int> kTypePaths[3] = {{0, 4, 5, 6, 3}, {1, 5, 6, 3}, {2, 6, 3}};
+
+} // namespace
 
 void Game::OpenSettingsPanel() {
     if (chartStale) {
@@ -10,11 +21,160 @@ void Game::OpenSettingsPanel() {
         DrawMapChart();
     }
     readPanelSettings(iniPath(), *this);
+    // A damaged file may hold values no control can show: the controls show the
+    // nearest they can, and OK stores what they show.
+    Check1.value = twoPlayer == 1 ? 1 : 0;
+    Check1_Click();
+    ShowHeroList();
+    hscSpeed.setValue(speedSetting);
+    hscLen.setValue(initLength);
+    hscSpeed_Change();
+    hscLen_Change();
+    const int shape = segmentShape == 0 ? 0 : 1;
+    chooseOption(optLen, shape);
+    optLen_Click(shape);
+    const int type = gameMode >= 0 && gameMode <= 2 ? gameMode : 0;
+    chooseOption(optM, type);
+    optM_Click(type);
+    if (gameMode == 1) {
+        refreshMapList();
+        selectStoredMap();
+    }
+    if (gameMode == 0) ShowFreePlayRecord();
+    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false;
     Picture1.visible = true;
     focus = Focus::Picture1;
 }
 
+void Game::setCheck1(int value) {
+    if (Check1.value == value) return;
+    Check1.value = value;
+    Check1_Click();
+}
+
+void Game::chooseOptM(int index) {
+    if (chooseOption(optM, index)) optM_Click(index);
+}
+
+void Game::chooseOptLen(int index) {
+    if (chooseOption(optLen, index)) optLen_Click(index);
+}
+
+void Game::optM_Click(int index) {
+    if (index < 0 || index > 2) return;
+    picCont[3].visible = picCont[4].visible = picCont[5].visible = false;
+    if (index == 0) picCont[4].visible = true;
+    if (index == 2) picCont[5].visible = true;
+    if (index == 1) {
+        picCont[3].visible = true;
+        if (File1.listIndex < 0) {
+            readMapIndex(iniPath(), *this);
+            selectStoredMap();
+        }
+    }
+    cmdMovie.visible = false;
+    for (int i = 7; i <= 9; ++i) lblC[static_cast<size_t>(i)].font.bold = false;
+    lblC[static_cast<size_t>(7 + index)].font.bold = true;
+    gameMode = static_cast<int16_t>(index);
+    if (index == 0) ShowFreePlayRecord();
+    HighlightTypePath();
+}
+
+void Game::Check1_Click() {
+    twoPlayer = static_cast<int16_t>(Check1.value);
+    refreshMapList();
+    if (File1.listIndex >= 0) File1_Click();
+    PanelLabel& caption = lblC[25];
+    if (Check1.value == 1) {
+        cmdMovie.visible = false;
+        caption.foreColour = kPink;
+        caption.font.bold = true;
+        lblC[37].caption = "过关斩将英雄榜(双雄)";
+    } else {
+        caption.foreColour = kBlack;
+        caption.font.bold = false;
+        lblC[37].caption = "过关斩将英雄榜";
+    }
+    ShowHeroList();
+    if (gameMode == 0) ShowFreePlayRecord();
+    HighlightTypePath();
+}
+
+void Game::lblC_Click(int index) {
+    if (index == 25) setCheck1(Check1.value == 0 ? 1 : 0);
+    if (index >= 7 && index <= 9) chooseOptM(index - 7);
+}
+
+void Game::hscSpeed_Change() {
+    lblC[1].caption = "速度(" + format000(hscSpeed.value) + "):";
+    speedSetting = hscSpeed.value;
+}
+
+void Game::hscLen_Change() {
+    lblC[0].caption = "长度(" + format00(hscLen.value) + "):";
+    initLength = hscLen.value;
+    lblC[4].caption = "初始分数:" + format000(initLength / 2);
+}
+
+void Game::optLen_Click(int index) {
+    if (index < 0 || index > 1) return;
+    lblC[10].font.bold = false;
+    lblC[11].font.bold = false;
+    lblC[static_cast<size_t>(10 + index)].font.bold = true;
+}
+
+void Game::ShowHeroList() {
+    const HeroList& list = twoPlayer != 0 ? heroList2 : heroList1;
+    for (size_t i = 0; i < 5; ++i) {
+        lblGK[i].caption = heroLevelText(list.levels[i]);
+        lblName[i].caption = list.names[i];
+    }
+}
+
+void Game::ShowFreePlayRecord() {
+    if (twoPlayer != 0) {
+        readPairRecord(iniPath(), *this);
+        if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
+        if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
+        lblC[36].caption = "最高分:" + format000(pairRecord.pairScore);
+        lblC[35].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
+        return;
+    }
+    // The single player's holder is shown as stored: nothing stored shows no name.
+    const FreePlayRecord record = readFreePlayRecord(platform_);
+    lblC[36].caption = "最高分:" + format000(record.score);
+    lblC[35].caption = "保持者:" + record.holder;
+}
+
+void Game::HighlightTypePath() {
+    for (Line& line : Line1) {
+        line.colour = kBlack;
+        line.width = 1;
+    }
+    for (int i = 7; i <= 9; ++i) lblC[static_cast<size_t>(i)].foreColour = kBlack;
+    if (Check1.value == 0 || gameMode < 0 || gameMode > 2) return;
+    for (int i : kTypePaths[gameMode]) {
+        Line1[static_cast<size_t>(i)].colour = kPink;
+        Line1[static_cast<size_t>(i)].width = 2;
+    }
+    lblC[static_cast<size_t>(7 + gameMode)].foreColour = kPink;
+}
+
 void Game::cmdOK_Click() {
+    speedSetting = hscSpeed.value;
+    initLength = hscLen.value;
+    segmentShape = optLen[0].value ? 0 : 1;
+    const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
+    mapIndex = static_cast<int16_t>(selected ? File1.listIndex : -1);
+    mapFile = selected ? File1.items[static_cast<size_t>(File1.listIndex)] : std::string();
+    // A custom-map game needs a map: say so and let the player choose one or cancel.
+    if (gameMode == 1 && !selected) {
+        const std::string why = File1.items.empty() ? "地图文件夹 Maps 里还没有地图，请先用地图编辑器做一张，"
+                                                    : "请先在右边的列表里选一张地图，";
+        platform_.messageBox("《自得其乐》要在地图上玩。\n" + why + "或者选别的游戏类型。", "游龙无双",
+                             MessageIcon::Information);
+        return;
+    }
     // Settings that cannot be stored are not played either: the panel stays open, so
     // the player can cancel and play with the settings stored before.
     if (!writeGameSettings(iniPath(), *this)) {
@@ -29,6 +189,29 @@ void Game::cmdOK_Click() {
 void Game::cmdCancel_Click() {
     Picture1.visible = false;
     focus = Focus::Window;
+}
+
+void Game::cmdOK_MouseMove() {
+    cmdOK.bold = true;
+    cmdCancel.bold = cmdMovie.bold = false;
+}
+
+void Game::cmdCancel_MouseMove() {
+    cmdCancel.bold = true;
+    cmdOK.bold = cmdMovie.bold = false;
+}
+
+void Game::cmdMovie_MouseMove() {
+    cmdMovie.bold = true;
+    cmdOK.bold = cmdCancel.bold = false;
+}
+
+void Game::Picture1_MouseMove() { cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false; }
+
+void Game::Picture1_KeyDown(int keyCode) {
+    if (!Picture1.visible) return;
+    if (keyCode == kKeyEnter) cmdOK_Click();
+    if (keyCode == kKeyEsc) cmdCancel_Click();
 }
 
 } // namespace youlong

@@ -14,6 +14,9 @@
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
+#include "game/ui/next_level_panel_view.h"
+#include "game/ui/panel_box.h"
+#include "game/ui/settings_panel_view.h"
 #include "game/ui/qt_platform.h"
 
 namespace youlong {
@@ -49,6 +52,9 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
                            {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
     for (NameBox* box : {soloBox_, pairBox_})
         connect(box, &NameBox::enterPressed, this, &GameWindow::nameEntered);
+    const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
+    settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
+    nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_, run);
 }
 
 GameWindow::~GameWindow() {
@@ -107,7 +113,12 @@ void GameWindow::nameEntered(Focus field) {
 void GameWindow::syncPanels() {
     soloBox_->sync(game_.focus);
     pairBox_->sync(game_.focus);
-    if (!soloBox_->fieldFor(game_.focus) && !pairBox_->fieldFor(game_.focus) && panelHasFocus())
+    settingsPanel_->sync();
+    nextLevelPanel_->sync();
+    QWidget* keys = settingsPanel_->keyboardWidget(game_.focus);
+    if (keys && !keys->hasFocus())
+        keys->setFocus(Qt::OtherFocusReason);
+    if (!keys && !soloBox_->fieldFor(game_.focus) && !pairBox_->fieldFor(game_.focus) && panelHasFocus())
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -131,11 +142,19 @@ bool GameWindow::panelHasFocus() const {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    // The settings panel holds the keyboard while it is shown; its list keeps the keys
+    // it moves by, and hands on Enter and Esc.
+    if (game_.focus == Focus::Picture1) {
+        const int code = virtualKeyCode(event->key());
+        if (code != 0)
+            dispatch([&] { game_.Picture1_KeyDown(code); });
+        return;
+    }
     if (panelHasFocus()) {
         event->ignore();
         return;
     }
-    // The next-level panel holds the keyboard without a widget of its own here: its
+    // The next-level panel holds the keyboard without a focus widget of its own: its
     // key handler takes the character of the key.
     if (game_.focus == Focus::Picture3) {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

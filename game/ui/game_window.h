@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "game/records/panel_controls.h"
 #include "game/ui/scene.h"
@@ -14,7 +15,9 @@ namespace youlong {
 class Game;
 class GameClock;
 class NameBox;
+class NextLevelPanelView;
 class QtPlatform;
+class SettingsPanelView;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
 
     NameBox* soloNameBox() const { return soloBox_; }
     NameBox* pairNameBox() const { return pairBox_; }
+    SettingsPanelView* settingsPanel() const { return settingsPanel_.get(); }
+    NextLevelPanelView* nextLevelPanel() const { return nextLevelPanel_.get(); }
 
     const Scene& scene() const { return scene_; }
 
@@ -64,6 +69,8 @@ private:
     int pressedLabel_ = -1;
     NameBox* soloBox_ = nullptr;  // picShow(0)
     NameBox* pairBox_ = nullptr;  // picShow(2)
+    std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
+    std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
 };
 
 } // namespace youlong

@@ -3,13 +3,12 @@
 #include "game/ui/name_box.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
-#include "game/ui/colour.h"
+#include "game/ui/caption_widget.h"
 #include "game/ui/font_map.h"
+#include "game/ui/panel_backgrounds.h"
 #include "game/ui/screen_units.h"
 
 namespace youlong {
@@ -22,35 +21,6 @@ const Font kNameFont{"仿宋_GB2312", 21.75};
 
 QRect pixelRect(double left, double top, double width, double height) {
     return twipsToPixelRect(left, top, width, height);
-}
-
-// The box's background picture: its grey with a soft light from above and a faint
-// pattern of scales, so the box reads as a plate laid over the playfield.
-void paintBackground(QPainter& p, const QRect& r) {
-    QLinearGradient light(r.topLeft(), r.bottomLeft());
-    light.setColorAt(0, kBoxGrey.lighter(106));
-    light.setColorAt(1, kBoxGrey.darker(106));
-    p.fillRect(r, light);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(200, 200, 212), 1));
-    p.setBrush(Qt::NoBrush);
-    const int step = 16;
-    for (int row = 0, y = r.top(); y < r.bottom() + step; ++row, y += step / 2) {
-        const int shift = (row % 2) * step / 2;
-        for (int x = r.left() - step + shift; x < r.right() + step; x += step)
-            p.drawArc(QRect(x, y, step, step), 0, 180 * 16);
-    }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-}
-
-Qt::Alignment alignmentOf(TextAlign align) {
-    switch (align) {
-    case TextAlign::Centre: return Qt::AlignHCenter;
-    case TextAlign::Right: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-    }
 }
 
 } // namespace
@@ -75,11 +45,11 @@ void NameField::keyPressEvent(QKeyEvent* event) {
 
 NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, std::vector<int> labelIndices,
                  std::vector<Field> fields)
-    : QWidget(window), panel_(panel), captions_(captions), labelIndices_(std::move(labelIndices)),
-      fields_(std::move(fields)) {
+    : QWidget(window), panel_(panel), fields_(std::move(fields)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     hide();
+    for (int index : labelIndices) captions_.push_back(new CaptionWidget(this, captions[index]));
     for (const Field& field : fields_) {
         auto* edit = new NameField(this);
         edit->setMaxLength(field.record->maxLength);
@@ -124,30 +94,20 @@ void NameBox::sync(Focus focus) {
         setVisible(panel_.visible);
         raise();
     }
-    update();
     if (!panel_.visible)
         return;
+    for (CaptionWidget* caption : captions_) caption->sync();
     if (NameField* field = fieldFor(focus); field && !field->hasFocus())
         field->setFocus(Qt::OtherFocusReason);
 }
 
+// The box's background picture: its grey with a soft light from above and a faint
+// pattern of scales, so the box reads as a plate laid over the playfield.
 void NameBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintBackground(p, rect());
-    for (int index : labelIndices_) {
-        const PanelLabel& label = captions_[index];
-        if (!label.visible || label.caption.empty())
-            continue;
-        QFont font = toQFont(label.font);
-        font.setUnderline(label.underline);
-        p.setFont(font);
-        p.setPen(toQColor(label.foreColour));
-        // A caption lies in the box its record gives it; text wider than the box runs on
-        // beyond it rather than being cut.
-        p.drawText(pixelRect(label.left, label.top, label.width, label.height),
-                   alignmentOf(label.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                   QString::fromStdString(label.caption));
-    }
+    paintBackdrop(p, rect(), kBoxGrey, Backdrop::Scales);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void NameBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }

@@ -23,6 +23,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+class CaptionWidget;
+
 class NameBox : public QWidget {
     Q_OBJECT
 public:
@@ -55,8 +57,7 @@ protected:
 
 private:
     const Panel& panel_;
-    const PanelLabel* captions_;
-    std::vector<int> labelIndices_;
+    std::vector<CaptionWidget*> captions_;
     std::vector<Field> fields_;
     std::vector<NameField*> edits_;
 };

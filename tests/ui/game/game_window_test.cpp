@@ -18,7 +18,12 @@
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/key_codes.h"
+#include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
+#include "game/ui/next_level_panel_view.h"
+#include "game/ui/panel_box.h"
+#include "game/ui/settings_panel_view.h"
+#include "mapfile/map_file.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
 #include "game/ui/system_leak_suppressions.h"
@@ -214,6 +219,166 @@ TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
     QTest::keyClick(box->fieldFor(Focus::Text3), Qt::Key_Return);
     EXPECT_EQ(game->focus, Focus::Text4);
     EXPECT_TRUE(box->fieldFor(Focus::Text4)->hasFocus());
+}
+
+// The panels' controls on screen: a point given in twips inside nested boxes, clicked
+// on whatever widget lies there, as the pointer would.
+class PanelWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // Settings and maps of this test's own, beside nothing the other tests read.
+        folder = std::filesystem::path(YOULONG_TEST_TMP) / ("ui-panel-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Maps");
+        game->appDir = folder;
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    void writeMaps(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            MapData m;
+            m.startPoint = {11 * 300, 8 * 300};
+            ASSERT_TRUE(writeMap(folder / "Maps" / name, m));
+        }
+        game->File1.items = names;
+    }
+    // The window's pixel at x, y twips inside the boxes given, outermost first.
+    QPoint at(std::initializer_list<const Panel*> boxes, double x, double y) const {
+        for (const Panel* b : boxes) {
+            x += b->left;
+            y += b->top;
+        }
+        return {twipsToPixels(x), twipsToPixels(y)};
+    }
+    template <typename Record>
+    QPoint centreOf(std::initializer_list<const Panel*> boxes, const Record& r) const {
+        return at(boxes, r.left + r.width / 2, r.top + r.height / 2);
+    }
+    QWidget* widgetAt(QPoint p) const {
+        QWidget* w = window->childAt(p);
+        EXPECT_NE(w, nullptr) << "nothing at " << p.x() << "," << p.y();
+        return w;
+    }
+    void clickAt(QPoint p) {
+        QWidget* w = widgetAt(p);
+        if (w) QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(window.get(), p));
+    }
+    void moveAt(QPoint p) {
+        QWidget* w = widgetAt(p);
+        if (!w) return;
+        const QPoint local = w->mapFrom(window.get(), p);
+        QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    void openSettings() {
+        moveMouse(centreOfLabel(2));
+        click(centreOfLabel(3));
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) {
+    writeMaps({"a.8H", "b.8H", "c.8H"});
+    openSettings();
+    PanelBox* panel = window->settingsPanel()->root();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), twipsToPixelRect(game->Picture1.left, game->Picture1.top, game->Picture1.width,
+                                                  game->Picture1.height));
+    const Panel* p1 = &game->Picture1;
+    const Panel* types = &game->picCont[1];
+    const Panel* initial = &game->picCont[0];
+
+    clickAt(centreOf({p1, types}, game->optM[2]));
+    EXPECT_EQ(game->gameMode, 2);
+    EXPECT_TRUE(widgetAt(at({p1, &game->picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
+
+    clickAt(centreOf({p1, types}, game->lblC[25]));
+    EXPECT_EQ(game->Check1.value, 1) << "the caption ticks the box";
+    clickAt(centreOf({p1, types}, game->Check1));
+    EXPECT_EQ(game->Check1.value, 0);
+
+    // The bar's right end is its arrow: one small step.
+    const ScrollBar& speed = game->hscSpeed;
+    clickAt(at({p1, initial}, speed.left + speed.width - 60, speed.top + speed.height / 2));
+    EXPECT_EQ(speed.value, 90);
+    EXPECT_EQ(game->lblC[1].caption, "速度(090):");
+    clickAt(centreOf({p1, initial}, game->optLen[1]));
+    EXPECT_TRUE(game->optLen[1].value);
+    EXPECT_TRUE(game->lblC[11].font.bold);
+
+    moveAt(centreOf({p1}, game->cmdCancel));
+    EXPECT_TRUE(game->cmdCancel.bold);
+    moveAt(at({p1}, 7000, 7900));
+    EXPECT_FALSE(game->cmdCancel.bold) << "the panel's background makes every button normal";
+
+    // The custom maps page gives the keyboard to its list.
+    clickAt(centreOf({p1, types}, game->optM[1]));
+    ListWidget* list = window->settingsPanel()->mapList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(game->File1.listIndex, 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(game->File1.listIndex, 2);
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(game->inGame);
+    EXPECT_TRUE(window->isVisible()) << "Esc in the panel never quits";
+    EXPECT_TRUE(window->hasFocus());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Youlong.ini") && std::filesystem::file_size(folder / "Youlong.ini") > 0);
+}
+
+TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
+    openSettings();
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_FALSE(window->settingsPanel()->root()->isVisible());
+    EXPECT_TRUE(game->inGame) << "Enter pressed OK";
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_FALSE(game->inGame);
+
+    writeMaps({"a.8H", "b.8H"});
+    openSettings();
+    const Panel* p1 = &game->Picture1;
+    clickAt(centreOf({p1, &game->picCont[1]}, game->optM[1]));
+    ListWidget* list = window->settingsPanel()->mapList();
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    EXPECT_TRUE(game->inGame);
+    EXPECT_EQ(game->mapFile, "b.8H");
+    EXPECT_EQ(game->gameMode, 1);
+}
+
+TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
+    startFreePlay();
+    // As the end of a cleared level shows it.
+    game->Picture3.visible = true;
+    game->focus = Focus::Picture3;
+    window->refresh();
+    ASSERT_TRUE(window->nextLevelPanel()->root()->isVisible());
+    const Panel* p3 = &game->Picture3;
+    const ScrollBar& length = game->hscTmpL;
+    clickAt(at({p3}, length.left + length.width - 60, length.top + length.height / 2));
+    EXPECT_EQ(length.value, 6);
+    EXPECT_EQ(game->lblC[21].caption, "长度(06):");
+    EXPECT_EQ(game->lblC[24].caption, "初始分数:003");
+    clickAt(centreOf({p3}, game->optTmpShape[1]));
+    EXPECT_TRUE(game->optTmpShape[1].value);
+    moveAt(centreOf({p3}, game->Label7));
+    EXPECT_TRUE(game->Label7.font.bold);
+    moveAt(at({p3}, 200, 200));
+    EXPECT_FALSE(game->Label7.font.bold);
+
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_FALSE(game->Picture3.visible);
+    EXPECT_FALSE(window->nextLevelPanel()->root()->isVisible());
+    EXPECT_EQ(game->focus, Focus::Window);
 }
 
 TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {

@@ -236,7 +236,8 @@ TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
     EXPECT_EQ(game.focus, Focus::Window);
 
     game.lbl_Click(3);
-    game.speedSetting = 100;
+    ASSERT_TRUE(game.hscSpeed.setValue(100));  // OK stores the bar as it stands
+    game.hscSpeed_Change();
     game.cmdOK_Click();
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.inGame);

@@ -1,0 +1,156 @@
+// The settings panel Picture1 as widgets: a table of its controls, each bound to its
+// record, with the handler each control's events run.
+#include "game/ui/settings_panel_view.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <array>
+
+#include "game/core/game.h"
+#include "game/ui/caption_widget.h"
+#include "game/ui/check_box_widget.h"
+#include "game/ui/list_widget.h"
+#include "game/ui/map_chart_view.h"
+#include "game/ui/map_preview_view.h"
+#include "game/ui/option_widget.h"
+#include "game/ui/panel_box.h"
+#include "game/ui/picture_button.h"
+#include "game/ui/scroll_bar_widget.h"
+#include "game/ui/text_area_widget.h"
+
+namespace youlong {
+
+namespace {
+
+// The boxes inside Picture1: picCont(n), the box holding it (-1 for Picture1), its look.
+struct BoxPlace {
+    int index;
+    int parent;
+    Backdrop backdrop;
+    bool border;
+};
+const BoxPlace kBoxes[] = {
+    {0, -1, Backdrop::Bamboo, true}, {1, -1, Backdrop::Clouds, true}, {3, -1, Backdrop::Plain, true},
+    {4, -1, Backdrop::Plain, true},  {5, -1, Backdrop::Plain, true},  {6, 5, Backdrop::Plain, false},
+};
+
+// Every caption of the panel: its lblC index and the box it lies in (-1 for Picture1).
+struct CaptionPlace {
+    int index;
+    int box;
+};
+const CaptionPlace kCaptions[] = {
+    {14, 0}, {1, 0}, {0, 0}, {2, 0}, {10, 0}, {11, 0}, {4, 0},  // initial settings
+    {15, 1}, {7, 1}, {8, 1}, {9, 1}, {25, 1},                   // game type
+    {12, 3}, {13, 3},                                           // the selected map's record
+    {27, 4}, {36, 4}, {35, 4},                                  // free play
+    {3, 5}, {37, 6},                                            // challenge
+    {5, -1}, {23, -1},                                          // credits
+};
+
+// The map browser's own paint widgets, the preview picCont(2) and the chart p1, kept
+// at their records' places in the custom-maps box and repainted with it.
+template <typename View, typename Record>
+class PaintedRecord : public BoundControl {
+public:
+    PaintedRecord(View* view, const Record& record) : view_(view), record_(record) {}
+    void sync() override {
+        view_->move(twipsToPixels(record_.box.left), twipsToPixels(record_.box.top));
+        view_->setVisible(record_.box.visible);
+        view_->refresh();
+    }
+
+private:
+    View* view_;
+    const Record& record_;
+};
+
+} // namespace
+
+SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispatch) : game_(game) {
+    const QPalette palette = QApplication::palette();
+    const QColor tooltip = palette.color(QPalette::ToolTipBase);
+    const QColor windowColour = palette.color(QPalette::Base);
+    Game* g = &game;
+    auto run = [&dispatch](std::function<void()> handler) { return runs(dispatch, std::move(handler)); };
+
+    root_ = new PanelBox(window, g->Picture1, {tooltip, Backdrop::Plain, true});
+    QObject::connect(root_, &PanelBox::hovered, root_, run([g] { g->Picture1_MouseMove(); }));
+
+    std::array<PanelBox*, 7> boxes{};
+    for (const BoxPlace& place : kBoxes) {
+        PanelBox* parent = place.parent < 0 ? root_ : boxes[static_cast<size_t>(place.parent)];
+        boxes[static_cast<size_t>(place.index)] = parent->add(new PanelBox(
+            parent, g->picCont[static_cast<size_t>(place.index)], {windowColour, place.backdrop, place.border}));
+    }
+    mapsPage_ = boxes[3];
+    preview_ = new MapPreviewView(g->preview, mapsPage_);
+    chart_ = new MapChartView(g->p1, mapsPage_);
+    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, g->preview));
+    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->p1));
+    for (const auto& binding : bindings_) mapsPage_->add(binding.get());
+
+    for (const CaptionPlace& place : kCaptions) {
+        PanelBox* box = place.box < 0 ? root_ : boxes[static_cast<size_t>(place.box)];
+        auto* caption = box->add(new CaptionWidget(box, g->lblC[static_cast<size_t>(place.index)]));
+        QObject::connect(caption, &CaptionWidget::clicked, caption, run([g, i = place.index] { g->lblC_Click(i); }));
+    }
+    for (auto* row : {&g->lblNO, &g->lblGK, &g->lblName})
+        for (PanelLabel& label : *row) boxes[6]->add(new CaptionWidget(boxes[6], label));
+
+    // The game type, two-player mode and the tree between them.
+    for (int i = 0; i < 3; ++i) {
+        auto* option = boxes[1]->add(new OptionWidget(boxes[1], g->optM[static_cast<size_t>(i)]));
+        QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptM(i); }));
+    }
+    auto* check = boxes[1]->add(new CheckBoxWidget(boxes[1], g->Check1));
+    QObject::connect(check, &CheckBoxWidget::clicked, check, run([g] { g->setCheck1(g->Check1.value == 0 ? 1 : 0); }));
+    for (const Line& line : g->Line1) boxes[1]->addLine(line);
+
+    // Speed, length and shape.
+    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed)), dispatch, g->hscSpeed,
+            [g] { g->hscSpeed_Change(); });
+    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen)), dispatch, g->hscLen, [g] { g->hscLen_Change(); });
+    for (int i = 0; i < 2; ++i) {
+        auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->optLen[static_cast<size_t>(i)]));
+        QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptLen(i); }));
+    }
+
+    // The pages' texts and the map list.
+    boxes[5]->add(new TextAreaWidget(boxes[5], g->txt[0]));
+    boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
+    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->File1));
+    QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, g](int index) {
+        dispatch([g, index] {
+            g->File1.listIndex = index;
+            g->File1_Click();
+        });
+    });
+    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->File1_DblClick(); }));
+
+    // The buttons.
+    struct ButtonPlace {
+        CommandButton* record;
+        std::function<void()> click, hover;
+    };
+    const ButtonPlace buttons[] = {
+        {&g->cmdMovie, [g] { g->cmdMovie_Click(); }, [g] { g->cmdMovie_MouseMove(); }},
+        {&g->cmdOK, [g] { g->cmdOK_Click(); }, [g] { g->cmdOK_MouseMove(); }},
+        {&g->cmdCancel, [g] { g->cmdCancel_Click(); }, [g] { g->cmdCancel_MouseMove(); }},
+    };
+    for (const ButtonPlace& b : buttons) {
+        auto* button = root_->add(new PictureButton(root_, *b.record));
+        QObject::connect(button, &PictureButton::clicked, button, run(b.click));
+        QObject::connect(button, &PictureButton::hovered, button, run(b.hover));
+    }
+    sync();
+}
+
+void SettingsPanelView::sync() { root_->sync(); }
+
+QWidget* SettingsPanelView::keyboardWidget(Focus focus) const {
+    if (focus != Focus::Picture1 || !game_.Picture1.visible || !game_.picCont[3].visible) return nullptr;
+    return mapList_;
+}
+
+} // namespace youlong

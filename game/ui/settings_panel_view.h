@@ -1,0 +1,47 @@
+// The settings panel Picture1 as widgets: a table of its controls, each bound to its
+// record, with the handler each control's events run.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "game/records/panel_controls.h"
+#include "game/ui/bound_control.h"
+#include "game/ui/panel_binding.h"
+
+namespace youlong {
+
+class Game;
+class ListWidget;
+class MapChartView;
+class MapPreviewView;
+class PanelBox;
+
+class SettingsPanelView {
+public:
+    SettingsPanelView(QWidget* window, Game& game, Dispatch dispatch);
+
+    // Brings every widget up to date with the records.
+    void sync();
+
+    // The widget that takes the keys for the model's focus, or null: the map list
+    // while the panel has the keys and the custom-maps page shows.
+    QWidget* keyboardWidget(Focus focus) const;
+
+    PanelBox* root() const { return root_; }
+    ListWidget* mapList() const { return mapList_; }
+    MapPreviewView* preview() const { return preview_; }  // picCont(2)
+    MapChartView* chart() const { return chart_; }        // p1
+
+private:
+    Game& game_;
+    PanelBox* root_ = nullptr;
+    PanelBox* mapsPage_ = nullptr;
+    MapPreviewView* preview_ = nullptr;
+    MapChartView* chart_ = nullptr;
+    ListWidget* mapList_ = nullptr;
+    std::vector<std::unique_ptr<BoundControl>> bindings_;  // of the widgets that are not bound themselves
+};
+
+} // namespace youlong

@@ -1,0 +1,23 @@
+// A read-only, borderless text of several lines bound to its record.
+#pragma once
+
+#include <QTextEdit>
+#include <string>
+
+#include "game/records/panel_controls.h"
+#include "game/ui/bound_control.h"
+
+namespace youlong {
+
+class TextAreaWidget : public QTextEdit, public BoundControl {
+    Q_OBJECT
+public:
+    TextAreaWidget(QWidget* box, const TextArea& record);
+    void sync() override;
+
+private:
+    const TextArea& record_;
+    std::string shown_;
+};
+
+} // namespace youlong

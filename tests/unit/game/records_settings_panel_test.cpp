@@ -1,0 +1,303 @@
+// The settings panel through its handlers: what it shows for the stored settings, the
+// type tree, the bars, the hero list, the records, the map choice and what OK stores.
+#include <gtest/gtest.h>
+
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+constexpr Colour kBlack = 0;
+
+class SettingsPanel : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        game.Form_Load();
+    }
+    void open() { game.lbl_Click(3); }
+    const std::string& caption(int i) const { return game.lblC[static_cast<size_t>(i)].caption; }
+    const PanelLabel& label(int i) const { return game.lblC[static_cast<size_t>(i)]; }
+
+    // Maps in Maps/ and in the list, named in the list's order.
+    void maps(const std::vector<std::string>& names) {
+        for (const std::string& name : names) writeMapFile(app / "Maps" / name, 0, 7);
+        game.File1.items = names;
+    }
+
+    std::vector<int> pinkLines() const {
+        std::vector<int> pink;
+        for (int i = 0; i < 7; ++i) {
+            const Line& l = game.Line1[static_cast<size_t>(i)];
+            if (l.colour == kPink) {
+                EXPECT_EQ(l.width, 2) << "Line1(" << i << ")";
+                pink.push_back(i);
+            } else {
+                EXPECT_EQ(l.colour, kBlack) << "Line1(" << i << ")";
+                EXPECT_EQ(l.width, 1) << "Line1(" << i << ")";
+            }
+        }
+        return pink;
+    }
+};
+
+TEST_F(SettingsPanel, TheFirstRunShowsTheDefaultsAndFreePlayWithNoHolder) {
+    ASSERT_FALSE(std::filesystem::exists(ini()));
+    open();
+    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_EQ(game.focus, Focus::Picture1);
+    EXPECT_TRUE(std::filesystem::exists(ini()));
+    EXPECT_EQ(std::filesystem::file_size(ini()), 0u) << "opening the panel writes nothing";
+    EXPECT_EQ(caption(1), "速度(080):");
+    EXPECT_EQ(caption(0), "长度(05):");
+    EXPECT_EQ(caption(4), "初始分数:002");
+    EXPECT_EQ(game.hscSpeed.value, 80);
+    EXPECT_EQ(game.hscLen.value, 5);
+    EXPECT_TRUE(game.optLen[0].value);
+    EXPECT_TRUE(label(10).font.bold);
+    EXPECT_FALSE(label(11).font.bold);
+    EXPECT_TRUE(game.optM[0].value);
+    EXPECT_TRUE(label(7).font.bold);
+    EXPECT_EQ(game.Check1.value, 0);
+    EXPECT_TRUE(game.picCont[4].visible);
+    EXPECT_FALSE(game.picCont[3].visible);
+    EXPECT_FALSE(game.picCont[5].visible);
+    EXPECT_EQ(caption(36), "最高分:000");
+    EXPECT_EQ(caption(35), "保持者:") << "a single player's empty holder shows no qox";
+    EXPECT_FALSE(game.cmdMovie.visible);
+    EXPECT_TRUE(pinkLines().empty());
+}
+
+TEST_F(SettingsPanel, TheThreePagesShareThePlaceOfTheCustomMapsPage) {
+    for (int page : {4, 5}) {
+        EXPECT_EQ(game.picCont[static_cast<size_t>(page)].left, game.picCont[3].left);
+        EXPECT_EQ(game.picCont[static_cast<size_t>(page)].top, game.picCont[3].top);
+    }
+}
+
+TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
+    struct Case {
+        int type;
+        std::vector<int> path;
+    };
+    const Case cases[] = {{0, {0, 3, 4, 5, 6}}, {1, {1, 3, 5, 6}}, {2, {2, 3, 6}}};
+    open();
+    game.lblC_Click(25);  // the caption ticks the box
+    ASSERT_EQ(game.Check1.value, 1);
+    EXPECT_EQ(game.twoPlayer, 1);
+    EXPECT_TRUE(label(25).font.bold);
+    EXPECT_EQ(label(25).foreColour, kPink);
+    for (const Case& c : cases) {
+        game.lblC_Click(7 + c.type);
+        EXPECT_EQ(game.gameMode, c.type);
+        EXPECT_EQ(pinkLines(), c.path) << "type " << c.type;
+        for (int i = 7; i <= 9; ++i) {
+            EXPECT_EQ(label(i).font.bold, i == 7 + c.type) << "type " << c.type << " caption " << i;
+            EXPECT_EQ(label(i).foreColour, i == 7 + c.type ? kPink : kBlack) << "type " << c.type << " caption " << i;
+        }
+        EXPECT_EQ(game.picCont[4].visible, c.type == 0);
+        EXPECT_EQ(game.picCont[3].visible, c.type == 1);
+        EXPECT_EQ(game.picCont[5].visible, c.type == 2);
+    }
+    game.lblC_Click(25);  // and clears it
+    EXPECT_EQ(game.Check1.value, 0);
+    EXPECT_EQ(game.twoPlayer, 0);
+    EXPECT_TRUE(pinkLines().empty());
+    for (int i = 7; i <= 9; ++i) EXPECT_EQ(label(i).foreColour, kBlack);
+    EXPECT_EQ(label(25).foreColour, kBlack);
+    EXPECT_FALSE(label(25).font.bold);
+    EXPECT_TRUE(label(9).font.bold) << "the chosen type stays bold";
+}
+
+TEST_F(SettingsPanel, TheBarsSetTheirCaptionsTheSettingsAndTheInitialScore) {
+    struct Case {
+        int length;
+        const char* lengthCaption;
+        const char* score;
+    };
+    const Case cases[] = {{13, "长度(13):", "初始分数:006"}, {50, "长度(50):", "初始分数:025"}, {7, "长度(07):", "初始分数:003"}};
+    open();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(game.hscLen.setValue(c.length));
+        game.hscLen_Scroll();
+        EXPECT_EQ(caption(0), c.lengthCaption);
+        EXPECT_EQ(caption(4), c.score);
+        EXPECT_EQ(game.initLength, c.length);
+    }
+    ASSERT_TRUE(game.hscSpeed.setValue(100));
+    game.hscSpeed_Change();
+    EXPECT_EQ(caption(1), "速度(100):");
+    EXPECT_EQ(game.speedSetting, 100);
+    EXPECT_FALSE(game.hscSpeed.setValue(1000)) << "the bar stops at its end, already reached";
+    EXPECT_EQ(game.hscSpeed.value, 100);
+}
+
+TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
+    settings(1000, 3, 7, 9, "", 5);
+    open();
+    EXPECT_EQ(game.hscSpeed.value, 100);
+    EXPECT_EQ(caption(1), "速度(100):");
+    EXPECT_EQ(game.hscLen.value, 5);
+    EXPECT_EQ(caption(0), "长度(05):");
+    EXPECT_TRUE(game.optLen[1].value);
+    EXPECT_TRUE(game.optM[0].value);
+    EXPECT_EQ(game.gameMode, 0);
+    EXPECT_EQ(game.Check1.value, 0);
+    game.cmdOK_Click();
+    EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
+    EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{5, 0, 0, 0}));
+    EXPECT_EQ(recordBytes(ini(), 4, 2), (std::vector<unsigned char>{0, 0}));
+    EXPECT_EQ(recordBytes(ini(), 8, 2), (std::vector<unsigned char>{0, 0}));
+}
+
+TEST_F(SettingsPanel, TheHeroListShowsLevelsTheSnakeKingAndThePairListInTwoPlayerMode) {
+    game.heroList1 = {{"甲", "乙", "丙", "", ""}, {12, 11, 10, 3, 0}};
+    game.heroList2 = {{"a 和 b", "", "", "", ""}, {4, 0, 0, 0, 0}};
+    ASSERT_TRUE(writeHeroList(ini(), 1, game.heroList1));
+    ASSERT_TRUE(writeHeroList(ini(), 2, game.heroList2));
+    open();
+    const char* levels[5] = {"蛇王", "蛇王", "10", "03", "00"};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(game.lblGK[i].caption, levels[i]) << i;
+        EXPECT_EQ(game.lblName[i].caption, game.heroList1.names[i]) << i;
+    }
+    EXPECT_EQ(caption(37), "过关斩将英雄榜");
+    game.lblC_Click(25);
+    EXPECT_EQ(caption(37), "过关斩将英雄榜(双雄)");
+    EXPECT_EQ(game.lblGK[0].caption, "04");
+    EXPECT_EQ(game.lblName[0].caption, "a 和 b");
+    EXPECT_EQ(game.lblName[1].caption, "");
+}
+
+TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
+    platform.settings[{"Youlong", "HighScore", "NO.1"}] = "37";
+    platform.settings[{"Youlong", "HighScore", "NO.1's Name"}] = "小明";
+    PairRecord pair;
+    pair.name1 = "甲";
+    pair.pairScore = 9;
+    ASSERT_TRUE(writePairRecord(ini(), pair));
+    open();
+    EXPECT_EQ(caption(36), "最高分:037");
+    EXPECT_EQ(caption(35), "保持者:小明");
+    game.lblC_Click(25);
+    EXPECT_EQ(caption(36), "最高分:009");
+    EXPECT_EQ(caption(35), "保持者:甲 和 qox") << "an empty pair name shows as qox";
+    game.lblC_Click(25);
+    EXPECT_EQ(caption(35), "保持者:小明");
+}
+
+TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTheBoxShowsItAgain) {
+    ASSERT_TRUE(writeMap(app / "Maps" / "a.8H", MapData{}));
+    ASSERT_TRUE(writeSoloRecord(app / "Maps" / "a.8H", 0, 20, "abc"));  // keeps a replay
+    game.File1.items = {"a.8H"};
+    open();
+    game.lblC_Click(8);
+    ASSERT_EQ(game.File1.listIndex, 0);
+    EXPECT_FALSE(game.cmdMovie.visible) << "choosing the type hides it, after the map was selected";
+    game.lblC_Click(25);
+    EXPECT_FALSE(game.cmdMovie.visible) << "two players have no replay";
+    game.lblC_Click(25);
+    EXPECT_TRUE(game.cmdMovie.visible) << "clearing the box shows the selected map's record again";
+    game.lblC_Click(7);
+    EXPECT_FALSE(game.cmdMovie.visible);
+    game.lblC_Click(8);
+    EXPECT_FALSE(game.cmdMovie.visible);
+}
+
+TEST_F(SettingsPanel, ThePointerMakesOneButtonBoldAtATime) {
+    open();
+    game.cmdOK_MouseMove();
+    EXPECT_TRUE(game.cmdOK.bold);
+    game.cmdCancel_MouseMove();
+    EXPECT_FALSE(game.cmdOK.bold);
+    EXPECT_TRUE(game.cmdCancel.bold);
+    game.cmdMovie_MouseMove();
+    EXPECT_FALSE(game.cmdCancel.bold);
+    EXPECT_TRUE(game.cmdMovie.bold);
+    game.Picture1_MouseMove();
+    EXPECT_FALSE(game.cmdOK.bold || game.cmdCancel.bold || game.cmdMovie.bold);
+}
+
+TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
+    maps({"a.8H", "b.8H", "c.8H"});
+    open();
+    ASSERT_TRUE(game.hscSpeed.setValue(90));
+    game.hscSpeed_Change();
+    ASSERT_TRUE(game.hscLen.setValue(12));
+    game.hscLen_Change();
+    game.chooseOptLen(1);
+    EXPECT_TRUE(label(11).font.bold);
+    EXPECT_FALSE(label(10).font.bold);
+    game.chooseOptM(1);
+    EXPECT_EQ(game.File1.listIndex, 0) << "the custom maps page selects the first map";
+    game.File1.listIndex = 2;
+    game.File1_Click();
+    game.setCheck1(1);
+    game.cmdOK_Click();
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_EQ(game.focus, Focus::Window);
+    EXPECT_TRUE(game.inGame);
+    EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{0x5A, 0, 0, 0}));
+    EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{0x0C, 0, 0, 0}));
+    EXPECT_EQ(recordBytes(ini(), 3, 2), (std::vector<unsigned char>{1, 0}));
+    EXPECT_EQ(recordBytes(ini(), 4, 2), (std::vector<unsigned char>{1, 0}));
+    EXPECT_EQ(recordBytes(ini(), 5, 2), (std::vector<unsigned char>{2, 0}));
+    EXPECT_EQ(recordBytes(ini(), 6, 6), (std::vector<unsigned char>{4, 0, 'c', '.', '8', 'H'}));
+    EXPECT_EQ(recordBytes(ini(), 8, 2), (std::vector<unsigned char>{1, 0}));
+    EXPECT_EQ(game.Timer1.interval(), 70);
+}
+
+TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAMissingMapLeavesNoneSelected) {
+    maps({"a.8H", "b.8H", "c.8H"});
+    settings(80, 5, 0, 1, "b.8H");  // stored with index 0: the name decides
+    open();
+    EXPECT_TRUE(game.picCont[3].visible);
+    EXPECT_EQ(game.File1.listIndex, 1);
+    game.cmdCancel_Click();
+
+    settings(80, 5, 0, 1, "gone.8H");
+    open();
+    EXPECT_EQ(game.File1.listIndex, -1);
+}
+
+TEST_F(SettingsPanel, OkWithCustomMapsAndNoMapSaysSoAndStartsAndWritesNothing) {
+    for (bool anyMaps : {false, true}) {
+        SCOPED_TRACE(anyMaps ? "maps in the folder" : "no maps");
+        std::filesystem::remove(ini());
+        if (anyMaps) maps({"a.8H"});
+        open();
+        game.chooseOptM(1);
+        game.File1.listIndex = -1;
+        platform.messages.clear();
+        game.cmdOK_Click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].text.find(anyMaps ? "选一张地图" : "还没有地图"), std::string::npos)
+            << platform.messages[0].text;
+        EXPECT_TRUE(game.Picture1.visible);
+        EXPECT_EQ(game.focus, Focus::Picture1);
+        EXPECT_FALSE(game.inGame);
+        EXPECT_EQ(std::filesystem::file_size(ini()), 0u);
+        game.cmdCancel_Click();
+    }
+}
+
+TEST_F(SettingsPanel, EnterPressesOkEscPressesCancelAndNeitherQuits) {
+    open();
+    ASSERT_TRUE(game.hscSpeed.setValue(30));
+    game.hscSpeed_Change();
+    game.Picture1_KeyDown(kKeyEsc);
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_FALSE(platform.ended);
+    EXPECT_EQ(std::filesystem::file_size(ini()), 0u) << "Cancel stores nothing";
+    open();
+    EXPECT_EQ(caption(1), "速度(080):") << "reopening shows the stored speed, not the cancelled one";
+    game.Picture1_KeyDown(kKeyLeft);
+    EXPECT_TRUE(game.Picture1.visible);
+    game.Picture1_KeyDown(kKeyEnter);
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_TRUE(game.inGame);
+    EXPECT_EQ(game.Timer1.interval(), 80);
+}
+
+} // namespace
+} // namespace youlong
