@@ -89,6 +89,12 @@ bool showsLevelTwo(const FieldShot& f) {
     return f.at({6, 2}) == kObstacle && f.at({17, 11}) == kObstacle && f.at({4, 3}) != kObstacle;
 }
 
+// The next-level panel, centred: its grey and its magenta title ("恭喜获得03条命!").
+bool showsPanel(const QImage& shot) {
+    const QRect panel(512 - 158, 384 - 126, 317, 253);
+    return !boxOf(shot, 0xE0E0E0, panel).isEmpty() && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
+}
+
 class ChallengeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,13 +173,18 @@ TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) 
             ASSERT_TRUE(waitFor([&] { return showsLevelOne(field()) && field().at({11, 8}) == kHead; }));
         }
         playUntilTheLifeEnds();
-        lost = waitFor([&] { return !boxOf(x.screenshot(), kRed, banner).isEmpty(); }, 3s);
+        ASSERT_TRUE(waitFor([&] {
+            const QImage shot = x.screenshot();
+            lost = !boxOf(shot, kRed, banner).isEmpty();
+            return lost || showsPanel(shot);
+        })) << "neither the next-level panel nor \"Game Over\"";
     }
     ASSERT_FALSE(lost) << "no run of level 1 won a life";
 
     // The next-level panel holds the keys: Enter is its command and level 2 begins.
     x.key("Return");
     EXPECT_TRUE(waitFor([&] { return showsLevelTwo(field()); }, 20s)) << "level 2's bars never showed";
+    EXPECT_FALSE(showsPanel(x.screenshot()));
     EXPECT_TRUE(waitFor([&] { return field().at({11, 7}) == kHead; })) << "the head on level 2's start cell";
 
     x.key("Escape");
