@@ -130,7 +130,7 @@ void EditorWindow::buildPanel() {
     line2->addWidget(caption(QStringLiteral(".8H"), panel));
     line2->addStretch();
 
-    QLabel* credit = caption(QStringLiteral("程序设计:游龙工作室"), panel);
+    QLabel* credit = caption(QStringLiteral("程序设计:游龙小组"), panel);
     credit->setStyleSheet(QStringLiteral("color: #0000FF"));
 
     auto* lines = new QVBoxLayout(panel);

@@ -26,7 +26,7 @@ const LabelDesign kLabels[24] = {
     {"退出", kMagenta, fangSong(42)},
     {"退出", kBlue, fangSong(42)},
     {"00", kRed, fangSong(42)},
-    {"程序设计:游龙工作室", kBlue, fangSong(26.25)},
+    {"程序设计:游龙小组", kBlue, fangSong(26.25)},
     {"000", kBlue, fangSong(42)},
     {"挑战", kMagenta, fangSong(26.25)},
     {"(保持者)", kBlue, fangSong(36)},

@@ -10,7 +10,7 @@ namespace youlong {
 namespace {
 
 constexpr Colour kNameBlue = kBlue;
-const char* const kCredit = "游龙无双 V1.6 程序设计:游龙工作室";
+const char* const kCredit = "游龙无双 V1.6 程序设计:游龙小组";
 
 // Length in bytes of the UTF-8 sequence a lead byte opens; 0 for a byte that opens none.
 int sequenceLength(unsigned char lead) {
