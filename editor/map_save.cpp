@@ -5,6 +5,7 @@
 
 #include "editor/map_folder.h"
 #include "editor/numeric_text.h"
+#include "mapfile/replay_file_name.h"
 
 namespace youlong::editor {
 
@@ -63,6 +64,12 @@ void MapEditor::cmdSave_Click() {
     const std::string name = trimSpaces(form_.text3.text);
     if (!isMapName(name)) {
         error("地图名称不能含有 / 或 \\ ,也不能是 . 或 .. ,请换一个名称!");
+        requestFocus(Control::Text3);
+        return;
+    }
+
+    if (isLiveRecordingName(name + ".8H")) {
+        error("地图名称不能是 " + name + " :游戏录像用的临时文件叫 temp.mov 和 temp.fod,\n这张地图的回放会和它们同名。请换一个名称!");
         requestFocus(Control::Text3);
         return;
     }

@@ -135,13 +135,14 @@ bool writeMap(const std::filesystem::path& path, const MapData& map) {
     return ok;
 }
 
-bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName) {
+bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName,
+                     int16_t hasReplay) {
     RecordFile file;
     if (!openForRecord(file, path, n)) return false;
     RecordData scoreData, nameData, flagData;
     bool ok = file.write(4, scoreData.putLong(score));
     ok &= file.write(n + kHolderName, nameData.putString(holderName));
-    ok &= file.write(n + kHasReplay, flagData.putInteger(1));
+    ok &= file.write(n + kHasReplay, flagData.putInteger(hasReplay));
     return ok;
 }
 

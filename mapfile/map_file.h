@@ -70,7 +70,9 @@ bool writeMap(const std::filesystem::path& path, const MapData& map);
 // the file's record 1 still holds n: a map the editor has replaced meanwhile with
 // another count, or a damaged one whose count is negative or more than it holds, keeps
 // its obstacles intact and the writer returns false.
-bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName);
+// writeSoloRecord's hasReplay is record N + 6: 1 only when this record game's replay is kept.
+bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName,
+                     int16_t hasReplay = 1);
 bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length);
 bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record);
 

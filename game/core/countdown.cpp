@@ -22,7 +22,10 @@ void Game::StartCountdown() {
 void Game::Timer3_Timer() {
     // The count stops at 0: the collision watch ends the life there, and the display
     // never shows a negative number of seconds.
-    if (timeLeft > 0) --timeLeft;
+    // A replay's countdown never runs out by itself: its pace against the steps is not
+    // the record game's (no waits before the steps keys made), so the recording says at
+    // which step the time was up.
+    if (timeLeft > (replaying ? 1 : 0)) --timeLeft;
     setCaption(6, format00(timeLeft));
 }
 

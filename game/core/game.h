@@ -125,6 +125,8 @@ private:
 public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
     void Form_Load();
+    // The screen's size, the grid from it, and the shapes made one cell large.
+    void measureScreen();
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
@@ -247,6 +249,7 @@ public:
     // ==== game/flow/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
     void Start();  // the "开始" command: sets up a whole game from Youlong.ini
+    void startGame();  // the same from the settings held in memory
     bool inGame = false;
     bool playScreen = false;
     std::string holderName;  // also the maps' and the name box's
@@ -388,10 +391,20 @@ public:
     // ==== game/records/record_replay.cpp: keeping the record game's replay ====
 private:
     bool keepRecordReplay();
+    bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since
+
+    // ==== game/core/replay_events.cpp: what a recording holds besides the turns ====
+    void takePausePoint();
+    // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
+    void recordAfterStep(int16_t what);
+    bool turnDueNow() const;  // in a replay: the waiting record is a turn for this step
+    void replayEventsAfterStep();
 
 public:
     // ==== game/records/replay_launcher.cpp ====
     void cmdMovie_Click();  // the replay button
+    // Opens the selected map's kept replay and arms playback for the next game start.
+    void openReplay();
     // Shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
 

@@ -70,10 +70,9 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode == kKeySpace) {
         if (!roundLive) return;
         if (score1 > 0 && !pausePenaltyTaken && twoPlayer == 0) {
-            score1 -= 1;
             pausePenaltyTaken = true;
-            showScore(snake(1));
-            playSound("Pause.wav");
+            takePausePoint();
+            recordAfterStep(kPaidPauseRecord);  // a replay has no pauses, but pays this point
         }
         if (pairScore > 0 && !pausePenaltyTaken && twoPlayer == 1) {
             pairScore -= 1;

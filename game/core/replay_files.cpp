@@ -8,8 +8,17 @@ namespace youlong {
 void ReplayFiles::openRecording(const std::filesystem::path& movies, bool makeFolder) {
     std::error_code ec;
     if (makeFolder) std::filesystem::create_directories(movies, ec);
+    movies_ = movies;
     moves_ = RecordFile(movies / "temp.mov");
     food_ = RecordFile(movies / "temp.fod");
+    writeFailed_ = false;
+}
+
+void ReplayFiles::clearRecording() {
+    if (movies_.empty()) return;
+    moves_ = RecordFile(movies_ / "temp.mov", OpenMode::Replace);
+    food_ = RecordFile(movies_ / "temp.fod", OpenMode::Replace);
+    writeFailed_ = false;
 }
 
 void ReplayFiles::closeRecording() {
@@ -24,30 +33,34 @@ void ReplayFiles::openPlayed(const std::filesystem::path& moves, const std::file
 
 void ReplayFiles::writeMove(int recNo, const MoveRecord& record) {
     RecordData data;
-    moves_.write(recNo, data.putInteger(record.direction).putInteger(record.tick));
+    if (!moves_.write(recNo, data.putInteger(record.direction).putInteger(record.tick))) writeFailed_ = true;
 }
 
 void ReplayFiles::writeFood(int recNo, const FoodRecord& record) {
     RecordData data;
-    food_.write(recNo, data.putLong(record.x).putLong(record.y));
+    if (!food_.write(recNo, data.putLong(record.x).putLong(record.y))) writeFailed_ = true;
 }
 
-MoveRecord ReplayFiles::readPlayedMove(int recNo) {
+MoveRecord decodeMove(RecordReader record) {
     MoveRecord m;
-    if (auto r = playedMoves_.read(recNo)) {
-        m.direction = r->getInteger();
-        m.tick = r->getInteger();
-    }
+    m.direction = record.getInteger();
+    m.tick = record.getInteger();
     return m;
 }
 
-FoodRecord ReplayFiles::readPlayedFood(int recNo) {
+FoodRecord decodeFood(RecordReader record) {
     FoodRecord f;
-    if (auto r = playedFood_.read(recNo)) {
-        f.x = r->getLong();
-        f.y = r->getLong();
-    }
+    f.x = record.getLong();
+    f.y = record.getLong();
     return f;
+}
+
+MoveRecord ReplayFiles::readPlayedMove(int recNo) {
+    return decodeMove(playedMoves_.read(recNo).value_or(RecordReader{}));
+}
+
+FoodRecord ReplayFiles::readPlayedFood(int recNo) {
+    return decodeFood(playedFood_.read(recNo).value_or(RecordReader{}));
 }
 
 void ReplayFiles::closePlayed() {

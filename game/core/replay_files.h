@@ -9,6 +9,9 @@
 namespace youlong {
 
 // MoveRecord: direction and tick as two Integers. FoodRecord: x and y as two Longs.
+MoveRecord decodeMove(RecordReader record);
+FoodRecord decodeFood(RecordReader record);
+
 class ReplayFiles : public ReplayStore {
 public:
     // Opens movies/temp.mov and movies/temp.fod for the whole run; start-up makes the
@@ -16,19 +19,22 @@ public:
     void openRecording(const std::filesystem::path& movies, bool makeFolder = false);
     void closeRecording();
     bool recording() const { return moves_.isWritable() && food_.isWritable(); }
+    // True while every record of the present recording reached its file.
+    bool recordingWhole() const { return recording() && !writeFailed_; }
 
-    // Opens a kept replay for playback; a missing file is created empty.
-    void openPlayed(const std::filesystem::path& moves, const std::filesystem::path& food);
-
+    void clearRecording() override;
     void writeMove(int recNo, const MoveRecord& record) override;
     void writeFood(int recNo, const FoodRecord& record) override;
+    void openPlayed(const std::filesystem::path& moves, const std::filesystem::path& food) override;
     MoveRecord readPlayedMove(int recNo) override;
     FoodRecord readPlayedFood(int recNo) override;
     void closePlayed() override;
 
 private:
+    std::filesystem::path movies_;
     RecordFile moves_;
     RecordFile food_;
+    bool writeFailed_ = false;
     RecordFile playedMoves_;
     RecordFile playedFood_;
 };

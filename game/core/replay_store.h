@@ -2,16 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace youlong {
 
 // A change of snake 1's direction and the step (tickCount) at which it took effect.
 // The tick stays 16 bits: the kept replays on disk hold it so, and the step compares it so.
+// Two more kinds of record say what else happened right after the step of their tick,
+// so that a replay repeats the record game's score and end: the turns alone cannot
+// tell them. A turn and such a record may share a tick; the turn comes first.
 struct MoveRecord {
     int16_t direction = 0;
     int16_t tick = 0;
     friend bool operator==(const MoveRecord&, const MoveRecord&) = default;
 };
+inline constexpr int16_t kPaidPauseRecord = 32;  // a pause that cost a point (the space bar's code)
+inline constexpr int16_t kTimeUpRecord = 1;      // the countdown ran out
 
 // A cell where the food was put, in twips of the recording screen.
 struct FoodRecord {
@@ -25,8 +31,13 @@ struct FoodRecord {
 class ReplayStore {
 public:
     virtual ~ReplayStore() = default;
+    // Empties the temporary files: a round's recording never carries records of an
+    // earlier, longer one.
+    virtual void clearRecording() = 0;
     virtual void writeMove(int recNo, const MoveRecord& record) = 0;
     virtual void writeFood(int recNo, const FoodRecord& record) = 0;
+    // Opens a kept replay for playback; a missing file is created empty.
+    virtual void openPlayed(const std::filesystem::path& moves, const std::filesystem::path& food) = 0;
     virtual MoveRecord readPlayedMove(int recNo) = 0;
     virtual FoodRecord readPlayedFood(int recNo) = 0;
     // Closes the two files of the replay being played.

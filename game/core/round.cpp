@@ -29,7 +29,10 @@ void Game::StartRound() {
     replaying = false;
     movieRecNo = 0;
     tickCount = 0;
-    if (replayStore) replayStore->writeFood(1, FoodRecord{foodRecX, foodRecY});
+    if (replayStore) {
+        replayStore->clearRecording();
+        replayStore->writeFood(1, FoodRecord{foodRecX, foodRecY});
+    }
     pausePenaltyTaken = true;
 
     cmd[0].visible = false;

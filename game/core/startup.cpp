@@ -13,17 +13,25 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
 
 } // namespace
 
+void Game::measureScreen() {
+    screenW = platform_.screenWidthTwips();
+    screenH = platform_.screenHeightTwips();
+    computeGrid();
+    const auto cell = static_cast<float>(cellSize);
+    for (Shape* shape : {&cmd[0], &cmdB[0], &imgFood}) {
+        shape->width = cell;
+        shape->height = cell;
+    }
+}
+
 void Game::Form_Load() {
     appDir = platform_.programDir();
     soundsDir = platform_.soundsDir();
-    screenW = platform_.screenWidthTwips();
-    screenH = platform_.screenHeightTwips();
+    measureScreen();
 
     setUpMapLists();
     setUpMapChart();
     chartStale = false;
-
-    computeGrid();
 
     platform_.setScreenSaverRunning(true);
     platform_.takeOverScreen();
@@ -31,16 +39,10 @@ void Game::Form_Load() {
     inGame = false;
     playScreen = false;
 
-    const auto cell = static_cast<float>(cellSize);
-    for (ShapeArray* snake : {&cmd, &cmdB}) {
-        (*snake)[0].width = cell;
-        (*snake)[0].height = cell;
-        (*snake)[0].visible = false;
-    }
+    cmd[0].visible = false;
+    cmdB[0].visible = false;
     ate1 = false;
     crashed = false;
-    imgFood.width = cell;
-    imgFood.height = cell;
     imgFood.visible = false;
     wantDir1 = 0;
 

@@ -98,10 +98,7 @@ inline void Game::recordOrReplayTurn() {
         if (replayStore)
             replayStore->writeMove(movieRecNo, MoveRecord{static_cast<int16_t>(movieDir), static_cast<int16_t>(movieTick)});
     }
-    // A record holds its tick in 16 bits, so a game past 32767 steps compares it that
-    // way; tick 0 is a read past the last record and never matches. Kept so: recorded
-    // games play back only with this very comparison.
-    if (replaying && movieTick != 0 && static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount)) {
+    if (replaying && turnDueNow()) {
         // A recorded direction passed the reversal test when it was recorded.
         wantDir1 = movieDir;
         movieRecNo += 1;
@@ -134,10 +131,12 @@ inline void Game::recordOrReplayTurn() {
     }
 }
 
-// Each step is followed by its snake's watch pass.
+// Each step is followed by its snake's watch pass; in a replay, by what the record game
+// did after that step (a paid pause, the time running out).
 void Game::Timer1_Timer() {
     stepSnake(snake(1));
     Timer5_Timer();
+    if (replaying) replayEventsAfterStep();
 }
 
 void Game::Timer4_Timer() {

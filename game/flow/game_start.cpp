@@ -21,6 +21,11 @@ void Game::lbl_Click(int index) {
 }
 
 void Game::Start() {
+    readAllSettings(iniPath(), *this);
+    startGame();
+}
+
+void Game::startGame() {
     pausePenaltyTaken = true;
     newRecord = false;
     platform_.showCursor(false);
@@ -29,7 +34,6 @@ void Game::Start() {
     roundLive = true;
     for (int i : {0, 1, 2, 3, 4, 5, 7, 14, 15}) lbl[i].visible = false;
 
-    readAllSettings(iniPath(), *this);
     // A damaged file must not make a snake of a million elements or a timer that
     // never ticks: values outside the panel's ranges are brought back into them.
     if (speedSetting == 0) speedSetting = 80;

@@ -88,6 +88,8 @@ bool Game::loadCustomMap() {
     LayoutScoreBoard();
     buildMapField(map);
     foodRecNo = 0;
+    // A recorded game starts with empty files, so a kept replay holds this game alone.
+    if (!replaying && replayStore) replayStore->clearRecording();
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.
     if (replaying && replayLength >= 5 && replayLength <= 50) {
         initLength = replayLength;

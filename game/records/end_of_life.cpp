@@ -84,6 +84,8 @@ void Game::EndLife() {
     roundLive = false;
     Timer1.setEnabled(false);
     Timer4.setEnabled(false);
+    // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
+    if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
     if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;
@@ -139,7 +141,8 @@ void Game::EndLife() {
     }
     wantDir1 = 0;
     dir1 = 0;
-    if (gameMode == 1 && !replaying) keepRecordReplay();
+    // The flag the name entry stores: only a replay of this very game belongs to the record.
+    if (gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 

@@ -22,10 +22,9 @@ void Game::Text1_KeyPress(int keyAscii) {
 
     holderName = name;
     if (gameMode != 0) {
-        hasReplay = 1;
         if (mapPath().empty()) {
             reportNoMap("纪录");
-        } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName)) {
+        } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, hasReplay)) {
             reportFailedWrite("这张地图的纪录");
         }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {

@@ -2,59 +2,108 @@
 #include <system_error>
 
 #include "game/core/game.h"
-#include "game/records/record_replay.h"
+#include "mapfile/map_file.h"
+#include "mapfile/replay_file_name.h"
 
 namespace youlong {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// What the player is told when a record game keeps no replay.
+constexpr const char* kReplayWhat = "这局的回放";
+constexpr const char* kLiveFilesName =
+    "这张地图名为 temp，它的回放会和录像用的临时文件 temp.mov、temp.fod 同名，\n"
+    "所以不保存回放。纪录照常保存；给地图换个名字就能保存回放了。";
+
+bool copied(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
 }
 
-// Copies a recording to a scratch file; a failed copy (a full disk) touches no replay
-// kept before.
-bool copyPrepared(const std::filesystem::path& from, const std::filesystem::path& scratch) {
+bool renamed(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    const bool copied = std::filesystem::copy_file(from, scratch, std::filesystem::copy_options::overwrite_existing, ec);
-    return copied && !ec;
+    fs::rename(from, to, ec);
+    return !ec;
 }
+
+bool present(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+void removeQuietly(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+// One kept file and the names it passes through while it is replaced.
+struct KeptFile {
+    fs::path live, kept, fresh, old;
+    bool hadOld = false;
+    bool freshInPlace = false;
+
+    KeptFile(const fs::path& movies, const std::string& liveName, const std::string& keptName)
+        : live(movies / liveName), kept(movies / keptName), fresh(movies / (keptName + ".part")),
+          old(movies / (keptName + ".old")) {}
+
+    // The new copy beside the old file; nothing kept before is touched.
+    bool prepare() { return copied(live, fresh); }
+    bool moveOldAside() {
+        hadOld = present(kept);
+        return !hadOld || renamed(kept, old);
+    }
+    bool putFreshInPlace() { return freshInPlace = renamed(fresh, kept); }
+    // Back to the pair kept before, as far as the folder lets us; an old file that
+    // cannot take its name again stays beside it rather than be lost.
+    void putOldBack() {
+        if (freshInPlace) removeQuietly(kept);
+        if (hadOld && !renamed(old, kept)) stranded = true;
+    }
+    void tidy() {
+        removeQuietly(fresh);
+        if (!stranded) removeQuietly(old);
+    }
+    bool stranded = false;
+};
 
 } // namespace
 
-std::string replayFileName(const std::string& mapFile, const std::string& extension) {
-    return replaceAll(mapFile, "8H", extension);
-}
-
+// Both files and the map's record N + 7 change together or not at all: new copies are
+// written beside the old pair, the old pair steps aside, the copies take its names and
+// the length is written last; any failure puts the old pair back.
 bool Game::keepRecordReplay() {
     if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
-    const std::filesystem::path movies = appDir / "Movies";
-    const std::filesystem::path mov = movies / replayFileName(mapFile, "mov");
-    const std::filesystem::path fod = movies / replayFileName(mapFile, "fod");
-    const std::filesystem::path movScratch = movies / (mov.filename().string() + ".part");
-    const std::filesystem::path fodScratch = movies / (fod.filename().string() + ".part");
-
+    // The replay files would be the live recording, overwritten by the next round.
+    if (isLiveRecordingName(mapFile)) {
+        if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
+        replayFailureTold_ = true;
+        return false;
+    }
+    const fs::path movies = appDir / "Movies";
+    // A recording that could not be written whole is not this game.
+    bool ok = replayFiles.recordingWhole();
     replayFiles.closeRecording();
-    // Scratch copies first, then the map's record, then the copies take their names:
-    // whichever step fails, the map and its earlier replay still belong together.
-    bool ok = copyPrepared(movies / "temp.mov", movScratch) &&
-              copyPrepared(movies / "temp.fod", fodScratch) &&
-              writeReplayLength(mapPath(), blockCount, initLength);
-    std::error_code ec;
+
+    KeptFile mov(movies, "temp.mov", replayFileName(mapFile, "mov"));
+    KeptFile fod(movies, "temp.fod", replayFileName(mapFile, "fod"));
+    ok = ok && mov.prepare() && fod.prepare();
     if (ok) {
-        std::filesystem::rename(movScratch, mov, ec);
-        ok = !ec;
+        ok = mov.moveOldAside() && fod.moveOldAside() && mov.putFreshInPlace() && fod.putFreshInPlace() &&
+             writeReplayLength(mapPath(), blockCount, initLength);
+        if (!ok) {
+            mov.putOldBack();
+            fod.putOldBack();
+        }
     }
-    if (ok) {
-        std::filesystem::rename(fodScratch, fod, ec);
-        ok = !ec;
-    }
-    std::filesystem::remove(movScratch, ec);
-    std::filesystem::remove(fodScratch, ec);
+    mov.tidy();
+    fod.tidy();
     replayFiles.openRecording(movies);
-    if (!ok) reportFailedWrite("这局的回放");
+
+    // A folder that stays unwritable is told about once, not at every record.
+    if (!ok && !replayFailureTold_) reportFailedWrite(kReplayWhat);
+    replayFailureTold_ = !ok;
     return ok;
 }
 

@@ -9,9 +9,11 @@
 #include "game/ui/qt_platform.h"
 #include "game/ui/system_leak_suppressions.h"
 #include "game/ui/termination_signals.h"
+#include "game/ui/verify_replay.h"
 #include "mapfile/runtime_folder.h"
 
 int main(int argc, char** argv) {
+    if (youlong::wantsVerifyReplay(argc, argv)) return youlong::verifyReplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Youlong"));
     QApplication::setOrganizationName(QStringLiteral("Youlong"));

@@ -14,7 +14,16 @@ public:
     std::map<int, MoveRecord> playedMoves;  // the replay being played
     std::map<int, FoodRecord> playedFoods;
     int closeCalls = 0;
+    std::filesystem::path openedMoves, openedFood;  // the last replay opened for playback
 
+    void clearRecording() override {
+        moves.clear();
+        foods.clear();
+    }
+    void openPlayed(const std::filesystem::path& m, const std::filesystem::path& f) override {
+        openedMoves = m;
+        openedFood = f;
+    }
     void writeMove(int recNo, const MoveRecord& r) override { moves[recNo] = r; }
     void writeFood(int recNo, const FoodRecord& r) override { foods[recNo] = r; }
     MoveRecord readPlayedMove(int recNo) override {

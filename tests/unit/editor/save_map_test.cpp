@@ -80,6 +80,7 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         {true, "5", "0", "a\\b", nullptr, Control::Text3},
         {true, "5", "0", ".", nullptr, Control::Text3},
         {true, "5", "0", " .. ", nullptr, Control::Text3},
+        {true, "5", "0", " temp ", nullptr, Control::Text3},  // its replay would be the live recording
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.limit) + "|" + c.score + "|" + c.name);

@@ -42,14 +42,15 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         Game g(p);
         startFreePlay(g, p, {.speed = 100, .gameMode = 1, .replayStore = &store});
         std::mt19937 rng(seed);
-        // No pauses: the point a pause costs is not part of the recording.
-        std::uniform_int_distribution<int> gap(0, 1200), arrow(kKeyLeft, kKeyDown);
+        // Now and then a pause, whose point the recording keeps.
+        std::uniform_int_distribution<int> gap(0, 1200), key(kKeyLeft - 1, kKeyDown);
         while (!g.crashed && g.now() < 600000) {
             g.advanceTo(g.now() + gap(rng));
-            int k = arrow(rng);
+            const int k = key(rng) < kKeyLeft ? kKeySpace : key(rng);
             g.handleEvent([&] { g.Form_KeyDown(k, 0); });
+            g.advanceTo(g.now());
         }
-        if (!g.crashed || g.score1 <= 2) continue;  // a kept replay always has a meal
+        if (!g.crashed || store.foods.size() < 2) continue;  // a kept replay always has a meal
         const int endTick = g.tickCount;
         const int16_t endScore = g.score1;
 

@@ -1,5 +1,5 @@
 // Every outcome of an ended life or a met target: sounds, boxes, lives and what is stored at once.
-#include "game/records/record_replay.h"
+#include "mapfile/replay_file_name.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

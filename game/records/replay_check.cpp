@@ -1,0 +1,174 @@
+// Playing a kept replay headless: the files checked first, then the game run to its end.
+#include "game/records/replay_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+#include "game/core/game.h"
+#include "mapfile/file_name.h"
+#include "mapfile/map_file.h"
+#include "mapfile/record_file.h"
+#include "game/core/replay_files.h"
+#include "mapfile/replay_file_name.h"
+
+namespace youlong {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMoveBytes = 4;   // direction and tick
+constexpr size_t kFoodBytes = 8;   // x and y
+// Far beyond any game played by hand; only a broken loop below could reach it.
+constexpr int kStepLimit = 10'000'000;
+
+bool isRegularFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+// The records of one replay file, read in one go: a check plays thousands of steps in
+// milliseconds, and a read of the disk for every turn would cost more than the game.
+// Past the end, records read as zeros, as from the file itself.
+class LoadedRecords {
+public:
+    bool load(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (!in) return false;
+        bytes_.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+        in.seekg(0);
+        return static_cast<bool>(in.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size())));
+    }
+    int64_t count() const { return static_cast<int64_t>((bytes_.size() + kRecordSize - 1) / kRecordSize); }
+    // A last record cut short was not written by the game.
+    bool whole(size_t recordBytes) const {
+        const size_t tail = bytes_.size() % kRecordSize;
+        return tail == 0 || tail >= recordBytes;
+    }
+    RecordReader read(int64_t number) const {
+        RecordBytes slot{};
+        const size_t from = static_cast<size_t>(number - 1) * kRecordSize;
+        if (number >= 1 && from < bytes_.size())
+            std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(from), std::min(kRecordSize, bytes_.size() - from),
+                        slot.begin());
+        return RecordReader(slot);
+    }
+
+private:
+    std::vector<char> bytes_;
+};
+
+// The replay being checked, held in memory; nothing is recorded while it plays.
+class LoadedReplay : public ReplayStore {
+public:
+    LoadedRecords moves, food;
+    void clearRecording() override {}
+    void writeMove(int, const MoveRecord&) override {}
+    void writeFood(int, const FoodRecord&) override {}
+    void openPlayed(const fs::path&, const fs::path&) override {}
+    MoveRecord readPlayedMove(int recNo) override { return decodeMove(moves.read(recNo)); }
+    FoodRecord readPlayedFood(int recNo) override { return decodeFood(food.read(recNo)); }
+    void closePlayed() override {}
+};
+
+// What makes the two files a recording this screen can play, or why not.
+std::string recordingProblem(const Game& g, LoadedReplay& replay) {
+    if (!replay.moves.whole(kMoveBytes) || !replay.food.whole(kFoodBytes)) return "the replay files are damaged";
+    if (replay.food.count() < 1) return "the food file holds no food";
+    for (int n = 1; n <= replay.moves.count(); ++n) {
+        const MoveRecord m = replay.readPlayedMove(n);
+        const bool turn = m.direction >= kKeyLeft && m.direction <= kKeyDown;
+        const bool event = m.direction == kPaidPauseRecord || m.direction == kTimeUpRecord;
+        if (!(turn || event) || m.tick == 0) return "the direction file is damaged";
+    }
+    const int32_t width = g.gridCols * g.cellSize, height = g.gridRows * g.cellSize;
+    for (int n = 1; n <= replay.food.count(); ++n) {
+        const FoodRecord f = replay.readPlayedFood(n);
+        if (f.x < 0 || f.y < 0 || f.x >= width || f.y >= height || f.x % g.cellSize != 0 || f.y % g.cellSize != 0)
+            return "the food cells do not lie on this screen's grid (damaged, or recorded on another screen)";
+    }
+    return {};
+}
+
+ReplayCheck::Cell headCell(const Game& g) {
+    const double cs = g.cellSize;
+    return {static_cast<int>(std::lround(g.cmd[0].left / cs)), static_cast<int>(std::lround(g.cmd[0].top / cs))};
+}
+
+} // namespace
+
+ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads) {
+    ReplayCheck check;
+    const fs::path mapPath = appDir / "Maps" / mapFile;
+    if (!isPlainFileName(mapFile) || !isRegularFile(mapPath)) {
+        check.problem = "there is no map " + mapPath.string();
+        return check;
+    }
+    const MapData map = readMap(mapPath);
+    check.recordScore = clampScore(map.highScore);
+    if (map.hasReplay != 1) {
+        check.problem = "the map keeps no replay";
+        return check;
+    }
+    const fs::path mov = appDir / "Movies" / replayFileName(mapFile, "mov");
+    const fs::path fod = appDir / "Movies" / replayFileName(mapFile, "fod");
+    if (!isRegularFile(mov) || !isRegularFile(fod)) {
+        check.problem = "the replay files " + mov.string() + " and " + fod.string() + " are not both there";
+        return check;
+    }
+
+    LoadedReplay replay;
+    if (!replay.moves.load(mov) || !replay.food.load(fod)) {
+        check.problem = "the replay files cannot be read";
+        return check;
+    }
+    Game g(platform);
+    g.appDir = appDir;
+    g.measureScreen();
+    check.problem = recordingProblem(g, replay);
+    if (!check.problem.empty()) return check;
+
+    // The stored speed and shape, as the replay button plays it; the map is this one.
+    readAllSettings(appDir / "Youlong.ini", g);
+    g.gameMode = 1;
+    g.twoPlayer = 0;
+    g.mapFile = mapFile;
+    g.replayStore = &replay;
+    g.openReplay();
+    g.startGame();
+
+    int lastTick = 0;
+    int quietSteps = 0;  // steps with no turn left to come and no meal
+    int16_t lastScore = g.score1;
+    const int lap = 2 * (g.gridCols + g.gridRows);
+    while (g.roundLive && g.tickCount < kStepLimit) {
+        const int64_t due = g.nextDue();
+        if (due < 0) break;
+        g.advanceTo(due);
+        if (g.tickCount == lastTick) continue;
+        lastTick = g.tickCount;
+        if (traceHeads) check.heads.push_back(headCell(g));
+        // With no record left and no meal, a straight run that has gone round the field
+        // twice repeats itself for ever (a replay's countdown never runs out by itself).
+        quietSteps = g.movieTick == 0 && g.score1 == lastScore ? quietSteps + 1 : 0;
+        lastScore = g.score1;
+        if (quietSteps > lap) break;
+    }
+
+    check.ended = g.crashed && !g.roundLive;
+    check.score = g.score1;
+    check.endStep = g.tickCount;
+    check.status = check.ended && check.score == check.recordScore ? ReplayCheck::Match : ReplayCheck::Mismatch;
+    return check;
+}
+
+std::string describe(const ReplayCheck& c) {
+    if (c.status == ReplayCheck::NoReplay) return "no replay to verify: " + c.problem;
+    std::string line = "score " + std::to_string(c.score) + (c.ended ? ", ended at step " : ", did not end by step ") +
+                       std::to_string(c.endStep) + ", map record " + std::to_string(c.recordScore) + ": ";
+    return line + (c.status == ReplayCheck::Match ? "match" : "MISMATCH");
+}
+
+} // namespace youlong

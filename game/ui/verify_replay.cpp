@@ -1,0 +1,91 @@
+// The replay check run from the command line: no window, the model's own clock, as fast as it runs.
+#include "game/ui/verify_replay.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/core/headless_platform.h"
+#include "game/records/replay_check.h"
+
+namespace youlong {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+struct ScreenSize {
+    int width = 0, height = 0;  // pixels
+};
+
+std::optional<ScreenSize> parseScreen(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    try {
+        const int w = std::stoi(text.substr(0, x)), h = std::stoi(text.substr(x + 1));
+        if (w < 24 || h < 24 || w > 100000 || h > 100000) return std::nullopt;
+        return ScreenSize{w, h};
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// The screen the replay will be watched on, where there is a display to ask.
+std::optional<ScreenSize> displayScreen(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return std::nullopt;
+    QGuiApplication app(argc, argv);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    return ScreenSize{screen->geometry().width(), screen->geometry().height()};
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: Youlong --verify-replay Maps/<name>.8H [--screen WIDTHxHEIGHT]\n");
+    return 2;
+}
+
+} // namespace
+
+bool wantsVerifyReplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--verify-replay") return true;
+    return false;
+}
+
+int verifyReplay(int argc, char** argv) {
+    std::string mapArg;
+    std::optional<ScreenSize> screen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--verify-replay" && i + 1 < argc) {
+            mapArg = argv[++i];
+        } else if (arg == "--screen" && i + 1 < argc) {
+            screen = parseScreen(argv[++i]);
+            if (!screen) return usage();
+        } else {
+            return usage();
+        }
+    }
+    if (mapArg.empty()) return usage();
+    if (!screen) screen = displayScreen(argc, argv);
+    if (!screen) {
+        std::fprintf(stderr, "no display to measure the screen on: give --screen WIDTHxHEIGHT\n");
+        return 2;
+    }
+
+    // The map lies in Maps/ of the program folder, which also holds Movies/ and Youlong.ini.
+    std::error_code ec;
+    const std::filesystem::path map = std::filesystem::absolute(mapArg, ec);
+    const std::filesystem::path appDir = map.parent_path().parent_path();
+    HeadlessPlatform platform(screen->width * kTwipsPerPixel, screen->height * kTwipsPerPixel, appDir);
+    const ReplayCheck check = checkKeptReplay(platform, appDir, map.filename().string());
+    std::printf("%s\n", describe(check).c_str());
+    return static_cast<int>(check.status);
+}
+
+} // namespace youlong

@@ -1,0 +1,215 @@
+// A record set on a custom map as a player would, kept as the map's replay, and proven by playing it back.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "game/records/settings_file.h"
+#include "mapfile/map_file.h"
+#include "tests/e2e/support/game_screen.h"
+#include "tests/e2e/support/xvfb_session.h"
+
+extern char** environ;
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The columns where runs of this colour begin and end along the bottom rows, left to
+// right: on the one-player board the score comes first, then (after the magenta "挑战")
+// the score to beat, which runs on into the holder's name.
+std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour, int top) {
+    std::vector<std::pair<int, int>> runs;
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.width(); ++x) {
+        bool has = false;
+        for (int y = top; y < shot.height() && !has; ++y) has = (shot.pixel(x, y) & 0xFFFFFFu) == colour;
+        if (has) {
+            if (first < 0) first = x;
+            last = x;
+        } else if (first >= 0 && x - last > 12) {  // a gap wider than between two digits
+            runs.push_back({first, last});
+            first = -1;
+        }
+    }
+    if (first >= 0) runs.push_back({first, last});
+    return runs;
+}
+
+// Whether the bottom rows show the same picture from column a and from column b on, for
+// width columns: the same digits in the same font.
+bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
+    for (int y = top; y < shot.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (shot.pixel(a + x, y) != shot.pixel(b + x, y)) return false;
+    return true;
+}
+
+// Runs a program to its end and gives its exit status and what it printed.
+std::pair<int, std::string> run(const std::vector<std::string>& args) {
+    const fs::path out = fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt";
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&files);
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok()) << "no Xvfb";
+        app = freshAppDir("replay");
+        home = app / "home";
+        fs::create_directories(home);
+        // A map of the test's own: no obstacles, record 0, so one meal sets a record.
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        m.holderName = "qox";
+        ASSERT_TRUE(writeMap(app / "Maps" / "E2E.8H", m));
+        // The slowest speed gives a steering player 150 ms a cell.
+        GameSettings s;
+        s.speedSetting = 10;
+        s.initLength = 5;
+        s.gameMode = 1;
+        s.mapFile = "E2E.8H";
+        ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
+        game.emplace(x, app / "Youlong", app,
+                     std::map<std::string, std::string>{{"HOME", home.string()},
+                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+            << "the title never showed";
+    }
+
+    std::optional<Cell> head() const { return onlyCellOf(x.screenshot(), kHead); }
+
+    // "设置" at half the screen's height, under the pointer, opens the panel; false when
+    // no panel shows.
+    bool openPanel() {
+        const QPoint inside = panelPoint(100, 100);  // Picture1's own background
+        return pressTitleWord(x, 1) && waitFor([&] { return x.pixel(inside.x(), inside.y()) != 0; });
+    }
+
+    // A point x, y twips inside the settings panel, 10575 x 8235 twips centred on the screen.
+    static QPoint panelPoint(double px, double py) {
+        return {static_cast<int>(((15360 - 10575) / 2.0 + px) / 15), static_cast<int>(((11520 - 8235) / 2.0 + py) / 15)};
+    }
+
+    // "开始" as a player clicks it: the game starts on the map's start cell.
+    void startGame() {
+        ASSERT_TRUE(pressTitleWord(x, 0)) << "the title's words never answered the pointer";
+        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
+            << "no green head on column 11, row 8";
+    }
+
+    // Down column 11 to the food's row, then right along it to the food; then clockwise
+    // turns into the body until the name box shows.
+    void setRecord() {
+        const auto foods = cellsOf(x.screenshot(), kFood);
+        ASSERT_EQ(foods.size(), 1u);
+        const Cell food = foods.front();
+        std::string heading = "Down";
+        if (food.row == 8) {
+            heading = "Right";
+            x.key(heading);
+        } else {
+            x.key(heading);
+            if (food.col != 11) {
+                ASSERT_TRUE(waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms));
+                heading = "Right";
+                x.key(heading);
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return head() == food; }, 15s, 5ms)) << "the snake never reached the food";
+        const auto nameBoxShown = [&] {
+            const unsigned c = x.pixel(512 - 140, 384 + 90);
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            return r > 190 && r == g && b >= r - 20 && b <= r + 20;
+        };
+        ASSERT_TRUE(turnIntoOwnBody(x, heading, nameBoxShown)) << "no name box";
+    }
+
+    XvfbSession x{1024, 768};
+    fs::path app, home;
+    std::optional<Program> game;
+};
+
+TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
+    startGame();
+    setRecord();
+    x.type("abc");
+    x.key("Return");
+    const fs::path map = app / "Maps" / "E2E.8H";
+    ASSERT_TRUE(waitFor([&] { return readMap(map).holderName == "abc"; })) << "the record was never stored";
+    const MapData stored = readMap(map);
+    EXPECT_EQ(stored.hasReplay, 1);
+    EXPECT_EQ(stored.replayLength, 5);
+    EXPECT_GE(stored.highScore, 3);
+    EXPECT_TRUE(fs::exists(app / "Movies" / "E2E.mov"));
+    EXPECT_TRUE(fs::exists(app / "Movies" / "E2E.fod"));
+
+    // The game played at the pace of a real clock and keys; its replay, played on the
+    // model's own clock, ends with the record's score.
+    const auto [status, text] =
+        run({(app / "Youlong").string(), "--verify-replay", map.string(), "--screen", "1024x768"});
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_NE(text.find("score " + std::to_string(stored.highScore) + ","), std::string::npos) << text;
+}
+
+TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
+    startGame();
+    setRecord();
+    x.type("abc");
+    x.key("Return");
+    ASSERT_TRUE(waitFor([&] { return readMap(app / "Maps" / "E2E.8H").holderName == "abc"; }));
+    const int record = readMap(app / "Maps" / "E2E.8H").highScore;
+
+    // Back at the title, the settings show the stored map, and it has a replay.
+    x.key("Escape");
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(0)).isEmpty(); }))
+        << "the title did not come back";
+    if (!openPanel()) GTEST_SKIP() << "the settings panel does not show on screen in this build";
+    // "经 典 回 放" at 7260,5040 of the panel, 3015 x 435.
+    const QRect button(panelPoint(7260, 5040), panelPoint(7260 + 3015, 5040 + 435));
+    ASSERT_TRUE(waitFor([&] {
+        const QImage b = x.screenshot().copy(button);
+        return b.pixel(b.width() / 2, 2) != b.pixel(2, 2) || b.pixel(b.width() / 2, b.height() / 2) != b.pixel(2, 2);
+    })) << "the replay button is not there";
+    x.moveMouse(button.center().x(), button.center().y());
+    x.click(button.center().x(), button.center().y());
+    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; })) << "no replay started";
+
+    // Played to its end: "Game Over" in red, and no name box, for the record is only reached.
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 700)).isEmpty(); }, 60s))
+        << "the replay never ended";
+    // The score shown is the record's: the same digits as the score to beat beside it.
+    const QImage end = x.screenshot();
+    const int top = end.height() - 60;
+    const auto runs = bottomRuns(end, kBlue, top);
+    ASSERT_GE(runs.size(), 2u);
+    const int width = runs[0].second - runs[0].first + 1;
+    EXPECT_TRUE(sameBottomText(end, top, runs[0].first, runs[1].first, width))
+        << "the replay did not end with the record's score " << record;
+    EXPECT_TRUE(boxOf(end, 0xE0E0E0, QRect(312, 250, 400, 268)).isEmpty()) << "a name box during a replay";
+}
+
+} // namespace
+} // namespace youlong::e2e

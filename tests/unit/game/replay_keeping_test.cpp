@@ -1,0 +1,339 @@
+// A record game on a custom map kept as its replay, then watched with the replay button and checked headless.
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "game/records/replay_check.h"
+#include "mapfile/record_file.h"
+#include "mapfile/replay_file_name.h"
+#include "tests/support/food_chaser.h"
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+class KeptReplay : public FlowTest {
+protected:
+    FoodChaser player{game};
+    PlayedGame& live = player.played;
+
+    void press(int key) { player.press(key); }
+
+    // A one-player game on Park.8H (record 3, the only obstacle in the bottom-right
+    // corner, where food never lies): 40 ticks of waiting, Up, a refused reversal, then
+    // the snake chases the food with a minute-long pause before the last meal and
+    // runs into the obstacle.
+    void playRecordGame(int meals) {
+        player.waitSteps(40);
+        press(kKeyUp);
+        press(kKeyDown);
+        player.eat(meals - 1);
+        press(kKeySpace);
+        game.advanceTo(game.now() + 60'000);
+        press(game.dir1);  // the direction in force ends the pause, with no step
+        player.eat(1);
+        player.runInto({23, 17});
+        player.finish();
+    }
+
+    void startOnPark() {
+        writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+        settings(100, 5, 0, 1, "Park.8H");
+        game.Form_Load();
+        start();
+    }
+
+    // The replay watched as the player does: name typed, back to the title, the button.
+    PlayedGame watchWithTheButton() {
+        type(game.Text1, "abc");
+        game.Text1_KeyPress(kKeyEnter);
+        press(kKeyEsc);
+        game.OpenSettingsPanel();
+        EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
+        game.cmdMovie_Click();
+        EXPECT_TRUE(game.replaying);
+        FoodChaser watcher(game);
+        watcher.look();
+        while (!game.crashed && game.now() < 7'200'000) {
+            game.advanceTo(game.now() + 50);  // less than a step: every step is seen
+            watcher.look();
+        }
+        watcher.finish();
+        return watcher.played;
+    }
+
+    std::filesystem::path movies() const { return app / "Movies"; }
+    std::vector<unsigned char> bytes(const std::string& name) const { return fileBytes(movies() / name); }
+};
+
+// With fresh files, and with an earlier run's longer recording left in the temporary
+// files (a turn on every other step, food everywhere), which must not reach the replay.
+class KeptReplayOverOldFiles : public KeptReplay, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
+    if (GetParam()) {
+        std::filesystem::create_directories(movies());
+        RecordFile mov(movies() / "temp.mov"), fod(movies() / "temp.fod");
+        for (int k = 1; k <= 300; ++k) {
+            RecordData m, f;
+            mov.write(k, m.putInteger(static_cast<int16_t>(k % 2 ? kKeyUp : kKeyRight)).putInteger(static_cast<int16_t>(2 * k)));
+            fod.write(k, f.putLong(640 * (k % 20)).putLong(640 * (k % 15)));
+        }
+    }
+    startOnPark();
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+
+    // The kept pair is this game alone: the first turn after 40 ticks of waiting, no
+    // direction record after the last turn's, no food record after the last food's.
+    const auto mov = bytes("Park.mov");
+    ASSERT_EQ(mov.size() % 128, 4u);
+    EXPECT_EQ(recordBytes(movies() / "Park.mov", 1, 4), (std::vector<unsigned char>{38, 0, 41, 0}));
+    EXPECT_EQ(bytes("Park.fod").size(), (live.foods.size() - 1) * 128 + 8);
+    EXPECT_TRUE(platform.messages.empty());
+
+    const PlayedGame replay = watchWithTheButton();
+    EXPECT_EQ(replay.score, live.score);
+    EXPECT_EQ(replay.endStep, live.endStep);
+    EXPECT_EQ(replay.heads, live.heads);
+    EXPECT_EQ(replay.foods, live.foods);
+    // The record is reached, not passed: game over, no name box, nothing kept.
+    EXPECT_TRUE(game.lbl[12].visible);
+    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_EQ(bytes("Park.mov"), mov);
+
+    const ReplayCheck check = checkKeptReplay(platform, app, "Park.8H", true);
+    EXPECT_EQ(check.status, ReplayCheck::Match) << describe(check);
+    EXPECT_EQ(check.score, live.score);
+    EXPECT_EQ(check.endStep, live.endStep);
+    EXPECT_EQ(check.heads, live.heads);
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFiles, KeptReplayOverOldFiles, ::testing::Bool());
+
+TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
+    // The live countdown loses time to the waits before the steps keys make; the
+    // replay's has none, and still ends where the record game did.
+    writeMapFile(app / "Maps" / "Park.8H", 20, 3, {{23, 17}});
+    settings(100, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    start();
+    player.eat(3);
+    player.zigzag();
+    player.finish();
+    ASSERT_EQ(game.timeLeft, 0);
+    ASSERT_TRUE(game.picShow[0].visible);
+
+    const PlayedGame replay = watchWithTheButton();
+    EXPECT_EQ(replay.endStep, live.endStep);
+    EXPECT_EQ(replay.score, live.score);
+    EXPECT_EQ(replay.heads, live.heads);
+    EXPECT_EQ(game.timeLeft, 0);
+    EXPECT_EQ(checkKeptReplay(platform, app, "Park.8H").status, ReplayCheck::Match);
+}
+
+
+// ---- keeping that fails, and the map that keeps none ----
+
+class KeepingFails : public KeptReplay {
+protected:
+    // A kept pair of an earlier record game by "old", with its length 7.
+    void keepOldPair() {
+        std::filesystem::create_directories(movies());
+        std::ofstream(movies() / "Park.mov") << "old moves";
+        std::ofstream(movies() / "Park.fod") << "old food";
+        ASSERT_TRUE(writeReplayLength(app / "Maps" / "Park.8H", 1, 7));
+        ASSERT_TRUE(writeSoloRecord(app / "Maps" / "Park.8H", 1, 3, "old", 1));
+    }
+    std::string text(const std::string& name) const {
+        std::ifstream in(movies() / name);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Eats just past the record and crashes; the first time, starts the game.
+    void setRecord() {
+        if (!game.inGame) start();
+        eat(std::max(1, game.highScore - game.score1 + 1));
+        crash();
+        ASSERT_TRUE(game.picShow[0].visible);
+    }
+    void typeName() {
+        type(game.Text1, "new");
+        game.Text1_KeyPress(kKeyEnter);
+    }
+};
+
+TEST_F(KeepingFails, AHalfDoneReplacementPutsTheOldPairBackAndTheRecordSaysNoReplay) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+    settings(80, 9, 0, 1, "Park.8H");
+    keepOldPair();
+    // The old food file cannot step aside, after the old direction file already has.
+    std::filesystem::create_directories(movies() / "Park.fod.old" / "in the way");
+    game.Form_Load();
+    setRecord();
+
+    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(text("Park.fod"), "old food");
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.part"));
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.old"));
+    const auto map = app / "Maps" / "Park.8H";
+    EXPECT_EQ(recordBytes(map, 1 + 7, 4), (std::vector<unsigned char>{7, 0, 0, 0}));  // the old length
+    EXPECT_EQ(recordBytes(map, 1 + 6, 2), (std::vector<unsigned char>{1, 0}));        // the old flag, for now
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("回放"), std::string::npos);
+
+    // The new record is stored; the old game no longer belongs to it.
+    typeName();
+    EXPECT_EQ(readMap(map).holderName, "new");
+    EXPECT_EQ(readMap(map).highScore, game.highScore);
+    EXPECT_EQ(readMap(map).hasReplay, 0);
+    EXPECT_TRUE(game.replayFiles.recording());
+
+    // Still unwritable at the next record: kept the same way, told only once.
+    setRecord();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(text("Park.mov"), "old moves");
+
+    // Once the folder lets it, the pair is kept and the flag says so again.
+    std::filesystem::remove_all(movies() / "Park.fod.old");
+    typeName();
+    setRecord();
+    typeName();
+    EXPECT_EQ(bytes("Park.mov").size() % 128, 4u);
+    EXPECT_EQ(readMap(map).hasReplay, 1);
+    EXPECT_EQ(readMap(map).replayLength, 9);
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(KeepingFails, ARecordingThatCouldNotBeWrittenWholeIsNotKept) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+    settings(80, 5, 0, 1, "Park.8H");
+    keepOldPair();
+    game.Form_Load();
+    // The disk fills up under the recording: its food file takes no more records.
+    game.replayFiles.closeRecording();
+    makeFull(movies() / "temp.fod");
+    game.replayFiles.openRecording(movies());
+    setRecord();
+    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    typeName();
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
+}
+
+TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
+    writeMapFile(app / "Maps" / "temp.8H", 0, 3, {{23, 17}});
+    settings(80, 5, 0, 1, "temp.8H");
+    game.Form_Load();
+    setRecord();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("temp"), std::string::npos);
+    EXPECT_TRUE(game.replayFiles.recording());
+    typeName();
+    const MapData map = readMap(app / "Maps" / "temp.8H");
+    EXPECT_EQ(map.holderName, "new");
+    EXPECT_EQ(map.hasReplay, 0);
+    EXPECT_EQ(map.replayLength, 0);
+    EXPECT_TRUE(isLiveRecordingName("temp.8H"));
+    EXPECT_FALSE(isLiveRecordingName("Temp.8H"));
+    EXPECT_FALSE(isLiveRecordingName("temp8H.8H"));
+}
+
+// ---- the replay button ----
+
+TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandingSnake) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    writeMapFile(app / "Maps" / "Other.8H", 0, 3);
+    settings(80, 5, 0, 1, "Other.8H");
+    game.Form_Load();
+    game.OpenSettingsPanel();
+    game.refreshMapList();
+    game.File1.listIndex = static_cast<int>(
+        std::find(game.File1.items.begin(), game.File1.items.end(), "Park.8H") - game.File1.items.begin());
+    game.File1_Click();
+    game.cmdMovie_Click();
+    // The selected map's files; missing ones are created empty and read as zero records.
+    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
+    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
+    EXPECT_EQ(game.mapFile, "Park.8H");
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_TRUE(game.replaying && game.roundLive);
+    const float left = game.cmd[0].left, top = game.cmd[0].top;
+    game.advanceTo(game.now() + 60'000);
+    EXPECT_EQ(game.cmd[0].left, left);
+    EXPECT_EQ(game.cmd[0].top, top);
+    EXPECT_EQ(game.imgFood.left, 0.0f);  // a food record of zeros: the top-left cell
+    EXPECT_FALSE(game.crashed);
+
+    // The steering keys do nothing; Enter ends the replay with a live, recorded round.
+    press(kKeyLeft);
+    EXPECT_EQ(game.dir1, 0);
+    press(kKeyEnter);
+    EXPECT_FALSE(game.replaying);
+    press(kKeyLeft);
+    EXPECT_EQ(game.dir1, kKeyLeft);
+    EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
+}
+
+TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    settings(80, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    game.OpenSettingsPanel();
+    makeFull(ini());
+    game.cmdMovie_Click();
+    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_FALSE(game.inGame);
+    EXPECT_FALSE(game.replaying);
+    // Nor does the button act for a game it never shows for.
+    game.twoPlayer = 1;
+    game.cmdMovie_Click();
+    EXPECT_FALSE(game.replaying);
+}
+
+// ---- the headless check of a kept replay ----
+
+TEST_F(KeptReplay, TheCheckSaysWhenThereIsNothingToPlay) {
+    using namespace std::string_literals;
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+    std::filesystem::create_directories(movies());
+    const std::string oneFood(8, '\0');
+    struct Case {
+        const char* what;
+        int16_t flag;
+        std::optional<std::string> mov;  // nullopt: no file
+        std::string fod;
+    };
+    const Case cases[] = {
+        {"no replay flag", 0, ""s, oneFood},
+        {"no direction file", 1, std::nullopt, oneFood},
+        {"a direction record cut short", 1, "\x26"s, oneFood},
+        {"random bytes", 1, "\x93\x11\xfe\x07\x55\x21\x90\x42"s, "\x13\x77\x01\xaa\xff\x3c\x09\x5e"s},
+        {"a direction of no arrow", 1, "\x05\0\x07\0"s, oneFood},
+        {"an empty food file", 1, ""s, ""s},
+        {"food off this screen's grid", 1, ""s, "\x10\0\0\0\0\0\0\0"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeSoloRecord(app / "Maps" / "Park.8H", 0, 3, "abc", c.flag));
+        std::filesystem::remove(movies() / "Park.mov");
+        if (c.mov) std::ofstream(movies() / "Park.mov", std::ios::binary) << *c.mov;
+        std::ofstream(movies() / "Park.fod", std::ios::binary) << c.fod;
+        const ReplayCheck check = checkKeptReplay(platform, app, "Park.8H");
+        EXPECT_EQ(check.status, ReplayCheck::NoReplay) << describe(check);
+        EXPECT_FALSE(check.problem.empty());
+    }
+    EXPECT_EQ(checkKeptReplay(platform, app, "Missing.8H").status, ReplayCheck::NoReplay);
+    EXPECT_EQ(checkKeptReplay(platform, app, "../Park.8H").status, ReplayCheck::NoReplay);
+
+    // Files of the right shape that never end the game, or end it off the record.
+    std::ofstream(movies() / "Park.mov", std::ios::binary) << ""s;
+    std::ofstream(movies() / "Park.fod", std::ios::binary) << oneFood;
+    ReplayCheck standing = checkKeptReplay(platform, app, "Park.8H");
+    EXPECT_EQ(standing.status, ReplayCheck::Mismatch);
+    EXPECT_FALSE(standing.ended);
+    EXPECT_NE(describe(standing).find("did not end"), std::string::npos);
+}
+
+} // namespace
+} // namespace youlong
