@@ -1,9 +1,13 @@
 // The map editor's start-up, painting rules, property boxes and plain commands.
 #include "editor/map_editor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "editor/help_text.h"
+#include "editor/map_folder.h"
 #include "editor/numeric_text.h"
 
 namespace youlong::editor {
@@ -34,6 +38,7 @@ void MapEditor::Form_Load() {
     form_.text4 = {kDefaultHolder, 8, true};
     form_.picture2Visible = false;
     requestFocus(Control::CmdRead);
+    removeStaleSaves(mapsDir_);
 }
 
 void MapEditor::lbl_MouseDown(int index, int button, int /*shift*/) {
@@ -42,10 +47,38 @@ void MapEditor::lbl_MouseDown(int index, int button, int /*shift*/) {
 }
 
 void MapEditor::lbl_MouseMove(int index, int /*button*/, int shift) {
+    if (!grid_.contains(index)) {
+        pointerLeftGrid();
+        return;
+    }
+    const int keys = shift & (ShiftMask | CtrlMask);
+    // The window reports only some of a fast stroke's moves: the cells on the straight
+    // line from the last reported one are painted too, as in any paint program.
+    if (keys != 0 && lastMove_ && lastMoveKeys_ == keys) {
+        const int cols = grid_.cols();
+        const int c0 = *lastMove_ % cols, r0 = *lastMove_ / cols;
+        const int c1 = index % cols, r1 = index / cols;
+        const int dc = std::abs(c1 - c0), dr = std::abs(r1 - r0);
+        const int steps = std::max(dc, dr);
+        for (int i = 1; i < steps; ++i) {
+            // The line's cell in each column or row it crosses, rounded to the nearest.
+            const int c = c0 + static_cast<int>(std::lround(static_cast<double>((c1 - c0) * i) / steps));
+            const int r = r0 + static_cast<int>(std::lround(static_cast<double>((r1 - r0) * i) / steps));
+            paintByMove(r * cols + c, keys);
+        }
+    }
+    paintByMove(index, keys);
+    lastMove_ = index;
+    lastMoveKeys_ = keys;
+}
+
+void MapEditor::pointerLeftGrid() { lastMove_.reset(); }
+
+void MapEditor::paintByMove(int index, int keys) {
     if (!grid_.contains(index) || grid_.state(index) == CellState::Start) return;
     // Shift paints, then Ctrl clears: both held leave the cell free.
-    if (shift & ShiftMask) grid_.set(index, CellState::Obstacle);
-    if (shift & CtrlMask) grid_.set(index, CellState::Free);
+    if (keys & ShiftMask) grid_.set(index, CellState::Obstacle);
+    if (keys & CtrlMask) grid_.set(index, CellState::Free);
 }
 
 void MapEditor::lbl_DblClick(int index) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "editor/edit_form.h"
@@ -31,6 +32,8 @@ public:
     // Painting (grid cells by index).
     void lbl_MouseDown(int index, int button, int shift);
     void lbl_MouseMove(int index, int button, int shift);
+    // The pointer went off the cells: the next move starts a new stroke.
+    void pointerLeftGrid();
     void lbl_DblClick(int index);
 
     // The command buttons and the time-limit switch.
@@ -66,6 +69,7 @@ public:
     const std::string& holderName() const { return holderName_; }
 
 private:
+    void paintByMove(int index, int keys);
     void requestFocus(Control c);
     void error(const std::string& text);
     MapPoint cellPoint(int index) const;
@@ -84,6 +88,9 @@ private:
     int32_t timeLimit_ = 0;
     int32_t highScore_ = 0;
     std::string holderName_;
+    // The cell of the last reported move and the keys held then.
+    std::optional<int> lastMove_;
+    int lastMoveKeys_ = 0;
 };
 
 } // namespace youlong::editor

@@ -17,6 +17,10 @@ bool isMapName(const std::string& name);
 // so a leftover is never listed as a map.
 std::filesystem::path temporaryMapPath(const std::filesystem::path& dir);
 
+// Removes the temporary files that saves of editors no longer running left in dir
+// (killed mid-way); a running editor's, this one's included, stays.
+void removeStaleSaves(const std::filesystem::path& dir);
+
 // Writes the map completely under a temporary name in its folder (created when
 // missing) and only then renames it over path, so a failure leaves any old file as
 // it was. Returns false, with nothing left behind, when the map was not saved.

@@ -5,6 +5,7 @@
 
 #include "editor/map_folder.h"
 #include "editor/numeric_text.h"
+#include "mapfile/text_codec.h"
 #include "mapfile/replay_file_name.h"
 
 namespace youlong::editor {
@@ -65,6 +66,18 @@ void MapEditor::cmdSave_Click() {
     if (!isMapName(name)) {
         error("地图名称不能含有 / 或 \\ ,也不能是 . 或 .. ,请换一个名称!");
         requestFocus(Control::Text3);
+        return;
+    }
+    // The game keeps the chosen map's name in Youlong.ini, and every name in a map file,
+    // as GBK: a character GBK cannot hold would come back as another name.
+    if (!gbkHolds(name)) {
+        error("地图名称含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名称!");
+        requestFocus(Control::Text3);
+        return;
+    }
+    if (!gbkHolds(form_.text4.text)) {
+        error("保持者的名字含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名字!");
+        requestFocus(Control::Text4);
         return;
     }
 

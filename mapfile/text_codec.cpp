@@ -144,4 +144,6 @@ std::string fitGbkBytes(std::string_view utf8, std::size_t maxBytes) {
     return std::string(utf8.substr(0, end));
 }
 
+bool gbkHolds(std::string_view utf8) { return fromGbk(toGbk(utf8)) == utf8; }
+
 } // namespace youlong

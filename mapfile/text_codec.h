@@ -11,6 +11,9 @@ namespace youlong {
 // is stored as "?".
 std::string toGbk(std::string_view utf8);
 
+// True when GBK holds every character of the UTF-8 text, so it reads back as written.
+bool gbkHolds(std::string_view utf8);
+
 // GBK bytes to UTF-8. A byte sequence that is not valid GBK reads as U+FFFD.
 std::string fromGbk(std::string_view gbk);
 

@@ -171,11 +171,11 @@ int main() {
     const auto after = cellsOf(x.screenshot(), 0x00FF00);
     const bool alive = !before.empty() && !after.empty() &&
                        (before.front().col != after.front().col || before.front().row != after.front().row);
-    std::printf("CPU over %.1f s of two-player play at speed 100: %.2f %% of one core (target < 3 %%)%s\n", wall, cpu,
+    std::printf("CPU over %.1f s of two-player play at speed 100: %.2f %% of one core (target < 1 %%)%s\n", wall, cpu,
                 alive ? "" : " [the game ended early: figure not valid]");
     const long peak = statusKb(game.pid(), "VmHWM");
-    std::printf("peak resident memory: %.1f MB (target < 70 MB)\n", static_cast<double>(peak) / 1024.0);
-    if (cpu >= 3 || peak > 70 * 1024 || !alive) status = 1;
+    std::printf("peak resident memory: %.1f MB (target at most 44 MB)\n", static_cast<double>(peak) / 1024.0);
+    if (cpu >= 1 || peak > 44 * 1024 || !alive) status = 1;
     x.key("Escape");
     x.key("Escape");
     game.waitForExit();

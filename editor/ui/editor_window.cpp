@@ -147,6 +147,9 @@ void EditorWindow::buildOpenDialog() {
     picture2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     picture2_->setLineWidth(2);
     picture2_->setAutoFillBackground(true);
+    // Its caption and background take no clicks of their own: without this a click
+    // there would reach the grid cell underneath and paint it unseen.
+    picture2_->setAttribute(Qt::WA_NoMousePropagation);
     picture2_->setGeometry(grid_->width() - kDialogWidth, 0, kDialogWidth, kDialogHeight);
 
     QLabel* title = caption(QStringLiteral("选择要读取的地图"), picture2_);  // lblshow(8)

@@ -97,10 +97,15 @@ void GridView::mouseReleaseEvent(QMouseEvent* e) {
 
 void GridView::mouseMoveEvent(QMouseEvent* e) {
     const int cell = pressedCell_ >= 0 ? pressedCell_ : cellAt(e->position().toPoint());
-    if (cell < 0) return;
+    if (cell < 0) {
+        editor_.pointerLeftGrid();
+        return;
+    }
     editor_.lbl_MouseMove(cell, buttonsCode(e->buttons()), shiftCode(e->modifiers()));
     emit changed();
 }
+
+void GridView::leaveEvent(QEvent*) { editor_.pointerLeftGrid(); }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
     const int cell = cellAt(e->position().toPoint());

@@ -7,6 +7,7 @@
 #include "editor/map_editor.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/qt_editor_platform.h"
+#include "game/ui/minimum_screen.h"
 #include "game/ui/system_leak_suppressions.h"
 #include "mapfile/runtime_folder.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("宋体"),
                                {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+    if (!youlong::screenLargeEnough(QStringLiteral("YoulongEdit"), QStringLiteral("地图编辑器")))
+        return 1;
 
     // The same folder as the game's, so both see the same maps.
     const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(

@@ -133,6 +133,18 @@ bool Game::chooseAmongFreeCells() {
     return false;
 }
 
+// A second draw gives snake 2 a free cell: off the food, snake 1 and obstacles. In a
+// recorded game it is a food record like any other. The draw is for snake 2, so the
+// food stays as it is, parked or not.
+void Game::placeSecondSnakeHead() {
+    const bool parked = foodParked, shown = imgFood.visible;
+    PlaceFood();
+    foodParked = parked;
+    imgFood.visible = shown;
+    cmdB[0].left = static_cast<float>(foodX);
+    cmdB[0].top = static_cast<float>(foodY);
+}
+
 // No free cell: the food waits off the field until a later call finds one; the callers
 // that move imgFood there hide it.
 void Game::parkFood() {

@@ -19,6 +19,7 @@
 #include "game/records/panel_controls.h"
 #include "game/records/settings_file.h"
 #include "game/records/settings_panel_design.h"
+#include "game/records/write_failure.h"
 
 namespace youlong {
 
@@ -61,8 +62,9 @@ public:
     // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
     int64_t now() const { return clock_; }
     // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t. The window layer calls it with the elapsed real
-    // time on each wake-up and after each event, then waits until nextDue(). The clock
+    // number), then sets the clock to t. The window layer calls it through a
+    // RealTimeFollower (real_time.h) on each wake-up and after each event, then waits
+    // until nextDue(). The clock
     // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
     void advanceTo(int64_t t);
     // The next due time of any running timer, or -1 when none runs. Ticks made overdue
@@ -117,7 +119,11 @@ private:
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;
     void playSound(const char* name);
-    void reportFailedWrite(const std::string& what);
+    // A failed write says what really failed (write_failure.h); a map that changed
+    // under the game is told of once a game.
+    void reportFailedWrite(const std::string& what, WriteFailure why = WriteFailure::Refused);
+    void reportFailedMapWrite(const std::string& what);
+    bool mapChangeReported_ = false;
     void reportNoMap(const std::string& what);
     // A snake's score in the labels of the boards that show it.
     void showScore(const Snake& s);
@@ -205,6 +211,7 @@ private:
     bool candidateIsFree(int32_t x, int32_t y) const;
     bool chooseAmongFreeCells();
     void parkFood();
+    void placeSecondSnakeHead();  // snake 2's start cell from a draw of the food's
     bool seeded_ = false;
     std::vector<uint8_t> cellTaken_;  // scratch for choosing among the free cells
 

@@ -15,9 +15,16 @@ void Game::playSound(const char* name) {
     platform_.playSound((soundsDir / name).string());
 }
 
-void Game::reportFailedWrite(const std::string& what) {
-    platform_.messageBox("无法保存" + what + "：磁盘已满或文件夹只读。\n游戏继续，以前保存的内容没有改变。",
-                         "游龙无双", MessageIcon::Warning);
+void Game::reportFailedWrite(const std::string& what, WriteFailure why) {
+    if (why == WriteFailure::MapChanged) {
+        if (mapChangeReported_) return;
+        mapChangeReported_ = true;
+    }
+    platform_.messageBox(failedWriteMessage(what, why), "游龙无双", MessageIcon::Warning);
+}
+
+void Game::reportFailedMapWrite(const std::string& what) {
+    reportFailedWrite(what, mapWriteFailure(mapPath(), blockCount));
 }
 
 void Game::reportNoMap(const std::string& what) {

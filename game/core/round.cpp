@@ -91,9 +91,7 @@ void Game::StartRound() {
     }
 
     if (twoPlayer == 1) {
-        PlaceFood();
-        cmdB[0].left = static_cast<float>(foodX);
-        cmdB[0].top = static_cast<float>(foodY);
+        placeSecondSnakeHead();
         cmdB[0].visible = true;
         loadSnake(cmdB, length, kBody2);
         Timer6.setEnabled(true);

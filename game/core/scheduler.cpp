@@ -66,7 +66,8 @@ void Game::advanceTo(int64_t t) {
         }
         if (next == 0 || at > limit) break;
         clock_ = at;
-        // The next period counts from this tick; a late tick does not burst.
+        // The next period counts from this tick. A stall of the program is dropped
+        // before the clock gets here (real_time.cpp), so no tick is ever many periods late.
         timer(next).restart();
         fire(next);
     }

@@ -23,8 +23,7 @@ public:
     // True when the timer delivers a tick at due().
     bool running() const { return enabled_ && interval_ > 0; }
     int64_t due() const { return due_; }
-    // Restarts the period from now: the scheduler calls it at each tick it delivers, so a
-    // late tick does not burst.
+    // Restarts the period from now: the scheduler calls it at each tick it delivers.
     void restart() { due_ = *clock_ + interval_; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
+#include "game/records/player_name.h"
 
 namespace youlong {
 
@@ -26,6 +27,7 @@ void Game::Start() {
 }
 
 void Game::startGame() {
+    mapChangeReported_ = false;  // a new game reads its map afresh
     pausePenaltyTaken = true;
     newRecord = false;
     platform_.showCursor(false);
@@ -65,7 +67,8 @@ void Game::startGame() {
         setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
-        holderName = best.holder.empty() ? "qox" : best.holder;
+        holderName = shownName(best.holder);
+        if (holderName.empty()) holderName = "qox";
         setCaption(10, "(" + holderName + ")");
         setCaption(8, format000(highScore));
         LayoutScoreBoard();
@@ -97,13 +100,11 @@ void Game::startGame() {
 
     if (twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
-        // A second draw gives snake 2 a free cell: off the food, snake 1 and obstacles.
-        PlaceFood();
-        cmdB[0].left = static_cast<float>(foodX);
-        cmdB[0].top = static_cast<float>(foodY);
-        foodParked = !foodOnField;  // the draw was for snake 2: the food stays as it was
+        placeSecondSnakeHead();
         loadSnake(cmdB, initLength, kBody2);
         cmdB[0].visible = true;
+        pairRecord.name1 = shownName(pairRecord.name1);
+        pairRecord.name2 = shownName(pairRecord.name2);
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
         if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
         setCaption(16, "(" + pairRecord.name1 + ")");

@@ -5,6 +5,7 @@
 
 #include "game/core/game.h"
 #include "game/core/rounding.h"
+#include "game/records/player_name.h"
 
 namespace youlong {
 
@@ -78,7 +79,7 @@ bool Game::loadCustomMap() {
     const MapData& map = *found;
 
     readMapHeader(map);
-    holderName = map.holderName;
+    holderName = shownName(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
     if (holderName.empty()) holderName = "qox";

@@ -25,7 +25,7 @@ void Game::Text1_KeyPress(int keyAscii) {
         if (mapPath().empty()) {
             reportNoMap("纪录");
         } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, hasReplay)) {
-            reportFailedWrite("这张地图的纪录");
+            reportFailedMapWrite("这张地图的纪录");
         }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");
@@ -68,7 +68,7 @@ void Game::Text4_KeyPress(int keyAscii) {
     } else if (mapPath().empty()) {
         reportNoMap("双雄纪录");
     } else if (!writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
-        reportFailedWrite("这张地图的双雄纪录");
+        reportFailedMapWrite("这张地图的双雄纪录");
     }
     LayoutScoreBoard();
     picShow[2].visible = false;

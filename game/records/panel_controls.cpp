@@ -55,7 +55,9 @@ std::string limitCharacters(const std::string& text, int maxLength) {
             ++i;
             continue;
         }
-        const bool control = lead < 0x20 || lead == 0x7F;
+        // C0, DEL and C1 (U+0080..U+009F, C2 80..C2 9F) control characters print nothing.
+        const bool control = lead < 0x20 || lead == 0x7F ||
+                             (lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
         if (!control) {
             if (maxLength > 0 && count == maxLength) break;
             out.append(text, i, static_cast<size_t>(len));

@@ -10,4 +10,8 @@ std::string storableName(const std::string& typed) {
     return fromGbk(toGbk(limitCharacters(typed, kNameLength)));
 }
 
+std::string shownName(const std::string& stored, int maxCharacters) {
+    return limitCharacters(stored, maxCharacters);
+}
+
 } // namespace youlong

@@ -89,10 +89,11 @@ bool Game::keepRecordReplay() {
     KeptFile mov(movies, "temp.mov", replayFileName(mapFile, "mov"));
     KeptFile fod(movies, "temp.fod", replayFileName(mapFile, "fod"));
     ok = ok && mov.prepare() && fod.prepare();
+    bool mapWritten = false;
     if (ok) {
-        ok = mov.moveOldAside() && fod.moveOldAside() && mov.putFreshInPlace() && fod.putFreshInPlace() &&
-             writeReplayLength(mapPath(), blockCount, initLength);
-        if (!ok) {
+        ok = mov.moveOldAside() && fod.moveOldAside() && mov.putFreshInPlace() && fod.putFreshInPlace();
+        mapWritten = ok && writeReplayLength(mapPath(), blockCount, initLength);
+        if (!mapWritten) {
             mov.putOldBack();
             fod.putOldBack();
         }
@@ -101,10 +102,14 @@ bool Game::keepRecordReplay() {
     fod.tidy();
     replayFiles.openRecording(movies);
 
-    // A folder that stays unwritable is told about once, not at every record.
-    if (!ok && !replayFailureTold_) reportFailedWrite(kReplayWhat);
-    replayFailureTold_ = !ok;
-    return ok;
+    // A folder that stays unwritable is told about once, not at every record. The
+    // message says which failed: the replay folder, or the map (changed or damaged).
+    if (!mapWritten && !replayFailureTold_) {
+        if (!ok) reportFailedWrite(kReplayWhat, WriteFailure::ReplayFolder);
+        else reportFailedMapWrite(kReplayWhat);
+    }
+    replayFailureTold_ = !mapWritten;
+    return mapWritten;
 }
 
 } // namespace youlong

@@ -8,23 +8,17 @@
 
 namespace youlong {
 
-GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game) {
+GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game), follower_(game) {
     elapsed_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameClock::onTimeout);
 }
 
-void GameClock::catchUp() {
-    if (held_)
-        return;
-    const int64_t now = elapsed();
-    if (now > game_.now())
-        game_.advanceTo(now);
-}
+void GameClock::catchUp() { follower_.catchUp(elapsed()); }
 
 void GameClock::setHeld(bool held) {
-    held_ = held;
+    follower_.setHeld(held, elapsed());
     if (held)
         timer_.stop();
     else
@@ -33,12 +27,17 @@ void GameClock::setHeld(bool held) {
 
 void GameClock::reschedule() {
     const int64_t due = game_.nextDue();
-    if (due < 0 || held_) {
+    if (due < 0 || follower_.held()) {
         timer_.stop();
         return;
     }
+    // Already armed for that tick (an event that changed no timer): leave it be, a
+    // timer armed again costs the event loop more than the event itself.
+    if (timer_.isActive() && armedFor_ == follower_.realTime(due))
+        return;
     // Due times are whole milliseconds of the model; a tick is never fired early.
-    const int64_t wait = std::max<int64_t>(0, due - elapsed());
+    armedFor_ = follower_.realTime(due);
+    const int64_t wait = std::max<int64_t>(0, armedFor_ - elapsed());
     timer_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
 }
 

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "game/core/real_time.h"
+
 namespace youlong {
 
 class Game;
@@ -15,6 +17,13 @@ class GameClock : public QObject {
     Q_OBJECT
 public:
     explicit GameClock(Game& game, QObject* parent = nullptr);
+
+    // Before the application is made: Qt's own event loop, not glib's, which costs a
+    // third more for every tick the game wakes for (unless the user chose one).
+    static void chooseEventLoop() {
+        if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+            qputenv("QT_NO_GLIB", "1");
+    }
 
     // Real milliseconds since the clock was made.
     int64_t elapsed() const { return elapsed_.elapsed(); }
@@ -40,8 +49,9 @@ private:
 
     Game& game_;
     QElapsedTimer elapsed_;
+    RealTimeFollower follower_;
     QTimer timer_;
-    bool held_ = false;
+    int64_t armedFor_ = -1;  // the real time the timer is armed for
 };
 
 } // namespace youlong

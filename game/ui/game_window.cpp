@@ -92,10 +92,10 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 }
 
 void GameWindow::refresh() {
-    Scene next;
-    next.capture(game_, &scene_);
-    const QRegion dirty = next.difference(scene_);
-    scene_ = std::move(next);
+    // The scene before last is filled again: its vectors keep their room.
+    next_.capture(game_, &scene_);
+    const QRegion dirty = next_.difference(scene_);
+    std::swap(scene_, next_);
     if (!dirty.isEmpty())
         update(dirty);
     syncPanels();

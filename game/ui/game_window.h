@@ -66,6 +66,7 @@ private:
     GameClock& clock_;
     QPixmap desktop_;
     Scene scene_;
+    Scene next_;
     int pressedLabel_ = -1;
     NameBox* soloBox_ = nullptr;  // picShow(0)
     NameBox* pairBox_ = nullptr;  // picShow(2)

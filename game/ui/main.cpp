@@ -6,6 +6,7 @@
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
+#include "game/ui/minimum_screen.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/system_leak_suppressions.h"
 #include "game/ui/termination_signals.h"
@@ -14,10 +15,13 @@
 
 int main(int argc, char** argv) {
     if (youlong::wantsVerifyReplay(argc, argv)) return youlong::verifyReplay(argc, argv);
+    youlong::GameClock::chooseEventLoop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Youlong"));
     QApplication::setOrganizationName(QStringLiteral("Youlong"));
     youlong::installFontSubstitutions();
+    if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双")))
+        return 1;
     youlong::quitOnTerminationSignals();
 
     const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(

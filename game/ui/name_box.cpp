@@ -78,6 +78,9 @@ NameField* NameBox::fieldFor(Focus focus) const {
 }
 
 void NameBox::sync(Focus focus) {
+    // A hidden box has nothing to show: it is brought up to date when it shows.
+    if (!panel_.visible && !isVisible())
+        return;
     const QRect place = pixelRect(panel_.left, panel_.top, panel_.width, panel_.height);
     if (geometry() != place)
         setGeometry(place);

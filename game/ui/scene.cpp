@@ -27,8 +27,8 @@ void Scene::addShape(Group g, const Shape& shape) {
     item.visible = shape.visible;
     item.kind = shape.kind == ShapeKind::Circle ? Item::Kind::Circle : Item::Kind::RoundedRectangle;
     item.rect = twipsToPixelRect(shape.left, shape.top, shape.width, shape.height);
-    item.colour = toQColor(shape.fillColour);
-    groups_[g].push_back(item);
+    item.colour = shape.fillColour;
+    groups_[g].push_back(std::move(item));
 }
 
 // Element 0 is drawn last: a snake's head stays on top of the body elements that
@@ -41,8 +41,10 @@ void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
 }
 
 void Scene::capture(const Game& game, const Scene* previous) {
-    if (previous)
+    if (previous) {
         faces_ = previous->faces_;
+        sprites_ = previous->sprites_;
+    }
     for (auto& g : groups_)
         g.clear();
     addShapes(kBlock, game.Block.elements());
@@ -56,24 +58,26 @@ void Scene::capture(const Game& game, const Scene* previous) {
         item.kind = Item::Kind::Text;
         if (!item.visible) {
             // Nothing of a hidden label is drawn or found: it needs no text, font or size.
-            groups_[kLabels].push_back(item);
+            groups_[kLabels].push_back(std::move(item));
             continue;
         }
-        item.text = QString::fromStdString(label.caption);
+        item.caption = label.caption;
         item.font = label.font;
-        item.colour = toQColor(label.foreColour);
+        item.colour = label.foreColour;
         // An auto-sized label is as large as its caption; measured here so that what is
         // drawn and what the pointer finds are the same rectangle.
         QSize size;
         const Item* before = previous && i < previous->groups_[kLabels].size() ? &previous->groups_[kLabels][i] : nullptr;
-        if (before && before->text == item.text && before->font == item.font && !before->rect.isEmpty()) {
+        if (before && before->visible && before->caption == item.caption && before->font == item.font) {
+            item.text = before->text;  // shared, not copied
             size = before->rect.size();
         } else {
+            item.text = QString::fromStdString(label.caption);
             const QFontMetrics& m = face(label.font).metrics;
             size = QSize(m.horizontalAdvance(item.text), m.height());
         }
         item.rect = QRect(QPoint(twipsToPixels(label.left), twipsToPixels(label.top)), size);
-        groups_[kLabels].push_back(item);
+        groups_[kLabels].push_back(std::move(item));
     }
 }
 
@@ -111,30 +115,53 @@ QRegion Scene::difference(const Scene& other) const {
     return region;
 }
 
+const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixelRatio) const {
+    const QRect area = footprint(item);
+    const SpriteKey key{static_cast<int>(item.kind), item.colour, area.width(), area.height(), item.caption,
+                        item.font.family, item.font.size, item.font.bold, item.font.italic, outline.rgba(), pixelRatio};
+    auto it = sprites_->find(key);
+    if (it != sprites_->end())
+        return it->second;
+    // Scores and the countdown make new captions all game long: start afresh now and then.
+    if (sprites_->size() >= 512)
+        sprites_->clear();
+
+    QImage image((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.translate(item.rect.topLeft() - area.topLeft());
+    const QRect rect(QPoint(0, 0), item.rect.size());
+    if (item.kind == Item::Kind::Text) {
+        p.setFont(face(item.font).font);
+        p.setPen(toQColor(item.colour));
+        p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, item.text);
+    } else {
+        p.setPen(QPen(outline, 1));
+        p.setBrush(toQColor(item.colour));
+        // Half a pixel in, so the one-pixel outline lies inside the cell.
+        const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (item.kind == Item::Kind::Circle) {
+            p.drawEllipse(r);
+        } else {
+            const double radius = std::min(r.width(), r.height()) / 5.0;
+            p.drawRoundedRect(r, radius, radius);
+        }
+    }
+    p.end();
+    return sprites_->emplace(key, std::move(image)).first->second;
+}
+
 void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline) const {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     for (int g = 0; g < kGroupCount; ++g) {
         for (const Item& item : groups_[g]) {
-            if (!item.visible || !clip.intersects(footprint(item)))
+            const QRect area = footprint(item);
+            if (!item.visible || area.isEmpty() || !clip.intersects(area))
                 continue;
-            if (item.kind == Item::Kind::Text) {
-                painter.setFont(face(item.font).font);
-                painter.setPen(item.colour);
-                painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                                 item.text);
-                continue;
-            }
-            painter.setPen(QPen(outline, 1));
-            painter.setBrush(item.colour);
-            // Half a pixel in, so the one-pixel outline lies inside the cell.
-            const QRectF r = QRectF(item.rect).adjusted(0.5, 0.5, -0.5, -0.5);
-            if (item.kind == Item::Kind::Circle) {
-                painter.drawEllipse(r);
-            } else {
-                const double radius = std::min(r.width(), r.height()) / 5.0;
-                painter.drawRoundedRect(r, radius, radius);
-            }
+            painter.drawImage(area.topLeft(), sprite(item, outline, pixelRatio));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -28,17 +29,23 @@ public:
         bool visible = false;
         Kind kind = Kind::RoundedRectangle;
         QRect rect;
-        QColor colour;  // fill of a shape, text colour of a label
-        QString text;
+        Colour colour = 0;    // fill of a shape, text colour of a label
+        std::string caption;  // a label's caption as the record holds it
         Font font;
-        friend bool operator==(const Item&, const Item&) = default;
+        QString text;         // the caption for Qt: made only when the caption changes
+        // Compared as the records hold them: cheap, and the text follows the caption.
+        friend bool operator==(const Item& a, const Item& b) {
+            return a.visible == b.visible && a.kind == b.kind && a.rect == b.rect && a.colour == b.colour &&
+                   a.caption == b.caption && a.font == b.font;
+        }
     };
 
     // Shapes and labels in drawing order: obstacles, food, snake 2, snake 1, labels.
     enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kGroupCount };
 
     // Reads every shape and label of the game. Captions unchanged since previous keep
-    // their measured size: text shaping is the dearest part of a capture.
+    // their text and measured size: converting and shaping text is the dearest part of a
+    // capture, which runs after every step.
     void capture(const Game& game, const Scene* previous = nullptr);
 
     // The pixels where this scene and the other differ.
@@ -62,11 +69,16 @@ public:
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
     void addShape(Group g, const Shape& shape);
+    // An item drawn once into an image of its footprint: painting blits it, so a frame
+    // neither rasterises antialiased outlines nor shapes text again.
+    const QImage& sprite(const Item& item, const QColor& outline, qreal pixelRatio) const;
+    using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal>;
 
     std::vector<Item> groups_[kGroupCount];
     // Shared by the scenes of one window, each the copy of its predecessor.
     mutable std::shared_ptr<std::map<std::tuple<std::string, double, bool, bool>, FontFace>> faces_ =
         std::make_shared<std::map<std::tuple<std::string, double, bool, bool>, FontFace>>();
+    mutable std::shared_ptr<std::map<SpriteKey, QImage>> sprites_ = std::make_shared<std::map<SpriteKey, QImage>>();
 };
 
 } // namespace youlong

@@ -25,7 +25,7 @@ int cellY(int row) { return kWindowY + (row * 384 + 192) / 15; }
 // The button column: tops at k/10 of the window's height, 37 pixels high.
 int buttonX() { return kWindowX + 623 + 50; }
 int buttonY(int tenths) { return kWindowY + 576 * tenths / 10 + 18; }
-const int kNew = 2, kRead = 4, kSave = 5;
+const int kNew = 2, kRead = 4, kSave = 5, kExit = 7;
 
 std::vector<unsigned char> bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -66,27 +66,43 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     Program editor(x, app / "YoulongEdit", app);
     ASSERT_TRUE(waitCell(0, 0, kStart)) << "the editor's window did not show";
 
-    // Clicks paint, Shift paints on moving, Ctrl clears on moving.
+    // Clicks paint, Shift paints on moving, Ctrl clears on moving; each input waits
+    // for what it shows before the next.
     x.click(cellX(1), cellY(0));
+    ASSERT_TRUE(waitCell(1, 0, kObstacle));
     x.click(cellX(2), cellY(0));
     ASSERT_TRUE(waitCell(2, 0, kObstacle));
     x.keyDown("shift");
     x.moveMouse(cellX(3), cellY(0));
+    ASSERT_TRUE(waitCell(3, 0, kObstacle));
     x.moveMouse(cellX(4), cellY(0));
-    x.keyUp("shift");
     ASSERT_TRUE(waitCell(4, 0, kObstacle));
-    EXPECT_TRUE(cellIs(3, 0, kObstacle));
-    x.moveMouse(cellX(4), cellY(3));  // no key held: nothing changes
+    x.keyUp("shift");
+    // A fast stroke: one jump over three cells paints the line between.
+    x.moveMouse(cellX(2), cellY(2));
+    x.keyDown("shift");
+    x.moveMouse(cellX(2), cellY(3));
+    ASSERT_TRUE(waitCell(2, 3, kObstacle));
+    x.moveMouse(cellX(6), cellY(3));
+    ASSERT_TRUE(waitCell(6, 3, kObstacle));
+    x.keyUp("shift");
+    for (int col = 3; col <= 5; ++col) EXPECT_TRUE(cellIs(col, 3, kObstacle)) << col;
+    EXPECT_TRUE(cellIs(2, 2, kWhite)) << "a move with no key held paints nothing";
     x.keyDown("ctrl");
     x.moveMouse(cellX(3), cellY(0));
+    ASSERT_TRUE(waitCell(3, 0, kWhite));
     x.moveMouse(cellX(2), cellY(0));
+    ASSERT_TRUE(waitCell(2, 0, kWhite));
     x.moveMouse(cellX(4), cellY(0));
-    x.keyUp("ctrl");
     ASSERT_TRUE(waitCell(4, 0, kWhite));
-    EXPECT_TRUE(cellIs(3, 0, kWhite));
-    EXPECT_TRUE(cellIs(2, 0, kWhite));
+    // Back along row 3 in one jump: the line between is cleared.
+    x.moveMouse(cellX(6), cellY(3));
+    ASSERT_TRUE(waitCell(6, 3, kWhite));
+    x.moveMouse(cellX(2), cellY(3));
+    ASSERT_TRUE(waitCell(2, 3, kWhite));
+    x.keyUp("ctrl");
+    for (int col = 3; col <= 5; ++col) EXPECT_TRUE(cellIs(col, 3, kWhite)) << col;
     EXPECT_TRUE(cellIs(1, 0, kObstacle));
-    EXPECT_TRUE(cellIs(4, 3, kWhite));
 
     // A double-click moves the start; a second one brings it back to the corner.
     x.doubleClick(cellX(5), cellY(5));
@@ -140,7 +156,10 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
     EXPECT_TRUE(waitCell(1, 0, kObstacle));
 
-    editor.kill();
+    // "退出" ends the program with nothing asked, and a clean status (also with the
+    // leak checker of a sanitizer build).
+    x.click(buttonX(), buttonY(kExit));
+    EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
 }
 
 } // namespace

@@ -97,6 +97,9 @@ TEST_P(KeyboardLayoutTest, SnakeTwoTurnsEveryWay) {
         ASSERT_TRUE(steer(direction)) << GetParam().keys[static_cast<size_t>(direction)] << " did not steer";
     }
     x.key("Escape");
+    // The title's blue "无双" at the top right: nothing of a game is blue up there.
+    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, QRect(512, 0, 512, 230)).isEmpty(); }))
+        << "Esc did not go back to the title";
     x.key("Escape");
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }

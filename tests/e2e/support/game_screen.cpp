@@ -66,11 +66,14 @@ bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std
     const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
     size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
     // Each turn makes one immediate step, so turns in quick succession keep the head
-    // on a square of 2 x 2 cells over its own body, whatever the machine's load.
+    // on a square of 2 x 2 cells over its own body. Each waits for its own effect, the
+    // head on another cell, before the next: a key the game has not yet seen is no turn.
     for (int turn = 0; turn < 24; ++turn) {
         i = (i + 1) % clockwise.size();
+        const std::vector<Cell> before = cellsOf(x.screenshot(), kHead);
         x.key(clockwise[i]);
-        if (waitFor(ended, 100ms, 10ms)) return true;
+        if (!waitFor([&] { return ended() || cellsOf(x.screenshot(), kHead) != before; }, 5s, 2ms)) return false;
+        if (ended()) return true;
     }
     return waitFor(ended, 2s);
 }

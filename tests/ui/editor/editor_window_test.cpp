@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -145,6 +146,42 @@ TEST_F(WindowTest, GridPressesReachTheCells) {
     EXPECT_EQ(editor.grid().state(1), CellState::Obstacle);
     QTest::mousePress(grid, Qt::RightButton, {}, cell1);
     EXPECT_EQ(editor.grid().state(1), CellState::Free);
+}
+
+TEST_F(WindowTest, ClicksOnTheOpenDialogNeverReachTheCellsUnderIt) {
+    ASSERT_TRUE(writeMap(appDir / "Maps" / "A.8H", MapData{}));
+    child<QPushButton>(QStringLiteral("读取"))->click();
+    QListWidget* list = window->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    QWidget* dialog = list->parentWidget();
+    ASSERT_TRUE(dialog->isVisible());
+    QWidget* title = nullptr;
+    for (QLabel* l : dialog->findChildren<QLabel*>()) title = l;
+    ASSERT_NE(title, nullptr);
+    auto obstacles = [&] {
+        int n = 0;
+        for (int i = 0; i < editor.grid().count(); ++i) n += editor.grid().state(i) == CellState::Obstacle;
+        return n;
+    };
+    const struct {
+        QWidget* target;
+        QPoint at;
+        Qt::MouseButton button;
+        int obstaclesAfter;
+    } cases[] = {
+        {title, title->rect().center(), Qt::LeftButton, 0},
+        {dialog, QPoint(3, 3), Qt::LeftButton, 0},
+        {dialog, QPoint(dialog->width() / 2, dialog->height() - 3), Qt::LeftButton, 0},
+        {title, title->rect().center(), Qt::RightButton, -1},
+        {dialog, QPoint(3, 3), Qt::RightButton, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x());
+        if (c.button == Qt::RightButton) editor.cmdAll_Click();
+        const int expected = c.obstaclesAfter < 0 ? obstacles() : c.obstaclesAfter;
+        QTest::mouseClick(c.target, c.button, {}, c.at);
+        EXPECT_EQ(obstacles(), expected);
+    }
 }
 
 // Finds the message box the platform has opened, checks it, and answers with a key.

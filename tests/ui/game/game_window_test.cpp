@@ -11,7 +11,9 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "game/core/game.h"
 #include "game/ui/font_map.h"
@@ -136,6 +138,23 @@ TEST_F(WindowTest, TheWindowCoversTheScreenAndTheTitleRunsNoTimer) {
     startFreePlay();
     EXPECT_TRUE(game->inGame);
     EXPECT_TRUE(clock->armed());
+}
+
+TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
+    startFreePlay();
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    const int ticks = game->tickCount;
+    // Held, as while a message box waits: the time counts for nothing.
+    clock->setHeld(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    clock->setHeld(false);
+    clock->catchUp();
+    EXPECT_EQ(game->tickCount, ticks);
+    // Stalled, as on a busy machine: one late step, not the ten it missed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    clock->catchUp();
+    EXPECT_LE(game->tickCount, ticks + 1);
+    EXPECT_TRUE(game->roundLive);
 }
 
 TEST_F(WindowTest, PointerOverAWordSwapsItAndOverTheBackgroundSwapsItBack) {

@@ -1,6 +1,9 @@
 // The editor's grid measures, painting rules, commands and property boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/grid_measures.h"
 #include "editor/help_text.h"
 #include "editor_fixture.h"
@@ -161,6 +164,52 @@ TEST_F(EditorTest, HelpAndExit) {
     editor.cmdExit_Click();
     EXPECT_EQ(platform.closed, 1);
     EXPECT_FALSE(std::filesystem::exists(appDir / "Maps"));  // nothing saved
+}
+
+TEST_F(EditorTest, AFastStrokePaintsTheStraightLineBetweenReportedMoves) {
+    struct Move { int col, row, keys; };
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        std::vector<std::pair<int, int>> obstacles;  // every obstacle afterwards, nothing else
+    };
+    const Case cases[] = {
+        {"a jump along a row", {{2, 0, ShiftMask}, {6, 0, ShiftMask}}, {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
+        {"backwards", {{6, 3, ShiftMask}, {3, 3, ShiftMask}}, {{3, 3}, {4, 3}, {5, 3}, {6, 3}}},
+        {"a diagonal", {{1, 1, ShiftMask}, {4, 4, ShiftMask}}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"steep", {{5, 1, ShiftMask}, {6, 5, ShiftMask}}, {{5, 1}, {5, 2}, {6, 3}, {6, 4}, {6, 5}}},
+        {"no line from a move without the key", {{2, 0, 0}, {6, 0, ShiftMask}}, {{6, 0}}},
+        {"no line from a move with other keys", {{2, 0, CtrlMask}, {6, 0, ShiftMask}}, {{6, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.cmdNew_Click();
+        editor.pointerLeftGrid();
+        for (const Move& m : c.moves) editor.lbl_MouseMove(cellIndex(m.col, m.row), 0, m.keys);
+        std::vector<std::pair<int, int>> found;
+        for (int row = 0; row < editor.grid().rows(); ++row)
+            for (int col = 0; col < editor.grid().cols(); ++col)
+                if (state(col, row) == CellState::Obstacle) found.push_back({col, row});
+        std::sort(found.begin(), found.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+        auto want = c.obstacles;
+        std::sort(want.begin(), want.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+        EXPECT_EQ(found, want);
+    }
+
+    // The start cell on the way stays; Ctrl clears along its line; leaving the cells ends a stroke.
+    editor.lbl_DblClick(cellIndex(3, 3));
+    editor.lbl_MouseMove(cellIndex(1, 3), 0, ShiftMask);
+    editor.lbl_MouseMove(cellIndex(5, 3), 0, ShiftMask);
+    EXPECT_EQ(state(3, 3), CellState::Start);
+    EXPECT_EQ(state(2, 3), CellState::Obstacle);
+    EXPECT_EQ(state(4, 3), CellState::Obstacle);
+    editor.cmdAll_Click();
+    editor.lbl_MouseMove(cellIndex(2, 6), 0, CtrlMask);
+    editor.lbl_MouseMove(cellIndex(5, 6), 0, CtrlMask);
+    for (int col = 2; col <= 5; ++col) EXPECT_EQ(state(col, 6), CellState::Free) << col;
+    editor.pointerLeftGrid();
+    editor.lbl_MouseMove(cellIndex(9, 6), 0, CtrlMask);
+    for (int col = 6; col <= 8; ++col) EXPECT_EQ(state(col, 6), CellState::Obstacle) << col;
 }
 
 } // namespace

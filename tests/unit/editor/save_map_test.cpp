@@ -1,6 +1,9 @@
 // Saving a map: the three checks, the values stored, the question and replacing safely.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "editor/map_folder.h"
 #include "mapfile/map_listing.h"
 #include "editor_fixture.h"
@@ -66,7 +69,7 @@ TEST_F(EditorTest, StoresCellsInIndexOrderAtThreeHundredUnitsACell) {
 TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
     struct Case {
         bool ticked; const char* limit; const char* score; const char* name;
-        const char* message; Control focus;
+        const char* message; Control focus; const char* holder = "qox";
     };
     const Case cases[] = {
         {true, "x", "0", "m", "时间设置出错!", Control::Text2},
@@ -80,6 +83,9 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         {true, "5", "0", "a\\b", nullptr, Control::Text3},
         {true, "5", "0", ".", nullptr, Control::Text3},
         {true, "5", "0", " .. ", nullptr, Control::Text3},
+        {true, "5", "0", "한글", "地图名称含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名称!", Control::Text3},  // GBK cannot hold it
+        {true, "5", "0", "地图\U0001F40D", nullptr, Control::Text3},
+        {true, "5", "0", "地图", nullptr, Control::Text4, "김"},
         {true, "5", "0", " temp ", nullptr, Control::Text3},  // its replay would be the live recording
     };
     for (const auto& c : cases) {
@@ -88,6 +94,7 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         editor.setText(Control::Text2, c.limit);
         editor.setText(Control::Text1, c.score);
         editor.setText(Control::Text3, c.name);
+        editor.setText(Control::Text4, c.holder);
         const int serial = editor.form().focusSerial;
         platform.messages.clear();
         editor.cmdSave_Click();
@@ -231,6 +238,31 @@ TEST_F(EditorTest, CreatesAMissingMapFolderAndReportsOneThatCannotBe) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(fs::is_regular_file(appDir / "Maps"));
+}
+
+TEST_F(EditorTest, StartUpRemovesOnlyTheSavesOfEditorsNoLongerRunning) {
+    // A child that has ended stands for an editor killed mid-save.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path maps = appDir / "Maps";
+    fs::create_directories(maps);
+    auto leftover = [&](const std::string& middle) { return maps / (".youlongedit-" + middle + ".saving"); };
+    const fs::path dead = leftover(std::to_string(gone));
+    const std::vector<fs::path> kept = {
+        temporaryMapPath(maps),                    // this editor's own
+        leftover(std::to_string(::getppid())),     // a running process's
+        leftover("12ab"), maps / "迷宫.8H", maps / ".youlongedit-.saving",
+    };
+    for (const fs::path& p : kept) std::ofstream(p) << "x";
+    std::ofstream(dead) << "half a map";
+
+    MapEditor another(platform, appDir);
+    another.Form_Load();
+    EXPECT_FALSE(fs::exists(dead));
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 } // namespace

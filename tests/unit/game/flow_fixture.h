@@ -39,6 +39,20 @@ inline std::vector<unsigned char> recordBytes(const std::filesystem::path& path,
     return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(std::min(all.size(), from + count))};
 }
 
+// A life of snake 1 in a game just started: `meals` meals straight ahead to the right
+// (the first step by the key), then an obstacle ahead.
+inline void mealsThenCrash(Game& g, int meals) {
+    for (int meal = 0; meal < meals; ++meal) {
+        g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
+        g.imgFood.top = g.cmd[0].top;
+        if (meal == 0) g.Form_KeyDown(kKeyRight, 0);
+        else g.advanceTo(g.Timer1.due());
+    }
+    g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
+    g.Block[0].top = g.cmd[0].top;
+    g.advanceTo(g.Timer1.due());
+}
+
 class FlowTest : public ::testing::Test {
 protected:
     FolderPlatform platform;

@@ -259,3 +259,75 @@ TEST_F(FlowStart, SettingsThatCannotBeStoredSayHowAndStartNothing) {
 
 } // namespace
 } // namespace youlong
+
+namespace youlong {
+namespace {
+
+// Characters of a caption, counted as the labels show them.
+size_t charactersOf(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+TEST_F(FlowStart, NamesFromFilesShowNoMoreThanTheirBoxCouldTypeAndNothingUnprintable) {
+    const std::string longName(300, 'x');
+    struct Case {
+        const char* what;
+        int mode, two;
+        std::string stored;
+        int label;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"free-play holder", 0, 0, longName, 10, "(xxxxxxx)"},
+        {"free-play holder with controls", 0, 0, "a\x01" "b\x7F" "c\xC2\x85" "d\n", 10, "(abcd)"},
+        {"free-play holder of controls only", 0, 0, "\x01\x02", 10, "(qox)"},
+        {"map holder", 1, 0, longName, 10, "(xxxxxxxx)"},
+        {"map holder, Chinese", 1, 0, "一二三四五六七八九十", 10, "(一二三四五六七八)"},
+        {"pair name", 0, 1, longName, 16, "(xxxxxxx)"},
+        {"map pair name", 1, 1, "甲\t乙丙丁戊己庚辛", 16, "(甲乙丙丁戊己庚)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FolderPlatform p;
+        p.folder = app;
+        Game g(p);
+        settings(80, 5, 0, c.mode, "M.8H", c.two);
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        m.holderName = c.stored;
+        ASSERT_TRUE(writeMap(app / "Maps" / "M.8H", m));
+        ASSERT_TRUE(writeMapPairRecord(app / "Maps" / "M.8H", 0, PairRecord{c.stored, "b", 1, 1, 1}));
+        ASSERT_TRUE(writePairRecord(ini(), PairRecord{c.stored, "b", 1, 1, 1}));
+        p.settings[{"Youlong", "HighScore", "NO.1's Name"}] = c.stored;
+        g.Form_Load();
+        g.lbl_Click(1);
+        EXPECT_EQ(g.lbl[c.label].caption, c.caption);
+    }
+}
+
+TEST_F(FlowStart, ADamagedHolderNameShowsAsAShortPrintableName) {
+    // The holder's String claims 0xFFFF bytes and its record holds control bytes.
+    MapData m;
+    m.startPoint = {11 * 300, 8 * 300};
+    ASSERT_TRUE(writeMap(app / "Maps" / "M.8H", m));
+    {
+        std::fstream f(app / "Maps" / "M.8H", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4 * 128);
+        std::string record(128, '\0');
+        record[0] = record[1] = static_cast<char>(0xFF);
+        for (size_t i = 2; i < record.size(); ++i) record[i] = static_cast<char>(i % 3 == 0 ? 0x07 : 'A' + i % 26);
+        f.write(record.data(), static_cast<std::streamsize>(record.size()));
+    }
+    settings(80, 5, 0, 1, "M.8H");
+    game.Form_Load();
+    start();
+    const std::string& shown = game.lbl[10].caption;
+    EXPECT_LE(charactersOf(shown), 10u) << shown;  // 8 and the brackets
+    for (unsigned char ch : shown) EXPECT_GE(ch, 0x20) << shown;
+}
+
+} // namespace
+} // namespace youlong

@@ -1,10 +1,13 @@
 // Every outcome of an ended life or a met target: sounds, boxes, lives and what is stored at once.
+#include <functional>
+
 #include "mapfile/replay_file_name.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
 namespace {
 
+namespace fs = std::filesystem;
 using EndOfLife = FlowTest;
 
 void storeFreePlayRecord(FakePlatform& p, const std::string& score, const std::string& name) {
@@ -120,6 +123,64 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
     EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov"));
     EXPECT_EQ(recordBytes(app / "Maps" / "Park.8H", 7, 4), std::vector<unsigned char>{});
+}
+
+TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
+    // A record game on a map whose write fails after its life: the replay keep at the
+    // life's end and the record at the name both fail; the player hears why, once.
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // before the game starts
+        std::function<void()> during;  // while it is played
+        const char* cause;
+    };
+    const fs::path map = app / "Maps" / "Park.8H";
+    const Case cases[] = {
+        {"the map saved again with another obstacle", nullptr,
+         [&] { writeMapFile(map, 0, 3, {{1, 1}}); }, "地图文件在游戏开始后被改动或已经损坏"},
+        {"a header that claims 10^6 obstacles in 904 bytes",
+         [&] {
+             std::vector<char> bytes(904, 0);
+             bytes[0] = 0x40, bytes[1] = 0x42, bytes[2] = 0x0F;  // 1000000
+             bytes[128] = static_cast<char>(0xE4), bytes[129] = 0x0C;  // start 3300, 2400
+             bytes[132] = 0x60, bytes[133] = 0x09;
+             bytes[3 * 128] = 3;                                 // high score 3
+             std::ofstream(map, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+         },
+         nullptr, "地图文件在游戏开始后被改动或已经损坏"},
+        {"Movies a file",
+         [&] {
+             fs::remove_all(app / "Movies");
+             std::ofstream(app / "Movies") << "not a folder";
+         },
+         nullptr, "回放文件夹 Movies 无法写入"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FolderPlatform p;
+        p.folder = app;
+        Game g(p);
+        writeMapFile(map, 0, 3);
+        settings(80, 9, 0, 1, "Park.8H");
+        if (c.before) c.before();
+        g.Form_Load();
+        g.lbl_Click(1);
+        if (c.during) c.during();
+        const auto mapBefore = fileBytes(map);
+        mealsThenCrash(g, 2);
+        ASSERT_TRUE(g.picShow[0].visible) << "a new record asks for the name";
+        g.Text1.setText("a");
+        g.Text1_KeyPress(kKeyEnter);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_NE(p.messages[0].text.find(c.cause), std::string::npos) << p.messages[0].text;
+        EXPECT_NE(p.messages[0].text.find("以前保存的内容没有改变"), std::string::npos);
+        EXPECT_EQ(p.messages[0].text.find("磁盘已满"), std::string::npos);
+        if (std::string(c.cause).find("地图") == 0) {
+            EXPECT_EQ(fileBytes(map), mapBefore) << "the map is left as it is";
+        }
+        EXPECT_TRUE(g.roundLive);
+    }
 }
 
 TEST_F(EndOfLife, AReplayThatCannotBeCopiedLeavesTheKeptOneAndTheMapAlone) {

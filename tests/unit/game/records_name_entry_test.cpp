@@ -324,15 +324,7 @@ TEST_F(NameEntry, RecordsThatCannotBeWrittenSaySoAndTheGameGoesOn) {
         for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
         makeFull(ini());
         makeFull(app / "Maps" / "M.8H");
-        for (int meal = 0; meal < 3; ++meal) {
-            g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
-            g.imgFood.top = g.cmd[0].top;
-            if (meal == 0) g.Form_KeyDown(kKeyRight, 0);
-            else g.advanceTo(g.Timer1.due());
-        }
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
-        g.advanceTo(g.Timer1.due());
+        mealsThenCrash(g, 3);
         g.Text1.setText("a");
         g.Text3.setText("a");
         g.Text4.setText("b");

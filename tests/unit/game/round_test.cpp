@@ -169,3 +169,23 @@ TEST_F(CoreTest, EnterDuringAReplayStartsALiveRound) {
     EXPECT_TRUE(g.roundLive);
     g.replayStore = nullptr;
 }
+
+TEST_F(CoreTest, NoCellLeftForSnakeTwoLeavesTheFoodAsItIs) {
+    // Every cell is an obstacle but snake 1's start cell and the food's: snake 2's draw
+    // finds nothing, and the food stays on the field, shown and not parked.
+    start({.twoPlayer = true});
+    for (int c = 0; c < g.gridCols - 1; ++c)
+        for (int r = 0; r < g.gridRows - 1; ++r) {
+            if ((c == 11 && r == 8) || (c == 4 && r == 4)) continue;
+            const int i = g.Block.ubound() + 1;
+            g.Block.load(i);
+            g.Block[i].left = static_cast<float>(c) * cs();
+            g.Block[i].top = static_cast<float>(r) * cs();
+        }
+    foodAt({4, 4});
+    g.imgFood.visible = true;
+    g.StartRound();
+    EXPECT_EQ(cellOf(g.imgFood), Cell(4, 4));
+    EXPECT_TRUE(g.imgFood.visible);
+    EXPECT_FALSE(g.foodParked);
+}

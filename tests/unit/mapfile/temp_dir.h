@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,10 +52,27 @@ inline Bytes bytesAt(const Bytes& file, size_t offset, size_t size) {
 
 inline Bytes asBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// Drops the capabilities that let root write past file permissions (DAC_OVERRIDE,
+// FOWNER) from this process. Root stays root and keeps reading and searching any folder,
+// so the test folder is reached wherever the checkout lies (under a mode-700 home, say).
+inline bool dropWriteOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_FOWNER}) {
+        const unsigned bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 // Runs `checks` (which use EXPECT_*) where `dir` and its files are read-only: the folder
-// and its sub-folders are made 0555 (still readable) and its files 0444. Permissions do not bind root, so as root the checks
-// run in a child process that has become the unprivileged user "nobody", and the
-// child's failures come back through its exit status. Returns true when all checks held.
+// and its sub-folders are made 0555 (still readable) and its files 0444. Permissions do
+// not bind root, so as root the checks run in a child process without the capabilities
+// that override them, and the child's failures come back through its exit status.
+// Returns true when all checks held.
 template <typename Checks>
 bool withReadOnlyFolder(const std::filesystem::path& dir, Checks checks) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -66,7 +85,7 @@ bool withReadOnlyFolder(const std::filesystem::path& dir, Checks checks) {
     } else {
         pid_t child = ::fork();
         if (child == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            if (!dropWriteOverride()) ::_exit(2);
             checks();
             ::_exit(::testing::Test::HasFailure() ? 1 : 0);
         }

@@ -82,3 +82,11 @@ TEST(TextCodec, FitsUtf8TextToAGbkBudget) {
 
 } // namespace
 } // namespace youlong
+
+TEST(TextCodec, TellsWhetherGbkHoldsAText) {
+    const struct { const char* text; bool held; } cases[] = {
+        {"", true}, {"qox 01", true}, {"迷宫·一", true}, {"游龍", true},
+        {"한글", false}, {"地图\U0001F40D", false}, {"a\xFF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(youlong::gbkHolds(c.text), c.held) << c.text;
+}

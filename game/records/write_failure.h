@@ -1,0 +1,26 @@
+// What the player is told when something the game stores could not be written.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace youlong {
+
+// Why a write failed, as far as the game can tell.
+enum class WriteFailure {
+    Refused,       // the disk or the folder refused the write (full, read-only)
+    MapChanged,    // the map file is not the one the game started on: saved again, or damaged
+    ReplayFolder,  // the replay folder Movies cannot be written
+};
+
+// The message for a failed write of `what` ("这张地图的纪录", "这局的回放", ...): what
+// really failed, and that nothing stored before was changed.
+std::string failedWriteMessage(const std::string& what, WriteFailure why);
+
+// Why a game writer's write to a map that had n obstacles at the game's start failed:
+// the map changed when it is gone or its record 1 no longer says n, else the disk or
+// folder refused it.
+WriteFailure mapWriteFailure(const std::filesystem::path& map, int32_t n);
+
+} // namespace youlong
