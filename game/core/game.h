@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,7 @@ private:
 public:
     // ==== game/core/keys.cpp: steering, pause, next round and the way back to the title ====
     void Form_KeyDown(int keyCode, int shift);
+    void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:
     void immediateStep(const Snake& s);
@@ -260,15 +262,23 @@ public:
     std::string holderName;  // also the maps' and the name box's
 
     // ==== game/flow/map_loading.cpp: a map file turned into the playfield ====
-    void loadCustomMap();  // the custom-map field of a game start
+    // The custom-map and level fields of a game start. False when the map is missing or
+    // cannot be read: the title is back and a message has named the map.
+    bool loadCustomMap();
     void readMapHeader(const MapData& map);
     void buildMapField(const MapData& map);
     int32_t mapTimeLimit = 0;
     int32_t blockCount = 0;
     int16_t replayLength = 0;
+private:
+    // The map at path; nothing when the path is empty or the file is missing or unreadable.
+    std::optional<MapData> readPlayableMap(const std::filesystem::path& path);
+    bool refuseMissingMap(const std::string& message);
+
+public:
 
     // ==== game/flow/level_challenge.cpp: the levels and the next-level panel ====
-    void startLevel();    // the level field of a challenge game start
+    bool startLevel();    // the level field of a challenge game start (see loadCustomMap)
     void Label7_Click();  // the next-level command of the challenge
     void Label7_MouseMove();
     void Picture3_KeyPress(int keyAscii);

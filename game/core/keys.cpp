@@ -43,46 +43,11 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
     }
 
     if (keyCode == kKeyEsc && inGame) {
-        Timer5.setEnabled(false);
-        Timer6.setEnabled(false);
-        if (replaying && replayStore) replayStore->closePlayed();
-        replaying = false;
-        movieRecNo = 0;
-        tickCount = 0;
-        foodRecNo = 0;
+        // With no lives left the next-level command resets the challenge to level 1 first;
+        // the game it starts is taken down again here. A level it could not start has
+        // already gone back to the title.
         if (lives == 0) Label7_Click();
-        platform_.showCursor(true);
-
-        lbl[13].visible = false;
-        Timer1.setEnabled(false);
-        Timer4.setEnabled(false);
-        Timer2.setEnabled(false);
-        lbl[12].visible = false;
-        lbl[12].top = 960;
-        lbl[7].visible = true;
-        playScreen = false;
-        inGame = false;
-        lbl[6].visible = false;
-        for (int i : {0, 2, 4, 14, 15}) lbl[static_cast<size_t>(i)].visible = true;
-        for (int i = 8; i <= 11; ++i) lbl[static_cast<size_t>(i)].visible = false;
-        for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
-
-        cmd[0].visible = false;
-        if (twoPlayer == 1) {
-            resetSnake(snake(2));
-            parkSecondSnakeHead();
-        }
-        Block.unloadAll();
-        parkObstaclePlaceholder();
-
-        roundLive = false;
-        crashed = false;
-        resetSnake(snake(1));
-        showScore(snake(1));
-        setCaption(8, format000(highScore));
-        cmd[0].left = static_cast<float>(start1X);
-        cmd[0].top = static_cast<float>(start1Y);
-        imgFood.visible = false;
+        if (inGame) ReturnToTitle();
     }
 
     if (replaying) return;  // during a replay only Enter and Esc act
@@ -125,6 +90,50 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
         Timer1.setEnabled(false);
         Timer4.setEnabled(false);
     }
+}
+
+// Ends the game on screen and shows the title: timers off, the field cleared, both
+// snakes reset, the pointer shown again.
+void Game::ReturnToTitle() {
+    Timer5.setEnabled(false);
+    Timer6.setEnabled(false);
+    if (replaying && replayStore) replayStore->closePlayed();
+    replaying = false;
+    movieRecNo = 0;
+    tickCount = 0;
+    foodRecNo = 0;
+    platform_.showCursor(true);
+
+    lbl[13].visible = false;
+    Timer1.setEnabled(false);
+    Timer4.setEnabled(false);
+    Timer2.setEnabled(false);
+    lbl[12].visible = false;
+    lbl[12].top = 960;
+    lbl[7].visible = true;
+    playScreen = false;
+    inGame = false;
+    lbl[6].visible = false;
+    for (int i : {0, 2, 4, 14, 15}) lbl[static_cast<size_t>(i)].visible = true;
+    for (int i = 8; i <= 11; ++i) lbl[static_cast<size_t>(i)].visible = false;
+    for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
+
+    cmd[0].visible = false;
+    if (twoPlayer == 1) {
+        resetSnake(snake(2));
+        parkSecondSnakeHead();
+    }
+    Block.unloadAll();
+    parkObstaclePlaceholder();
+
+    roundLive = false;
+    crashed = false;
+    resetSnake(snake(1));
+    showScore(snake(1));
+    setCaption(8, format000(highScore));
+    cmd[0].left = static_cast<float>(start1X);
+    cmd[0].top = static_cast<float>(start1Y);
+    imgFood.visible = false;
 }
 
 } // namespace youlong

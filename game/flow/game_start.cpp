@@ -80,11 +80,11 @@ void Game::startGame() {
     }
     case 1:
         challengeMode = false;
-        loadCustomMap();
+        if (!loadCustomMap()) return;
         break;
     case 2:
         challengeMode = true;
-        startLevel();
+        if (!startLevel()) return;
         break;
     }
 

@@ -1,6 +1,7 @@
 // The level challenge: a level's field, the next-level panel and the next-level command.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
@@ -14,15 +15,23 @@ constexpr int16_t kLeastLastTarget = 30;
 
 } // namespace
 
-void Game::startLevel() {
-    challengeMode = true;
+bool Game::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
+    const std::string file = format00(level) + ".8H";
+    const std::optional<MapData> found = readPlayableMap(appDir / "Maps" / "Ggzj" / file);
+    if (!found)
+        return refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
+                                " 找不到或无法读取。\n闯关无法开始。");
+    const MapData& map = *found;
+
+    challengeMode = true;
     if (level == 1) lives = 1;
     setCaption(13, format00(lives - 1));
     lbl[13].visible = true;
 
-    const MapData map = readMap(appDir / "Maps" / "Ggzj" / (format00(level) + ".8H"));
     readMapHeader(map);
+    // A damaged level with no target would be cleared by the first meal, or by none.
+    highScore = std::max<int16_t>(highScore, 1);
     levelTarget_ = highScore;
     if (level == 1) {
         initLength = 5;
@@ -36,6 +45,7 @@ void Game::startLevel() {
     setCaption(10, "(第" + format00(level) + "关,共10关)");
     LayoutScoreBoard();
     buildMapField(map);
+    return true;
 }
 
 // The two-player board of a challenge level: the level and the target instead of a record.
@@ -80,6 +90,17 @@ void Game::Picture3_MouseMove() { Label7.font.bold = false; }
 
 void Game::Picture3_KeyPress(int keyAscii) {
     if (keyAscii == kKeyEnter) Label7_Click();
+    if (keyAscii == kKeyEsc && Picture3.visible) {
+        // Esc leaves for the title with the level counted as cleared: a challenge started
+        // from the title goes on at the next level with the lives won. The panel's choices
+        // are not stored.
+        platform_.showCursor(false);  // undoes the panel's showing; the title shows it again
+        Picture3.visible = false;
+        focus = Focus::Window;
+        lblC[26].caption = "恭喜过关!";
+        ++level;
+        Form_KeyDown(kKeyEsc, 0);
+    }
 }
 
 void Game::Label7_Click() {

@@ -1,6 +1,7 @@
 // A map file turned into the playfield: obstacles, start cell, time limit and records.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/core/game.h"
 #include "game/core/rounding.h"
@@ -13,6 +14,12 @@ namespace {
 // A map position in twips: map units divided by the single-precision scale.
 double toTwips(int32_t mapUnits, float mapScale) { return mapUnits / static_cast<double>(mapScale); }
 
+// The cell on the field nearest to a position in twips, as the Left or Top of that cell.
+int32_t nearestCell(double twips, int32_t cellSize, int32_t cells) {
+    const int32_t k = std::clamp(roundEven(twips / cellSize), 0, cells - 1);
+    return k * cellSize;
+}
+
 } // namespace
 
 void Game::readMapHeader(const MapData& map) {
@@ -23,8 +30,11 @@ void Game::readMapHeader(const MapData& map) {
 }
 
 void Game::buildMapField(const MapData& map) {
-    start1X = roundEven(toTwips(map.startPoint.x, mapScale));
-    start1Y = roundEven(toTwips(map.startPoint.y, mapScale));
+    // The step wraps the head around only from whole cells on the field: a start made on
+    // a screen of another width, or a damaged one far off the field, takes the nearest
+    // cell on this field. Obstacles keep their exact places.
+    start1X = nearestCell(toTwips(map.startPoint.x, mapScale), cellSize, gridCols);
+    start1Y = nearestCell(toTwips(map.startPoint.y, mapScale), cellSize, gridRows);
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
@@ -45,10 +55,29 @@ void Game::buildMapField(const MapData& map) {
     StartCountdown();
 }
 
-void Game::loadCustomMap() {
-    // No map selected, or a name that is no plain file name, plays as an empty map.
-    const std::filesystem::path path = mapPath();
-    const MapData map = path.empty() ? MapData{} : readMap(path);
+std::optional<MapData> Game::readPlayableMap(const std::filesystem::path& path) {
+    if (path.empty()) return std::nullopt;
+    MapFileState state;
+    MapData map = readMap(path, state);
+    // A damaged count plays with the obstacles the file really holds.
+    if (state == MapFileState::Missing || state == MapFileState::Unreadable) return std::nullopt;
+    return map;
+}
+
+bool Game::refuseMissingMap(const std::string& message) {
+    ReturnToTitle();
+    platform_.messageBox(message, "游龙无双", MessageIcon::Error);
+    return false;
+}
+
+bool Game::loadCustomMap() {
+    // No map selected (an empty Maps folder) plays as an empty field; a map that was
+    // chosen but is gone, unreadable or no plain file name does not start.
+    std::optional<MapData> found = MapData{};
+    if (!mapFile.empty()) found = readPlayableMap(mapPath());
+    if (!found) return refuseMissingMap("地图 " + mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
+    const MapData& map = *found;
+
     readMapHeader(map);
     holderName = shownName(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
@@ -62,12 +91,14 @@ void Game::loadCustomMap() {
     foodRecNo = 0;
     // A recorded game starts with empty files, so a kept replay holds this game alone.
     if (!replaying && replayStore) replayStore->clearRecording();
+    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
     if (replaying && replayLength >= 5 && replayLength <= 50) {
         initLength = replayLength;
         tail1 = initLength - 1;
         score1 = static_cast<int16_t>(initLength / 2);
         showScore(snake(1));
     }
+    return true;
 }
 
 } // namespace youlong

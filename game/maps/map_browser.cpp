@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/records/player_name.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_listing.h"
 
@@ -68,8 +69,10 @@ void Game::File1_Click() {
     if (!usable) map = MapData{};
 
     readMapHeader(map);
-    holderName = map.holderName;
+    holderName = shownName(map.holderName, kMapHolderLength);
     pairRecord = map.pairRecord;
+    pairRecord.name1 = shownName(pairRecord.name1);
+    pairRecord.name2 = shownName(pairRecord.name2);
     hasReplay = map.hasReplay;
     cmdMovie.visible = hasReplay == 1;
 

@@ -2,6 +2,7 @@
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
+#include "game/records/player_name.h"
 
 namespace youlong {
 
@@ -125,15 +126,19 @@ void Game::optLen_Click(int index) {
 
 void Game::ShowHeroList() {
     const HeroList& list = twoPlayer != 0 ? heroList2 : heroList1;
+    // A pair's entry is "name1 和 name2".
+    const int longest = twoPlayer != 0 ? 2 * kNameLength + 3 : kNameLength;
     for (size_t i = 0; i < 5; ++i) {
         lblGK[i].caption = heroLevelText(list.levels[i]);
-        lblName[i].caption = list.names[i];
+        lblName[i].caption = shownName(list.names[i], longest);
     }
 }
 
 void Game::ShowFreePlayRecord() {
     if (twoPlayer != 0) {
         readPairRecord(iniPath(), *this);
+        pairRecord.name1 = shownName(pairRecord.name1);
+        pairRecord.name2 = shownName(pairRecord.name2);
         if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
         if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
         lblC[36].caption = "最高分:" + format000(pairRecord.pairScore);
@@ -143,7 +148,7 @@ void Game::ShowFreePlayRecord() {
     // The single player's holder is shown as stored: nothing stored shows no name.
     const FreePlayRecord record = readFreePlayRecord(platform_);
     lblC[36].caption = "最高分:" + format000(record.score);
-    lblC[35].caption = "保持者:" + record.holder;
+    lblC[35].caption = "保持者:" + shownName(record.holder);
 }
 
 void Game::HighlightTypePath() {

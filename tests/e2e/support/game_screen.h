@@ -20,6 +20,7 @@ constexpr int kRows = 18;
 constexpr unsigned kHead = 0x00FF00;
 constexpr unsigned kBody = 0xC0FFC0;
 constexpr unsigned kFood = 0xFF80FF;
+constexpr unsigned kObstacle = 0xFFC080;
 constexpr unsigned kHead2 = 0xFF80FF;  // snake 2's head (the one-player food's colour)
 constexpr unsigned kMagenta = 0xFF00FF;
 constexpr unsigned kBlue = 0x0000FF;

@@ -186,6 +186,26 @@ TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
     EXPECT_EQ(caption(35), "保持者:小明");
 }
 
+// Names read from the files and the store are shown as far as a name box could have typed
+// them, without characters that print nothing: a damaged file must not fill the panel.
+TEST_F(SettingsPanel, NamesFromDamagedFilesShowAsANameBoxCouldHaveTypedThem) {
+    platform.settings[{"Youlong", "HighScore", "NO.1's Name"}] = std::string(300, 'n');
+    game.heroList1 = {{std::string(50, 'a') + "\n", "b\x7f", "", "", ""}, {3, 2, 0, 0, 0}};
+    game.heroList2 = {{std::string(7, 'x') + " 和 " + std::string(20, 'y'), "", "", "", ""}, {3, 0, 0, 0, 0}};
+    ASSERT_TRUE(writeHeroList(ini(), 1, game.heroList1));
+    ASSERT_TRUE(writeHeroList(ini(), 2, game.heroList2));
+    PairRecord pair;
+    pair.name1 = std::string(30, 'p');
+    ASSERT_TRUE(writePairRecord(ini(), pair));
+    open();
+    EXPECT_EQ(caption(35), "保持者:nnnnnnn");
+    EXPECT_EQ(game.lblName[0].caption, "aaaaaaa");
+    EXPECT_EQ(game.lblName[1].caption, "b");
+    game.lblC_Click(25);
+    EXPECT_EQ(caption(35), "保持者:ppppppp 和 qox");
+    EXPECT_EQ(game.lblName[0].caption, "xxxxxxx 和 yyyyyyy");
+}
+
 TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTheBoxShowsItAgain) {
     ASSERT_TRUE(writeMap(app / "Maps" / "a.8H", MapData{}));
     ASSERT_TRUE(writeSoloRecord(app / "Maps" / "a.8H", 0, 20, "abc"));  // keeps a replay

@@ -116,6 +116,11 @@ TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
     ASSERT_TRUE(writeMap(maps() / "r.8H", m));
     ASSERT_TRUE(writeMapPairRecord(maps() / "r.8H", 0, PairRecord{"abc", "", 9, 7, 7}));
     saveMap("fresh.8H", "");  // a holder never stored: shown as qox
+    // A damaged file can hold any text: shown as far as the name boxes could have typed it.
+    MapData damaged;
+    damaged.holderName = "\x01" + std::string(40, 'h');
+    ASSERT_TRUE(writeMap(maps() / "x.8H", damaged));
+    ASSERT_TRUE(writeMapPairRecord(maps() / "x.8H", 0, PairRecord{std::string(30, 'p'), "q\tq", 1, 1, 1}));
     game.Form_Load();
 
     struct Case {
@@ -128,6 +133,8 @@ TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
         {"r.8H", 1, "最高分:007", "保持者:abc 和 qox"},
         {"fresh.8H", 0, "最高分:000", "保持者:qox"},
         {"fresh.8H", 1, "最高分:000", "保持者:qox 和 qox"},
+        {"x.8H", 0, "最高分:000", "保持者:hhhhhhhh"},
+        {"x.8H", 1, "最高分:001", "保持者:ppppppp 和 qq"},
     };
     for (const Case& c : cases) {
         game.twoPlayer = c.twoPlayer;

@@ -1,0 +1,198 @@
+// The level challenge played as a player would: level 1 steered to the food until its minute is up, then Enter to level 2.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "game/records/settings_file.h"
+#include "tests/e2e/support/game_screen.h"
+#include "tests/e2e/support/xvfb_session.h"
+
+namespace youlong::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// What the field shows: one colour a cell, read at the cell's centre.
+struct FieldShot {
+    std::array<unsigned, kCols * kRows> colour{};
+
+    explicit FieldShot(const QImage& shot) {
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) colour[static_cast<size_t>(r * kCols + c)] = cellColour(shot, {c, r});
+    }
+    unsigned at(Cell c) const { return colour[static_cast<size_t>(c.row * kCols + c.col)]; }
+    std::optional<Cell> only(unsigned wanted) const {
+        std::optional<Cell> found;
+        for (int i = 0; i < kCols * kRows; ++i) {
+            if (colour[static_cast<size_t>(i)] != wanted) continue;
+            if (found) return std::nullopt;
+            found = Cell{i % kCols, i / kCols};
+        }
+        return found;
+    }
+};
+
+Cell moved(Cell c, const std::string& key) {
+    if (key == "Left") return {(c.col + kCols - 1) % kCols, c.row};
+    if (key == "Right") return {(c.col + 1) % kCols, c.row};
+    if (key == "Up") return {c.col, (c.row + kRows - 1) % kRows};
+    return {c.col, (c.row + 1) % kRows};
+}
+
+std::string reverseOf(const std::string& key) {
+    if (key == "Left") return "Right";
+    if (key == "Right") return "Left";
+    if (key == "Up") return "Down";
+    if (key == "Down") return "Up";
+    return "";
+}
+
+// The first key of a shortest way from the head to the food round obstacles and the body.
+std::string wayToFood(const FieldShot& f, Cell head, Cell food, const std::string& heading) {
+    const std::array<std::string, 4> keys{"Left", "Right", "Up", "Down"};
+    auto blocked = [&](Cell c) { return f.at(c) == kObstacle || f.at(c) == kBody || f.at(c) == kHead; };
+    std::array<std::string, kCols * kRows> first;
+    std::deque<Cell> queue;
+    for (const auto& k : keys) {
+        const Cell n = moved(head, k);
+        if (k == reverseOf(heading) || blocked(n)) continue;
+        first[static_cast<size_t>(n.row * kCols + n.col)] = k;
+        queue.push_back(n);
+    }
+    // No way to the food (or no food seen): straight on while that is safe, else any safe turn.
+    std::string fallback = heading.empty() ? "Right" : heading;
+    if (blocked(moved(head, fallback)) && !queue.empty())
+        fallback = first[static_cast<size_t>(queue.front().row * kCols + queue.front().col)];
+    while (!queue.empty()) {
+        const Cell at = queue.front();
+        queue.pop_front();
+        const std::string& via = first[static_cast<size_t>(at.row * kCols + at.col)];
+        if (at == food) return via;
+        for (const auto& k : keys) {
+            const Cell n = moved(at, k);
+            if (blocked(n) || !first[static_cast<size_t>(n.row * kCols + n.col)].empty()) continue;
+            first[static_cast<size_t>(n.row * kCols + n.col)] = via;
+            queue.push_back(n);
+        }
+    }
+    return fallback;
+}
+
+// Level 1's pillars and level 2's bars, as the shipped maps draw them.
+bool showsLevelOne(const FieldShot& f) { return f.at({4, 3}) == kObstacle && f.at({19, 10}) == kObstacle; }
+bool showsLevelTwo(const FieldShot& f) {
+    return f.at({6, 2}) == kObstacle && f.at({17, 11}) == kObstacle && f.at({4, 3}) != kObstacle;
+}
+
+// The next-level panel, centred: its grey and its magenta title ("恭喜获得03条命!").
+bool showsPanel(const QImage& shot) {
+    const QRect panel(512 - 158, 384 - 126, 317, 253);
+    return !boxOf(shot, 0xE0E0E0, panel).isEmpty() && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
+}
+
+class ChallengeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok()) << "no Xvfb";
+        app = freshAppDir("challenge");
+        home = app / "home";
+        fs::create_directories(home);
+        // The challenge at the slowest speed, and a hero list no lost run gets onto, so
+        // a run lost on the way is plain "Game Over" and Enter tries level 1 again.
+        GameSettings s;
+        s.speedSetting = 10;
+        s.initLength = 5;
+        s.gameMode = 2;
+        ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
+        ASSERT_TRUE(writeHeroList(app / "Youlong.ini", 1, HeroList{{"a", "b", "c", "d", "e"}, {9, 9, 9, 9, 9}}));
+    }
+
+    FieldShot field() const { return FieldShot(x.screenshot()); }
+
+    void startFromTheTitle() {
+        game.emplace(x, app / "Youlong", app,
+                     std::map<std::string, std::string>{{"HOME", home.string()},
+                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
+        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
+            << "the title never showed";
+        ASSERT_TRUE(pressTitleWord(x, 0)) << "\"开始\" never answered the pointer";
+    }
+
+    // Steers to the food until the life ends: the head stands still for two seconds
+    // (the minute is up, or it ran into something).
+    void playUntilTheLifeEnds() {
+        std::string heading;
+        std::optional<Cell> lastHead;
+        auto stillSince = std::chrono::steady_clock::now();
+        for (;;) {
+            const FieldShot f = field();
+            const std::optional<Cell> head = f.only(kHead);
+            const std::optional<Cell> food = f.only(kFood);
+            const auto now = std::chrono::steady_clock::now();
+            if (head && head != lastHead) {
+                lastHead = *head;
+                stillSince = now;
+            } else if (!heading.empty() && now - stillSince > 2s) {
+                return;
+            }
+            if (!head) continue;
+            // Food under the score board shows no pink at its centre: keep clear of obstacles till it is eaten.
+            const std::string key = wayToFood(f, *head, food.value_or(Cell{-1, -1}), heading);
+            if (key != heading) {
+                x.key(key);
+                heading = key;
+                // The turn is seen once the head has left its cell.
+                waitFor([&] { return !(field().only(kHead) == head); }, 2s, 10ms);
+            }
+        }
+    }
+
+    XvfbSession x{1024, 768};
+    fs::path app;
+    fs::path home;
+    std::optional<Program> game;
+};
+
+TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) {
+    startFromTheTitle();
+    ASSERT_TRUE(waitFor([&] { return showsLevelOne(field()) && field().at({11, 8}) == kHead; }))
+        << "level 1's pillars and the head on its start cell";
+
+    // Five points win a life: three meals on top of the two a snake of five starts with.
+    // A run lost before that shows "Game Over", and Enter starts level 1 again.
+    const QRect banner(250, 40, 524, 360);
+    bool lost = true;
+    for (int attempt = 0; attempt < 3 && lost; ++attempt) {
+        if (attempt > 0) {
+            x.key("Return");
+            ASSERT_TRUE(waitFor([&] { return showsLevelOne(field()) && field().at({11, 8}) == kHead; }));
+        }
+        playUntilTheLifeEnds();
+        ASSERT_TRUE(waitFor([&] {
+            const QImage shot = x.screenshot();
+            lost = !boxOf(shot, kRed, banner).isEmpty();
+            return lost || showsPanel(shot);
+        })) << "neither the next-level panel nor \"Game Over\"";
+    }
+    ASSERT_FALSE(lost) << "no run of level 1 won a life";
+
+    // The next-level panel holds the keys: Enter is its command and level 2 begins.
+    x.key("Return");
+    EXPECT_TRUE(waitFor([&] { return showsLevelTwo(field()); }, 20s)) << "level 2's bars never showed";
+    EXPECT_FALSE(showsPanel(x.screenshot()));
+    EXPECT_TRUE(waitFor([&] { return field().at({11, 7}) == kHead; })) << "the head on level 2's start cell";
+
+    x.key("Escape");
+    EXPECT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(0)).isEmpty(); }))
+        << "Esc leaves level 2 for the title";
+    x.key("Escape");
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
+}
+
+} // namespace
+} // namespace youlong::e2e
