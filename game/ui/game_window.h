@@ -25,6 +25,14 @@ public:
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
     ~GameWindow() override;  // the platform forgets the window
 
+    // Call before the QApplication is made. A step repaints a few small cells: sent over
+    // the X connection they cost less than a shared-memory image, whose every transfer
+    // the server answers with an event that wakes the program once more.
+    static void chooseFrameTransfer() {
+        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+            qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+
     // Runs the start-up of the game, which takes over the screen.
     void open();
 
