@@ -93,11 +93,11 @@ void GameWindow::refresh() {
     syncPanels();
 }
 
-void GameWindow::nameEntered(Focus field) {
+void GameWindow::nameKey(Focus field, int keyAscii) {
     switch (field) {
-    case Focus::Text1: dispatch([this] { game_.Text1_KeyPress(kKeyEnter); }); break;
-    case Focus::Text3: dispatch([this] { game_.Text3_KeyPress(kKeyEnter); }); break;
-    case Focus::Text4: dispatch([this] { game_.Text4_KeyPress(kKeyEnter); }); break;
+    case Focus::Text1: dispatch([this, keyAscii] { game_.Text1_KeyPress(keyAscii); }); break;
+    case Focus::Text3: dispatch([this, keyAscii] { game_.Text3_KeyPress(keyAscii); }); break;
+    case Focus::Text4: dispatch([this, keyAscii] { game_.Text4_KeyPress(keyAscii); }); break;
     default: break;
     }
 }
@@ -105,7 +105,7 @@ void GameWindow::nameEntered(Focus field) {
 void GameWindow::buildShownPanels() {
     auto nameBox = [this](const Panel& panel, std::vector<int> labels, std::vector<NameBox::Field> fields) {
         auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
-        connect(box, &NameBox::enterPressed, this, &GameWindow::nameEntered);
+        connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
         return box;
     };
     if (!soloBox_ && game_.picShow[0].visible)
