@@ -181,6 +181,11 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     x.key("Return");
     ASSERT_TRUE(waitFor([&] { return readMap(app / "Maps" / "E2E.8H").holderName == "abc"; }));
     const int record = readMap(app / "Maps" / "E2E.8H").highScore;
+    // What the kept replay gives when checked headless, to tell a replay that departs
+    // from its record game from a screen read wrongly, should the check below fail.
+    const std::string headless =
+        run({(app / "Youlong").string(), "--verify-replay", (app / "Maps" / "E2E.8H").string(), "--screen", "1024x768"})
+            .second;
 
     // Back at the title, the settings show the stored map, and it has a replay.
     x.key("Escape");
@@ -207,7 +212,7 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     ASSERT_GE(runs.size(), 2u);
     const int width = runs[0].second - runs[0].first + 1;
     EXPECT_TRUE(sameBottomText(end, top, runs[0].first, runs[1].first, width))
-        << "the replay did not end with the record's score " << record;
+        << "the replay did not end with the record's score " << record << "; checked headless: " << headless;
     EXPECT_TRUE(boxOf(end, 0xE0E0E0, QRect(312, 250, 400, 268)).isEmpty()) << "a name box during a replay";
 }
 
