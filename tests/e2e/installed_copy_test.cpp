@@ -11,8 +11,7 @@
 #include <set>
 #include <string>
 
-#include "tests/e2e/support/game_screen.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -37,14 +36,12 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     const auto installed = filesUnder(prefix);
     const fs::path data = dir / "home" / ".local" / "share";
     const fs::path user = data / "Youlong";
-    const std::map<std::string, std::string> env{{"HOME", (dir / "home").string()},
-                                                 {"XDG_CONFIG_HOME", (dir / "home" / ".config").string()},
-                                                 {"XDG_DATA_HOME", data.string()}};
+    auto env = homeEnvironment(dir / "home");
+    env["XDG_DATA_HOME"] = data.string();
 
     {
         Program game(x, prefix / "bin" / "Youlong", dir, env);
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-            << "the title never showed";
+        ASSERT_TRUE(waitFor([&] { return titleShown(x); })) << "the title never showed";
         EXPECT_TRUE(fs::is_regular_file(user / "Movies" / "temp.mov"));
         EXPECT_TRUE(fs::is_directory(user / "Maps" / "Ggzj"));
         x.key("Escape");

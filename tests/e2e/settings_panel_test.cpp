@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "mapfile/map_file.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -28,9 +28,6 @@ constexpr double kTypeBox[2] = {7260, 240};
 constexpr double kMapsBox[2] = {300, 240};
 
 constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kBlue = 0x0000FF;
-constexpr unsigned kMagenta = 0xFF00FF;
-constexpr unsigned kHead = 0x00FF00;
 
 // The screen pixel of a point x, y twips inside a box of the panel.
 QPoint at(const double box[2], double x, double y) {
@@ -64,13 +61,10 @@ std::optional<std::pair<int, int>> selectedBand(const QImage& shot, QRect list) 
     return std::make_pair(top, bottom);
 }
 
-class SettingsPanelTest : public ::testing::Test {
+class SettingsPanelTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
-        app = freshAppDir("settings_panel");
-        home = app / "home";
-        fs::create_directories(home);
+        ASSERT_NO_FATAL_FAILURE(prepareApp("settings_panel"));
         // Three maps of this test's own, and no other.
         for (const auto& entry : fs::directory_iterator(app / "Maps"))
             if (entry.is_regular_file()) fs::remove(entry.path());
@@ -80,9 +74,7 @@ protected:
             m.holderName = "e2e";
             ASSERT_TRUE(writeMap(app / "Maps" / name, m));
         }
-        game.emplace(x, app / "Youlong", app,
-                     std::map<std::string, std::string>{{"HOME", home.string()},
-                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
+        launchGame();
         ASSERT_TRUE(waitFor([&] { return x.pixel(512, 384 - 10) != kBlack || shotHas(kBlue); }))
             << "the title never showed";
     }
@@ -114,10 +106,6 @@ protected:
             return waitFor([&] { return x.pixel(inside.x(), inside.y()) != kBlack; }, 2s);
         })) << "the panel never showed";
     }
-
-    XvfbSession x;
-    fs::path app, home;
-    std::optional<Program> game;
 };
 
 TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscClosesThePanel) {
