@@ -290,10 +290,8 @@ TEST_F(FlowStart, NamesFromFilesShowNoMoreThanTheirBoxCouldTypeAndNothingUnprint
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        const auto run = freshCase();
+        auto& [p, g] = *run;
         settings(80, 5, 0, c.mode, "M.8H", c.two);
         MapData m;
         m.startPoint = {11 * 300, 8 * 300};
