@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "tests/e2e/support/editor_screen.h"
 #include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
@@ -49,10 +50,9 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     }
     {
         Program editor(x, prefix / "bin" / "YoulongEdit", dir, env);
-        constexpr int left = (1024 - 768) / 2, top = (768 - 576) / 2;
-        ASSERT_TRUE(waitFor([&] { return x.pixel(left + 192 / 15, top + 192 / 15) == 0x80FF80; }))
+        ASSERT_TRUE(waitFor([&] { return x.pixel(edit_screen::cellX(0), edit_screen::cellY(0)) == edit_screen::kStart; }))
             << "the editor's window did not show";
-        x.click(left + 623 + 50, top + 576 * 5 / 10 + 18);  // "保存" with the default name
+        x.click(edit_screen::buttonX(), edit_screen::buttonY(edit_screen::kSave));  // "保存" with the default name
         EXPECT_TRUE(waitFor([&] { return fs::exists(user / "Maps" / "默认.8H"); }))
             << "the map was not saved in the per-user folder";
     }
