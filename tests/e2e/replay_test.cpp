@@ -98,11 +98,6 @@ protected:
         return pressTitleWord(x, 1) && waitFor([&] { return x.pixel(inside.x(), inside.y()) != 0; });
     }
 
-    // A point x, y twips inside the settings panel, 10575 x 8235 twips centred on the screen.
-    static QPoint panelPoint(double px, double py) {
-        return {static_cast<int>(((15360 - 10575) / 2.0 + px) / 15), static_cast<int>(((11520 - 8235) / 2.0 + py) / 15)};
-    }
-
     // Down column 11 to the food's row, then right along it to the food; then clockwise
     // turns into the body until the name box shows.
     void setRecord() {

@@ -19,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// At 1024 x 768 (15360 x 11520 twips) the panel, 10575 x 8235 twips, is centred.
-constexpr double kPanelLeft = (15360 - 10575) / 2.0;
-constexpr double kPanelTop = (11520 - 8235) / 2.0;
-// Its boxes: picCont(0) initial settings, picCont(1) game type, picCont(3) custom maps.
+// The panel's boxes: picCont(0) initial settings, picCont(1) game type, picCont(3) custom maps.
 constexpr double kInitialBox[2] = {7260, 2520};
 constexpr double kTypeBox[2] = {7260, 240};
 constexpr double kMapsBox[2] = {300, 240};
@@ -31,7 +28,7 @@ constexpr unsigned kBlack = 0x000000;
 
 // The screen pixel of a point x, y twips inside a box of the panel.
 QPoint at(const double box[2], double x, double y) {
-    return {static_cast<int>((kPanelLeft + box[0] + x) / 15), static_cast<int>((kPanelTop + box[1] + y) / 15)};
+    return panelPoint(box[0] + x, box[1] + y);
 }
 QRect area(const double box[2], double x, double y, double w, double h) {
     return QRect(at(box, x, y), at(box, x + w, y + h));
@@ -138,8 +135,8 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     const QImage chosen = x.screenshot();
 
     // OK at 7260,5700 of Picture1.
-    const double panel[2] = {0, 0};
-    x.click(at(panel, 7260 + 1500, 5700 + 217).x(), at(panel, 7260 + 1500, 5700 + 217).y());
+    const QPoint ok = panelPoint(7260 + 1500, 5700 + 217);
+    x.click(ok.x(), ok.y());
     const fs::path ini = app / "Youlong.ini";
     ASSERT_TRUE(waitFor([&] { return recordBytes(ini, 8, 2).size() == 2; })) << "Youlong.ini was not written";
     EXPECT_EQ(recordBytes(ini, 1, 4), (std::vector<unsigned char>{0x5A, 0, 0, 0}));
@@ -150,7 +147,7 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     EXPECT_EQ(recordBytes(ini, 6, 7), (std::vector<unsigned char>{5, 0, 'c', '3', '.', '8', 'H'}));
     EXPECT_EQ(recordBytes(ini, 8, 2), (std::vector<unsigned char>{1, 0}));
     // The game starts on the map, in two-player mode.
-    ASSERT_TRUE(waitFor([&] { return x.pixel(static_cast<int>(11.5 * 640 / 15), static_cast<int>(8.5 * 640 / 15)) == kHead; }))
+    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
         << "no game started on the map";
 
     x.key("Escape");
