@@ -68,7 +68,7 @@ void Game::startGame() {
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownName(best.holder);
-        if (holderName.empty()) holderName = "qox";
+        if (holderName.empty()) holderName = kDefaultHolder;
         setCaption(10, "(" + holderName + ")");
         setCaption(8, format000(highScore));
         LayoutScoreBoard();
@@ -105,8 +105,8 @@ void Game::startGame() {
         cmdB[0].visible = true;
         pairRecord.name1 = shownName(pairRecord.name1);
         pairRecord.name2 = shownName(pairRecord.name2);
-        if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
-        if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
+        if (pairRecord.name1.empty()) pairRecord.name1 = kDefaultHolder;
+        if (pairRecord.name2.empty()) pairRecord.name2 = kDefaultHolder;
         setCaption(16, "(" + pairRecord.name1 + ")");
         setCaption(18, format000(pairRecord.score1));
         setCaption(19, "(" + pairRecord.name2 + ")");

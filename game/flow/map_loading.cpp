@@ -82,7 +82,7 @@ bool Game::loadCustomMap() {
     holderName = shownName(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
-    if (holderName.empty()) holderName = "qox";
+    if (holderName.empty()) holderName = kDefaultHolder;
     setCaption(10, "(" + holderName + ")");
     showScore(snake(1));
     setCaption(8, format000(highScore));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/core/game.h"
+#include "game/records/player_name.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 
@@ -86,7 +87,7 @@ void Game::DrawMapChart() {
         if (isPlainFileName(file)) holder = readMapHolder(appDir / "Maps" / file, state);
         // A map that cannot be read counts as one read as all zeros would.
         if (state == MapFileState::Unreadable || state == MapFileState::Damaged) holder.clear();
-        holders.push_back(holder.empty() ? "qox" : holder);
+        holders.push_back(holder.empty() ? std::string(kDefaultHolder) : holder);
     }
     const std::vector<HolderCount> counts = countHolders(holders);
 

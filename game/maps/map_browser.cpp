@@ -77,12 +77,12 @@ void Game::File1_Click() {
     cmdMovie.visible = hasReplay == 1;
 
     if (twoPlayer != 0) {
-        if (pairRecord.name1.empty()) pairRecord.name1 = "qox";
-        if (pairRecord.name2.empty()) pairRecord.name2 = "qox";
+        if (pairRecord.name1.empty()) pairRecord.name1 = kDefaultHolder;
+        if (pairRecord.name2.empty()) pairRecord.name2 = kDefaultHolder;
         lblC[12].caption = "最高分:" + format000(pairRecord.pairScore);
         lblC[13].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
     } else {
-        if (holderName.empty()) holderName = "qox";
+        if (holderName.empty()) holderName = kDefaultHolder;
         lblC[12].caption = "最高分:" + format000(highScore);
         lblC[13].caption = "保持者:" + holderName;
     }

@@ -6,8 +6,15 @@
 
 namespace youlong {
 
+// Esc in a name box stores the record under the default holder name for every field
+// left empty, as Enter would: a player who will not type is never held in the box.
+static void fillEmptyWithDefault(TextBox& field) {
+    if (storableName(field.text).empty()) field.setText(kDefaultHolder);
+}
+
 void Game::Text1_KeyPress(int keyAscii) {
-    if (keyAscii != kKeyEnter) return;
+    if (keyAscii == kKeyEsc) fillEmptyWithDefault(Text1);
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
     const std::string name = storableName(Text1.text);
     if (name.empty()) return;
 
@@ -39,11 +46,16 @@ void Game::Text1_KeyPress(int keyAscii) {
 }
 
 void Game::Text3_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc);
     if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus = Focus::Text4;
 }
 
 void Game::Text4_KeyPress(int keyAscii) {
-    if (keyAscii != kKeyEnter) return;
+    if (keyAscii == kKeyEsc) {
+        fillEmptyWithDefault(Text3);
+        fillEmptyWithDefault(Text4);
+    }
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
     const std::string name1 = storableName(Text3.text);
     const std::string name2 = storableName(Text4.text);
     if (name1.empty() || name2.empty()) return;

@@ -6,6 +6,8 @@
 namespace youlong {
 
 constexpr int kNameLength = 7;
+// Shown and stored wherever a record's holder has no name.
+inline constexpr const char* kDefaultHolder = "qox";
 // The editor's holder box takes 8 characters.
 constexpr int kMapHolderLength = 8;
 

@@ -51,7 +51,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     pairBox_ = new NameBox(this, game_.picShow[2], game_.lblC.data(), {33, 32, 34, 31},
                            {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
     for (NameBox* box : {soloBox_, pairBox_})
-        connect(box, &NameBox::enterPressed, this, &GameWindow::nameEntered);
+        connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
     settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
     nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_, run);
@@ -101,11 +101,11 @@ void GameWindow::refresh() {
     syncPanels();
 }
 
-void GameWindow::nameEntered(Focus field) {
+void GameWindow::nameKey(Focus field, int keyAscii) {
     switch (field) {
-    case Focus::Text1: dispatch([this] { game_.Text1_KeyPress(kKeyEnter); }); break;
-    case Focus::Text3: dispatch([this] { game_.Text3_KeyPress(kKeyEnter); }); break;
-    case Focus::Text4: dispatch([this] { game_.Text4_KeyPress(kKeyEnter); }); break;
+    case Focus::Text1: dispatch([this, keyAscii] { game_.Text1_KeyPress(keyAscii); }); break;
+    case Focus::Text3: dispatch([this, keyAscii] { game_.Text3_KeyPress(keyAscii); }); break;
+    case Focus::Text4: dispatch([this, keyAscii] { game_.Text4_KeyPress(keyAscii); }); break;
     default: break;
     }
 }

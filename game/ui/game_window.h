@@ -59,7 +59,7 @@ private:
     // Panels and the keyboard focus as the records say.
     void syncPanels();
     // Enter in a name field goes to that field's key handler.
-    void nameEntered(Focus field);
+    void nameKey(Focus field, int keyAscii);
 
     Game& game_;
     QtPlatform& platform_;

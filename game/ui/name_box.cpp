@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game/core/game.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/font_map.h"
 #include "game/ui/panel_backgrounds.h"
@@ -37,7 +38,12 @@ NameField::NameField(QWidget* parent) : QLineEdit(parent) {
 void NameField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        emit enterPressed();
+        emit handlerKey(kKeyEnter);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit handlerKey(kKeyEsc);
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -64,7 +70,8 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
                 edit->setText(kept);
             }
         });
-        connect(edit, &NameField::enterPressed, this, [this, focus = field.focus] { emit enterPressed(focus); });
+        connect(edit, &NameField::handlerKey, this,
+                [this, focus = field.focus](int keyAscii) { emit handlerKey(focus, keyAscii); });
         edits_.push_back(edit);
     }
 }

@@ -10,14 +10,14 @@
 
 namespace youlong {
 
-// A name field: Enter goes to the field's key handler; every other key types as usual.
+// A name field: Enter and Esc go to the field's key handler; every other key types as usual.
 class NameField : public QLineEdit {
     Q_OBJECT
 public:
     explicit NameField(QWidget* parent);
 
 signals:
-    void enterPressed();
+    void handlerKey(int keyAscii);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,8 +45,8 @@ public:
     NameField* fieldFor(Focus focus) const;
 
 signals:
-    // Enter in the field the focus value names.
-    void enterPressed(Focus field);
+    // Enter or Esc in the field the focus value names.
+    void handlerKey(Focus field, int keyAscii);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

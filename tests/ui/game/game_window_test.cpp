@@ -204,9 +204,9 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     QTest::keyClicks(field, QStringLiteral("abcdefghi"));
     EXPECT_EQ(game->Text1.text, "龙abcdef") << "seven characters at most";
     QTest::keyClick(field, Qt::Key_Left);
+    EXPECT_EQ(game->wantDir1, 40) << "the arrows move in the field and steer nothing";
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(game->inGame) << "Esc in a name field is not the window's Esc";
-    EXPECT_EQ(game->wantDir1, 40);
 }
 
 TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
@@ -226,6 +226,19 @@ TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
     // The window has the keys again.
     QTest::keyClick(window.get(), Qt::Key_Up);
     EXPECT_EQ(game->wantDir1, 38);
+}
+
+TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {
+    startFreePlay();
+    game->highScore = 12;
+    game->picShow[0].visible = true;
+    game->focus = Focus::Text1;
+    window->refresh();
+    NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(window->soloNameBox()->isVisible());
+    QSettings store("Youlong", "Youlong");
+    EXPECT_EQ(store.value("HighScore/NO.1's Name").toString(), QStringLiteral("qox"));
 }
 
 TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {

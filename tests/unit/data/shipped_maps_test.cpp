@@ -68,6 +68,18 @@ Field fieldOf(const Game& g) {
     return f;
 }
 
+// The start cell free, and three free cells ahead whichever way the first key points,
+// so a player has time to turn before the first obstacle.
+void expectRoomToSetOff(const Field& f) {
+    EXPECT_TRUE(f.free(f.startCol, f.startRow));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(f.free(f.startCol + k, f.startRow)) << k << " right";
+        EXPECT_TRUE(f.free(f.startCol - k, f.startRow)) << k << " left";
+        EXPECT_TRUE(f.free(f.startCol, f.startRow + k)) << k << " down";
+        EXPECT_TRUE(f.free(f.startCol, f.startRow - k)) << k << " up";
+    }
+}
+
 // A program folder holding the maps as the build staged them.
 class Shipped : public FlowTest {
 protected:
@@ -106,13 +118,7 @@ TEST_P(ShippedLevel, IsClearable) {
     if (level == 1) EXPECT_EQ(game.mapTimeLimit, 60);
 
     const Field f = fieldOf(game);
-    EXPECT_TRUE(f.free(f.startCol, f.startRow));
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_TRUE(f.free(f.startCol + k, f.startRow)) << k << " right";
-        EXPECT_TRUE(f.free(f.startCol - k, f.startRow)) << k << " left";
-        EXPECT_TRUE(f.free(f.startCol, f.startRow + k)) << k << " down";
-        EXPECT_TRUE(f.free(f.startCol, f.startRow - k)) << k << " up";
-    }
+    expectRoomToSetOff(f);
     int freeCells = 0;
     const int reached = f.reachable(freeCells);
     EXPECT_EQ(reached, freeCells) << "a pocket of free cells the snake cannot reach";

@@ -153,6 +153,58 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     EXPECT_EQ(game.cmdB.ubound(), 4);
 }
 
+// Esc in a name box never holds the player there: it stores the record as Enter does,
+// under the default holder name for every field left empty.
+TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
+    game.Form_Load();
+    start();
+    eat();
+    crash();
+    ASSERT_TRUE(game.picShow[0].visible);
+    game.Text1_KeyPress(kKeyEsc);
+    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_TRUE(game.roundLive);
+    EXPECT_EQ(stored(platform, "NO.1's Name"), "qox");
+
+    game.score1 = 5;
+    eat();
+    crash();
+    type(game.Text1, "小明");
+    game.Text1_KeyPress(kKeyEsc);  // a typed name is kept
+    EXPECT_EQ(stored(platform, "NO.1's Name"), "小明");
+
+    struct Case {
+        const char* name1;
+        const char* name2;
+        int escIn;  // 3 or 4
+        Bytes names;
+    } cases[] = {
+        {"", "", 3, {3, 0, 'q', 'o', 'x', 3, 0, 'q', 'o', 'x'}},
+        {"ab", "", 3, {2, 0, 'a', 'b', 3, 0, 'q', 'o', 'x'}},
+        {"", "cd", 4, {3, 0, 'q', 'o', 'x', 2, 0, 'c', 'd'}},
+    };
+    int16_t score = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escIn);
+        settings(80, 5, 0, 0, "", 1);
+        game.Form_KeyDown(kKeyEsc, 0);
+        start();
+        parkSnake2(2, 2);
+        game.score1 = game.score2 = score;  // above the pair record the case before stored
+        score = static_cast<int16_t>(score + 10);
+        eat();
+        crash();
+        ASSERT_TRUE(game.picShow[2].visible);
+        type(game.Text3, c.name1);
+        type(game.Text4, c.name2);
+        if (c.escIn == 3) game.Text3_KeyPress(kKeyEsc);
+        else game.Text4_KeyPress(kKeyEsc);
+        EXPECT_FALSE(game.picShow[2].visible);
+        EXPECT_TRUE(game.roundLive);
+        EXPECT_EQ(recordBytes(ini(), 9, c.names.size()), c.names);
+    }
+}
+
 TEST_F(NameEntry, AMapPairRecordGoesIntoTheMapWithoutAReplay) {
     const auto map = app / "Maps" / "Duo.8H";
     writeMapFile(map, 0, 0, {{0, 0}});
