@@ -184,9 +184,8 @@ TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
                 if (!(col == 11 && row == 8) && !(two && col == 3 && row == 3)) cells.push_back({col, row});
         writeMapFile(app / "Maps" / "Full.8H", 0, 0, cells);
         settings(80, 5, 0, 1, "Full.8H", two);
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        FolderGame run(app);
+        Game& g = run.g;
         g.Form_Load();
         g.lbl_Click(1);
         if (two) {
