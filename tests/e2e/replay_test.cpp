@@ -45,12 +45,14 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
     return runs;
 }
 
-// Whether the bottom rows show the same picture from column a and from column b on, for
-// width columns: the same digits in the same font.
+// Whether the bottom rows show the same blue text from column a and from column b on, for
+// width columns: the same digits in the same font. Only the text's own pixels count, for
+// the snake may lie under one of the two labels.
 bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
+    const auto blue = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFFu) == kBlue; };
     for (int y = top; y < shot.height(); ++y)
         for (int x = 0; x < width; ++x)
-            if (shot.pixel(a + x, y) != shot.pixel(b + x, y)) return false;
+            if (blue(a + x, y) != blue(b + x, y)) return false;
     return true;
 }
 
