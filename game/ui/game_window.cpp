@@ -47,14 +47,6 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     platform_.setAroundModal([this](bool waiting) { clock_.setHeld(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
 
-    soloBox_ = new NameBox(this, game_.picShow[0], game_.lblC.data(), {28, 29, 6}, {{&game_.Text1, Focus::Text1}});
-    pairBox_ = new NameBox(this, game_.picShow[2], game_.lblC.data(), {33, 32, 34, 31},
-                           {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
-    for (NameBox* box : {soloBox_, pairBox_})
-        connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
-    const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
-    settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
-    nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_, run);
 }
 
 GameWindow::~GameWindow() {
@@ -110,15 +102,33 @@ void GameWindow::nameKey(Focus field, int keyAscii) {
     }
 }
 
+void GameWindow::buildShownPanels() {
+    auto nameBox = [this](const Panel& panel, std::vector<int> labels, std::vector<NameBox::Field> fields) {
+        auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
+        connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
+        return box;
+    };
+    if (!soloBox_ && game_.picShow[0].visible)
+        soloBox_ = nameBox(game_.picShow[0], {28, 29, 6}, {{&game_.Text1, Focus::Text1}});
+    if (!pairBox_ && game_.picShow[2].visible)
+        pairBox_ = nameBox(game_.picShow[2], {33, 32, 34, 31}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
+    const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
+    if (!settingsPanel_ && game_.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
+    if (!nextLevelPanel_ && game_.Picture3.visible)
+        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_, run);
+}
+
 void GameWindow::syncPanels() {
-    soloBox_->sync(game_.focus);
-    pairBox_->sync(game_.focus);
-    settingsPanel_->sync();
-    nextLevelPanel_->sync();
-    QWidget* keys = settingsPanel_->keyboardWidget(game_.focus);
+    buildShownPanels();
+    for (NameBox* box : {soloBox_, pairBox_})
+        if (box) box->sync(game_.focus);
+    if (settingsPanel_) settingsPanel_->sync();
+    if (nextLevelPanel_) nextLevelPanel_->sync();
+    QWidget* keys = settingsPanel_ ? settingsPanel_->keyboardWidget(game_.focus) : nullptr;
     if (keys && !keys->hasFocus())
         keys->setFocus(Qt::OtherFocusReason);
-    if (!keys && !soloBox_->fieldFor(game_.focus) && !pairBox_->fieldFor(game_.focus) && panelHasFocus())
+    const bool nameHasKeys = (soloBox_ && soloBox_->fieldFor(game_.focus)) || (pairBox_ && pairBox_->fieldFor(game_.focus));
+    if (!keys && !nameHasKeys && panelHasFocus())
         setFocus(Qt::OtherFocusReason);
 }
 

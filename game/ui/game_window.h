@@ -25,6 +25,14 @@ public:
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
     ~GameWindow() override;  // the platform forgets the window
 
+    // Call before the QApplication is made. A step repaints a few small cells: sent over
+    // the X connection they cost less than a shared-memory image, whose every transfer
+    // the server answers with an event that wakes the program once more.
+    static void chooseFrameTransfer() {
+        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+            qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+
     // Runs the start-up of the game, which takes over the screen.
     void open();
 
@@ -38,6 +46,7 @@ public:
     // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);
 
+    // The boxes and panels are null until their record first shows them.
     NameBox* soloNameBox() const { return soloBox_; }
     NameBox* pairNameBox() const { return pairBox_; }
     SettingsPanelView* settingsPanel() const { return settingsPanel_.get(); }
@@ -56,6 +65,9 @@ protected:
 private:
     // True while one of the panels' controls has the keyboard focus.
     bool panelHasFocus() const;
+    // A name box's or panel's widgets and fonts are built the first time its record
+    // shows it: a game that never opens one never pays for it.
+    void buildShownPanels();
     // Panels and the keyboard focus as the records say.
     void syncPanels();
     // Enter in a name field goes to that field's key handler.

@@ -16,6 +16,7 @@
 int main(int argc, char** argv) {
     if (youlong::wantsVerifyReplay(argc, argv)) return youlong::verifyReplay(argc, argv);
     youlong::GameClock::chooseEventLoop();
+    youlong::GameWindow::chooseFrameTransfer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Youlong"));
     QApplication::setOrganizationName(QStringLiteral("Youlong"));
