@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "game/records/settings_file.h"
-#include "tests/e2e/support/game_screen.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -95,13 +94,10 @@ bool showsPanel(const QImage& shot) {
     return !boxOf(shot, 0xE0E0E0, panel).isEmpty() && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
 }
 
-class ChallengeTest : public ::testing::Test {
+class ChallengeTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
-        app = freshAppDir("challenge");
-        home = app / "home";
-        fs::create_directories(home);
+        ASSERT_NO_FATAL_FAILURE(prepareApp("challenge"));
         // The challenge at the slowest speed, and a hero list no lost run gets onto, so
         // a run lost on the way is plain "Game Over" and Enter tries level 1 again.
         GameSettings s;
@@ -115,11 +111,7 @@ protected:
     FieldShot field() const { return FieldShot(x.screenshot()); }
 
     void startFromTheTitle() {
-        game.emplace(x, app / "Youlong", app,
-                     std::map<std::string, std::string>{{"HOME", home.string()},
-                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-            << "the title never showed";
+        ASSERT_NO_FATAL_FAILURE(startGame());
         ASSERT_TRUE(pressTitleWord(x, 0)) << "\"开始\" never answered the pointer";
     }
 
@@ -151,11 +143,6 @@ protected:
             }
         }
     }
-
-    XvfbSession x{1024, 768};
-    fs::path app;
-    fs::path home;
-    std::optional<Program> game;
 };
 
 TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) {

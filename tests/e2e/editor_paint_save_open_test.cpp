@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/e2e/support/editor_screen.h"
 #include "tests/e2e/support/xvfb_session.h"
 
 namespace youlong::e2e {
@@ -11,21 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kObstacle = 0xFFC080;
-constexpr unsigned kStart = 0x80FF80;
-
-// On a 1024 x 768 screen the window is 768 x 576 pixels, centred; cells are 384 twips.
-constexpr int kWindowX = (1024 - 768) / 2;
-constexpr int kWindowY = (768 - 576) / 2;
-
-int cellX(int col) { return kWindowX + (col * 384 + 192) / 15; }
-int cellY(int row) { return kWindowY + (row * 384 + 192) / 15; }
-
-// The button column: tops at k/10 of the window's height, 37 pixels high.
-int buttonX() { return kWindowX + 623 + 50; }
-int buttonY(int tenths) { return kWindowY + 576 * tenths / 10 + 18; }
-const int kNew = 2, kRead = 4, kSave = 5, kExit = 7;
+using namespace edit_screen;
 
 std::vector<unsigned char> bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -50,6 +37,11 @@ protected:
     bool waitCell(int col, int row, unsigned colour) const {
         return waitFor([&] { return cellIs(col, row, colour); });
     }
+    // The pointer onto a cell, which then shows colour.
+    bool moveOnto(int col, int row, unsigned colour) const {
+        x.moveMouse(cellX(col), cellY(row));
+        return waitCell(col, row, colour);
+    }
     // A message box or the open dialog covers this cell while it is shown.
     bool middleCovered() const { return !cellIs(14, 9, kWhite); }
     bool dialogShown() const { return !cellIs(23, 0, kWhite); }
@@ -73,33 +65,24 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     x.click(cellX(2), cellY(0));
     ASSERT_TRUE(waitCell(2, 0, kObstacle));
     x.keyDown("shift");
-    x.moveMouse(cellX(3), cellY(0));
-    ASSERT_TRUE(waitCell(3, 0, kObstacle));
-    x.moveMouse(cellX(4), cellY(0));
-    ASSERT_TRUE(waitCell(4, 0, kObstacle));
+    ASSERT_TRUE(moveOnto(3, 0, kObstacle));
+    ASSERT_TRUE(moveOnto(4, 0, kObstacle));
     x.keyUp("shift");
     // A fast stroke: one jump over three cells paints the line between.
     x.moveMouse(cellX(2), cellY(2));
     x.keyDown("shift");
-    x.moveMouse(cellX(2), cellY(3));
-    ASSERT_TRUE(waitCell(2, 3, kObstacle));
-    x.moveMouse(cellX(6), cellY(3));
-    ASSERT_TRUE(waitCell(6, 3, kObstacle));
+    ASSERT_TRUE(moveOnto(2, 3, kObstacle));
+    ASSERT_TRUE(moveOnto(6, 3, kObstacle));
     x.keyUp("shift");
     for (int col = 3; col <= 5; ++col) EXPECT_TRUE(cellIs(col, 3, kObstacle)) << col;
     EXPECT_TRUE(cellIs(2, 2, kWhite)) << "a move with no key held paints nothing";
     x.keyDown("ctrl");
-    x.moveMouse(cellX(3), cellY(0));
-    ASSERT_TRUE(waitCell(3, 0, kWhite));
-    x.moveMouse(cellX(2), cellY(0));
-    ASSERT_TRUE(waitCell(2, 0, kWhite));
-    x.moveMouse(cellX(4), cellY(0));
-    ASSERT_TRUE(waitCell(4, 0, kWhite));
+    ASSERT_TRUE(moveOnto(3, 0, kWhite));
+    ASSERT_TRUE(moveOnto(2, 0, kWhite));
+    ASSERT_TRUE(moveOnto(4, 0, kWhite));
     // Back along row 3 in one jump: the line between is cleared.
-    x.moveMouse(cellX(6), cellY(3));
-    ASSERT_TRUE(waitCell(6, 3, kWhite));
-    x.moveMouse(cellX(2), cellY(3));
-    ASSERT_TRUE(waitCell(2, 3, kWhite));
+    ASSERT_TRUE(moveOnto(6, 3, kWhite));
+    ASSERT_TRUE(moveOnto(2, 3, kWhite));
     x.keyUp("ctrl");
     for (int col = 3; col <= 5; ++col) EXPECT_TRUE(cellIs(col, 3, kWhite)) << col;
     EXPECT_TRUE(cellIs(1, 0, kObstacle));

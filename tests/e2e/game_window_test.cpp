@@ -12,8 +12,7 @@
 #include <thread>
 
 #include "game/records/settings_file.h"
-#include "tests/e2e/support/game_screen.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -21,45 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public ::testing::Test, protected GameSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        app = freshAppDir("game_window_" + name);
-        home = app / "home";
-        fs::create_directories(home);
-    }
-
-    void start() {
-        game.emplace(x, app / "Youlong", app,
-                     std::map<std::string, std::string>{{"HOME", home.string()},
-                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-            << "the title never showed";
-    }
-
-    // Hover over the background, then click "开始" as a player would.
-    void startFreePlay() {
-        ASSERT_TRUE(pressTitleWord(x, 0));
-        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
-            << "no green head on column 11, row 8";
-    }
-
-    bool crashIntoOwnBody(const std::string& heading, const std::function<bool()>& ended) {
-        return turnIntoOwnBody(x, heading, ended);
-    }
-
-    std::optional<Cell> head() const { return onlyCellOf(x.screenshot(), kHead); }
-
-    XvfbSession x{1024, 768};
-    fs::path app;
-    fs::path home;
-    std::optional<Program> game;
+    void SetUp() override { prepareApp("game_window_" + currentTestName()); }
 };
 
 TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeyboard) {
-    start();
+    startGame();
     const QImage title = x.screenshot();
     // "游 龙" in green above the words, "无双" in blue, the credit at the bottom right.
     EXPECT_FALSE(boxOf(title, kHead, QRect(0, 0, 1024, 230)).isEmpty());
@@ -94,7 +61,7 @@ TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeybo
 }
 
 TEST_F(GameWindowTest, TerminationSignalEndsAGameCleanlyAndGivesTheKeyboardBack) {
-    start();
+    startGame();
     startFreePlay();
     ASSERT_TRUE(x.keyboardGrabbed());
     game->kill();  // SIGTERM first
@@ -110,7 +77,7 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
         store.setValue("HighScore/NO.1", "900");
         store.setValue("HighScore/NO.1's Name", "Lao Wang");
     }
-    start();
+    startGame();
     startFreePlay();
     QImage shot = x.screenshot();
     // Five elements stacked on the start cell: only the head shows, no body yet.
@@ -155,7 +122,7 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     EXPECT_FALSE(waitFor([&] { return head() != paused; }, 800ms)) << "the snake moved during the pause";
 
     // The head turns back into its own body.
-    ASSERT_TRUE(crashIntoOwnBody("Right", [&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400)).isEmpty(); }));
+    ASSERT_TRUE(turnIntoOwnBody(x, "Right", [&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400)).isEmpty(); }));
     int firstTop = -1;
     ASSERT_TRUE(waitFor([&] {
         const QRect banner = boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400));
@@ -198,35 +165,18 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
     settings.speedSetting = 10;
     settings.initLength = 5;
     ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", settings));
-    start();
+    startGame();
     startFreePlay();
     const auto foods = cellsOf(x.screenshot(), kFood);
     ASSERT_EQ(foods.size(), 1u);
     const Cell food = foods.front();
 
     // Down column 11 to the food's row, then right along it (the field wraps).
-    const char* heading = "Down";
-    if (food.row == 8) {
-        heading = "Right";
-        x.key(heading);
-    } else {
-        x.key(heading);
-        if (food.col != 11) {
-            ASSERT_TRUE(waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms));
-            heading = "Right";
-            x.key(heading);
-        }
-    }
-    ASSERT_TRUE(waitFor([&] { return head() == food; }, 15s, 5ms)) << "the snake never reached the food";
+    const auto heading = steerToFood(x, food);
+    ASSERT_TRUE(heading) << "the snake never reached the food";
 
     // Score 3 beats the empty record: turn back into the body to end the life.
-    // The name box: a light grey plate in the middle of the screen.
-    const auto nameBoxShown = [&] {
-        const unsigned c = x.pixel(512 - 140, 384 + 90);
-        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-        return r > 190 && r == g && b >= r - 20 && b <= r + 20;
-    };
-    ASSERT_TRUE(crashIntoOwnBody(heading, nameBoxShown)) << "no name box";
+    ASSERT_TRUE(turnIntoOwnBody(x, *heading, [&] { return nameBoxShown(x); })) << "no name box";
     // Plain letters: xdotool types other characters by remapping a key for a moment,
     // which a busy program may read after the remapping is undone. Eight letters, of
     // which the field keeps seven.

@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "tests/e2e/support/game_screen.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/editor_screen.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -37,14 +37,12 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     const auto installed = filesUnder(prefix);
     const fs::path data = dir / "home" / ".local" / "share";
     const fs::path user = data / "Youlong";
-    const std::map<std::string, std::string> env{{"HOME", (dir / "home").string()},
-                                                 {"XDG_CONFIG_HOME", (dir / "home" / ".config").string()},
-                                                 {"XDG_DATA_HOME", data.string()}};
+    auto env = homeEnvironment(dir / "home");
+    env["XDG_DATA_HOME"] = data.string();
 
     {
         Program game(x, prefix / "bin" / "Youlong", dir, env);
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-            << "the title never showed";
+        ASSERT_TRUE(waitFor([&] { return titleShown(x); })) << "the title never showed";
         EXPECT_TRUE(fs::is_regular_file(user / "Movies" / "temp.mov"));
         EXPECT_TRUE(fs::is_directory(user / "Maps" / "Ggzj"));
         x.key("Escape");
@@ -52,10 +50,9 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     }
     {
         Program editor(x, prefix / "bin" / "YoulongEdit", dir, env);
-        constexpr int left = (1024 - 768) / 2, top = (768 - 576) / 2;
-        ASSERT_TRUE(waitFor([&] { return x.pixel(left + 192 / 15, top + 192 / 15) == 0x80FF80; }))
+        ASSERT_TRUE(waitFor([&] { return x.pixel(edit_screen::cellX(0), edit_screen::cellY(0)) == edit_screen::kStart; }))
             << "the editor's window did not show";
-        x.click(left + 623 + 50, top + 576 * 5 / 10 + 18);  // "保存" with the default name
+        x.click(edit_screen::buttonX(), edit_screen::buttonY(edit_screen::kSave));  // "保存" with the default name
         EXPECT_TRUE(waitFor([&] { return fs::exists(user / "Maps" / "默认.8H"); }))
             << "the map was not saved in the per-user folder";
     }

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "game/records/settings_file.h"
-#include "tests/e2e/support/game_screen.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -28,23 +27,17 @@ constexpr int kUp = 0, kRight = 1;
 constexpr Cell kStep[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr Cell kSnake1{11, 8};  // snake 1 stays still on its start cell
 
-class KeyboardLayoutTest : public ::testing::TestWithParam<Layout> {
+class KeyboardLayoutTest : public ::testing::TestWithParam<Layout>, protected GameSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
+        ASSERT_NO_FATAL_FAILURE(prepareApp(std::string("keyboard_layout_") + GetParam().name));
         ASSERT_EQ(x.run("setxkbmap", {"-display", x.displayName(), GetParam().name}), 0);
-        app = freshAppDir(std::string("keyboard_layout_") + GetParam().name);
         GameSettings settings;
         settings.speedSetting = 10;  // 150 ms a cell
         settings.initLength = 5;
         settings.twoPlayer = 1;
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", settings));
-        const fs::path home = app / "home";
-        game.emplace(x, app / "Youlong", app,
-                     std::map<std::string, std::string>{{"HOME", home.string()},
-                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-            << "the title never showed";
+        ASSERT_NO_FATAL_FAILURE(startGame());
         // Snake 2 starts on a random cell, which may lie under the score board; then
         // back to the title and a new game.
         for (int attempt = 0; attempt < 5; ++attempt) {
@@ -83,10 +76,6 @@ protected:
             return false;
         }, 10s, 5ms);
     }
-
-    XvfbSession x{1024, 768};
-    fs::path app;
-    std::optional<Program> game;
 };
 
 TEST_P(KeyboardLayoutTest, SnakeTwoTurnsEveryWay) {

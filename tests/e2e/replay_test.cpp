@@ -14,8 +14,7 @@
 
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
-#include "tests/e2e/support/game_screen.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 extern char** environ;
 
@@ -46,12 +45,14 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
     return runs;
 }
 
-// Whether the bottom rows show the same picture from column a and from column b on, for
-// width columns: the same digits in the same font.
+// Whether the bottom rows show the same blue text from column a and from column b on, for
+// width columns: the same digits in the same font. Only the text's own pixels count, for
+// the snake may lie under one of the two labels.
 bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
+    const auto blue = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFFu) == kBlue; };
     for (int y = top; y < shot.height(); ++y)
         for (int x = 0; x < width; ++x)
-            if (shot.pixel(a + x, y) != shot.pixel(b + x, y)) return false;
+            if (blue(a + x, y) != blue(b + x, y)) return false;
     return true;
 }
 
@@ -73,13 +74,10 @@ std::pair<int, std::string> run(const std::vector<std::string>& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
 }
 
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
-        app = freshAppDir("replay");
-        home = app / "home";
-        fs::create_directories(home);
+        ASSERT_NO_FATAL_FAILURE(prepareApp("replay"));
         // A map of the test's own: no obstacles, record 0, so one meal sets a record.
         MapData m;
         m.startPoint = {11 * 300, 8 * 300};
@@ -92,14 +90,8 @@ protected:
         s.gameMode = 1;
         s.mapFile = "E2E.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
-        game.emplace(x, app / "Youlong", app,
-                     std::map<std::string, std::string>{{"HOME", home.string()},
-                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
-        ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-            << "the title never showed";
+        startGame();
     }
-
-    std::optional<Cell> head() const { return onlyCellOf(x.screenshot(), kHead); }
 
     // "设置" at half the screen's height, under the pointer, opens the panel; false when
     // no panel shows.
@@ -108,52 +100,19 @@ protected:
         return pressTitleWord(x, 1) && waitFor([&] { return x.pixel(inside.x(), inside.y()) != 0; });
     }
 
-    // A point x, y twips inside the settings panel, 10575 x 8235 twips centred on the screen.
-    static QPoint panelPoint(double px, double py) {
-        return {static_cast<int>(((15360 - 10575) / 2.0 + px) / 15), static_cast<int>(((11520 - 8235) / 2.0 + py) / 15)};
-    }
-
-    // "开始" as a player clicks it: the game starts on the map's start cell.
-    void startGame() {
-        ASSERT_TRUE(pressTitleWord(x, 0)) << "the title's words never answered the pointer";
-        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
-            << "no green head on column 11, row 8";
-    }
-
     // Down column 11 to the food's row, then right along it to the food; then clockwise
     // turns into the body until the name box shows.
     void setRecord() {
         const auto foods = cellsOf(x.screenshot(), kFood);
         ASSERT_EQ(foods.size(), 1u);
-        const Cell food = foods.front();
-        std::string heading = "Down";
-        if (food.row == 8) {
-            heading = "Right";
-            x.key(heading);
-        } else {
-            x.key(heading);
-            if (food.col != 11) {
-                ASSERT_TRUE(waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms));
-                heading = "Right";
-                x.key(heading);
-            }
-        }
-        ASSERT_TRUE(waitFor([&] { return head() == food; }, 15s, 5ms)) << "the snake never reached the food";
-        const auto nameBoxShown = [&] {
-            const unsigned c = x.pixel(512 - 140, 384 + 90);
-            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-            return r > 190 && r == g && b >= r - 20 && b <= r + 20;
-        };
-        ASSERT_TRUE(turnIntoOwnBody(x, heading, nameBoxShown)) << "no name box";
+        const auto heading = steerToFood(x, foods.front());
+        ASSERT_TRUE(heading) << "the snake never reached the food";
+        ASSERT_TRUE(turnIntoOwnBody(x, *heading, [&] { return nameBoxShown(x); })) << "no name box";
     }
-
-    XvfbSession x{1024, 768};
-    fs::path app, home;
-    std::optional<Program> game;
 };
 
 TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
-    startGame();
+    startFreePlay();
     setRecord();
     x.type("abc");
     x.key("Return");
@@ -175,7 +134,7 @@ TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
 }
 
 TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
-    startGame();
+    startFreePlay();
     setRecord();
     x.type("abc");
     x.key("Return");

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "mapfile/map_file.h"
-#include "tests/e2e/support/xvfb_session.h"
+#include "tests/e2e/support/game_session.h"
 
 namespace youlong::e2e {
 namespace {
@@ -19,22 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// At 1024 x 768 (15360 x 11520 twips) the panel, 10575 x 8235 twips, is centred.
-constexpr double kPanelLeft = (15360 - 10575) / 2.0;
-constexpr double kPanelTop = (11520 - 8235) / 2.0;
-// Its boxes: picCont(0) initial settings, picCont(1) game type, picCont(3) custom maps.
+// The panel's boxes: picCont(0) initial settings, picCont(1) game type, picCont(3) custom maps.
 constexpr double kInitialBox[2] = {7260, 2520};
 constexpr double kTypeBox[2] = {7260, 240};
 constexpr double kMapsBox[2] = {300, 240};
 
 constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kBlue = 0x0000FF;
-constexpr unsigned kMagenta = 0xFF00FF;
-constexpr unsigned kHead = 0x00FF00;
 
 // The screen pixel of a point x, y twips inside a box of the panel.
 QPoint at(const double box[2], double x, double y) {
-    return {static_cast<int>((kPanelLeft + box[0] + x) / 15), static_cast<int>((kPanelTop + box[1] + y) / 15)};
+    return panelPoint(box[0] + x, box[1] + y);
 }
 QRect area(const double box[2], double x, double y, double w, double h) {
     return QRect(at(box, x, y), at(box, x + w, y + h));
@@ -64,13 +58,10 @@ std::optional<std::pair<int, int>> selectedBand(const QImage& shot, QRect list) 
     return std::make_pair(top, bottom);
 }
 
-class SettingsPanelTest : public ::testing::Test {
+class SettingsPanelTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
-        app = freshAppDir("settings_panel");
-        home = app / "home";
-        fs::create_directories(home);
+        ASSERT_NO_FATAL_FAILURE(prepareApp("settings_panel"));
         // Three maps of this test's own, and no other.
         for (const auto& entry : fs::directory_iterator(app / "Maps"))
             if (entry.is_regular_file()) fs::remove(entry.path());
@@ -80,9 +71,7 @@ protected:
             m.holderName = "e2e";
             ASSERT_TRUE(writeMap(app / "Maps" / name, m));
         }
-        game.emplace(x, app / "Youlong", app,
-                     std::map<std::string, std::string>{{"HOME", home.string()},
-                                                        {"XDG_CONFIG_HOME", (home / ".config").string()}});
+        launchGame();
         ASSERT_TRUE(waitFor([&] { return x.pixel(512, 384 - 10) != kBlack || shotHas(kBlue); }))
             << "the title never showed";
     }
@@ -114,10 +103,6 @@ protected:
             return waitFor([&] { return x.pixel(inside.x(), inside.y()) != kBlack; }, 2s);
         })) << "the panel never showed";
     }
-
-    XvfbSession x;
-    fs::path app, home;
-    std::optional<Program> game;
 };
 
 TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscClosesThePanel) {
@@ -150,8 +135,8 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     const QImage chosen = x.screenshot();
 
     // OK at 7260,5700 of Picture1.
-    const double panel[2] = {0, 0};
-    x.click(at(panel, 7260 + 1500, 5700 + 217).x(), at(panel, 7260 + 1500, 5700 + 217).y());
+    const QPoint ok = panelPoint(7260 + 1500, 5700 + 217);
+    x.click(ok.x(), ok.y());
     const fs::path ini = app / "Youlong.ini";
     ASSERT_TRUE(waitFor([&] { return recordBytes(ini, 8, 2).size() == 2; })) << "Youlong.ini was not written";
     EXPECT_EQ(recordBytes(ini, 1, 4), (std::vector<unsigned char>{0x5A, 0, 0, 0}));
@@ -162,7 +147,7 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     EXPECT_EQ(recordBytes(ini, 6, 7), (std::vector<unsigned char>{5, 0, 'c', '3', '.', '8', 'H'}));
     EXPECT_EQ(recordBytes(ini, 8, 2), (std::vector<unsigned char>{1, 0}));
     // The game starts on the map, in two-player mode.
-    ASSERT_TRUE(waitFor([&] { return x.pixel(static_cast<int>(11.5 * 640 / 15), static_cast<int>(8.5 * 640 / 15)) == kHead; }))
+    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
         << "no game started on the map";
 
     x.key("Escape");

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/e2e/support/game_screen.h"
+#include "tests/e2e/support/game_session.h"
 #include "tests/e2e/support/window_manager.h"
 #include "tests/e2e/support/xvfb_session.h"
 
@@ -19,18 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x.ok()) << "no Xvfb";
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        app = freshAppDir("window_manager_" + name);
-        const fs::path home = app / "home";
-        fs::create_directories(home);
-        env = {{"HOME", home.string()},
-               {"XDG_CONFIG_HOME", (home / ".config").string()},
-               {"XDG_CACHE_HOME", (home / ".cache").string()},
-               {"XDG_DATA_HOME", (home / ".local" / "share").string()}};
+        ASSERT_NO_FATAL_FAILURE(prepareApp("window_manager_" + currentTestName()));
+        env = homeEnvironment(home);
+        env["XDG_CACHE_HOME"] = (home / ".cache").string();
+        env["XDG_DATA_HOME"] = (home / ".local" / "share").string();
         wm.emplace(x, "openbox", app, env);
         ASSERT_TRUE(waitFor([&] { return windowManagerRunning(x); })) << "openbox did not start";
     }
@@ -45,18 +40,15 @@ protected:
         return window;
     }
 
-    XvfbSession x{1024, 768};
-    fs::path app;
     std::map<std::string, std::string> env;
     std::optional<Program> wm;
 };
 
 TEST_F(WindowManagerTest, TheGameCoversTheScreenAboveLaterWindowsAndEscGivesTheKeyboardBack) {
-    Program game(x, app / "Youlong", app, env);
-    const auto window = activeWindowOf(game);
+    game.emplace(x, app / "Youlong", app, env);
+    const auto window = activeWindowOf(*game);
     ASSERT_TRUE(window) << "the game's window never became active";
-    ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }))
-        << "the title never showed";
+    ASSERT_TRUE(waitFor([&] { return titleShown(x); })) << "the title never showed";
     EXPECT_EQ(frameRect(x, *window), QRect(0, 0, 1024, 768)) << "full screen, no frame";
     const auto states = windowStates(x, *window);
     EXPECT_NE(std::find(states.begin(), states.end(), "_NET_WM_STATE_ABOVE"), states.end());
@@ -73,7 +65,7 @@ TEST_F(WindowManagerTest, TheGameCoversTheScreenAboveLaterWindowsAndEscGivesTheK
 
     // The keys still reach the game: Esc at the title ends it, and the keyboard is free.
     x.key("Escape");
-    EXPECT_EQ(game.waitForExit(), std::optional<int>(0));
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
     EXPECT_FALSE(x.keyboardGrabbed());
     EXPECT_TRUE(waitFor([&] { return activeWindow(x) == other; }))
         << "the later window did not get the keyboard";

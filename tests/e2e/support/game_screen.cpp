@@ -48,6 +48,10 @@ QRect wordBand(int word) {
     return QRect(312, y - 40, 400, 110);
 }
 
+QPoint panelPoint(double x, double y) {
+    return {static_cast<int>(((15360 - 10575) / 2.0 + x) / 15), static_cast<int>(((11520 - 8235) / 2.0 + y) / 15)};
+}
+
 bool pressTitleWord(const XvfbSession& x, int word) {
     x.moveMouse(20, 20);
     if (!waitFor([&] { return boxOf(x.screenshot(), kBlue, wordBand(word)).isEmpty(); })) return false;

@@ -45,6 +45,10 @@ QRect boxOf(const QImage& shot, unsigned colour, QRect area);
 // The three title words sit at 30, 50 and 70 per cent of the screen's height, centred.
 QRect wordBand(int word);
 
+// The screen pixel of a point x, y twips inside the settings panel, 10575 x 8235 twips
+// centred on the screen (15360 x 11520 twips).
+QPoint panelPoint(double x, double y);
+
 // As a player does at the title: the pointer onto the background (every word takes its
 // magenta look), onto the word (its blue, commanding copy shows), then a click on it.
 // False when a look never came.

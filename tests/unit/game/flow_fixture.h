@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ inline void mealsThenCrash(Game& g, int meals) {
     g.advanceTo(g.Timer1.due());
 }
 
+// A game of its own, with the fake machine it runs on, started from folder.
+struct FolderGame {
+    explicit FolderGame(const std::filesystem::path& folder) { p.folder = folder; }
+    FolderPlatform p;
+    Game g{p};
+};
+
 class FlowTest : public ::testing::Test {
 protected:
     FolderPlatform platform;
@@ -68,6 +76,12 @@ protected:
         std::filesystem::remove_all(app);
         std::filesystem::create_directories(app / "Maps" / "Ggzj");
         platform.folder = app;
+    }
+
+    // For a table of cases: the program folder emptied again and a game of the case's own on it.
+    std::unique_ptr<FolderGame> freshCase() {
+        SetUp();
+        return std::make_unique<FolderGame>(app);
     }
 
     // Makes a file a full disk: it reads as empty and every write to it fails.

@@ -184,9 +184,8 @@ TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
                 if (!(col == 11 && row == 8) && !(two && col == 3 && row == 3)) cells.push_back({col, row});
         writeMapFile(app / "Maps" / "Full.8H", 0, 0, cells);
         settings(80, 5, 0, 1, "Full.8H", two);
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        FolderGame run(app);
+        Game& g = run.g;
         g.Form_Load();
         g.lbl_Click(1);
         if (two) {
@@ -290,10 +289,8 @@ TEST_F(FlowStart, NamesFromFilesShowNoMoreThanTheirBoxCouldTypeAndNothingUnprint
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        const auto run = freshCase();
+        auto& [p, g] = *run;
         settings(80, 5, 0, c.mode, "M.8H", c.two);
         MapData m;
         m.startPoint = {11 * 300, 8 * 300};

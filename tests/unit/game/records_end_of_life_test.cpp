@@ -157,10 +157,8 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        const auto run = freshCase();
+        auto& [p, g] = *run;
         writeMapFile(map, 0, 3);
         settings(80, 9, 0, 1, "Park.8H");
         if (c.before) c.before();
@@ -371,10 +369,8 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
     const LastLife c = GetParam();
     for (int two : {0, 1}) {
         SCOPED_TRACE(two);
-        SetUp();
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        const auto run = freshCase();
+        auto& [p, g] = *run;
         writeLevels();
         settings(80, 5, 0, 2, "", two);
         ASSERT_TRUE(writeHeroList(ini(), 1, levels({9, 8, 7, 6, 5})));

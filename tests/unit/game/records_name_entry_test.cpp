@@ -365,10 +365,8 @@ TEST_F(NameEntry, RecordsThatCannotBeWrittenSaySoAndTheGameGoesOn) {
     for (const Case c : {Case{0, 1, "无法保存双雄纪录"}, Case{1, 0, "无法保存这张地图的纪录"},
                          Case{1, 1, "无法保存这张地图的双雄纪录"}}) {
         SCOPED_TRACE(c.message);
-        SetUp();
-        FolderPlatform p;
-        p.folder = app;
-        Game g(p);
+        const auto run = freshCase();
+        auto& [p, g] = *run;
         writeMapFile(app / "Maps" / "M.8H", 0, 0);
         settings(80, 5, 0, c.mode, "M.8H", c.two);
         g.Form_Load();

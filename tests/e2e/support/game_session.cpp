@@ -1,0 +1,63 @@
+// The game run in a test as a player runs it: its screen, its runtime folder and home, the title, the first round.
+#include "tests/e2e/support/game_session.h"
+
+#include <chrono>
+
+namespace youlong::e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::map<std::string, std::string> homeEnvironment(const fs::path& home) {
+    return {{"HOME", home.string()}, {"XDG_CONFIG_HOME", (home / ".config").string()}};
+}
+
+std::string currentTestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+void GameSession::prepareApp(const std::string& name) {
+    ASSERT_TRUE(x.ok()) << "no Xvfb";
+    app = freshAppDir(name);
+    home = app / "home";
+    fs::create_directories(home);
+}
+
+void GameSession::launchGame() { game.emplace(x, app / "Youlong", app, homeEnvironment(home)); }
+
+void GameSession::startGame() {
+    launchGame();
+    ASSERT_TRUE(waitFor([&] { return titleShown(x); })) << "the title never showed";
+}
+
+void GameSession::startFreePlay() {
+    ASSERT_TRUE(pressTitleWord(x, 0)) << "the title's words never answered the pointer";
+    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
+        << "no green head on column 11, row 8";
+}
+
+bool titleShown(const XvfbSession& x) { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }
+
+bool nameBoxShown(const XvfbSession& x) {
+    const unsigned c = x.pixel(512 - 140, 384 + 90);
+    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    return r > 190 && r == g && b >= r - 20 && b <= r + 20;
+}
+
+std::optional<std::string> steerToFood(const XvfbSession& x, Cell food) {
+    const auto head = [&] { return onlyCellOf(x.screenshot(), kHead); };
+    std::string heading = "Down";
+    if (food.row == 8) {
+        heading = "Right";
+        x.key(heading);
+    } else {
+        x.key(heading);
+        if (food.col != 11) {
+            if (!waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms)) return std::nullopt;
+            heading = "Right";
+            x.key(heading);
+        }
+    }
+    if (!waitFor([&] { return head() == food; }, 15s, 5ms)) return std::nullopt;
+    return heading;
+}
+
+} // namespace youlong::e2e
