@@ -91,8 +91,9 @@ TEST_F(InstalledPackageTest, ARoundAndASavedMapLandInThePerUserFolder) {
 
     // Nothing under the prefix changed.
     for (const auto& entry : fs::recursive_directory_iterator(root / "usr")) {
-        if (entry.is_regular_file() && !entry.is_symlink())
+        if (entry.is_regular_file() && !entry.is_symlink()) {
             EXPECT_LT(entry.last_write_time(), started) << entry.path();
+        }
     }
 }
 

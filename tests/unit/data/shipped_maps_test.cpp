@@ -115,7 +115,9 @@ TEST_P(ShippedLevel, IsClearable) {
     start();
     ASSERT_TRUE(game.inGame) << "level " << level << " did not start";
     ASSERT_EQ(game.gridRows, screen.rows);
-    if (level == 1) EXPECT_EQ(game.mapTimeLimit, 60);
+    if (level == 1) {
+        EXPECT_EQ(game.mapTimeLimit, 60);
+    }
 
     const Field f = fieldOf(game);
     expectRoomToSetOff(f);

@@ -236,7 +236,7 @@ TEST_P(HeroInsertion, GoesAfterEqualLevelsAndDropsTheFifth) {
     const Insertion c = GetParam();
     HeroList list;
     list.levels = c.levels;
-    for (int i = 0; i < 5; ++i) list.names[i] = "n" + std::to_string(i);
+    for (int i = 0; i < 5; ++i) list.names[i] = std::string(1, 'n').append(std::to_string(i));
     insertHero(list, "new", c.level);
     EXPECT_EQ(list.levels, c.expected);
     EXPECT_EQ(list.names[c.at], "new");
