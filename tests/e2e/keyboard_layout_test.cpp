@@ -65,10 +65,14 @@ protected:
             }, 10s, 5ms))
             return false;
         x.key(GetParam().keys[static_cast<size_t>(direction)]);
+        // Two cells or more straight ahead of where the head was: the next quarter turn
+        // then cannot close a square on the snake's own body, and a screen read late on
+        // a busy machine still finds the head on that line.
+        const int cells = vertical ? kRows : kCols;
         return waitFor([&] {
             const auto now = head2();
             if (!now) return false;
-            for (int k = 1; k <= 6; ++k) {
+            for (int k = 2; k < cells; ++k) {
                 const Cell ahead{(from->col + k * kStep[direction].col + kCols) % kCols,
                                  (from->row + k * kStep[direction].row + kRows) % kRows};
                 if (*now == ahead) return true;
