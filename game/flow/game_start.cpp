@@ -67,8 +67,7 @@ void Game::startGame() {
         setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
-        holderName = shownName(best.holder);
-        if (holderName.empty()) holderName = kDefaultHolder;
+        holderName = shownHolder(best.holder);
         setCaption(10, "(" + holderName + ")");
         setCaption(8, format000(highScore));
         LayoutScoreBoard();
@@ -103,10 +102,7 @@ void Game::startGame() {
         placeSecondSnakeHead();
         loadSnake(cmdB, initLength, kBody2);
         cmdB[0].visible = true;
-        pairRecord.name1 = shownName(pairRecord.name1);
-        pairRecord.name2 = shownName(pairRecord.name2);
-        if (pairRecord.name1.empty()) pairRecord.name1 = kDefaultHolder;
-        if (pairRecord.name2.empty()) pairRecord.name2 = kDefaultHolder;
+        showPairHolders(pairRecord);
         setCaption(16, "(" + pairRecord.name1 + ")");
         setCaption(18, format000(pairRecord.score1));
         setCaption(19, "(" + pairRecord.name2 + ")");

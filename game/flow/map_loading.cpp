@@ -79,10 +79,9 @@ bool Game::loadCustomMap() {
     const MapData& map = *found;
 
     readMapHeader(map);
-    holderName = shownName(map.holderName, kMapHolderLength);
+    holderName = shownHolder(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
-    if (holderName.empty()) holderName = kDefaultHolder;
     setCaption(10, "(" + holderName + ")");
     showScore(snake(1));
     setCaption(8, format000(highScore));

@@ -71,14 +71,11 @@ void Game::File1_Click() {
     readMapHeader(map);
     holderName = shownName(map.holderName, kMapHolderLength);
     pairRecord = map.pairRecord;
-    pairRecord.name1 = shownName(pairRecord.name1);
-    pairRecord.name2 = shownName(pairRecord.name2);
     hasReplay = map.hasReplay;
     cmdMovie.visible = hasReplay == 1;
 
     if (twoPlayer != 0) {
-        if (pairRecord.name1.empty()) pairRecord.name1 = kDefaultHolder;
-        if (pairRecord.name2.empty()) pairRecord.name2 = kDefaultHolder;
+        showPairHolders(pairRecord);
         lblC[12].caption = "最高分:" + format000(pairRecord.pairScore);
         lblC[13].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
     } else {

@@ -14,4 +14,14 @@ std::string shownName(const std::string& stored, int maxCharacters) {
     return limitCharacters(stored, maxCharacters);
 }
 
+std::string shownHolder(const std::string& stored, int maxCharacters) {
+    const std::string shown = shownName(stored, maxCharacters);
+    return shown.empty() ? kDefaultHolder : shown;
+}
+
+void showPairHolders(PairRecord& pair) {
+    pair.name1 = shownHolder(pair.name1);
+    pair.name2 = shownHolder(pair.name2);
+}
+
 } // namespace youlong

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "mapfile/pair_record.h"
+
 namespace youlong {
 
 constexpr int kNameLength = 7;
@@ -20,5 +22,10 @@ std::string storableName(const std::string& typed);
 // characters its name box could have typed, without characters that print nothing. A
 // damaged file can hold anything, and must not push the scores off the screen.
 std::string shownName(const std::string& stored, int maxCharacters = kNameLength);
+// A record holder as the labels show it: the shown name, or the default holder when
+// nothing of it is left.
+std::string shownHolder(const std::string& stored, int maxCharacters = kNameLength);
+// Both holders of a pair record, each as shownHolder shows it.
+void showPairHolders(PairRecord& pair);
 
 } // namespace youlong

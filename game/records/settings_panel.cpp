@@ -137,10 +137,7 @@ void Game::ShowHeroList() {
 void Game::ShowFreePlayRecord() {
     if (twoPlayer != 0) {
         readPairRecord(iniPath(), *this);
-        pairRecord.name1 = shownName(pairRecord.name1);
-        pairRecord.name2 = shownName(pairRecord.name2);
-        if (pairRecord.name1.empty()) pairRecord.name1 = kDefaultHolder;
-        if (pairRecord.name2.empty()) pairRecord.name2 = kDefaultHolder;
+        showPairHolders(pairRecord);
         lblC[36].caption = "最高分:" + format000(pairRecord.pairScore);
         lblC[35].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
         return;
