@@ -1,6 +1,7 @@
 # Youlong: every command installs what is missing, configures and builds first.
 # make run | make edit | make test | make build | make bench | make fuzz
 # make install PREFIX=... | make package | make package-test
+# make format | make lint (LINT_PATHS=game/ui limits it to some folders)
 # make test SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-asan/.
 # make test WERROR=1 builds as CI does: GCC's warnings are errors.
 
@@ -19,10 +20,14 @@ endif
 CMAKE_FLAGS += -DYOULONG_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 APP := $(BUILD)/app
 
-.PHONY: deps configure build run edit test bench fuzz install package package-test clean
+.PHONY: deps dev-deps configure build run edit test bench fuzz install package package-test format lint clean
 
 deps:
 	@bash tools/install-deps.sh
+
+# clang-format and clang-tidy: for the tests, `make format` and `make lint`, not to play.
+dev-deps:
+	@bash tools/install-deps.sh --dev
 
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
@@ -36,7 +41,7 @@ run: build
 edit: build
 	cd $(APP) && ./YoulongEdit
 
-test: build
+test: build dev-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -59,6 +64,14 @@ package: build
 package-test: package
 	@bash tools/install-deps.sh --package-test
 	@bash tests/package/run.sh $(BUILD)
+
+# Formats every C++ file the tree holds with .clang-format (`make test` checks it).
+format: dev-deps
+	@bash tools/format.sh
+
+# clang-tidy with the checks in .clang-tidy over every file the build compiles.
+lint: configure dev-deps
+	@bash tools/lint.sh $(BUILD) $(JOBS) $(LINT_PATHS)
 
 clean:
 	rm -rf build build-asan build-fuzz

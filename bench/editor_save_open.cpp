@@ -15,7 +15,7 @@ using youlong::editor::MapEditor;
 using youlong::editor::testing::FakeEditorPlatform;
 
 fs::path benchDir() {
-    const fs::path dir = fs::temp_directory_path() / ("youlong-bench-editor-" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("youlong-bench-editor-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -24,7 +24,7 @@ public:
 // 200 maps of `obstacles` obstacles each, their holders drawn from nine names (so the
 // chart leaves four names out), each with a two-player record written after it.
 fs::path programFolder(int obstacles) {
-    const fs::path dir = fs::temp_directory_path() / ("youlong-bench-maps-" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("youlong-bench-maps-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Maps");
     const char* const holders[] = {"qox", "abc", "游龙", "xyz", "Qox", "阿明", "lee", "kim", "max"};

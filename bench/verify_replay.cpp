@@ -49,7 +49,7 @@ void drawCell(FakePlatform& p, HeadCell c) {
 // and at the end coils into its body. Returns the program folder.
 const fs::path& longRecordGame() {
     static const fs::path app = [] {
-        const fs::path dir = fs::temp_directory_path() / "youlong-bench-verify-replay";
+        fs::path dir = fs::temp_directory_path() / "youlong-bench-verify-replay";
         fs::remove_all(dir);
         fs::create_directories(dir / "Maps");
         MapData m;

@@ -21,6 +21,7 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): (iconv_t)-1 is how iconv_open says it failed
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts `in`; on a sequence it cannot convert calls skip(rest) which appends the

@@ -14,9 +14,12 @@ packages=(
   librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;
-# `--package-test` what `make package-test` needs to make a bare Debian root.
+# `--package-test` what `make package-test` needs to make a bare Debian root; `--dev` the
+# formatter and linter at the version .clang-format and .clang-tidy are written for.
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)
+elif [[ "${1:-}" == "--dev" ]]; then
+  packages+=(clang-format-14 clang-tidy-14)
 elif [[ "${1:-}" == "--package-test" ]]; then
   packages+=(debootstrap)
 fi

@@ -23,7 +23,7 @@ constexpr int kMaps = 200;
 // A program folder of 200 maps of 40 obstacles each, the custom-maps type stored with
 // the last map chosen, so opening lists, previews and charts them all.
 fs::path folderWithMaps() {
-    const fs::path dir = fs::temp_directory_path() / ("youlong-bench-panel-" + std::to_string(getpid()));
+    fs::path dir = fs::temp_directory_path() / ("youlong-bench-panel-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Maps");
     for (int i = 0; i < kMaps; ++i) {

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         two.look(game.cmdB[0], now);
     });
     QTimer::singleShot(kPlayMs, &app, &QApplication::quit);
-    app.exec();
+    QApplication::exec();
     const bool alive = game.roundLive;
     window.dispatch([&] { game.Form_KeyDown(kKeyEsc, 0); });
     fs::remove_all(dir);

@@ -33,6 +33,8 @@ struct Sample {
 // points, in less time, past more obstacles. Level 10's target is the free-play
 // record (at least 30), which has no bound, so it has no time limit, only the most
 // obstacles.
+// The maps are drawn, one string a row: the formatter leaves them as they are.
+// clang-format off
 const Level kLevels[kLevelCount] = {
         {60, 120, {
             "........................",
@@ -299,6 +301,7 @@ const Sample kSamples[] = {
             "........................",
         }},
 };
+// clang-format on
 
 MapData fromDrawing(const Drawing& rows, int32_t timeLimit, int32_t score, const std::string& holder) {
     MapData map;

@@ -28,7 +28,7 @@ protected:
 private:
     void centreOnScreen();
     QLineEdit* makeTextBox(Control box, QWidget* parent);
-    QPushButton* makeButton(const QString& caption, int position, void (MapEditor::*handler)());
+    QPushButton* makeButton(const QString& text, int position, void (MapEditor::*handler)());
     void buildPanel();
     void buildOpenDialog();
     void syncTextBox(QLineEdit* edit, const TextBox& box);

@@ -37,5 +37,5 @@ int main(int argc, char** argv) {
     ui::EditorWindow window(editor);
     platform.setWindow(&window);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

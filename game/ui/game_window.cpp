@@ -103,8 +103,8 @@ void GameWindow::nameKey(Focus field, int keyAscii) {
 }
 
 void GameWindow::buildShownPanels() {
-    auto nameBox = [this](const Panel& panel, std::vector<int> labels, std::vector<NameBox::Field> fields) {
-        auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
+    auto nameBox = [this](const Panel& panel, const std::vector<int>& labels, std::vector<NameBox::Field> fields) {
+        auto* box = new NameBox(this, panel, game_.lblC.data(), labels, std::move(fields));
         connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
         return box;
     };

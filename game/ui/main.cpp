@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     youlong::GameClock clock(game);
     youlong::GameWindow window(game, platform, clock);
     window.open();
-    const int status = app.exec();
+    const int status = QApplication::exec();
     // However the program ends, the desktop gets its keyboard and screen saver back.
     platform.setScreenSaverRunning(false);
     return status;

@@ -49,7 +49,7 @@ void NameField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, std::vector<int> labelIndices,
+NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, const std::vector<int>& labelIndices,
                  std::vector<Field> fields)
     : QWidget(window), panel_(panel), fields_(std::move(fields)) {
     setAttribute(Qt::WA_OpaquePaintEvent);

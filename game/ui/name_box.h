@@ -34,7 +34,7 @@ public:
     };
 
     // The box shows panel with the captions captions[i] for every i in labelIndices.
-    NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, std::vector<int> labelIndices,
+    NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, const std::vector<int>& labelIndices,
             std::vector<Field> fields);
 
     // Places, shows and fills the widgets from the records (signals blocked), and

@@ -156,8 +156,8 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
 
 void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline) const {
     const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    for (int g = 0; g < kGroupCount; ++g) {
-        for (const Item& item : groups_[g]) {
+    for (const std::vector<Item>& group : groups_) {
+        for (const Item& item : group) {
             const QRect area = footprint(item);
             if (!item.visible || area.isEmpty() || !clip.intersects(area))
                 continue;

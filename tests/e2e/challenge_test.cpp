@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <deque>
-#include <filesystem>
 #include <optional>
 
 #include "game/records/settings_file.h"
@@ -13,7 +12,6 @@
 namespace youlong::e2e {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // What the field shows: one colour a cell, read at the cell's centre.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -17,7 +16,6 @@
 namespace youlong::e2e {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 class GameWindowTest : public ::testing::Test, protected GameSession {

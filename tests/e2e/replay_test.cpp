@@ -37,11 +37,11 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
             if (first < 0) first = x;
             last = x;
         } else if (first >= 0 && x - last > 12) {  // a gap wider than between two digits
-            runs.push_back({first, last});
+            runs.emplace_back(first, last);
             first = -1;
         }
     }
-    if (first >= 0) runs.push_back({first, last});
+    if (first >= 0) runs.emplace_back(first, last);
     return runs;
 }
 
@@ -60,6 +60,7 @@ bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
 std::pair<int, std::string> run(const std::vector<std::string>& args) {
     const fs::path out = fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt";
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;

@@ -56,6 +56,7 @@ MapData mapOf(const Fixture& f) {
 
 std::vector<MapPoint> row(int y) {
     std::vector<MapPoint> cells;
+    cells.reserve(24);
     for (int x = 0; x < 24; ++x) cells.push_back({x, y});
     return cells;
 }

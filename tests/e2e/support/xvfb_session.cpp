@@ -46,6 +46,7 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
+    out.reserve(strings.size() + 1);
     for (auto& s : strings) out.push_back(s.data());
     out.push_back(nullptr);
     return out;
@@ -219,7 +220,7 @@ fs::path stagedAppDir() { return fs::path(YOULONG_APP_DIR); }
 
 fs::path freshAppDir(const std::string& name) {
     // The process id keeps runs of the same test side by side apart.
-    const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / (name + "-" + std::to_string(getpid()));
+    fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / (name + "-" + std::to_string(getpid()));
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir / "Movies");

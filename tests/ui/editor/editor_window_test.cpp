@@ -38,6 +38,12 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 // The model over the offscreen screen, with the recording fake for its messages.
 class WindowTest : public ::testing::Test {
+public:
+    ~WindowTest() override {
+        window.reset();
+        fs::remove_all(appDir);
+    }
+
 protected:
     WindowTest()
         : platform(screenTwips().width(), screenTwips().height()),
@@ -49,10 +55,6 @@ protected:
         editor.Form_Load();
         window = std::make_unique<EditorWindow>(editor);
         window->show();
-    }
-    ~WindowTest() override {
-        window.reset();
-        fs::remove_all(appDir);
     }
 
     template <typename T> T* child(const QString& text) const {
@@ -185,7 +187,7 @@ TEST_F(WindowTest, ClicksOnTheOpenDialogNeverReachTheCellsUnderIt) {
 }
 
 // Finds the message box the platform has opened, checks it, and answers with a key.
-void answerNextBox(std::function<void(QMessageBox*)> check, Qt::Key key) {
+void answerNextBox(const std::function<void(QMessageBox*)>& check, Qt::Key key) {
     QTimer::singleShot(0, [check, key] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);

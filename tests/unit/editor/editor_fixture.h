@@ -21,14 +21,16 @@ inline std::vector<unsigned char> fileBytes(const std::filesystem::path& p) {
 
 // Each test gets an empty program folder of its own under the build's test folder.
 class EditorTest : public ::testing::Test {
+public:
+    ~EditorTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(appDir, ec);
+    }
+
 protected:
     EditorTest() : EditorTest(15360, 11520) {}
     EditorTest(double width, double height) : platform(width, height), appDir(freshAppDir()), editor(platform, appDir) {
         editor.Form_Load();
-    }
-    ~EditorTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(appDir, ec);
     }
 
     static std::filesystem::path freshAppDir() {
@@ -36,7 +38,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';  // parameterised tests have '/' in their names
-        const std::filesystem::path dir = std::filesystem::path(YOULONG_TEST_TMP) / "editor" / name;
+        std::filesystem::path dir = std::filesystem::path(YOULONG_TEST_TMP) / "editor" / name;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "editor/grid_measures.h"
@@ -32,7 +33,7 @@ TEST(GridMeasures, FollowTheScreen) {
         EXPECT_EQ(m.gridCols, c.cols);
         EXPECT_EQ(m.gridRows, c.rows);
         EXPECT_EQ(m.mapScale, c.mapScale);
-        EXPECT_EQ(m.gridWidth, static_cast<int>(0.6 * c.width + 0.5));
+        EXPECT_EQ(m.gridWidth, static_cast<int>(std::lround(0.6 * c.width)));
     }
 }
 
@@ -189,7 +190,7 @@ TEST_F(EditorTest, AFastStrokePaintsTheStraightLineBetweenReportedMoves) {
         std::vector<std::pair<int, int>> found;
         for (int row = 0; row < editor.grid().rows(); ++row)
             for (int col = 0; col < editor.grid().cols(); ++col)
-                if (state(col, row) == CellState::Obstacle) found.push_back({col, row});
+                if (state(col, row) == CellState::Obstacle) found.emplace_back(col, row);
         std::sort(found.begin(), found.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
         auto want = c.obstacles;
         std::sort(want.begin(), want.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The bytes a map holds at given offsets; everything else in its records is unused.
-void expectBytesAt(const std::vector<unsigned char>& file, size_t offset, std::vector<unsigned char> want) {
+void expectBytesAt(const std::vector<unsigned char>& file, size_t offset, const std::vector<unsigned char>& want) {
     ASSERT_GE(file.size(), offset + want.size());
     EXPECT_EQ(std::vector<unsigned char>(file.begin() + static_cast<long>(offset),
                                          file.begin() + static_cast<long>(offset + want.size())),

@@ -106,12 +106,12 @@ protected:
 
     // A map with the start in the cell (11, 8), its obstacles in the given cells.
     void writeMapFile(const std::filesystem::path& path, int timeLimit, int highScore,
-                      std::vector<MapPoint> cells = {}, const std::string& holder = "qox") {
+                      const std::vector<MapPoint>& cells = {}, const std::string& holder = "qox") {
         MapData m;
         m.startPoint = {11 * 300, 8 * 300};
         m.timeLimit = timeLimit;
         m.highScore = highScore;
-        for (auto& c : cells) m.blockPoints.push_back({c.x * 300, c.y * 300});
+        for (const auto& c : cells) m.blockPoints.push_back({c.x * 300, c.y * 300});
         m.blockCount = static_cast<int32_t>(m.blockPoints.size());
         m.holderName = holder;
         ASSERT_TRUE(writeMap(path, m));

@@ -16,7 +16,7 @@ protected:
         start();
     }
 
-    static MapData cells(MapPoint start, std::vector<MapPoint> blocks = {}, int timeLimit = 0, int score = 0) {
+    static MapData cells(MapPoint start, const std::vector<MapPoint>& blocks = {}, int timeLimit = 0, int score = 0) {
         MapData m;
         m.startPoint = {start.x * 300, start.y * 300};
         for (auto b : blocks) m.blockPoints.push_back({b.x * 300, b.y * 300});

@@ -205,7 +205,7 @@ TEST_F(EndOfLife, AReplayThatCannotBeCopiedLeavesTheKeptOneAndTheMapAlone) {
 
 class Challenge : public FlowTest {
 protected:
-    void startLevel(int level, int lives, int two = 0, HeroList heroes = {}) {
+    void startLevel(int level, int lives, int two = 0, const HeroList& heroes = {}) {
         writeLevels();
         settings(80, 5, 0, 2, "", two);
         GameSettings lists;

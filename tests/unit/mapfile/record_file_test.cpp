@@ -11,7 +11,6 @@
 namespace youlong {
 namespace {
 
-using testing::asBytes;
 using testing::Bytes;
 using testing::bytesAt;
 using testing::readBytes;
@@ -247,7 +246,7 @@ TEST_F(RecordFileTest, ReadOnlyFolderStillReadsItsFiles) {
 TEST_F(RecordFileTest, MovedFileKeepsItsDescriptor) {
     RecordFile a(file);
     RecordFile b = std::move(a);
-    EXPECT_FALSE(a.isOpen());
+    EXPECT_FALSE(a.isOpen());  // NOLINT(bugprone-use-after-move): the moved-from file is what is tested
     RecordData d;
     EXPECT_TRUE(b.write(1, d.putLong(1)));
     a = std::move(b);
