@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     window.dispatch([&] { game.lbl_Click(1); });
     // Parallel lines never meet: both right on different rows, both down on one row.
     const bool sameRow = game.cmdB[0].top == game.cmd[0].top;
-    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyDown : kKeyRight, 0); });
-    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyS : kKeyD, 0); });
+    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyDown : kKeyRight); });
+    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyS : kKeyD); });
 
     QElapsedTimer since;
     since.start();
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(kPlayMs, &app, &QApplication::quit);
     app.exec();
     const bool alive = game.roundLive;
-    window.dispatch([&] { game.Form_KeyDown(kKeyEsc, 0); });
+    window.dispatch([&] { game.Form_KeyDown(kKeyEsc); });
     fs::remove_all(dir);
 
     std::vector<double> errors = one.errors;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/form.h"
+#include "game/core/game_rules.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
@@ -71,7 +72,6 @@ public:
     // by a sleep inside a handler are due at now() and fire at the next advanceTo.
     int64_t nextDue() const;
     void setWatchMode(WatchMode mode) { watchMode_ = mode; }
-    WatchMode watchMode() const { return watchMode_; }
     // The window layer runs every outside event (key, click, mouse move) through this,
     // so the watches get their pass after it.
     template <typename Handler>
@@ -217,7 +217,7 @@ private:
 
 public:
     // ==== game/core/keys.cpp: steering, pause, next round and the way back to the title ====
-    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyDown(int keyCode);
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:
@@ -292,8 +292,8 @@ public:
     // The next-level panel of the challenge and its controls.
     Panel Picture3{0, 0, 4755, 3795, false};
     PanelLabel Label7 = designLabel7();
-    ScrollBar hscTmpS{10, 100, 10, 20, 80, 1560, 1320, 2800, 240};
-    ScrollBar hscTmpL{5, 50, 1, 5, 5, 1560, 1740, 2800, 240};
+    ScrollBar hscTmpS{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1560, 1320, 2800, 240};
+    ScrollBar hscTmpL{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1560, 1740, 2800, 240};
     std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
 private:
     void showLevelPairBoard();
@@ -335,7 +335,6 @@ public:
     void Check1_Click();
     void lblC_Click(int index);
     void hscSpeed_Change();
-    void hscSpeed_Scroll() { hscSpeed_Change(); }
     void hscLen_Change();
     void hscLen_Scroll() { hscLen_Change(); }
     void optLen_Click(int index);
@@ -362,8 +361,8 @@ public:
     std::array<OptionButton, 3> optM{{{true, 900, 480}, {false, 900, 840}, {false, 900, 1200}}};  // picCont(1)
     CheckBox Check1{0, 1440, 1620};                                                               // picCont(1)
     std::array<Line, 7> Line1 = designTypeTree();                                                 // picCont(1)
-    ScrollBar hscSpeed{10, 100, 10, 20, 80, 1140, 480, 1635, 180};                                // picCont(0)
-    ScrollBar hscLen{5, 50, 1, 5, 5, 1080, 840, 1635, 180};                                       // picCont(0)
+    ScrollBar hscSpeed{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1140, 480, 1635, 180};                                // picCont(0)
+    ScrollBar hscLen{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1080, 840, 1635, 180};                                       // picCont(0)
     std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
     std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
     std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)

@@ -27,7 +27,7 @@ void Game::resetSnake(const Snake& s) {
     s.ate = false;
 }
 
-void Game::Form_KeyDown(int keyCode, int /*shift*/) {
+void Game::Form_KeyDown(int keyCode) {
     if (keyCode == kKeyEnter && playScreen) {
         if (lives == 0) {
             Label7_Click();  // no lives left: the challenge again from level 1

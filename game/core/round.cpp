@@ -42,7 +42,7 @@ void Game::StartRound() {
         cmdB.unloadAll();
     }
     // On the last level a life lost with lives to spare keeps the score gathered.
-    if (!(challengeMode && level == 10 && !roundLive)) {
+    if (!(challengeMode && level == kLastLevel && !roundLive)) {
         score1 = static_cast<int16_t>(initLength / 2);
         score2 = static_cast<int16_t>(initLength / 2);
     }

@@ -38,12 +38,12 @@ void Game::startGame() {
 
     // A damaged file must not make a snake of a million elements or a timer that
     // never ticks: values outside the panel's ranges are brought back into them.
-    if (speedSetting == 0) speedSetting = 80;
-    speedSetting = std::clamp(speedSetting, 10, 100);
-    Timer1.setInterval(160 - speedSetting);
-    Timer4.setInterval(160 - speedSetting);
-    if (initLength == 0) initLength = 5;
-    initLength = std::clamp(initLength, 5, 50);
+    if (speedSetting == 0) speedSetting = kDefaultSpeed;
+    speedSetting = std::clamp(speedSetting, kMinSpeed, kMaxSpeed);
+    Timer1.setInterval(kStepBase - speedSetting);
+    Timer4.setInterval(kStepBase - speedSetting);
+    if (initLength == 0) initLength = kDefaultLength;
+    initLength = std::clamp(initLength, kMinLength, kMaxLength);
     if (gameMode < 0 || gameMode > 2) gameMode = 0;
     if (twoPlayer != 1) twoPlayer = 0;
     tail1 = initLength - 1;

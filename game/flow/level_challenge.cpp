@@ -10,7 +10,6 @@ namespace youlong {
 
 namespace {
 
-constexpr int kLastLevel = 10;
 constexpr int16_t kLeastLastTarget = 30;
 
 } // namespace
@@ -34,7 +33,7 @@ bool Game::startLevel() {
     highScore = std::max<int16_t>(highScore, 1);
     levelTarget_ = highScore;
     if (level == 1) {
-        initLength = 5;
+        initLength = kMinLength;
         tail1 = 4;
         score1 = 2;
     }
@@ -42,7 +41,7 @@ bool Game::startLevel() {
         highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
     showScore(snake(1));
     setCaption(8, format000(highScore));
-    setCaption(10, "(第" + format00(level) + "关,共10关)");
+    setCaption(10, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     LayoutScoreBoard();
     buildMapField(map);
     return true;
@@ -99,7 +98,7 @@ void Game::Picture3_KeyPress(int keyAscii) {
         focus = Focus::Window;
         lblC[26].caption = "恭喜过关!";
         ++level;
-        Form_KeyDown(kKeyEsc, 0);
+        Form_KeyDown(kKeyEsc);
     }
 }
 

@@ -7,15 +7,12 @@ namespace youlong {
 
 namespace {
 
-constexpr int kLastLevel = 10;
-constexpr int kWinnerBonus = 11;  // a level above 10 marks a winner of the last level
-
 } // namespace
 
 void Game::prepareNextLevelPanel() {
     readLevelSettings(iniPath(), *this);
-    if (speedSetting == 0) speedSetting = 80;
-    if (initLength == 0) initLength = 5;
+    if (speedSetting == 0) speedSetting = kDefaultSpeed;
+    if (initLength == 0) initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
     // a damaged file is brought into the bars' ranges, as at the game start.
     speedSetting = std::clamp(speedSetting, hscTmpS.min, hscTmpS.max);

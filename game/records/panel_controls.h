@@ -71,14 +71,6 @@ bool chooseOption(std::array<OptionButton, N>& group, int index) {
     return true;
 }
 
-// The index of the chosen option of a group, or -1 for none.
-template <size_t N>
-int chosenOption(const std::array<OptionButton, N>& group) {
-    for (size_t i = 0; i < N; ++i)
-        if (group[i].value) return static_cast<int>(i);
-    return -1;
-}
-
 // A check box: value 1 ticked, 0 clear.
 struct CheckBox {
     int value = 0;

@@ -178,7 +178,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    dispatch([&] { game_.Form_KeyDown(code, shiftState(event->modifiers())); });
+    dispatch([&] { game_.Form_KeyDown(code); });
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {

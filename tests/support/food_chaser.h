@@ -41,7 +41,7 @@ public:
 
     // As the window does: the key, then whatever its wait made due.
     void press(int key) {
-        g_.handleEvent([&] { g_.Form_KeyDown(key, 0); });
+        g_.handleEvent([&] { g_.Form_KeyDown(key); });
         g_.advanceTo(g_.now());
         look();
     }

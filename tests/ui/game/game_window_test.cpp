@@ -103,8 +103,6 @@ TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
         {Qt::Key_F1, 0}, {Qt::Key_Shift, 0}, {Qt::Key_Eacute, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << c.qtKey;
-    EXPECT_EQ(shiftState(Qt::ShiftModifier), 1);
-    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
 }
 
 // The key at W's place (X key code 25) and its neighbours, as each layout names them.

@@ -202,7 +202,7 @@ public:
     void step() {
         const int dir = choose();
         if (dir != g_.dir1)
-            g_.Form_KeyDown(dir, 0);  // a turn steps at once
+            g_.Form_KeyDown(dir);  // a turn steps at once
         else
             g_.advanceTo(g_.Timer1.due());
     }
@@ -291,7 +291,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
         }
         if (!game.roundLive) {
             ASSERT_GT(game.lives, 0) << "the run was lost on level " << game.level;
-            game.Form_KeyDown(kKeyEnter, 0);
+            game.Form_KeyDown(kKeyEnter);
             continue;
         }
         player.step();

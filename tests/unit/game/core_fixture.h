@@ -43,7 +43,7 @@ protected:
         }
     }
     void key(int code) {
-        g.handleEvent([&] { g.Form_KeyDown(code, 0); });
+        g.handleEvent([&] { g.Form_KeyDown(code); });
     }
     Cell cellOf(const Shape& s) const {
         return {static_cast<int>(s.left / cs()), static_cast<int>(s.top / cs())};

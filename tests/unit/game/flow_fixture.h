@@ -46,7 +46,7 @@ inline void mealsThenCrash(Game& g, int meals) {
     for (int meal = 0; meal < meals; ++meal) {
         g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
         g.imgFood.top = g.cmd[0].top;
-        if (meal == 0) g.Form_KeyDown(kKeyRight, 0);
+        if (meal == 0) g.Form_KeyDown(kKeyRight);
         else g.advanceTo(g.Timer1.due());
     }
     g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
@@ -133,7 +133,7 @@ protected:
     // One step of snake 1 to the right, by key or by the step timer.
     void stepRight() {
         if (game.dir1 != kKeyRight) {
-            game.Form_KeyDown(kKeyRight, 0);
+            game.Form_KeyDown(kKeyRight);
         } else {
             game.advanceTo(game.Timer1.due());
         }

@@ -114,7 +114,7 @@ TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
     EXPECT_DOUBLE_EQ(game.lbl[17].left + game.lbl[17].width, game.lbl[18].left);
     EXPECT_DOUBLE_EQ(game.lbl[18].left + game.lbl[18].width, game.lbl[16].left);
 
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     ASSERT_TRUE(writePairRecord(ini(), PairRecord{"甲", "乙", 12, 15, 12}));
     start();
     EXPECT_EQ(game.lbl[16].caption, "(甲)");
@@ -134,13 +134,13 @@ TEST_F(FlowStart, ANewPairGameStartsWithoutTheLastGamesJointScore) {
     parkSnake2(2, 2);
     eat(2);
     ASSERT_EQ(game.pairScore, 2);
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
 
     start();
     EXPECT_EQ(game.pairScore, 0);
     EXPECT_EQ(game.lbl[21].caption, "000");
-    game.Form_KeyDown(kKeyRight, 0);
-    game.Form_KeyDown(kKeySpace, 0);
+    game.Form_KeyDown(kKeyRight);
+    game.Form_KeyDown(kKeySpace);
     EXPECT_EQ(game.score1, 2);
     EXPECT_EQ(game.score2, 2);
     EXPECT_EQ(game.lbl[21].caption, "000");
@@ -168,7 +168,7 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
             EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
             EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
     }
     EXPECT_EQ(platform.cursorCount, 0);
 }

@@ -78,7 +78,7 @@ TEST_F(Levels, CaptionsNameTheLevelForOneAndForTwo) {
     begin(7, 2);
     EXPECT_EQ(game.lbl[10].caption, "(第07关,共10关)");
     EXPECT_EQ(game.lbl[8].caption, "006");
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
 
     settings(80, 5, 0, 2, "", 1);
     start();
@@ -122,7 +122,7 @@ TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     game.optTmpShape_Click(1);
     game.Label7_Click();
     ASSERT_EQ(game.level, 4);
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
 
     GameSettings stored;
     readAllSettings(ini(), stored);
@@ -150,7 +150,7 @@ TEST_F(Levels, GameOverThenEnterStartsLevelOneWithOneLife) {
     ASSERT_TRUE(game.lbl[12].visible);
     ASSERT_EQ(game.lives, 0);
     ASSERT_EQ(platform.cursorCount, -1);
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_EQ(game.level, 1);
     EXPECT_EQ(game.lives, 1);
     EXPECT_TRUE(game.roundLive);

@@ -116,7 +116,7 @@ TEST_P(MapStart, TakesTheNearestCellOnTheField) {
     EXPECT_EQ(game.cmd[0].top, c.row * game.cellSize) << c.what;
     EXPECT_FLOAT_EQ(game.Block[0].left, static_cast<float>(299 / static_cast<double>(game.mapScale)));
     for (int i = 0; i <= game.cmd.ubound(); ++i) game.cmd[i].left = 0;  // column 0 of its row
-    game.Form_KeyDown(kKeyLeft, 0);
+    game.Form_KeyDown(kKeyLeft);
     EXPECT_EQ(game.cmd[0].left, (game.gridCols - 1) * game.cellSize) << c.what;
     EXPECT_TRUE(game.roundLive);
 }
@@ -134,7 +134,7 @@ TEST_F(MapLoading, ATimeLimitCountsDownAndNoneHidesTheCountdown) {
     game.advanceTo(game.now() + 1000);
     EXPECT_EQ(game.lbl[6].caption, "59");
 
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     startOn(cells({11, 8}));
     EXPECT_FALSE(game.lbl[6].visible);
     EXPECT_EQ(game.timeLeft, 999);
@@ -182,7 +182,7 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     EXPECT_EQ(game.level, 3);
     EXPECT_EQ(game.lives, 2);
     // Esc at the title still quits.
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(platform.ended);
 }
 
@@ -227,7 +227,7 @@ TEST_F(MapLoading, EscAfterTheLastLifeWithLevelOneMissingEndsAtTheTitleOnce) {
     crash();
     ASSERT_EQ(game.lives, 0);
     ASSERT_TRUE(game.lbl[12].visible);
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(atTitle());
     EXPECT_EQ(game.level, 1);
     EXPECT_EQ(platform.messages.size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
         game.advanceTo(game.now() + 5000);  // standing still clears nothing
         EXPECT_FALSE(game.Picture3.visible);
         EXPECT_TRUE(game.roundLive);
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(FlowStartup, TitleWordsLightUpOnceEachTimeThePointerEntersThem) {
 
 TEST_F(FlowStartup, EscAtTheTitleAndExitBothEndTheProgramWithTheFlagCleared) {
     game.Form_Load();
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(platform.ended);
     EXPECT_FALSE(platform.screenSaverRunning);
 
@@ -138,7 +138,7 @@ TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
     game.advanceTo(game.now() + 96);
     EXPECT_DOUBLE_EQ(game.lbl[12].top, startTop + 200);
 
-    game.Form_KeyDown(kKeyEnter, 0);  // a new round puts the banner back at 960
+    game.Form_KeyDown(kKeyEnter);  // a new round puts the banner back at 960
     crash();
     int ticks = 0;
     while (game.Timer2.enabled() && ticks < 100) {

@@ -85,7 +85,7 @@ protected:
             crash();
             ASSERT_TRUE(game.lbl[12].visible);
             if (road == Road::ChallengeLostEnterEsc) {
-                game.Form_KeyDown(kKeyEnter, 0);
+                game.Form_KeyDown(kKeyEnter);
                 ASSERT_EQ(game.level, 1);
             }
             break;
@@ -115,7 +115,7 @@ protected:
             game.cmdCancel_Click();
             return;
         }
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
     }
 };
 

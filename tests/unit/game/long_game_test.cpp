@@ -121,7 +121,7 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
             newGame();
             lastTick = 0;
         } else {
-            g.handleEvent([&] { g.Form_KeyDown(e.key, 0); });
+            g.handleEvent([&] { g.Form_KeyDown(e.key); });
             if (e.key == kKeyEnter) lastTick = 0;
         }
         g.advanceTo(g.now());

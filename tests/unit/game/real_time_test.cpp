@@ -40,7 +40,7 @@ struct RealPlay {
         return {static_cast<int>(s.left / cs), static_cast<int>(s.top / cs)};
     }
     void key(int code) {
-        g.handleEvent([&] { g.Form_KeyDown(code, 0); });
+        g.handleEvent([&] { g.Form_KeyDown(code); });
     }
     Seen look() const { return {cellOf(g.cmd[0]), g.timeLeft, g.score1}; }
 

@@ -47,7 +47,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         while (!g.crashed && g.now() < 600000) {
             g.advanceTo(g.now() + gap(rng));
             const int k = key(rng) < kKeyLeft ? kKeySpace : key(rng);
-            g.handleEvent([&] { g.Form_KeyDown(k, 0); });
+            g.handleEvent([&] { g.Form_KeyDown(k); });
             g.advanceTo(g.now());
         }
         if (!g.crashed || store.foods.size() < 2) continue;  // a kept replay always has a meal

@@ -38,7 +38,7 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
         for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
         g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
         g.Block[0].top = g.cmd[0].top;
-        g.Form_KeyDown(kKeyRight, 0);
+        g.Form_KeyDown(kKeyRight);
         EXPECT_FALSE(g.roundLive);
         EXPECT_FALSE(g.Timer1.enabled() || g.Timer4.enabled() || g.Timer5.enabled() || g.Timer6.enabled());
         EXPECT_EQ(g.Timer3.interval(), 0);
@@ -317,7 +317,7 @@ TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
     game.pairScore = 29;
     game.imgFood.left = game.cmdB[0].left + cell();
     game.imgFood.top = game.cmdB[0].top;
-    game.Form_KeyDown(kKeyD, 0);
+    game.Form_KeyDown(kKeyD);
     EXPECT_TRUE(game.picShow[2].visible);
     EXPECT_EQ(game.lblC[33].caption, "荣登榜首!");
     EXPECT_EQ(game.lblC[32].caption, "玩家一(040)");
@@ -334,7 +334,7 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     EXPECT_FALSE(game.lbl[12].visible);
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(game.picShow[0].visible || game.Picture3.visible);
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
 }
 
@@ -352,7 +352,7 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     EXPECT_EQ(game.initLength, 50);
     EXPECT_EQ(game.hscTmpL.value, 50);
     crash();
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(game.cmd.ubound(), 49);
     EXPECT_EQ(game.score1, 25);
@@ -382,7 +382,7 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
         g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
         g.Block[0].top = g.cmd[0].top;
-        g.Form_KeyDown(kKeyRight, 0);
+        g.Form_KeyDown(kKeyRight);
         EXPECT_EQ(g.lives, 0);
         EXPECT_EQ(g.lbl[13].caption, "00");
         const bool boxShown = two ? g.picShow[2].visible : g.picShow[0].visible;
@@ -419,7 +419,7 @@ TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     game.Block[0].top = game.cmd[0].top;
     game.imgFood.left = game.Block[0].left;
     game.imgFood.top = game.Block[0].top;
-    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeyRight);
     EXPECT_TRUE(game.Picture3.visible);
     EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
     EXPECT_EQ(platform.cursorCount, 0);

@@ -39,7 +39,7 @@ TEST_F(NameEntry, AFreePlayRecordGoesToTheStoreAndANewRoundStarts) {
     EXPECT_TRUE(platform.messages.empty());
 
     // The next game's score to beat is the stored one.
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     start();
     EXPECT_EQ(game.highScore, 37);
     EXPECT_EQ(game.lbl[10].caption, "(小明)");
@@ -187,7 +187,7 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.escIn);
         settings(80, 5, 0, 0, "", 1);
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
         start();
         parkSnake2(2, 2);
         game.score1 = game.score2 = score;  // above the pair record the case before stored
@@ -341,7 +341,7 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     g.lbl_Click(1);
     g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
     g.imgFood.top = g.cmd[0].top;
-    g.Form_KeyDown(kKeyRight, 0);
+    g.Form_KeyDown(kKeyRight);
     g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
     g.Block[0].top = g.cmd[0].top;
     g.advanceTo(g.Timer1.due());
