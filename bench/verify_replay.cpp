@@ -74,7 +74,7 @@ const fs::path& longRecordGame() {
         g.Form_Load();
         g.lbl_Click(1);
         FoodChaser player(g);
-        while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.dir1 == kKeyRight ? kKeyUp : kKeyRight);
+        while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
         player.coil();
         g.Text1.setText("bench");
         g.Text1_KeyPress(kKeyEnter);

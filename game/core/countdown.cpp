@@ -8,13 +8,13 @@ namespace youlong {
 void Game::StartCountdown() {
     if (mapTimeLimit != 0) {
         timeLeft = mapTimeLimit;
-        Timer3.setEnabled(true);
-        Timer3.setInterval(1000);
+        countdownTimer.setEnabled(true);
+        countdownTimer.setInterval(1000);
         setCaption(6, format00(timeLeft));
         lbl[6].visible = true;
     } else {
         timeLeft = 999;
-        Timer3.setEnabled(false);
+        countdownTimer.setEnabled(false);
         lbl[6].visible = false;
     }
 }

@@ -66,10 +66,10 @@ Game::Game(Platform& platform) : platform_(platform) {
     }
     lbl[12].top = 1020;
 
-    cmd[0].kind = ShapeKind::RoundedRectangle;
-    cmd[0].fillColour = kHead1;
-    cmdB[0].kind = ShapeKind::RoundedRectangle;
-    cmdB[0].fillColour = kHead2;
+    snakes[0].body[0].kind = ShapeKind::RoundedRectangle;
+    snakes[0].body[0].fillColour = kHead1;
+    snakes[1].body[0].kind = ShapeKind::RoundedRectangle;
+    snakes[1].body[0].fillColour = kHead2;
     Block[0].kind = ShapeKind::RoundedRectangle;
     Block[0].fillColour = kObstacle;
     imgFood.kind = ShapeKind::Circle;

@@ -24,17 +24,6 @@
 
 namespace youlong {
 
-// Virtual-key codes the game reacts to.
-enum Key : int {
-    kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
-    kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
-    kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
-};
-
-// The two snakes' differences: snake 1 on the arrows, snake 2 on W/A/S/D.
-inline constexpr SnakeTraits kSnake1Traits{1, {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}, kBody1, true};
-inline constexpr SnakeTraits kSnake2Traits{2, {kKeyA, kKeyW, kKeyD, kKeyS}, kBody2, false};
-
 // How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
 // something new after something it reads has changed, so by default the scheduler runs
 // one pass of each enabled watch right after the handlers that could have changed it
@@ -79,7 +68,7 @@ public:
         noteOutsideEvent();
         handler();
     }
-    // Timer1 .. Timer6 by number.
+    // The form's Timer1 .. Timer6 by number: the table in scheduler.cpp.
     GameTimer& timer(int number);
     const GameTimer& timer(int number) const;
 private:
@@ -102,16 +91,10 @@ public:
     static std::string format000(int value);
     static std::string format00(int value);
     std::array<Label, 24> lbl;
-    ShapeArray cmd;    // snake 1
-    ShapeArray cmdB;   // snake 2
     ShapeArray Block;  // obstacles
     Shape imgFood;
-    GameTimer Timer1{&clock_, 64};  // step of snake 1
-    GameTimer Timer2{&clock_, 96};  // "Game Over" slide
-    GameTimer Timer3{&clock_, 1000};  // countdown
-    GameTimer Timer4{&clock_, 64};  // step of snake 2
-    GameTimer Timer5{&clock_, 1};  // collision watch of snake 1
-    GameTimer Timer6{&clock_, 1};  // collision watch of snake 2
+    GameTimer bannerTimer{&clock_, 96};      // Timer2: the "Game Over" slide
+    GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
 
     // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
 private:
@@ -126,7 +109,7 @@ private:
     bool mapChangeReported_ = false;
     void reportNoMap(const std::string& what);
     // A snake's score in the labels of the boards that show it.
-    void showScore(const Snake& s);
+    void showScore(const SnakeState& s, const SnakeTraits& t);
 
 public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
@@ -158,21 +141,9 @@ public:
     float mapScale = 0;
     int32_t start1X = 0, start1Y = 0;  // also set by the map loading
 
-    // ==== game/core/snake.h: the two snakes' fields, and one snake's view of them ====
-    // snake(1) is snake 1 (cmd, the arrows), snake(2) snake 2 (cmdB, W/A/S/D).
-    Snake snake(int number) {
-        if (number == 1)
-            return {kSnake1Traits, Timer1, cmd, wantDir1, dir1, neck1X, neck1Y, tail1, ring1, armed1, ate1, score1};
-        return {kSnake2Traits, Timer4, cmdB, wantDir2, dir2, neck2X, neck2Y, tail2, ring2, armed2, ate2, score2};
-    }
-    int wantDir1 = 0, wantDir2 = 0;
-    int dir1 = 0, dir2 = 0;
-    int32_t neck1X = 0, neck1Y = 0, neck2X = 0, neck2Y = 0;
-    int tail1 = 0, tail2 = 0;
-    int ring1 = 0, ring2 = 0;
-    bool armed1 = false, armed2 = false;
-    bool ate1 = false, ate2 = false;
-    int16_t score1 = 0, score2 = 0;
+    // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
+    // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
+    std::array<SnakeState, 2> snakes{SnakeState{&clock_}, SnakeState{&clock_}};
 
     // ==== game/core/step.cpp: the step of a snake and its meal ====
     void Timer1_Timer();  // step of snake 1
@@ -185,7 +156,7 @@ public:
     int tickCount = 0;
     int movieRecNo = 0, movieDir = 0, movieTick = 0;
 private:
-    void stepSnake(const Snake& s);
+    void stepSnake(SnakeState& s, const SnakeTraits& t);
     void recordOrReplayTurn();
 
 public:
@@ -194,7 +165,7 @@ public:
     void Timer6_Timer();  // collision watch of snake 2
     bool crashed = false;
 private:
-    void watchSnake(const Snake& s);
+    void watchSnake(SnakeState& s, const SnakeTraits& t);
     bool timeIsUp();
 
 public:
@@ -221,8 +192,8 @@ public:
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:
-    void immediateStep(const Snake& s);
-    void resetSnake(const Snake& s);
+    void immediateStep(SnakeState& s, const SnakeTraits& t);
+    void resetSnake(SnakeState& s);
 
 public:
     // ==== game/core/round.cpp: a round's start ====
@@ -246,7 +217,7 @@ public:
 
     // ==== game/core/parked_shapes.cpp ====
 private:
-    // Element 0 of Block (a map without obstacles) and of cmdB (a game without a second
+    // Element 0 of Block (a map without obstacles) and of snake 2's body (a game without a second
     // snake) always exist; unused, they are hidden far off the field, where every
     // half-cell test still sees them but nothing is ever near.
     void parkObstaclePlaceholder();

@@ -34,9 +34,9 @@ void Game::reportNoMap(const std::string& what) {
 
 // Snake 1's score stands on both boards, the one-player (11) and the pair's (22); the
 // board not in use is hidden, and its caption is set again before it shows.
-void Game::showScore(const Snake& s) {
+void Game::showScore(const SnakeState& s, const SnakeTraits& t) {
     const std::string text = format000(s.score);
-    if (s.traits.solo) {
+    if (t.solo) {
         setCaption(11, text);
         setCaption(22, text);
     } else {

@@ -10,8 +10,8 @@ bool isTurn(int direction) { return direction >= kKeyLeft && direction <= kKeyDo
 } // namespace
 
 void Game::takePausePoint() {
-    score1 -= 1;
-    showScore(snake(1));
+    snakes[0].score -= 1;
+    showScore(snakes[0], kSnakeTraits[0]);
     playSound("Pause.wav");
 }
 
@@ -33,7 +33,7 @@ bool Game::turnDueNow() const {
 void Game::replayEventsAfterStep() {
     while (replaying && roundLive && movieTick != 0 && !isTurn(movieDir) &&
            static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount)) {
-        if (movieDir == kPaidPauseRecord && score1 > 0) takePausePoint();
+        if (movieDir == kPaidPauseRecord && snakes[0].score > 0) takePausePoint();
         if (movieDir == kTimeUpRecord) {
             timeLeft = 0;
             setCaption(6, format00(timeLeft));

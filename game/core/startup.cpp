@@ -18,7 +18,7 @@ void Game::measureScreen() {
     screenH = platform_.screenHeightTwips();
     computeGrid();
     const auto cell = static_cast<float>(cellSize);
-    for (Shape* shape : {&cmd[0], &cmdB[0], &imgFood}) {
+    for (Shape* shape : {&snakes[0].body[0], &snakes[1].body[0], &imgFood}) {
         shape->width = cell;
         shape->height = cell;
     }
@@ -39,12 +39,12 @@ void Game::Form_Load() {
     inGame = false;
     playScreen = false;
 
-    cmd[0].visible = false;
-    cmdB[0].visible = false;
-    ate1 = false;
+    snakes[0].body[0].visible = false;
+    snakes[1].body[0].visible = false;
+    snakes[0].ate = false;
     crashed = false;
     imgFood.visible = false;
-    wantDir1 = 0;
+    snakes[0].wantDir = 0;
 
     // The title word's design place, a little below the top edge.
     lbl[14].top = 1440;

@@ -40,23 +40,23 @@ void Game::startGame() {
     // never ticks: values outside the panel's ranges are brought back into them.
     if (speedSetting == 0) speedSetting = kDefaultSpeed;
     speedSetting = std::clamp(speedSetting, kMinSpeed, kMaxSpeed);
-    Timer1.setInterval(kStepBase - speedSetting);
-    Timer4.setInterval(kStepBase - speedSetting);
+    snakes[0].stepTimer.setInterval(kStepBase - speedSetting);
+    snakes[1].stepTimer.setInterval(kStepBase - speedSetting);
     if (initLength == 0) initLength = kDefaultLength;
     initLength = std::clamp(initLength, kMinLength, kMaxLength);
     if (gameMode < 0 || gameMode > 2) gameMode = 0;
     if (twoPlayer != 1) twoPlayer = 0;
-    tail1 = initLength - 1;
-    tail2 = initLength - 1;
-    score1 = static_cast<int16_t>(initLength / 2);
-    score2 = score1;
+    snakes[0].tail = initLength - 1;
+    snakes[1].tail = initLength - 1;
+    snakes[0].score = static_cast<int16_t>(initLength / 2);
+    snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
     setCaption(21, format000(pairScore));
-    showScore(snake(1));
-    showScore(snake(2));
+    showScore(snakes[0], kSnakeTraits[0]);
+    showScore(snakes[1], kSnakeTraits[1]);
 
-    cmd[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
+    snakes[0].body[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder();
     parkSecondSnakeHead();
 
@@ -73,7 +73,7 @@ void Game::startGame() {
         LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
-        Timer3.setEnabled(false);
+        countdownTimer.setEnabled(false);
         lbl[6].visible = false;
         break;
     }
@@ -87,10 +87,10 @@ void Game::startGame() {
         break;
     }
 
-    cmd[0].left = static_cast<float>(start1X);
-    cmd[0].top = static_cast<float>(start1Y);
-    loadSnake(cmd, initLength, kBody1);  // the body stacked on the head's cell
-    cmd[0].visible = true;
+    snakes[0].body[0].left = static_cast<float>(start1X);
+    snakes[0].body[0].top = static_cast<float>(start1Y);
+    loadSnake(snakes[0].body, initLength, kBody1);  // the body stacked on the head's cell
+    snakes[0].body[0].visible = true;
 
     PlaceFood();
     imgFood.left = static_cast<float>(foodX);
@@ -100,8 +100,8 @@ void Game::startGame() {
     if (twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
         placeSecondSnakeHead();
-        loadSnake(cmdB, initLength, kBody2);
-        cmdB[0].visible = true;
+        loadSnake(snakes[1].body, initLength, kBody2);
+        snakes[1].body[0].visible = true;
         showPairHolders(pairRecord);
         setCaption(16, "(" + pairRecord.name1 + ")");
         setCaption(18, format000(pairRecord.score1));
@@ -111,13 +111,13 @@ void Game::startGame() {
         highScore = pairRecord.pairScore;
         if (challengeMode) showLevelPairBoard();
         LayoutScoreBoard();
-        Timer6.setEnabled(true);
+        snakes[1].watchTimer.setEnabled(true);
     }
 
     // Food parked for want of a free cell stays hidden until a meal's draw finds one.
     imgFood.visible = foodOnField;
-    Timer1.setEnabled(true);
-    Timer5.setEnabled(true);
+    snakes[0].stepTimer.setEnabled(true);
+    snakes[0].watchTimer.setEnabled(true);
 }
 
 } // namespace youlong

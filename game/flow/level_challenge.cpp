@@ -34,12 +34,12 @@ bool Game::startLevel() {
     levelTarget_ = highScore;
     if (level == 1) {
         initLength = kMinLength;
-        tail1 = 4;
-        score1 = 2;
+        snakes[0].tail = 4;
+        snakes[0].score = 2;
     }
     if (level == kLastLevel)
         highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    showScore(snake(1));
+    showScore(snakes[0], kSnakeTraits[0]);
     setCaption(8, format000(highScore));
     setCaption(10, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     LayoutScoreBoard();
@@ -49,16 +49,16 @@ bool Game::startLevel() {
 
 // The two-player board of a challenge level: the level and the target instead of a record.
 void Game::showLevelPairBoard() {
-    tail2 = initLength - 1;
-    score2 = static_cast<int16_t>(initLength / 2);
+    snakes[1].tail = initLength - 1;
+    snakes[1].score = static_cast<int16_t>(initLength / 2);
     highScore = levelTarget_;
     if (level == kLastLevel) {
         readPairRecord(iniPath(), *this);
         highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
     }
     setCaption(17, format000(highScore));
-    showScore(snake(1));
-    showScore(snake(2));
+    showScore(snakes[0], kSnakeTraits[0]);
+    showScore(snakes[1], kSnakeTraits[1]);
     setCaption(18, "010");
     setCaption(20, format000(level));
     setCaption(19, "(已经闯至)");
@@ -123,10 +123,10 @@ void Game::Label7_Click() {
     // before any timer can show them, and the game start builds them anew.
     playScreen = true;
     StartRound();
-    cmd.unloadAll();
+    snakes[0].body.unloadAll();
     if (twoPlayer == 1) {
-        cmdB[0].visible = false;
-        cmdB.unloadAll();
+        snakes[1].body[0].visible = false;
+        snakes[1].body.unloadAll();
     }
 
     platform_.showCursor(true);

@@ -83,7 +83,7 @@ bool Game::loadCustomMap() {
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
     setCaption(10, "(" + holderName + ")");
-    showScore(snake(1));
+    showScore(snakes[0], kSnakeTraits[0]);
     setCaption(8, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
@@ -93,9 +93,9 @@ bool Game::loadCustomMap() {
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.
     if (replaying && replayLength >= 5 && replayLength <= 50) {
         initLength = replayLength;
-        tail1 = initLength - 1;
-        score1 = static_cast<int16_t>(initLength / 2);
-        showScore(snake(1));
+        snakes[0].tail = initLength - 1;
+        snakes[0].score = static_cast<int16_t>(initLength / 2);
+        showScore(snakes[0], kSnakeTraits[0]);
     }
     return true;
 }

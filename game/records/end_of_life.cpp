@@ -34,8 +34,8 @@ void Game::showNameBox1(const std::string& headline) {
 void Game::showNameBox2(const std::string& headline, bool withScores) {
     lblC[33].caption = headline;
     picShow[2].visible = true;
-    lblC[32].caption = withScores ? "玩家一(" + format000(score1) + ")" : "玩家一";
-    lblC[34].caption = withScores ? "玩家二(" + format000(score2) + ")" : "玩家二";
+    lblC[32].caption = withScores ? "玩家一(" + format000(snakes[0].score) + ")" : "玩家一";
+    lblC[34].caption = withScores ? "玩家二(" + format000(snakes[1].score) + ")" : "玩家二";
     Text3.text.clear();
     Text4.text.clear();
     focus = Focus::Text3;
@@ -50,14 +50,14 @@ void Game::showNextLevelPanel() {
 void Game::CheckLevelTarget() {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.
-    const bool solo = twoPlayer == 0 && score1 >= highScore;
+    const bool solo = twoPlayer == 0 && snakes[0].score >= highScore;
     const bool pair = twoPlayer == 1 && pairScore >= highScore;
     if (solo || pair) {
         playSound("Great.wav");
-        Timer3.setInterval(0);
+        countdownTimer.setInterval(0);
         roundLive = false;
-        Timer1.setEnabled(false);
-        if (pair) Timer4.setEnabled(false);
+        snakes[0].stepTimer.setEnabled(false);
+        if (pair) snakes[1].stepTimer.setEnabled(false);
         if (level >= kLastLevel) {
             if (solo) {
                 showNameBox1("荣登榜首!");
@@ -75,12 +75,12 @@ void Game::CheckLevelTarget() {
 
 void Game::EndLife() {
     if (!crashed) return;
-    Timer5.setEnabled(false);
-    Timer6.setEnabled(false);
-    Timer3.setInterval(0);
+    snakes[0].watchTimer.setEnabled(false);
+    snakes[1].watchTimer.setEnabled(false);
+    countdownTimer.setInterval(0);
     roundLive = false;
-    Timer1.setEnabled(false);
-    Timer4.setEnabled(false);
+    snakes[0].stepTimer.setEnabled(false);
+    snakes[1].stepTimer.setEnabled(false);
     // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
     if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
     // The step that met the target may also have run the head into something: the
@@ -88,9 +88,9 @@ void Game::EndLife() {
     if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;
 
     if (challengeMode && level == 1) {
-        if (twoPlayer == 1) score1 = static_cast<int16_t>(score1 + score2);
-        if (score1 >= 5) {
-            lives = score1 / 5;
+        if (twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
+        if (snakes[0].score >= 5) {
+            lives = snakes[0].score / 5;
             lblC[26].caption = "恭喜获得" + format00(lives) + "条命!";
             playSound("Great.wav");
             showNextLevelPanel();
@@ -123,21 +123,21 @@ void Game::EndLife() {
         }
         playSound("Ouch.wav");
         lbl[12].visible = true;
-        Timer2.setEnabled(true);
+        bannerTimer.setEnabled(true);
         return;
     }
 
     chartStale = true;
     newRecord = false;
-    highScore = score1;
+    highScore = snakes[0].score;
     playSound("Great.wav");
     if (twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);
         return;
     }
-    wantDir1 = 0;
-    dir1 = 0;
+    snakes[0].wantDir = 0;
+    snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
     if (gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");

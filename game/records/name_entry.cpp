@@ -69,10 +69,10 @@ void Game::Text4_KeyPress(int keyAscii) {
         return;
     }
 
-    pairRecord = PairRecord{name1, name2, score1, score2, pairScore};
+    pairRecord = PairRecord{name1, name2, snakes[0].score, snakes[1].score, pairScore};
     setCaption(17, format000(pairScore));
-    setCaption(18, format000(score1));
-    setCaption(20, format000(score2));
+    setCaption(18, format000(snakes[0].score));
+    setCaption(20, format000(snakes[1].score));
     setCaption(16, "(" + name1 + ")");
     setCaption(19, "(" + name2 + ")");
     if (gameMode == 0) {

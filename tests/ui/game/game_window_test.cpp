@@ -189,7 +189,7 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
 TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     startFreePlay();
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_EQ(game->wantDir1, 40);
+    EXPECT_EQ(game->snakes[0].wantDir, 40);
 
     // A name box takes the keyboard as its record says.
     game->picShow[0].visible = true;
@@ -202,7 +202,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     QTest::keyClicks(field, QStringLiteral("abcdefghi"));
     EXPECT_EQ(game->Text1.text, "龙abcdef") << "seven characters at most";
     QTest::keyClick(field, Qt::Key_Left);
-    EXPECT_EQ(game->wantDir1, 40) << "the arrows move in the field and steer nothing";
+    EXPECT_EQ(game->snakes[0].wantDir, 40) << "the arrows move in the field and steer nothing";
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(game->inGame) << "Esc in a name field is not the window's Esc";
 }
@@ -223,7 +223,7 @@ TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
     EXPECT_EQ(store.value("HighScore/NO.1's Name").toString(), QStringLiteral("小明"));
     // The window has the keys again.
     QTest::keyClick(window.get(), Qt::Key_Up);
-    EXPECT_EQ(game->wantDir1, 38);
+    EXPECT_EQ(game->snakes[0].wantDir, 38);
 }
 
 TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {

@@ -201,10 +201,10 @@ public:
 
     void step() {
         const int dir = choose();
-        if (dir != g_.dir1)
+        if (dir != g_.snakes[0].dir)
             g_.Form_KeyDown(dir);  // a turn steps at once
         else
-            g_.advanceTo(g_.Timer1.due());
+            g_.advanceTo(g_.snakes[0].stepTimer.due());
     }
 
 private:
@@ -213,11 +213,11 @@ private:
     int choose() const {
         const int cols = g_.gridCols, rows = g_.gridRows;
         std::vector<bool> blocked = fieldOf(g_).blocked;
-        for (int i = 1; i <= g_.cmd.ubound(); ++i) {
-            const int c = cellOf(g_.cmd[i].left), r = cellOf(g_.cmd[i].top);
+        for (int i = 1; i <= g_.snakes[0].body.ubound(); ++i) {
+            const int c = cellOf(g_.snakes[0].body[i].left), r = cellOf(g_.snakes[0].body[i].top);
             if (c >= 0 && c < cols && r >= 0 && r < rows) blocked[static_cast<size_t>(r * cols + c)] = true;
         }
-        const int head = cellOf(g_.cmd[0].top) * cols + cellOf(g_.cmd[0].left);
+        const int head = cellOf(g_.snakes[0].body[0].top) * cols + cellOf(g_.snakes[0].body[0].left);
         const int food = cellOf(g_.imgFood.top) * cols + cellOf(g_.imgFood.left);
         const std::pair<int, int> moves[] = {{kKeyLeft, -1}, {kKeyRight, 1}, {kKeyUp, -cols}, {kKeyDown, cols}};
         auto next = [&](int at, int key) {
@@ -232,7 +232,7 @@ private:
         std::deque<int> queue;
         for (auto [key, unused] : moves) {
             (void)unused;
-            if (key == reverse(g_.dir1)) continue;
+            if (key == reverse(g_.snakes[0].dir)) continue;
             const int n = next(head, key);
             if (blocked[static_cast<size_t>(n)] || firstMove[static_cast<size_t>(n)]) continue;
             firstMove[static_cast<size_t>(n)] = key;
@@ -253,9 +253,9 @@ private:
         // No way to the food: any free cell next to the head, or straight on.
         for (auto [key, unused] : moves) {
             (void)unused;
-            if (key != reverse(g_.dir1) && !blocked[static_cast<size_t>(next(head, key))]) return key;
+            if (key != reverse(g_.snakes[0].dir) && !blocked[static_cast<size_t>(next(head, key))]) return key;
         }
-        return g_.dir1 ? g_.dir1 : kKeyRight;
+        return g_.snakes[0].dir ? g_.snakes[0].dir : kKeyRight;
     }
 
     static int reverse(int dir) {

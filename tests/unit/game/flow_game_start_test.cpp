@@ -20,22 +20,22 @@ TEST_F(FlowStart, FirstStartWithNothingStoredIsFreePlayForOne) {
     EXPECT_TRUE(std::filesystem::exists(ini()));
     EXPECT_EQ(game.gameMode, 0);
     EXPECT_FALSE(game.challengeMode);
-    EXPECT_EQ(game.Timer1.interval(), 80);
-    EXPECT_EQ(game.Timer4.interval(), 80);
-    EXPECT_TRUE(game.Timer1.enabled());
-    EXPECT_TRUE(game.Timer5.enabled());
-    EXPECT_FALSE(game.Timer4.enabled());
-    EXPECT_FALSE(game.Timer6.enabled());
-    EXPECT_FALSE(game.Timer3.enabled());
-    EXPECT_EQ(game.tail1, 4);
-    EXPECT_EQ(game.cmd.ubound(), 4);
-    EXPECT_EQ(game.cmd[0].kind, ShapeKind::RoundedRectangle);
-    EXPECT_EQ(game.cmd[0].left, 11 * 640);
-    EXPECT_EQ(game.cmd[0].top, 8 * 640);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
+    EXPECT_EQ(game.snakes[1].stepTimer.interval(), 80);
+    EXPECT_TRUE(game.snakes[0].stepTimer.enabled());
+    EXPECT_TRUE(game.snakes[0].watchTimer.enabled());
+    EXPECT_FALSE(game.snakes[1].stepTimer.enabled());
+    EXPECT_FALSE(game.snakes[1].watchTimer.enabled());
+    EXPECT_FALSE(game.countdownTimer.enabled());
+    EXPECT_EQ(game.snakes[0].tail, 4);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 4);
+    EXPECT_EQ(game.snakes[0].body[0].kind, ShapeKind::RoundedRectangle);
+    EXPECT_EQ(game.snakes[0].body[0].left, 11 * 640);
+    EXPECT_EQ(game.snakes[0].body[0].top, 8 * 640);
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(game.cmd[i].visible);
-        EXPECT_EQ(game.cmd[i].fillColour, 0xC0FFC0u);
-        EXPECT_EQ(game.cmd[i].left, game.cmd[0].left);
+        EXPECT_TRUE(game.snakes[0].body[i].visible);
+        EXPECT_EQ(game.snakes[0].body[i].fillColour, 0xC0FFC0u);
+        EXPECT_EQ(game.snakes[0].body[i].left, game.snakes[0].body[0].left);
     }
     EXPECT_EQ(game.lbl[11].caption, "002");
     EXPECT_EQ(game.lbl[8].caption, "000");
@@ -51,7 +51,7 @@ TEST_F(FlowStart, FirstStartWithNothingStoredIsFreePlayForOne) {
 
     EXPECT_TRUE(game.imgFood.visible);
     EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
-    EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.cmd[0]));
+    EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.snakes[0].body[0]));
     EXPECT_EQ(platform.cursorCount, -1);
     EXPECT_TRUE(game.inGame && game.playScreen && game.roundLive && game.pausePenaltyTaken);
 }
@@ -70,11 +70,11 @@ TEST_P(FlowStartSettings, SpeedGivesTheStepAndLengthTheSnakeAndScore) {
     settings(c.speed, c.length, 0, 0, "", 1);
     game.Form_Load();
     start();
-    EXPECT_EQ(game.Timer1.interval(), c.interval);
-    EXPECT_EQ(game.Timer4.interval(), c.interval);
-    EXPECT_EQ(game.tail1, c.tail);
-    EXPECT_EQ(game.cmd.ubound(), c.tail);
-    EXPECT_EQ(game.cmdB.ubound(), c.tail);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), c.interval);
+    EXPECT_EQ(game.snakes[1].stepTimer.interval(), c.interval);
+    EXPECT_EQ(game.snakes[0].tail, c.tail);
+    EXPECT_EQ(game.snakes[0].body.ubound(), c.tail);
+    EXPECT_EQ(game.snakes[1].body.ubound(), c.tail);
     EXPECT_EQ(game.lbl[22].caption, c.score);
     EXPECT_EQ(game.lbl[23].caption, c.score);
 }
@@ -91,8 +91,8 @@ TEST_F(FlowStart, RoundSegmentsMakeSnakeOneCirclesOnly) {
     settings(80, 6, 1, 0, "", 1);
     game.Form_Load();
     start();
-    for (int i = 0; i <= game.cmd.ubound(); ++i) EXPECT_EQ(game.cmd[i].kind, ShapeKind::Circle) << i;
-    for (int i = 0; i <= game.cmdB.ubound(); ++i) EXPECT_EQ(game.cmdB[i].kind, ShapeKind::RoundedRectangle) << i;
+    for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) EXPECT_EQ(game.snakes[0].body[i].kind, ShapeKind::Circle) << i;
+    for (int i = 0; i <= game.snakes[1].body.ubound(); ++i) EXPECT_EQ(game.snakes[1].body[i].kind, ShapeKind::RoundedRectangle) << i;
 }
 
 TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
@@ -106,7 +106,7 @@ TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
     EXPECT_EQ(game.lbl[20].caption, "000");
     EXPECT_EQ(game.lbl[17].caption, "000");
     EXPECT_EQ(game.highScore, 0);
-    EXPECT_TRUE(game.Timer6.enabled());
+    EXPECT_TRUE(game.snakes[1].watchTimer.enabled());
     EXPECT_EQ(visibleLabels(game), (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23}));
     // Bottom row, left to right: 19, 20, 17, 18, 16.
     EXPECT_DOUBLE_EQ(game.lbl[19].left + game.lbl[19].width, game.lbl[20].left);
@@ -141,8 +141,8 @@ TEST_F(FlowStart, ANewPairGameStartsWithoutTheLastGamesJointScore) {
     EXPECT_EQ(game.lbl[21].caption, "000");
     game.Form_KeyDown(kKeyRight);
     game.Form_KeyDown(kKeySpace);
-    EXPECT_EQ(game.score1, 2);
-    EXPECT_EQ(game.score2, 2);
+    EXPECT_EQ(game.snakes[0].score, 2);
+    EXPECT_EQ(game.snakes[1].score, 2);
     EXPECT_EQ(game.lbl[21].caption, "000");
 }
 
@@ -161,9 +161,9 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
         platform.seed(seed);
         start();
         ASSERT_EQ(game.Block.ubound() + 1, static_cast<int>(cells.size()));
-        const Shape& head2 = game.cmdB[0];
+        const Shape& head2 = game.snakes[1].body[0];
         EXPECT_FALSE(game.WithinHalfCell(head2, game.imgFood)) << seed;
-        for (int i = 0; i <= game.cmd.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.cmd[i])) << seed;
+        for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
             EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
@@ -206,8 +206,8 @@ TEST_F(FlowStart, OddRowCountsStartTheHeadOnAWholeCell) {
     game.Form_Load();
     start();
     EXPECT_EQ(game.gridRows, 19);
-    EXPECT_EQ(game.cmd[0].left, 11 * 800);
-    EXPECT_EQ(game.cmd[0].top, 8 * 800);
+    EXPECT_EQ(game.snakes[0].body[0].left, 11 * 800);
+    EXPECT_EQ(game.snakes[0].body[0].top, 8 * 800);
 }
 
 TEST_F(FlowStart, AnotherLabelOnlyHidesTheLivesAndMakesTheFoodPink) {
@@ -215,12 +215,12 @@ TEST_F(FlowStart, AnotherLabelOnlyHidesTheLivesAndMakesTheFoodPink) {
     game.Form_Load();
     start();
     game.lbl[13].visible = true;
-    const auto before = game.cmdB.elements();
+    const auto before = game.snakes[1].body.elements();
     game.lbl_Click(11);
     EXPECT_FALSE(game.lbl[13].visible);
     EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.cmdB.elements().size(), before.size());
+    EXPECT_EQ(game.snakes[1].body.elements().size(), before.size());
     EXPECT_EQ(platform.cursorCount, -1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
     game.cmdOK_Click();
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.inGame);
-    EXPECT_EQ(game.Timer1.interval(), 60);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
 }
 

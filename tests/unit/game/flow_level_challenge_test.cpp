@@ -27,9 +27,9 @@ TEST_F(Levels, LevelOneIsAlwaysFiveLongAtTheSettingsSpeedWithNoSpareLife) {
     begin(1, 4, 100, 30);
     EXPECT_EQ(game.lives, 1);
     EXPECT_EQ(game.lbl[13].caption, "00");
-    EXPECT_EQ(game.cmd.ubound(), 4);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 4);
     EXPECT_EQ(game.lbl[11].caption, "002");
-    EXPECT_EQ(game.Timer1.interval(), 60);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(game.lbl[6].caption, "60");
 }
 
@@ -132,9 +132,9 @@ TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     stored.gameMode = 0;  // free play chosen next, the rest as stored
     ASSERT_TRUE(writeGameSettings(ini(), stored));
     start();
-    EXPECT_EQ(game.Timer1.interval(), 60);
-    EXPECT_EQ(game.cmd.ubound(), 19);
-    EXPECT_EQ(game.cmd[0].kind, ShapeKind::Circle);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 19);
+    EXPECT_EQ(game.snakes[0].body[0].kind, ShapeKind::Circle);
 }
 
 // Game over, then Enter or Esc: the challenge is reset to level 1 with one life.

@@ -28,7 +28,7 @@ protected:
 
     bool atTitle() const {
         return !game.inGame && !game.playScreen && game.lbl[0].visible && game.lbl[14].visible &&
-               !game.Timer1.enabled() && !game.Timer5.enabled() && !game.imgFood.visible && platform.cursorCount == 0;
+               !game.snakes[0].stepTimer.enabled() && !game.snakes[0].watchTimer.enabled() && !game.imgFood.visible && platform.cursorCount == 0;
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(MapLoading, ThreeObstaclesPutHolderReplayLengthAndPairRecordAfterThem) {
     }
     EXPECT_EQ(game.lbl[10].caption, "(abc)");
     EXPECT_EQ(game.replayLength, 12);
-    EXPECT_EQ(game.cmd.ubound(), 11);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 11);
     EXPECT_EQ(game.lbl[11].caption, "006");
 }
 
@@ -84,8 +84,8 @@ TEST_F(MapLoading, TheWorkedExampleOnA1024By768Screen) {
     m.blockPoints = {{0, 300}};
     m.blockCount = 1;
     startOn(m);
-    EXPECT_EQ(game.cmd[0].left, 7040);
-    EXPECT_EQ(game.cmd[0].top, 5120);
+    EXPECT_EQ(game.snakes[0].body[0].left, 7040);
+    EXPECT_EQ(game.snakes[0].body[0].top, 5120);
     EXPECT_EQ(game.Block[0].left, 0);
     EXPECT_EQ(game.Block[0].top, 640);
 }
@@ -112,12 +112,12 @@ TEST_P(MapStart, TakesTheNearestCellOnTheField) {
     m.blockPoints = {{299, 600}};  // obstacles keep their exact places
     m.blockCount = 1;
     startOn(m);
-    EXPECT_EQ(game.cmd[0].left, c.col * game.cellSize) << c.what;
-    EXPECT_EQ(game.cmd[0].top, c.row * game.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].left, c.col * game.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].top, c.row * game.cellSize) << c.what;
     EXPECT_FLOAT_EQ(game.Block[0].left, static_cast<float>(299 / static_cast<double>(game.mapScale)));
-    for (int i = 0; i <= game.cmd.ubound(); ++i) game.cmd[i].left = 0;  // column 0 of its row
+    for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) game.snakes[0].body[i].left = 0;  // column 0 of its row
     game.Form_KeyDown(kKeyLeft);
-    EXPECT_EQ(game.cmd[0].left, (game.gridCols - 1) * game.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].left, (game.gridCols - 1) * game.cellSize) << c.what;
     EXPECT_TRUE(game.roundLive);
 }
 
@@ -138,7 +138,7 @@ TEST_F(MapLoading, ATimeLimitCountsDownAndNoneHidesTheCountdown) {
     startOn(cells({11, 8}));
     EXPECT_FALSE(game.lbl[6].visible);
     EXPECT_EQ(game.timeLeft, 999);
-    EXPECT_FALSE(game.Timer3.enabled());
+    EXPECT_FALSE(game.countdownTimer.enabled());
 }
 
 TEST_F(MapLoading, ARecordScoreBeyondSixteenBitsIsClamped) {
@@ -202,7 +202,7 @@ TEST_F(MapLoading, ANextLevelThatIsMissingGoesBackToTheTitleFromThePanel) {
     game.level = 3;
     game.lives = 2;
     start();
-    game.score1 = 5;
+    game.snakes[0].score = 5;
     eat();  // 6, the target
     ASSERT_TRUE(game.Picture3.visible);
     game.Picture3_KeyPress(kKeyEnter);

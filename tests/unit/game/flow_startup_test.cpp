@@ -29,7 +29,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_EQ(game.timeLeft, 999);
     EXPECT_FALSE(game.inGame);
     EXPECT_FALSE(game.playScreen);
-    EXPECT_EQ(game.cmd[0].width, 640);
+    EXPECT_EQ(game.snakes[0].body[0].width, 640);
     EXPECT_EQ(game.imgFood.height, 640);
     EXPECT_FALSE(game.imgFood.visible);
 
@@ -66,7 +66,7 @@ TEST_F(FlowStartup, AProgramFolderThatCannotTakeMoviesStillPlays) {
     start();
     EXPECT_TRUE(game.roundLive);
     eat();
-    EXPECT_EQ(game.score1, 3);
+    EXPECT_EQ(game.snakes[0].score, 3);
 }
 
 TEST_F(FlowStartup, TitleWordsLightUpOnceEachTimeThePointerEntersThem) {
@@ -133,7 +133,7 @@ TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
     start();
     crash();
     ASSERT_TRUE(game.lbl[12].visible);
-    ASSERT_TRUE(game.Timer2.enabled());
+    ASSERT_TRUE(game.bannerTimer.enabled());
     const double startTop = game.lbl[12].top;
     game.advanceTo(game.now() + 96);
     EXPECT_DOUBLE_EQ(game.lbl[12].top, startTop + 200);
@@ -141,8 +141,8 @@ TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
     game.Form_KeyDown(kKeyEnter);  // a new round puts the banner back at 960
     crash();
     int ticks = 0;
-    while (game.Timer2.enabled() && ticks < 100) {
-        game.advanceTo(game.Timer2.due());
+    while (game.bannerTimer.enabled() && ticks < 100) {
+        game.advanceTo(game.bannerTimer.due());
         ++ticks;
     }
     EXPECT_EQ(ticks, 15);

@@ -98,7 +98,7 @@ protected:
             break;
         case Road::LastLevelWonNameEsc:
             challenge(10, 2);
-            game.score1 = static_cast<int16_t>(game.highScore - 1);
+            game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
             eat();
             ASSERT_TRUE(game.picShow[0].visible);
             type(game.Text1, "x");
@@ -127,18 +127,18 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(platform.ended);
     for (int i : {0, 2, 4, 7, 14, 15}) EXPECT_TRUE(game.lbl[i].visible) << i;
-    EXPECT_EQ(game.cmd.ubound(), 0);
-    EXPECT_EQ(game.cmdB.ubound(), 0);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 0);
+    EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.Picture3.visible || game.picShow[0].visible || game.picShow[2].visible ||
                  game.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
-    EXPECT_FALSE(game.Timer1.enabled() || game.Timer4.enabled() || game.Timer2.enabled());
+    EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() || game.bannerTimer.enabled());
 
     // And the next game starts as cleanly as the first.
     start();
     EXPECT_EQ(platform.cursorCount, -1);
-    EXPECT_EQ(game.cmd.ubound(), game.initLength - 1);
+    EXPECT_EQ(game.snakes[0].body.ubound(), game.initLength - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TitleRoads,

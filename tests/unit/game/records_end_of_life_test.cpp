@@ -35,16 +35,16 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
         ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", 50, 50, 50}));
         g.Form_Load();
         g.lbl_Click(1);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.snakes[0].body[0].top;
         g.Form_KeyDown(kKeyRight);
         EXPECT_FALSE(g.roundLive);
-        EXPECT_FALSE(g.Timer1.enabled() || g.Timer4.enabled() || g.Timer5.enabled() || g.Timer6.enabled());
-        EXPECT_EQ(g.Timer3.interval(), 0);
+        EXPECT_FALSE(g.snakes[0].stepTimer.enabled() || g.snakes[1].stepTimer.enabled() || g.snakes[0].watchTimer.enabled() || g.snakes[1].watchTimer.enabled());
+        EXPECT_EQ(g.countdownTimer.interval(), 0);
         EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Ouch.wav"});
         EXPECT_TRUE(g.lbl[12].visible);
-        EXPECT_TRUE(g.Timer2.enabled());
+        EXPECT_TRUE(g.bannerTimer.enabled());
         EXPECT_FALSE(g.picShow[0].visible || g.picShow[2].visible);
         EXPECT_EQ(g.focus, Focus::Window);
         EXPECT_EQ(g.highScore, 50);
@@ -65,7 +65,7 @@ TEST_F(EndOfLife, ANewFreePlayRecordOpensTheNameBoxAndStoresNothingYet) {
     EXPECT_EQ(game.highScore, 3);
     EXPECT_TRUE(game.chartStale);
     EXPECT_FALSE(game.newRecord);
-    EXPECT_EQ(game.dir1, 0);
+    EXPECT_EQ(game.snakes[0].dir, 0);
     EXPECT_FALSE(game.lbl[12].visible);
     EXPECT_EQ(platform.getSetting("Youlong", "HighScore", "NO.1", ""), "2");
 }
@@ -110,15 +110,15 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     game.Form_Load();
     game.replaying = true;
     start();
-    game.wantDir1 = kKeyRight;  // during a replay the keys do nothing
+    game.snakes[0].wantDir = kKeyRight;  // during a replay the keys do nothing
     for (int i = 0; i < 2; ++i) {
-        game.imgFood.left = game.cmd[0].left + cell();
-        game.imgFood.top = game.cmd[0].top;
-        game.advanceTo(game.Timer1.due());
+        game.imgFood.left = game.snakes[0].body[0].left + cell();
+        game.imgFood.top = game.snakes[0].body[0].top;
+        game.advanceTo(game.snakes[0].stepTimer.due());
     }
-    game.Block[0].left = game.cmd[0].left + cell();
-    game.Block[0].top = game.cmd[0].top;
-    game.advanceTo(game.Timer1.due());
+    game.Block[0].left = game.snakes[0].body[0].left + cell();
+    game.Block[0].top = game.snakes[0].body[0].top;
+    game.advanceTo(game.snakes[0].stepTimer.due());
     EXPECT_TRUE(game.picShow[0].visible);
     EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
     EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov"));
@@ -274,8 +274,8 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
     EXPECT_EQ(game.highScore, 6);
     eat(4);
     EXPECT_FALSE(game.roundLive);
-    EXPECT_FALSE(game.Timer1.enabled());
-    EXPECT_EQ(game.Timer3.interval(), 0);
+    EXPECT_FALSE(game.snakes[0].stepTimer.enabled());
+    EXPECT_EQ(game.countdownTimer.interval(), 0);
     EXPECT_TRUE(game.Picture3.visible);
     EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
     EXPECT_EQ(sounds().back(), "Great.wav");
@@ -291,10 +291,10 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
     EXPECT_TRUE(game.lblC[19].font.bold);
     game.Picture3_KeyPress(kKeyEnter);
     EXPECT_EQ(game.level, 4);
-    EXPECT_EQ(game.Timer1.interval(), 60);
-    EXPECT_EQ(game.cmd.ubound(), 19);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 19);
     EXPECT_EQ(game.lbl[11].caption, "010");
-    EXPECT_EQ(game.cmd[0].kind, ShapeKind::Circle);
+    EXPECT_EQ(game.snakes[0].body[0].kind, ShapeKind::Circle);
     EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{20, 0, 0, 0}));
 }
 
@@ -302,7 +302,7 @@ TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
     storeFreePlayRecord(platform, "12", "x");
     startLevel(10, 2, 0, levels({4, 3, 0, 0, 0}));
     EXPECT_EQ(game.highScore, 30);  // a free-play record below 30 makes the target 30
-    game.score1 = 29;
+    game.snakes[0].score = 29;
     eat();
     EXPECT_TRUE(game.picShow[0].visible);
     EXPECT_EQ(game.lblC[28].caption, "荣登榜首!");
@@ -312,11 +312,11 @@ TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
 
 TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
     startLevel(10, 2, 1, levels({12, 0, 0, 0, 0}));
-    game.score1 = 40;
-    game.score2 = 29;
+    game.snakes[0].score = 40;
+    game.snakes[1].score = 29;
     game.pairScore = 29;
-    game.imgFood.left = game.cmdB[0].left + cell();
-    game.imgFood.top = game.cmdB[0].top;
+    game.imgFood.left = game.snakes[1].body[0].left + cell();
+    game.imgFood.top = game.snakes[1].body[0].top;
     game.Form_KeyDown(kKeyD);
     EXPECT_TRUE(game.picShow[2].visible);
     EXPECT_EQ(game.lblC[33].caption, "荣登榜首!");
@@ -354,8 +354,8 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     crash();
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.cmd.ubound(), 49);
-    EXPECT_EQ(game.score1, 25);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 49);
+    EXPECT_EQ(game.snakes[0].score, 25);
 }
 
 struct LastLife {
@@ -379,9 +379,9 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         g.level = c.level;
         g.lives = 1;
         g.lbl_Click(1);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.snakes[0].body[0].top;
         g.Form_KeyDown(kKeyRight);
         EXPECT_EQ(g.lives, 0);
         EXPECT_EQ(g.lbl[13].caption, "00");
@@ -415,8 +415,8 @@ TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
 TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     startLevel(1, 1);
     game.highScore = 3;  // a level-1 target within reach
-    game.Block[0].left = game.cmd[0].left + cell();
-    game.Block[0].top = game.cmd[0].top;
+    game.Block[0].left = game.snakes[0].body[0].left + cell();
+    game.Block[0].top = game.snakes[0].body[0].top;
     game.imgFood.left = game.Block[0].left;
     game.imgFood.top = game.Block[0].top;
     game.Form_KeyDown(kKeyRight);

@@ -16,7 +16,7 @@ TEST_F(NameEntry, AFreePlayRecordGoesToTheStoreAndANewRoundStarts) {
     platform.settings[{"Youlong", "HighScore", "NO.1"}] = "36";
     game.Form_Load();
     start();
-    game.score1 = 36;
+    game.snakes[0].score = 36;
     eat();
     crash();
     ASSERT_TRUE(game.picShow[0].visible);
@@ -150,7 +150,7 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     EXPECT_EQ(game.lbl[19].caption, "(小红)");
     EXPECT_FALSE(game.picShow[2].visible);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.cmdB.ubound(), 4);
+    EXPECT_EQ(game.snakes[1].body.ubound(), 4);
 }
 
 // Esc in a name box never holds the player there: it stores the record as Enter does,
@@ -166,7 +166,7 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(stored(platform, "NO.1's Name"), "qox");
 
-    game.score1 = 5;
+    game.snakes[0].score = 5;
     eat();
     crash();
     type(game.Text1, "小明");
@@ -190,7 +190,7 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
         game.Form_KeyDown(kKeyEsc);
         start();
         parkSnake2(2, 2);
-        game.score1 = game.score2 = score;  // above the pair record the case before stored
+        game.snakes[0].score = game.snakes[1].score = score;  // above the pair record the case before stored
         score = static_cast<int16_t>(score + 10);
         eat();
         crash();
@@ -308,7 +308,7 @@ TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
     game.level = 10;
     game.lives = 2;
     start();
-    game.score1 = static_cast<int16_t>(game.highScore - 1);
+    game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
     eat();
     type(game.Text1, "王");
     game.Text1_KeyPress(kKeyEnter);
@@ -339,12 +339,12 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     Game g(store);
     g.Form_Load();
     g.lbl_Click(1);
-    g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
-    g.imgFood.top = g.cmd[0].top;
+    g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.imgFood.top = g.snakes[0].body[0].top;
     g.Form_KeyDown(kKeyRight);
-    g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-    g.Block[0].top = g.cmd[0].top;
-    g.advanceTo(g.Timer1.due());
+    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.Block[0].top = g.snakes[0].body[0].top;
+    g.advanceTo(g.snakes[0].stepTimer.due());
     ASSERT_TRUE(g.picShow[0].visible);
     g.Text1.setText("小明");
     g.Text1_KeyPress(kKeyEnter);
@@ -371,7 +371,7 @@ TEST_F(NameEntry, RecordsThatCannotBeWrittenSaySoAndTheGameGoesOn) {
         settings(80, 5, 0, c.mode, "M.8H", c.two);
         g.Form_Load();
         g.lbl_Click(1);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
         makeFull(ini());
         makeFull(app / "Maps" / "M.8H");
         mealsThenCrash(g, 3);
@@ -411,8 +411,8 @@ TEST_F(NameEntry, ACustomMapGameWithNoMapSelectedPlaysAnEmptyFieldAndSaysWhereRe
     settings(80, 5, 0, 1, "");
     game.Form_Load();
     start();
-    EXPECT_EQ(game.cmd[0].left, 0);
-    EXPECT_EQ(game.cmd[0].top, 0);
+    EXPECT_EQ(game.snakes[0].body[0].left, 0);
+    EXPECT_EQ(game.snakes[0].body[0].top, 0);
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.Block[0].visible);
     EXPECT_EQ(game.lbl[10].caption, "(qox)");

@@ -264,7 +264,7 @@ TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
     EXPECT_EQ(recordBytes(ini(), 5, 2), (std::vector<unsigned char>{2, 0}));
     EXPECT_EQ(recordBytes(ini(), 6, 6), (std::vector<unsigned char>{4, 0, 'c', '.', '8', 'H'}));
     EXPECT_EQ(recordBytes(ini(), 8, 2), (std::vector<unsigned char>{1, 0}));
-    EXPECT_EQ(game.Timer1.interval(), 70);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 70);
 }
 
 TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAMissingMapLeavesNoneSelected) {
@@ -316,7 +316,7 @@ TEST_F(SettingsPanel, EnterPressesOkEscPressesCancelAndNeitherQuits) {
     game.Picture1_KeyDown(kKeyEnter);
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.inGame);
-    EXPECT_EQ(game.Timer1.interval(), 80);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
 }
 
 } // namespace
