@@ -72,7 +72,7 @@ const fs::path& longRecordGame() {
         drawCell(p, {0, 0});  // off the staircase
         Game g(p);
         g.Form_Load();
-        g.lbl_Click(1);
+        g.lbl_Click(kLblStartLit);
         FoodChaser player(g);
         while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
         player.coil();

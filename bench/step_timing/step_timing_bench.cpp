@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     GameClock clock(game);
     GameWindow window(game, platform, clock);
     window.open();
-    window.dispatch([&] { game.lbl_Click(1); });
+    window.dispatch([&] { game.lbl_Click(kLblStartLit); });
     // Parallel lines never meet: both right on different rows, both down on one row.
     const bool sameRow = game.snakes[1].body[0].top == game.snakes[0].body[0].top;
     window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyDown : kKeyRight); });

@@ -28,10 +28,15 @@ enum FormLabel : int {
     kFormLabelCount = 24,
 };
 
+// The title's command words; each word's highlighted twin is the label after it.
+inline constexpr std::array<FormLabel, 3> kTitleWords{kLblStart, kLblSettings, kLblQuit};
+inline constexpr FormLabel litTwin(FormLabel word) { return static_cast<FormLabel>(word + 1); }
+// What the title shows besides its words: the credit and the two title words.
+inline constexpr std::array<FormLabel, 3> kTitleFrame{kLblCredit, kLblTitleYoulong, kLblTitleWushuang};
 inline constexpr std::array<FormLabel, 4> kSoloBoard{kLblBest, kLblChallenge, kLblHolder, kLblScore};
-inline constexpr std::array<FormLabel, 8> kPairBoard{kLblPairHolder1,      kLblPairBest,    kLblPairHolderScore1,
-                                                     kLblPairHolder2,      kLblPairHolderScore2, kLblPairScore,
-                                                     kLblPairScore1,       kLblPairScore2};
+inline constexpr std::array<FormLabel, 8> kPairBoard{
+    kLblPairHolder1, kLblPairBest,  kLblPairHolderScore1, kLblPairHolder2,
+    kLblPairHolderScore2, kLblPairScore, kLblPairScore1, kLblPairScore2};
 
 // The panels' captions, Game::lblC.
 enum PanelCaption : int {
@@ -56,5 +61,11 @@ enum PanelCaption : int {
     kCapNextSquare = 18, kCapNextRound = 19, kCapNextStartScore = 24, kCapNextCredit = 16,
     kPanelCaptionCount = 38,  // lblC(30) is not used
 };
+
+// The game types by gameMode (0 free play, 1 custom maps, 2 challenge).
+inline constexpr std::array<PanelCaption, 3> kTypeCaptions{kCapFreePlay, kCapCustomMaps, kCapChallenge};
+// The segment shapes by segmentShape (0 square, 1 round), in the settings and next-level panels.
+inline constexpr std::array<PanelCaption, 2> kShapeCaptions{kCapSquare, kCapRound};
+inline constexpr std::array<PanelCaption, 2> kNextShapeCaptions{kCapNextSquare, kCapNextRound};
 
 } // namespace youlong

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/captions.h"
 #include "game/core/form.h"
 #include "game/core/game_rules.h"
 #include "game/core/platform.h"
@@ -90,7 +91,7 @@ public:
     void setCaption(int index, const std::string& caption);
     static std::string format000(int value);
     static std::string format00(int value);
-    std::array<Label, 24> lbl;
+    std::array<Label, kFormLabelCount> lbl;
     ShapeArray Block;  // obstacles
     Shape imgFood;
     GameTimer bannerTimer{&clock_, 96};      // Timer2: the "Game Over" slide
@@ -325,7 +326,7 @@ public:
     void chooseOptM(int index);
     void chooseOptLen(int index);
     // Captions of every panel, by the index of the form's lblC array.
-    std::array<PanelLabel, 38> lblC = designPanelCaptions();
+    std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();
     // The panel and its controls; places are inside the box that holds them.
     Panel Picture1{0, 0, 10575, 8235, false};
     std::array<Panel, 7> picCont = designSettingsBoxes();

@@ -37,10 +37,10 @@ void Game::reportNoMap(const std::string& what) {
 void Game::showScore(const SnakeState& s, const SnakeTraits& t) {
     const std::string text = format000(s.score);
     if (t.solo) {
-        setCaption(11, text);
-        setCaption(22, text);
+        setCaption(kLblScore, text);
+        setCaption(kLblPairScore1, text);
     } else {
-        setCaption(23, text);
+        setCaption(kLblPairScore2, text);
     }
 }
 

@@ -76,7 +76,7 @@ void Game::Form_KeyDown(int keyCode) {
                 snakes[0].score -= 1;
             else
                 snakes[1].score -= 1;
-            setCaption(21, format000(pairScore));
+            setCaption(kLblPairScore, format000(pairScore));
             showScore(snakes[0], kSnakeTraits[0]);
             showScore(snakes[1], kSnakeTraits[1]);
             playSound("Pause.wav");
@@ -99,19 +99,19 @@ void Game::ReturnToTitle() {
     foodRecNo = 0;
     platform_.showCursor(true);
 
-    lbl[13].visible = false;
+    lbl[kLblLives].visible = false;
     snakes[0].stepTimer.setEnabled(false);
     snakes[1].stepTimer.setEnabled(false);
     bannerTimer.setEnabled(false);
-    lbl[12].visible = false;
-    lbl[12].top = 960;
-    lbl[7].visible = true;
+    lbl[kLblGameOver].visible = false;
+    lbl[kLblGameOver].top = 960;
+    lbl[kLblCredit].visible = true;
     playScreen = false;
     inGame = false;
-    lbl[6].visible = false;
-    for (int i : {0, 2, 4, 14, 15}) lbl[static_cast<size_t>(i)].visible = true;
-    for (int i = 8; i <= 11; ++i) lbl[static_cast<size_t>(i)].visible = false;
-    for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
+    lbl[kLblTimeLeft].visible = false;
+    for (FormLabel l : {kLblStart, kLblSettings, kLblQuit, kLblTitleYoulong, kLblTitleWushuang}) lbl[l].visible = true;
+    for (FormLabel l : kSoloBoard) lbl[l].visible = false;
+    for (FormLabel l : kPairBoard) lbl[l].visible = false;
 
     snakes[0].body[0].visible = false;
     if (twoPlayer == 1) {
@@ -125,7 +125,7 @@ void Game::ReturnToTitle() {
     crashed = false;
     resetSnake(snakes[0]);
     showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(8, format000(highScore));
+    setCaption(kLblBest, format000(highScore));
     snakes[0].body[0].left = static_cast<float>(start1X);
     snakes[0].body[0].top = static_cast<float>(start1Y);
     imgFood.visible = false;

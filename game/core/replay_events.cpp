@@ -36,7 +36,7 @@ void Game::replayEventsAfterStep() {
         if (movieDir == kPaidPauseRecord && snakes[0].score > 0) takePausePoint();
         if (movieDir == kTimeUpRecord) {
             timeLeft = 0;
-            setCaption(6, format00(timeLeft));
+            setCaption(kLblTimeLeft, format00(timeLeft));
         }
         movieRecNo += 1;
         const MoveRecord next = replayStore ? replayStore->readPlayedMove(movieRecNo) : MoveRecord{};

@@ -14,10 +14,10 @@ void Game::loadSnake(ShapeArray& snake, int count, Colour fill) {
 }
 
 void Game::showFigures() {
-    setCaption(21, format000(pairScore));
+    setCaption(kLblPairScore, format000(pairScore));
     showScore(snakes[0], kSnakeTraits[0]);
     showScore(snakes[1], kSnakeTraits[1]);
-    setCaption(8, format000(highScore));
+    setCaption(kLblBest, format000(highScore));
 }
 
 void Game::StartRound() {
@@ -88,8 +88,8 @@ void Game::StartRound() {
     }
 
     bannerTimer.setEnabled(false);
-    lbl[12].visible = false;
-    lbl[12].top = 960;
+    lbl[kLblGameOver].visible = false;
+    lbl[kLblGameOver].top = 960;
     snakes[0].stepTimer.setEnabled(true);
 
     StartCountdown();

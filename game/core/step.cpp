@@ -79,7 +79,7 @@ static void grow(SnakeState& s, const SnakeTraits& t) {
 void Game::ServeNextMeal() {
     if (twoPlayer == 1) {
         pairScore = snakes[0].score >= snakes[1].score ? snakes[1].score : snakes[0].score;
-        setCaption(21, format000(pairScore));
+        setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
     }
     PlaceFood();

@@ -8,12 +8,12 @@
 namespace youlong {
 
 void Game::lbl_Click(int index) {
-    lbl[13].visible = false;
+    lbl[kLblLives].visible = false;
     imgFood.fillColour = kFoodOnePlayer;
     switch (index) {
-    case 1: Start(); break;
-    case 3: OpenSettingsPanel(); break;
-    case 5:
+    case kLblStartLit: Start(); break;
+    case kLblSettingsLit: OpenSettingsPanel(); break;
+    case kLblQuitLit:
         platform_.setScreenSaverRunning(false);
         platform_.endProgram();
         break;
@@ -34,7 +34,8 @@ void Game::startGame() {
     playScreen = true;
     inGame = true;
     roundLive = true;
-    for (int i : {0, 1, 2, 3, 4, 5, 7, 14, 15}) lbl[i].visible = false;
+    for (FormLabel word : kTitleWords) lbl[word].visible = lbl[litTwin(word)].visible = false;
+    for (FormLabel l : kTitleFrame) lbl[l].visible = false;
 
     // A damaged file must not make a snake of a million elements or a timer that
     // never ticks: values outside the panel's ranges are brought back into them.
@@ -52,7 +53,7 @@ void Game::startGame() {
     snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
-    setCaption(21, format000(pairScore));
+    setCaption(kLblPairScore, format000(pairScore));
     showScore(snakes[0], kSnakeTraits[0]);
     showScore(snakes[1], kSnakeTraits[1]);
 
@@ -68,13 +69,13 @@ void Game::startGame() {
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownHolder(best.holder);
-        setCaption(10, "(" + holderName + ")");
-        setCaption(8, format000(highScore));
+        setCaption(kLblHolder, "(" + holderName + ")");
+        setCaption(kLblBest, format000(highScore));
         LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
         countdownTimer.setEnabled(false);
-        lbl[6].visible = false;
+        lbl[kLblTimeLeft].visible = false;
         break;
     }
     case 1:
@@ -103,11 +104,11 @@ void Game::startGame() {
         loadSnake(snakes[1].body, initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(pairRecord);
-        setCaption(16, "(" + pairRecord.name1 + ")");
-        setCaption(18, format000(pairRecord.score1));
-        setCaption(19, "(" + pairRecord.name2 + ")");
-        setCaption(20, format000(pairRecord.score2));
-        setCaption(17, format000(pairRecord.pairScore));
+        setCaption(kLblPairHolder1, "(" + pairRecord.name1 + ")");
+        setCaption(kLblPairHolderScore1, format000(pairRecord.score1));
+        setCaption(kLblPairHolder2, "(" + pairRecord.name2 + ")");
+        setCaption(kLblPairHolderScore2, format000(pairRecord.score2));
+        setCaption(kLblPairBest, format000(pairRecord.pairScore));
         highScore = pairRecord.pairScore;
         if (challengeMode) showLevelPairBoard();
         LayoutScoreBoard();

@@ -25,8 +25,8 @@ bool Game::startLevel() {
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    setCaption(13, format00(lives - 1));
-    lbl[13].visible = true;
+    setCaption(kLblLives, format00(lives - 1));
+    lbl[kLblLives].visible = true;
 
     readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
@@ -40,8 +40,8 @@ bool Game::startLevel() {
     if (level == kLastLevel)
         highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
     showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(8, format000(highScore));
-    setCaption(10, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
+    setCaption(kLblBest, format000(highScore));
+    setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     LayoutScoreBoard();
     buildMapField(map);
     return true;
@@ -56,31 +56,30 @@ void Game::showLevelPairBoard() {
         readPairRecord(iniPath(), *this);
         highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
     }
-    setCaption(17, format000(highScore));
+    setCaption(kLblPairBest, format000(highScore));
     showScore(snakes[0], kSnakeTraits[0]);
     showScore(snakes[1], kSnakeTraits[1]);
-    setCaption(18, "010");
-    setCaption(20, format000(level));
-    setCaption(19, "(已经闯至)");
-    setCaption(16, "(共有关卡)");
+    setCaption(kLblPairHolderScore1, "010");
+    setCaption(kLblPairHolderScore2, format000(level));
+    setCaption(kLblPairHolder2, "(已经闯至)");
+    setCaption(kLblPairHolder1, "(共有关卡)");
 }
 
 void Game::hscTmpS_Change() {
-    lblC[22].caption = "速度(" + format000(hscTmpS.value) + "):";
+    lblC[kCapNextSpeed].caption = "速度(" + format000(hscTmpS.value) + "):";
 }
 
 void Game::hscTmpL_Change() {
-    lblC[21].caption = "长度(" + format00(hscTmpL.value) + "):";
-    lblC[24].caption = "初始分数:" + format000(hscTmpL.value / 2);
+    lblC[kCapNextLength].caption = "长度(" + format00(hscTmpL.value) + "):";
+    lblC[kCapNextStartScore].caption = "初始分数:" + format000(hscTmpL.value / 2);
 }
 
 void Game::optTmpShape_Click(int index) {
     if (index != 0 && index != 1) return;
     optTmpShape[0].value = index == 0;
     optTmpShape[1].value = index == 1;
-    lblC[18].font.bold = false;
-    lblC[19].font.bold = false;
-    lblC[18 + index].font.bold = true;
+    for (PanelCaption c : kNextShapeCaptions) lblC[c].font.bold = false;
+    lblC[kNextShapeCaptions[static_cast<size_t>(index)]].font.bold = true;
 }
 
 void Game::Label7_MouseMove() { Label7.font.bold = true; }
@@ -96,7 +95,7 @@ void Game::Picture3_KeyPress(int keyAscii) {
         platform_.showCursor(false);  // undoes the panel's showing; the title shows it again
         Picture3.visible = false;
         focus = Focus::Window;
-        lblC[26].caption = "恭喜过关!";
+        lblC[kCapNextTitle].caption = "恭喜过关!";
         ++level;
         Form_KeyDown(kKeyEsc);
     }
@@ -106,7 +105,7 @@ void Game::Label7_Click() {
     if (Picture3.visible) platform_.showCursor(false);
     Picture3.visible = false;
     if (focus == Focus::Picture3) focus = Focus::Window;
-    lblC[26].caption = "恭喜过关!";
+    lblC[kCapNextTitle].caption = "恭喜过关!";
 
     ++level;
     if (level > kLastLevel || lives == 0) level = 1;
@@ -130,7 +129,7 @@ void Game::Label7_Click() {
     }
 
     platform_.showCursor(true);
-    lbl_Click(1);
+    lbl_Click(kLblStartLit);
 }
 
 } // namespace youlong

@@ -82,9 +82,9 @@ bool Game::loadCustomMap() {
     holderName = shownHolder(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
     pairRecord = map.pairRecord;
-    setCaption(10, "(" + holderName + ")");
+    setCaption(kLblHolder, "(" + holderName + ")");
     showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(8, format000(highScore));
+    setCaption(kLblBest, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
     foodRecNo = 0;

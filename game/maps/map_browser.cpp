@@ -76,12 +76,12 @@ void Game::File1_Click() {
 
     if (twoPlayer != 0) {
         showPairHolders(pairRecord);
-        lblC[12].caption = "最高分:" + format000(pairRecord.pairScore);
-        lblC[13].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
+        lblC[kCapMapBest].caption = "最高分:" + format000(pairRecord.pairScore);
+        lblC[kCapMapHolder].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
     } else {
         if (holderName.empty()) holderName = kDefaultHolder;
-        lblC[12].caption = "最高分:" + format000(highScore);
-        lblC[13].caption = "保持者:" + holderName;
+        lblC[kCapMapBest].caption = "最高分:" + format000(highScore);
+        lblC[kCapMapHolder].caption = "保持者:" + holderName;
     }
 
     if (usable) {

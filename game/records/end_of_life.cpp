@@ -25,17 +25,17 @@ void Game::prepareNextLevelPanel() {
 }
 
 void Game::showNameBox1(const std::string& headline) {
-    lblC[28].caption = headline;
+    lblC[kCapSoloTitle].caption = headline;
     picShow[0].visible = true;
     Text1.text.clear();
     focus = Focus::Text1;
 }
 
 void Game::showNameBox2(const std::string& headline, bool withScores) {
-    lblC[33].caption = headline;
+    lblC[kCapPairTitle].caption = headline;
     picShow[2].visible = true;
-    lblC[32].caption = withScores ? "玩家一(" + format000(snakes[0].score) + ")" : "玩家一";
-    lblC[34].caption = withScores ? "玩家二(" + format000(snakes[1].score) + ")" : "玩家二";
+    lblC[kCapPairPlayer1].caption = withScores ? "玩家一(" + format000(snakes[0].score) + ")" : "玩家一";
+    lblC[kCapPairPlayer2].caption = withScores ? "玩家二(" + format000(snakes[1].score) + ")" : "玩家二";
     Text3.text.clear();
     Text4.text.clear();
     focus = Focus::Text3;
@@ -91,7 +91,7 @@ void Game::EndLife() {
         if (twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
         if (snakes[0].score >= 5) {
             lives = snakes[0].score / 5;
-            lblC[26].caption = "恭喜获得" + format00(lives) + "条命!";
+            lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
             playSound("Great.wav");
             showNextLevelPanel();
             prepareNextLevelPanel();
@@ -104,12 +104,12 @@ void Game::EndLife() {
     if (!newRecord || challengeMode) {
         if (challengeMode && lives >= 1) {
             --lives;
-            setCaption(13, format00(lives - 1));
+            setCaption(kLblLives, format00(lives - 1));
             if (lives > 0) {
                 playSound("Ouch.wav");
                 return;
             }
-            setCaption(13, format00(0));
+            setCaption(kLblLives, format00(0));
             if (twoPlayer == 1 && level > heroList2.levels[4]) {
                 playSound("Great.wav");
                 showNameBox2("恭喜上榜!", false);
@@ -122,7 +122,7 @@ void Game::EndLife() {
             }
         }
         playSound("Ouch.wav");
-        lbl[12].visible = true;
+        lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
     }

@@ -37,8 +37,8 @@ void Game::Text1_KeyPress(int keyAscii) {
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");
     }
-    setCaption(10, "(" + holderName + ")");
-    setCaption(8, format000(highScore));
+    setCaption(kLblHolder, "(" + holderName + ")");
+    setCaption(kLblBest, format000(highScore));
     LayoutScoreBoard();
     picShow[0].visible = false;
     focus = Focus::Window;
@@ -70,11 +70,11 @@ void Game::Text4_KeyPress(int keyAscii) {
     }
 
     pairRecord = PairRecord{name1, name2, snakes[0].score, snakes[1].score, pairScore};
-    setCaption(17, format000(pairScore));
-    setCaption(18, format000(snakes[0].score));
-    setCaption(20, format000(snakes[1].score));
-    setCaption(16, "(" + name1 + ")");
-    setCaption(19, "(" + name2 + ")");
+    setCaption(kLblPairBest, format000(pairScore));
+    setCaption(kLblPairHolderScore1, format000(snakes[0].score));
+    setCaption(kLblPairHolderScore2, format000(snakes[1].score));
+    setCaption(kLblPairHolder1, "(" + name1 + ")");
+    setCaption(kLblPairHolder2, "(" + name2 + ")");
     if (gameMode == 0) {
         if (!writePairRecord(iniPath(), pairRecord)) reportFailedWrite("双雄纪录");
     } else if (mapPath().empty()) {

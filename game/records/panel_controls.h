@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/captions.h"
 #include "game/core/form.h"
 
 namespace youlong {
@@ -120,7 +121,7 @@ PanelLabel panelCaption(const std::string& text, double left, double top, double
                         Colour colour, Font font, TextAlign align = TextAlign::Left);
 
 // The panels' captions as the form designs them (the name boxes and the next-level panel).
-std::array<PanelLabel, 38> designPanelCaptions();
+std::array<PanelLabel, kPanelCaptionCount> designPanelCaptions();
 // The next-level command "进入下一关" of the challenge panel.
 PanelLabel designLabel7();
 

@@ -74,8 +74,8 @@ void Game::optM_Click(int index) {
         }
     }
     cmdMovie.visible = false;
-    for (int i = 7; i <= 9; ++i) lblC[static_cast<size_t>(i)].font.bold = false;
-    lblC[static_cast<size_t>(7 + index)].font.bold = true;
+    for (PanelCaption c : kTypeCaptions) lblC[c].font.bold = false;
+    lblC[kTypeCaptions[static_cast<size_t>(index)]].font.bold = true;
     gameMode = static_cast<int16_t>(index);
     if (index == 0) ShowFreePlayRecord();
     HighlightTypePath();
@@ -85,16 +85,16 @@ void Game::Check1_Click() {
     twoPlayer = static_cast<int16_t>(Check1.value);
     refreshMapList();
     if (File1.listIndex >= 0) File1_Click();
-    PanelLabel& caption = lblC[25];
+    PanelLabel& caption = lblC[kCapTwoPlayer];
     if (Check1.value == 1) {
         cmdMovie.visible = false;
         caption.foreColour = kPink;
         caption.font.bold = true;
-        lblC[37].caption = "过关斩将英雄榜(双雄)";
+        lblC[kCapHeroHeading].caption = "过关斩将英雄榜(双雄)";
     } else {
         caption.foreColour = kBlack;
         caption.font.bold = false;
-        lblC[37].caption = "过关斩将英雄榜";
+        lblC[kCapHeroHeading].caption = "过关斩将英雄榜";
     }
     ShowHeroList();
     if (gameMode == 0) ShowFreePlayRecord();
@@ -107,21 +107,20 @@ void Game::lblC_Click(int index) {
 }
 
 void Game::hscSpeed_Change() {
-    lblC[1].caption = "速度(" + format000(hscSpeed.value) + "):";
+    lblC[kCapSpeed].caption = "速度(" + format000(hscSpeed.value) + "):";
     speedSetting = hscSpeed.value;
 }
 
 void Game::hscLen_Change() {
-    lblC[0].caption = "长度(" + format00(hscLen.value) + "):";
+    lblC[kCapLength].caption = "长度(" + format00(hscLen.value) + "):";
     initLength = hscLen.value;
-    lblC[4].caption = "初始分数:" + format000(initLength / 2);
+    lblC[kCapStartScore].caption = "初始分数:" + format000(initLength / 2);
 }
 
 void Game::optLen_Click(int index) {
     if (index < 0 || index > 1) return;
-    lblC[10].font.bold = false;
-    lblC[11].font.bold = false;
-    lblC[static_cast<size_t>(10 + index)].font.bold = true;
+    for (PanelCaption c : kShapeCaptions) lblC[c].font.bold = false;
+    lblC[kShapeCaptions[static_cast<size_t>(index)]].font.bold = true;
 }
 
 void Game::ShowHeroList() {
@@ -138,14 +137,14 @@ void Game::ShowFreePlayRecord() {
     if (twoPlayer != 0) {
         readPairRecord(iniPath(), *this);
         showPairHolders(pairRecord);
-        lblC[36].caption = "最高分:" + format000(pairRecord.pairScore);
-        lblC[35].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
+        lblC[kCapFreePlayBest].caption = "最高分:" + format000(pairRecord.pairScore);
+        lblC[kCapFreePlayHolder].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
         return;
     }
     // The single player's holder is shown as stored: nothing stored shows no name.
     const FreePlayRecord record = readFreePlayRecord(platform_);
-    lblC[36].caption = "最高分:" + format000(record.score);
-    lblC[35].caption = "保持者:" + shownName(record.holder);
+    lblC[kCapFreePlayBest].caption = "最高分:" + format000(record.score);
+    lblC[kCapFreePlayHolder].caption = "保持者:" + shownName(record.holder);
 }
 
 void Game::HighlightTypePath() {
@@ -153,13 +152,13 @@ void Game::HighlightTypePath() {
         line.colour = kBlack;
         line.width = 1;
     }
-    for (int i = 7; i <= 9; ++i) lblC[static_cast<size_t>(i)].foreColour = kBlack;
+    for (PanelCaption c : kTypeCaptions) lblC[c].foreColour = kBlack;
     if (Check1.value == 0 || gameMode < 0 || gameMode > 2) return;
     for (int i : kTypePaths[gameMode]) {
         Line1[static_cast<size_t>(i)].colour = kPink;
         Line1[static_cast<size_t>(i)].width = 2;
     }
-    lblC[static_cast<size_t>(7 + gameMode)].foreColour = kPink;
+    lblC[kTypeCaptions[static_cast<size_t>(gameMode)]].foreColour = kPink;
 }
 
 void Game::cmdOK_Click() {
@@ -185,7 +184,7 @@ void Game::cmdOK_Click() {
     }
     Picture1.visible = false;
     focus = Focus::Window;
-    lbl_Click(1);
+    lbl_Click(kLblStartLit);
 }
 
 void Game::cmdCancel_Click() {

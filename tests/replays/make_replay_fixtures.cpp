@@ -116,7 +116,7 @@ bool make(const Fixture& f, const fs::path& out) {
     FolderPlatform platform(app, f.seed);
     Game g(platform);
     g.Form_Load();
-    g.lbl_Click(1);
+    g.lbl_Click(kLblStartLit);
     FoodChaser player(g);
     player.look();
     f.play(g, player);

@@ -157,15 +157,15 @@ TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
 
 TEST_F(WindowTest, PointerOverAWordSwapsItAndOverTheBackgroundSwapsItBack) {
     moveMouse({2, 2});
-    EXPECT_TRUE(game->lbl[0].visible);
-    EXPECT_FALSE(game->lbl[1].visible);
+    EXPECT_TRUE(game->lbl[kLblStart].visible);
+    EXPECT_FALSE(game->lbl[kLblStartLit].visible);
     moveMouse(centreOfLabel(2));
-    EXPECT_FALSE(game->lbl[2].visible);
-    EXPECT_TRUE(game->lbl[3].visible);
-    EXPECT_TRUE(game->lbl[0].visible) << "only the word under the pointer";
+    EXPECT_FALSE(game->lbl[kLblSettings].visible);
+    EXPECT_TRUE(game->lbl[kLblSettingsLit].visible);
+    EXPECT_TRUE(game->lbl[kLblStart].visible) << "only the word under the pointer";
     moveMouse({2, 2});
-    EXPECT_TRUE(game->lbl[2].visible);
-    EXPECT_FALSE(game->lbl[3].visible);
+    EXPECT_TRUE(game->lbl[kLblSettings].visible);
+    EXPECT_FALSE(game->lbl[kLblSettingsLit].visible);
 }
 
 TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
@@ -326,7 +326,7 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     EXPECT_EQ(game->gameMode, 2);
     EXPECT_TRUE(widgetAt(at({p1, &game->picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
 
-    clickAt(centreOf({p1, types}, game->lblC[25]));
+    clickAt(centreOf({p1, types}, game->lblC[kCapTwoPlayer]));
     EXPECT_EQ(game->Check1.value, 1) << "the caption ticks the box";
     clickAt(centreOf({p1, types}, game->Check1));
     EXPECT_EQ(game->Check1.value, 0);
@@ -335,10 +335,10 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const ScrollBar& speed = game->hscSpeed;
     clickAt(at({p1, initial}, speed.left + speed.width - 60, speed.top + speed.height / 2));
     EXPECT_EQ(speed.value, 90);
-    EXPECT_EQ(game->lblC[1].caption, "速度(090):");
+    EXPECT_EQ(game->lblC[kCapSpeed].caption, "速度(090):");
     clickAt(centreOf({p1, initial}, game->optLen[1]));
     EXPECT_TRUE(game->optLen[1].value);
-    EXPECT_TRUE(game->lblC[11].font.bold);
+    EXPECT_TRUE(game->lblC[kCapRound].font.bold);
 
     moveAt(centreOf({p1}, game->cmdCancel));
     EXPECT_TRUE(game->cmdCancel.bold);
@@ -396,8 +396,8 @@ TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     const ScrollBar& length = game->hscTmpL;
     clickAt(at({p3}, length.left + length.width - 60, length.top + length.height / 2));
     EXPECT_EQ(length.value, 6);
-    EXPECT_EQ(game->lblC[21].caption, "长度(06):");
-    EXPECT_EQ(game->lblC[24].caption, "初始分数:003");
+    EXPECT_EQ(game->lblC[kCapNextLength].caption, "长度(06):");
+    EXPECT_EQ(game->lblC[kCapNextStartScore].caption, "初始分数:003");
     clickAt(centreOf({p3}, game->optTmpShape[1]));
     EXPECT_TRUE(game->optTmpShape[1].value);
     moveAt(centreOf({p3}, game->Label7));

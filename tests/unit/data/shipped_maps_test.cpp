@@ -162,9 +162,9 @@ TEST_P(ShippedSample, PlaysWithItsRecordAndEveryFreeCellReachable) {
     game.Form_Load();
     start();
     ASSERT_TRUE(game.inGame);
-    EXPECT_EQ(game.lbl[10].caption, "(" + sample.map.holderName + ")");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(" + sample.map.holderName + ")");
     EXPECT_GT(game.highScore, 0);
-    EXPECT_EQ(game.lbl[6].visible, sample.map.timeLimit != 0);
+    EXPECT_EQ(game.lbl[kLblTimeLeft].visible, sample.map.timeLimit != 0);
     const Field f = fieldOf(game);
     EXPECT_TRUE(f.free(f.startCol, f.startRow));
     int freeCells = 0;
@@ -299,7 +299,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     ASSERT_TRUE(game.picShow[0].visible);
     EXPECT_EQ(levelsSeen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_GE(livesWon, 2) << "level 1's minute should win a steady player some lives";
-    EXPECT_EQ(game.lblC[28].caption, "荣登榜首!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.level, 11);
     type(game.Text1, "龙王");
     game.Text1_KeyPress(kKeyEnter);

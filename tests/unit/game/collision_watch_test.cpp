@@ -111,13 +111,13 @@ TEST_F(Watch, TheCountdownEndsTheLifeAtZeroArmedOrNot) {
 
 TEST_F(CoreTest, AnUnsteeredRoundTimesOutAtZeroAndNeverShowsLess) {
     start({.timeLimit = 3});
-    EXPECT_EQ(g.lbl[6].caption, "03");
-    EXPECT_TRUE(g.lbl[6].visible);
+    EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "03");
+    EXPECT_TRUE(g.lbl[kLblTimeLeft].visible);
     g.advanceTo(g.now() + 60000);
     EXPECT_TRUE(g.crashed);
     EXPECT_FALSE(g.roundLive);
     EXPECT_EQ(g.timeLeft, 0);
-    EXPECT_EQ(g.lbl[6].caption, "00");
+    EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "00");
     EXPECT_FALSE(g.snakes[0].armed);
 }
 

@@ -126,7 +126,7 @@ protected:
         }
     }
 
-    void start() { game.lbl_Click(1); }
+    void start() { game.lbl_Click(kLblStartLit); }
 
     float cell() const { return static_cast<float>(game.cellSize); }
 

@@ -27,7 +27,7 @@ protected:
     }
 
     bool atTitle() const {
-        return !game.inGame && !game.playScreen && game.lbl[0].visible && game.lbl[14].visible &&
+        return !game.inGame && !game.playScreen && game.lbl[kLblStart].visible && game.lbl[kLblTitleYoulong].visible &&
                !game.snakes[0].stepTimer.enabled() && !game.snakes[0].watchTimer.enabled() && !game.imgFood.visible && platform.cursorCount == 0;
     }
 };
@@ -43,10 +43,10 @@ TEST_F(MapLoading, NoObstaclesKeepTheParkedElementAndTheRecordsFollowInRecordFiv
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.Block[0].visible);
     EXPECT_EQ(game.Block[0].left, -10 * cell());
-    EXPECT_EQ(game.lbl[10].caption, "(qox)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
     // The map's pair record, not the settings file's, is the pair's score to beat.
-    EXPECT_EQ(game.lbl[16].caption, "(甲)");
-    EXPECT_EQ(game.lbl[17].caption, "007");
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(甲)");
+    EXPECT_EQ(game.lbl[kLblPairBest].caption, "007");
     EXPECT_EQ(game.highScore, 7);
 }
 
@@ -72,10 +72,10 @@ TEST_F(MapLoading, ThreeObstaclesPutHolderReplayLengthAndPairRecordAfterThem) {
         EXPECT_EQ(game.Block[i].width, 640);
         EXPECT_EQ(std::make_pair(game.Block[i].left, game.Block[i].top), expected[static_cast<size_t>(i)]);
     }
-    EXPECT_EQ(game.lbl[10].caption, "(abc)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(abc)");
     EXPECT_EQ(game.replayLength, 12);
     EXPECT_EQ(game.snakes[0].body.ubound(), 11);
-    EXPECT_EQ(game.lbl[11].caption, "006");
+    EXPECT_EQ(game.lbl[kLblScore].caption, "006");
 }
 
 TEST_F(MapLoading, TheWorkedExampleOnA1024By768Screen) {
@@ -129,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapLoading, ATimeLimitCountsDownAndNoneHidesTheCountdown) {
     startOn(cells({11, 8}, {}, 60));
-    EXPECT_TRUE(game.lbl[6].visible);
-    EXPECT_EQ(game.lbl[6].caption, "60");
+    EXPECT_TRUE(game.lbl[kLblTimeLeft].visible);
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "60");
     game.advanceTo(game.now() + 1000);
-    EXPECT_EQ(game.lbl[6].caption, "59");
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "59");
 
     game.Form_KeyDown(kKeyEsc);
     startOn(cells({11, 8}));
-    EXPECT_FALSE(game.lbl[6].visible);
+    EXPECT_FALSE(game.lbl[kLblTimeLeft].visible);
     EXPECT_EQ(game.timeLeft, 999);
     EXPECT_FALSE(game.countdownTimer.enabled());
 }
@@ -144,7 +144,7 @@ TEST_F(MapLoading, ATimeLimitCountsDownAndNoneHidesTheCountdown) {
 TEST_F(MapLoading, ARecordScoreBeyondSixteenBitsIsClamped) {
     startOn(cells({11, 8}, {}, 0, 1000000000));
     EXPECT_EQ(game.highScore, 32767);
-    EXPECT_EQ(game.lbl[8].caption, "32767");
+    EXPECT_EQ(game.lbl[kLblBest].caption, "32767");
 }
 
 struct Refusal {
@@ -226,7 +226,7 @@ TEST_F(MapLoading, EscAfterTheLastLifeWithLevelOneMissingEndsAtTheTitleOnce) {
     std::filesystem::remove(app / "Maps" / "Ggzj" / "01.8H");
     crash();
     ASSERT_EQ(game.lives, 0);
-    ASSERT_TRUE(game.lbl[12].visible);
+    ASSERT_TRUE(game.lbl[kLblGameOver].visible);
     game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(atTitle());
     EXPECT_EQ(game.level, 1);
@@ -243,7 +243,7 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
         game.lives = 2;
         start();
         EXPECT_EQ(game.highScore, 1);
-        EXPECT_EQ(game.lbl[8].caption, "001");
+        EXPECT_EQ(game.lbl[kLblBest].caption, "001");
         game.advanceTo(game.now() + 5000);  // standing still clears nothing
         EXPECT_FALSE(game.Picture3.visible);
         EXPECT_TRUE(game.roundLive);

@@ -41,7 +41,7 @@ protected:
             game.Form_Load();
             start();
             crash();
-            ASSERT_TRUE(game.lbl[12].visible);
+            ASSERT_TRUE(game.lbl[kLblGameOver].visible);
             break;
         case Road::RecordNameEsc:
             game.Form_Load();
@@ -83,7 +83,7 @@ protected:
             ASSERT_TRUE(writeHeroList(ini(), 1, full));
             game.heroList1 = full;
             crash();
-            ASSERT_TRUE(game.lbl[12].visible);
+            ASSERT_TRUE(game.lbl[kLblGameOver].visible);
             if (road == Road::ChallengeLostEnterEsc) {
                 game.Form_KeyDown(kKeyEnter);
                 ASSERT_EQ(game.level, 1);
@@ -106,12 +106,12 @@ protected:
             break;
         case Road::SettingsOkEsc:
             game.Form_Load();
-            game.lbl_Click(3);
+            game.lbl_Click(kLblSettingsLit);
             game.cmdOK_Click();
             break;
         case Road::SettingsCancel:
             game.Form_Load();
-            game.lbl_Click(3);
+            game.lbl_Click(kLblSettingsLit);
             game.cmdCancel_Click();
             return;
         }
@@ -126,7 +126,7 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_FALSE(game.playScreen);
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(platform.ended);
-    for (int i : {0, 2, 4, 7, 14, 15}) EXPECT_TRUE(game.lbl[i].visible) << i;
+    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(game.lbl[i].visible) << i;
     EXPECT_EQ(game.snakes[0].body.ubound(), 0);
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);

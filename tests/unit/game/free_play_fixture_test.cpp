@@ -37,7 +37,7 @@ std::string startedState(Game& g) {
     const Shape& b = g.Block[0];
     s << "\nblocks " << g.Block.ubound() << " " << b.visible << " " << b.left << "," << b.top;
     s << "\nlabels";
-    for (int i : {6, 11, 21, 22, 23}) s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");
+    for (FormLabel i : {kLblTimeLeft, kLblScore, kLblPairScore, kLblPairScore1, kLblPairScore2}) s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");
     return s.str();
 }
 

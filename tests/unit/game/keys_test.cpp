@@ -101,11 +101,11 @@ TEST_F(CoreTest, APauseCostsOnePointAfterSteering) {
         if (r.sounds) {  // a point taken is shown
             EXPECT_EQ(p.soundNames().back(), "Pause.wav");
             if (r.two) {
-                EXPECT_EQ(g.lbl[21].caption, Game::format000(r.afterPair));
-                EXPECT_EQ(g.lbl[22].caption, Game::format000(r.after1));
-                EXPECT_EQ(g.lbl[23].caption, Game::format000(r.after2));
+                EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.afterPair));
+                EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
             } else {
-                EXPECT_EQ(g.lbl[11].caption, Game::format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
             }
         }
         EXPECT_FALSE(g.snakes[0].stepTimer.enabled());
@@ -190,9 +190,10 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_FALSE(g.inGame || g.playScreen || g.roundLive || g.replaying);
     for (int n : {1, 2, 4, 5, 6}) EXPECT_FALSE(g.timer(n).enabled()) << n;
     EXPECT_TRUE(g.countdownTimer.enabled());  // keeps its state, ticking a hidden label
-    for (int i : {0, 2, 4, 7, 14, 15}) EXPECT_TRUE(g.lbl[static_cast<size_t>(i)].visible) << i;
-    for (int i : {6, 8, 9, 10, 11, 12, 13, 16, 20, 23}) EXPECT_FALSE(g.lbl[static_cast<size_t>(i)].visible) << i;
-    EXPECT_EQ(g.lbl[12].top, 960);
+    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(g.lbl[i].visible) << i;
+    for (FormLabel i : {kLblTimeLeft, kLblBest, kLblChallenge, kLblHolder, kLblScore, kLblGameOver, kLblLives, kLblPairHolder1, kLblPairHolderScore2, kLblPairScore2})
+        EXPECT_FALSE(g.lbl[i].visible) << i;
+    EXPECT_EQ(g.lbl[kLblGameOver].top, 960);
     EXPECT_EQ(g.snakes[0].body.ubound(), 0);
     EXPECT_FALSE(g.snakes[0].body[0].visible);
     EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(11, 8));
@@ -205,7 +206,7 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_EQ(g.snakes[0].tail, 4);
     EXPECT_EQ(g.snakes[0].score, 2);
     EXPECT_EQ(g.snakes[1].score, 2);
-    EXPECT_EQ(g.lbl[11].caption, "002");
+    EXPECT_EQ(g.lbl[kLblScore].caption, "002");
     EXPECT_EQ(g.tickCount + g.movieRecNo + g.foodRecNo, 0);
     g.replayStore = nullptr;
 }

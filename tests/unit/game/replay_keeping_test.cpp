@@ -98,7 +98,7 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     EXPECT_EQ(replay.heads, live.heads);
     EXPECT_EQ(replay.foods, live.foods);
     // The record is reached, not passed: game over, no name box, nothing kept.
-    EXPECT_TRUE(game.lbl[12].visible);
+    EXPECT_TRUE(game.lbl[kLblGameOver].visible);
     EXPECT_FALSE(game.picShow[0].visible);
     EXPECT_EQ(bytes("Park.mov"), mov);
 

@@ -11,7 +11,7 @@ using namespace youlong;
 TEST_F(CoreTest, ARoundStartsStandingStillOnTheStartCell) {
     start({.length = 5, .twoPlayer = true, .highScore = 7});
     g.snakes[0].score = 9;
-    g.lbl[12].visible = true;
+    g.lbl[kLblGameOver].visible = true;
     g.bannerTimer.setEnabled(true);
     g.StartRound();
     EXPECT_EQ(g.snakes[0].tail, 4);
@@ -39,14 +39,14 @@ TEST_F(CoreTest, ARoundStartsStandingStillOnTheStartCell) {
     EXPECT_TRUE(g.snakes[0].watchTimer.enabled());
     EXPECT_TRUE(g.snakes[1].watchTimer.enabled());
     EXPECT_FALSE(g.bannerTimer.enabled());
-    EXPECT_FALSE(g.lbl[12].visible);
-    EXPECT_EQ(g.lbl[12].top, 960);
-    EXPECT_EQ(g.lbl[8].caption, "007");
-    EXPECT_EQ(g.lbl[11].caption, "002");
-    EXPECT_EQ(g.lbl[21].caption, "000");
+    EXPECT_FALSE(g.lbl[kLblGameOver].visible);
+    EXPECT_EQ(g.lbl[kLblGameOver].top, 960);
+    EXPECT_EQ(g.lbl[kLblBest].caption, "007");
+    EXPECT_EQ(g.lbl[kLblScore].caption, "002");
+    EXPECT_EQ(g.lbl[kLblPairScore].caption, "000");
     EXPECT_FALSE(g.countdownTimer.enabled());
     EXPECT_EQ(g.timeLeft, 999);
-    EXPECT_FALSE(g.lbl[6].visible);
+    EXPECT_FALSE(g.lbl[kLblTimeLeft].visible);
 }
 
 TEST_F(CoreTest, TheLastChallengeLevelKeepsTheScoresOfALostLife) {
@@ -70,7 +70,7 @@ TEST_F(CoreTest, TheLastChallengeLevelKeepsTheScoresOfALostLife) {
         EXPECT_EQ(g.snakes[0].score, r.keep ? 40 : 2);
         EXPECT_EQ(g.snakes[1].score, r.keep ? 35 : 2);
         EXPECT_EQ(g.pairScore, 0);
-        EXPECT_EQ(g.lbl[21].caption, "000");
+        EXPECT_EQ(g.lbl[kLblPairScore].caption, "000");
     }
 }
 
@@ -79,8 +79,8 @@ TEST_F(CoreTest, ATimeLimitStartsTheCountdown) {
     EXPECT_EQ(g.timeLeft, 60);
     EXPECT_TRUE(g.countdownTimer.enabled());
     EXPECT_EQ(g.countdownTimer.interval(), 1000);
-    EXPECT_EQ(g.lbl[6].caption, "60");
-    EXPECT_TRUE(g.lbl[6].visible);
+    EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "60");
+    EXPECT_TRUE(g.lbl[kLblTimeLeft].visible);
     g.countdownTimer.setInterval(0);  // a paused countdown, then Enter
     g.StartRound();
     EXPECT_TRUE(g.countdownTimer.running());

@@ -217,7 +217,7 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         g.snakes[0].score = r.s1;
         g.snakes[1].score = r.s2;
         g.newRecord = false;
-        const std::string lbl11 = g.lbl[11].caption, lbl22 = g.lbl[22].caption, lbl23 = g.lbl[23].caption;
+        const std::string lbl11 = g.lbl[kLblScore].caption, lbl22 = g.lbl[kLblPairScore1].caption, lbl23 = g.lbl[kLblPairScore2].caption;
         p.sounds.clear();
         // A moving head: the watch after the meal finds no stacked body to end the life.
         if (r.snake2) {
@@ -235,18 +235,18 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Eat.wav"});
         if (r.two) {
             EXPECT_EQ(g.pairScore, r.pair);
-            EXPECT_EQ(g.lbl[21].caption, Game::format000(r.pair));
+            EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.pair));
         }
         if (r.snake2) {
-            EXPECT_EQ(g.lbl[23].caption, Game::format000(r.after2));
-            EXPECT_EQ(g.lbl[11].caption, lbl11);
-            EXPECT_EQ(g.lbl[22].caption, lbl22);
+            EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
+            EXPECT_EQ(g.lbl[kLblScore].caption, lbl11);
+            EXPECT_EQ(g.lbl[kLblPairScore1].caption, lbl22);
             EXPECT_EQ(g.snakes[1].tail, g.snakes[1].body.ubound());
             EXPECT_EQ(g.snakes[1].body[g.snakes[1].tail].fillColour, 0x00FFC0FFu);
         } else {
-            EXPECT_EQ(g.lbl[11].caption, Game::format000(r.after1));
-            EXPECT_EQ(g.lbl[22].caption, Game::format000(r.after1));
-            EXPECT_EQ(g.lbl[23].caption, lbl23);
+            EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
+            EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
+            EXPECT_EQ(g.lbl[kLblPairScore2].caption, lbl23);
         }
         // The food moved to a cell the head is not on.
         EXPECT_EQ(g.imgFood.left, static_cast<float>(g.foodX));

@@ -101,11 +101,11 @@ TEST_F(MapBrowser, AMapWithoutObstaclesShowsOneGreenCellAndTheNextMapStartsWhite
     EXPECT_EQ(cellsIn(kObstacle), std::vector<int>{});
 
     // A selection cleared to none leaves the preview and the labels as they were.
-    game.lblC[13].caption = "保持者:kept";
+    game.lblC[kCapMapHolder].caption = "保持者:kept";
     game.File1.listIndex = -1;
     game.File1_Click();
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{51});
-    EXPECT_EQ(game.lblC[13].caption, "保持者:kept");
+    EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:kept");
 }
 
 TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
@@ -139,8 +139,8 @@ TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
     for (const Case& c : cases) {
         game.twoPlayer = c.twoPlayer;
         select(c.file);
-        EXPECT_EQ(game.lblC[12].caption, c.score) << c.file << " " << c.twoPlayer;
-        EXPECT_EQ(game.lblC[13].caption, c.holder) << c.file << " " << c.twoPlayer;
+        EXPECT_EQ(game.lblC[kCapMapBest].caption, c.score) << c.file << " " << c.twoPlayer;
+        EXPECT_EQ(game.lblC[kCapMapHolder].caption, c.holder) << c.file << " " << c.twoPlayer;
     }
     // What was read stays in the game's state, the empty names made qox.
     select("r.8H");
@@ -193,8 +193,8 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
         ASSERT_TRUE(game.cmdMovie.visible);
         select(damaged);
         EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u) << damaged;
-        EXPECT_EQ(game.lblC[12].caption, "最高分:000") << damaged;
-        EXPECT_EQ(game.lblC[13].caption, "保持者:qox") << damaged;
+        EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000") << damaged;
+        EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox") << damaged;
         EXPECT_FALSE(game.cmdMovie.visible) << damaged;
         EXPECT_EQ(game.blockCount, 0) << damaged;
     }
@@ -207,8 +207,8 @@ TEST_F(MapBrowser, AMapGoneSinceTheListingReadsAsAllZeros) {
     select("gone.8H");
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{0});  // the top-left cell as start
     EXPECT_EQ(cellsIn(kObstacle), std::vector<int>{});
-    EXPECT_EQ(game.lblC[12].caption, "最高分:000");
-    EXPECT_EQ(game.lblC[13].caption, "保持者:qox");
+    EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000");
+    EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox");
     EXPECT_FALSE(std::filesystem::exists(maps() / "gone.8H"));  // reading made no file
 }
 
@@ -261,7 +261,7 @@ TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
     game.mapIndex = 0;
     game.mapFile = "c.8H";
     game.selectStoredMap();
-    EXPECT_EQ(game.lblC[13].caption, "保持者:sea");
+    EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:sea");
 
     // With no maps at all nothing is selected.
     for (const char* f : {"a.8H", "b.8H", "c.8H"}) std::filesystem::remove(maps() / f);
