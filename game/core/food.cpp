@@ -53,7 +53,7 @@ void Game::PlaceFood() {
         foodParked = false;
         imgFood.visible = true;
     }
-    if (gameMode == 1) {
+    if (settings.gameMode == 1) {
         foodRecX = foodX;
         foodRecY = foodY;
         foodRecNo += 1;
@@ -88,7 +88,7 @@ static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
 bool Game::candidateIsFree(int32_t x, int32_t y) const {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (nearAny(*this, fx, fy, snakes[0].body) || nearAny(*this, fx, fy, Block)) return false;
-    if (twoPlayer == 1 &&
+    if (settings.twoPlayer == 1 &&
         (nearAny(*this, fx, fy, snakes[1].body) || WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
         return false;
     return true;
@@ -115,7 +115,7 @@ bool Game::chooseAmongFreeCells() {
     };
     markAll(snakes[0].body);
     markAll(Block);
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         markAll(snakes[1].body);
         mark(imgFood.left, imgFood.top);
     }

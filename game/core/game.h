@@ -42,13 +42,16 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // handlers by concern (core: the play itself; flow: the title's commands and what a game
 // is set up from; records: what is kept and the boxes that keep it; maps: the map
 // browser); they are one class, not layers.
-class Game : public GameSettings {
+class Game {
 public:
     explicit Game(Platform& platform);
     // The timers point at this game's clock.
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     Platform& platform() { return platform_; }
+
+    // ==== game/records/settings_file.cpp: what Youlong.ini holds, as the game plays it ====
+    GameSettings settings;
 
     // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
     int64_t now() const { return clock_; }
@@ -258,6 +261,9 @@ public:
     void hscTmpS_Change();  // also the drag steps of the bar
     void hscTmpL_Change();
     void optTmpShape_Click(int index);
+    // The bars' values set, as the player sets them: the Change event runs on a change.
+    void setHscTmpS(int value);
+    void setHscTmpL(int value);
     int32_t level = 0;
     int32_t lives = 0;
     bool challengeMode = false;
@@ -284,6 +290,7 @@ public:
     void selectStoredMap();
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
+    void selectFile1(int index);  // the player selects entry index: File1_Click runs
     // The browser's map list.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
 
@@ -325,6 +332,8 @@ public:
     void setCheck1(int value);
     void chooseOptM(int index);
     void chooseOptLen(int index);
+    void setHscSpeed(int value);
+    void setHscLen(int value);
     // Captions of every panel, by the index of the form's lblC array.
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();
     // The panel and its controls; places are inside the box that holds them.
@@ -359,6 +368,8 @@ public:
     void Text1_KeyPress(int keyAscii);
     void Text3_KeyPress(int keyAscii);
     void Text4_KeyPress(int keyAscii);
+    // The player typed in a name box: the box keeps what it can store (TextBox::setText).
+    void Text_Change(Focus box, const std::string& typed);
     // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
     std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
     TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name

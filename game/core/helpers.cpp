@@ -7,8 +7,8 @@ namespace youlong {
 std::filesystem::path Game::iniPath() const { return appDir / "Youlong.ini"; }
 
 std::filesystem::path Game::mapPath() const {
-    if (!isPlainFileName(mapFile)) return {};
-    return appDir / "Maps" / mapFile;
+    if (!isPlainFileName(settings.mapFile)) return {};
+    return appDir / "Maps" / settings.mapFile;
 }
 
 void Game::playSound(const char* name) {

@@ -18,8 +18,8 @@ void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
 // A snake back to its waiting state at the title: no body, no direction, the start score.
 void Game::resetSnake(SnakeState& s) {
     s.body.unloadAll();
-    s.resetForRound(initLength);
-    s.score = static_cast<int16_t>(initLength / 2);
+    s.resetForRound(settings.initLength);
+    s.score = static_cast<int16_t>(settings.initLength / 2);
 }
 
 void Game::Form_KeyDown(int keyCode) {
@@ -51,10 +51,10 @@ void Game::Form_KeyDown(int keyCode) {
     for (const SnakeTraits& t : kSnakeTraits) {
         SnakeState& s = snakes[static_cast<size_t>(t.index)];
         if (!t.keys.steers(keyCode) || !roundLive || !playScreen) continue;
-        if (!t.solo && twoPlayer != 1) continue;
+        if (!t.solo && settings.twoPlayer != 1) continue;
         pausePenaltyTaken = false;
         snakes[0].stepTimer.setEnabled(true);
-        if (twoPlayer == 1) snakes[1].stepTimer.setEnabled(true);
+        if (settings.twoPlayer == 1) snakes[1].stepTimer.setEnabled(true);
         countdownTimer.setInterval(1000);  // a paused countdown runs again
         s.armed = true;
         s.wantDir = keyCode;
@@ -64,12 +64,12 @@ void Game::Form_KeyDown(int keyCode) {
 
     if (keyCode == kKeySpace) {
         if (!roundLive) return;
-        if (snakes[0].score > 0 && !pausePenaltyTaken && twoPlayer == 0) {
+        if (snakes[0].score > 0 && !pausePenaltyTaken && settings.twoPlayer == 0) {
             pausePenaltyTaken = true;
             takePausePoint();
             recordAfterStep(kPaidPauseRecord);  // a replay has no pauses, but pays this point
         }
-        if (pairScore > 0 && !pausePenaltyTaken && twoPlayer == 1) {
+        if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer == 1) {
             pairScore -= 1;
             pausePenaltyTaken = true;
             if (snakes[0].score < snakes[1].score)
@@ -114,7 +114,7 @@ void Game::ReturnToTitle() {
     for (FormLabel l : kPairBoard) lbl[l].visible = false;
 
     snakes[0].body[0].visible = false;
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         resetSnake(snakes[1]);
         parkSecondSnakeHead();
     }

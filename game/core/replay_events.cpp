@@ -16,7 +16,7 @@ void Game::takePausePoint() {
 }
 
 void Game::recordAfterStep(int16_t what) {
-    if (gameMode != 1 || replaying || !replayStore) return;
+    if (settings.gameMode != 1 || replaying || !replayStore) return;
     movieRecNo += 1;
     replayStore->writeMove(movieRecNo, MoveRecord{what, static_cast<int16_t>(tickCount)});
 }

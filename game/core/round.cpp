@@ -37,16 +37,16 @@ void Game::StartRound() {
 
     snakes[0].body[0].visible = false;
     snakes[0].body.unloadAll();
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         snakes[1].body[0].visible = false;
         snakes[1].body.unloadAll();
     }
     // On the last level a life lost with lives to spare keeps the score gathered.
     if (!(challengeMode && level == kLastLevel && !roundLive)) {
-        snakes[0].score = static_cast<int16_t>(initLength / 2);
-        snakes[1].score = static_cast<int16_t>(initLength / 2);
+        snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
+        snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     }
-    const int length = std::max(initLength, 1);
+    const int length = std::max(settings.initLength, 1);
     roundLive = true;
     crashed = false;
     for (SnakeState& s : snakes) s.resetForRound(length);
@@ -80,7 +80,7 @@ void Game::StartRound() {
         }
     }
 
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         placeSecondSnakeHead();
         snakes[1].body[0].visible = true;
         loadSnake(snakes[1].body, length, kBody2);

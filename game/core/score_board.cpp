@@ -4,7 +4,7 @@
 namespace youlong {
 
 void Game::LayoutScoreBoard() {
-    if (twoPlayer != 0) {
+    if (settings.twoPlayer != 0) {
         for (FormLabel l : kSoloBoard) lbl[l].visible = false;
         lbl[kLblPairHolder1].left = lbl[kLblPairHolderScore1].left + lbl[kLblPairHolderScore1].width;
         lbl[kLblPairHolder1].top = screenH - lbl[kLblPairHolder1].height;

@@ -77,7 +77,7 @@ static void grow(SnakeState& s, const SnakeTraits& t) {
 // What a meal of either snake shares: the pair's joint score in a two-player game,
 // then the food on a fresh cell (hidden while no cell is free).
 void Game::ServeNextMeal() {
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         pairScore = snakes[0].score >= snakes[1].score ? snakes[1].score : snakes[0].score;
         setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
@@ -90,7 +90,7 @@ void Game::ServeNextMeal() {
 
 // Snake 1's turns are recorded in a custom-map game and taken from the record in a replay.
 inline void Game::recordOrReplayTurn() {
-    if (snakes[0].wantDir != snakes[0].dir && !replaying && gameMode == 1) {
+    if (snakes[0].wantDir != snakes[0].dir && !replaying && settings.gameMode == 1) {
         movieTick = tickCount;
         movieRecNo += 1;
         movieDir = snakes[0].wantDir;
@@ -121,7 +121,7 @@ inline void Game::recordOrReplayTurn() {
         playSound("Eat.wav");
         s.score += 1;
         showScore(s, t);
-        if (t.solo && twoPlayer == 0 && highScore < s.score) newRecord = true;
+        if (t.solo && settings.twoPlayer == 0 && highScore < s.score) newRecord = true;
         ServeNextMeal();
         s.ate = false;
         grow(s, t);

@@ -22,7 +22,7 @@ void Game::lbl_Click(int index) {
 }
 
 void Game::Start() {
-    readAllSettings(iniPath(), *this);
+    readAllSettings(iniPath(), settings);
     startGame();
 }
 
@@ -39,17 +39,17 @@ void Game::startGame() {
 
     // A damaged file must not make a snake of a million elements or a timer that
     // never ticks: values outside the panel's ranges are brought back into them.
-    if (speedSetting == 0) speedSetting = kDefaultSpeed;
-    speedSetting = std::clamp(speedSetting, kMinSpeed, kMaxSpeed);
-    snakes[0].stepTimer.setInterval(kStepBase - speedSetting);
-    snakes[1].stepTimer.setInterval(kStepBase - speedSetting);
-    if (initLength == 0) initLength = kDefaultLength;
-    initLength = std::clamp(initLength, kMinLength, kMaxLength);
-    if (gameMode < 0 || gameMode > 2) gameMode = 0;
-    if (twoPlayer != 1) twoPlayer = 0;
-    snakes[0].tail = initLength - 1;
-    snakes[1].tail = initLength - 1;
-    snakes[0].score = static_cast<int16_t>(initLength / 2);
+    if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
+    settings.speedSetting = std::clamp(settings.speedSetting, kMinSpeed, kMaxSpeed);
+    snakes[0].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    snakes[1].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    if (settings.initLength == 0) settings.initLength = kDefaultLength;
+    settings.initLength = std::clamp(settings.initLength, kMinLength, kMaxLength);
+    if (settings.gameMode < 0 || settings.gameMode > 2) settings.gameMode = 0;
+    if (settings.twoPlayer != 1) settings.twoPlayer = 0;
+    snakes[0].tail = settings.initLength - 1;
+    snakes[1].tail = settings.initLength - 1;
+    snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
     snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
@@ -57,11 +57,11 @@ void Game::startGame() {
     showScore(snakes[0], kSnakeTraits[0]);
     showScore(snakes[1], kSnakeTraits[1]);
 
-    snakes[0].body[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
+    snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder();
     parkSecondSnakeHead();
 
-    switch (gameMode) {
+    switch (settings.gameMode) {
     case 0: {
         challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
@@ -90,7 +90,7 @@ void Game::startGame() {
 
     snakes[0].body[0].left = static_cast<float>(start1X);
     snakes[0].body[0].top = static_cast<float>(start1Y);
-    loadSnake(snakes[0].body, initLength, kBody1);  // the body stacked on the head's cell
+    loadSnake(snakes[0].body, settings.initLength, kBody1);  // the body stacked on the head's cell
     snakes[0].body[0].visible = true;
 
     PlaceFood();
@@ -98,18 +98,18 @@ void Game::startGame() {
     imgFood.top = static_cast<float>(foodY);
     const bool foodOnField = !foodParked;
 
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
         placeSecondSnakeHead();
-        loadSnake(snakes[1].body, initLength, kBody2);
+        loadSnake(snakes[1].body, settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
-        showPairHolders(pairRecord);
-        setCaption(kLblPairHolder1, "(" + pairRecord.name1 + ")");
-        setCaption(kLblPairHolderScore1, format000(pairRecord.score1));
-        setCaption(kLblPairHolder2, "(" + pairRecord.name2 + ")");
-        setCaption(kLblPairHolderScore2, format000(pairRecord.score2));
-        setCaption(kLblPairBest, format000(pairRecord.pairScore));
-        highScore = pairRecord.pairScore;
+        showPairHolders(settings.pairRecord);
+        setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
+        setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
+        setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
+        setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
+        setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
+        highScore = settings.pairRecord.pairScore;
         if (challengeMode) showLevelPairBoard();
         LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);

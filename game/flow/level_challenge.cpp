@@ -33,7 +33,7 @@ bool Game::startLevel() {
     highScore = std::max<int16_t>(highScore, 1);
     levelTarget_ = highScore;
     if (level == 1) {
-        initLength = kMinLength;
+        settings.initLength = kMinLength;
         snakes[0].tail = 4;
         snakes[0].score = 2;
     }
@@ -49,12 +49,12 @@ bool Game::startLevel() {
 
 // The two-player board of a challenge level: the level and the target instead of a record.
 void Game::showLevelPairBoard() {
-    snakes[1].tail = initLength - 1;
-    snakes[1].score = static_cast<int16_t>(initLength / 2);
+    snakes[1].tail = settings.initLength - 1;
+    snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     highScore = levelTarget_;
     if (level == kLastLevel) {
-        readPairRecord(iniPath(), *this);
-        highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
+        readPairRecord(iniPath(), settings);
+        highScore = std::max(settings.pairRecord.pairScore, kLeastLastTarget);
     }
     setCaption(kLblPairBest, format000(highScore));
     showScore(snakes[0], kSnakeTraits[0]);
@@ -80,6 +80,14 @@ void Game::optTmpShape_Click(int index) {
     optTmpShape[1].value = index == 1;
     for (PanelCaption c : kNextShapeCaptions) lblC[c].font.bold = false;
     lblC[kNextShapeCaptions[static_cast<size_t>(index)]].font.bold = true;
+}
+
+void Game::setHscTmpS(int value) {
+    if (hscTmpS.setValue(value)) hscTmpS_Change();
+}
+
+void Game::setHscTmpL(int value) {
+    if (hscTmpL.setValue(value)) hscTmpL_Change();
 }
 
 void Game::Label7_MouseMove() { Label7.font.bold = true; }
@@ -109,10 +117,10 @@ void Game::Label7_Click() {
 
     ++level;
     if (level > kLastLevel || lives == 0) level = 1;
-    speedSetting = hscTmpS.value;
-    initLength = hscTmpL.value;
-    segmentShape = optTmpShape[0].value ? 0 : 1;
-    if (!writeLevelSettings(iniPath(), speedSetting, initLength, segmentShape))
+    settings.speedSetting = hscTmpS.value;
+    settings.initLength = hscTmpL.value;
+    settings.segmentShape = optTmpShape[0].value ? 0 : 1;
+    if (!writeLevelSettings(iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
         reportFailedWrite("下一关的设置");
 
     Block.unloadAll();
@@ -123,7 +131,7 @@ void Game::Label7_Click() {
     playScreen = true;
     StartRound();
     snakes[0].body.unloadAll();
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         snakes[1].body[0].visible = false;
         snakes[1].body.unloadAll();
     }

@@ -10,16 +10,16 @@ namespace {
 } // namespace
 
 void Game::prepareNextLevelPanel() {
-    readLevelSettings(iniPath(), *this);
-    if (speedSetting == 0) speedSetting = kDefaultSpeed;
-    if (initLength == 0) initLength = kDefaultLength;
+    readLevelSettings(iniPath(), settings);
+    if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
+    if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
     // a damaged file is brought into the bars' ranges, as at the game start.
-    speedSetting = std::clamp(speedSetting, hscTmpS.min, hscTmpS.max);
-    initLength = std::clamp(initLength, hscTmpL.min, hscTmpL.max);
-    optTmpShape_Click(segmentShape == 0 ? 0 : 1);
-    hscTmpS.value = speedSetting;
-    hscTmpL.value = initLength;
+    settings.speedSetting = std::clamp(settings.speedSetting, hscTmpS.min, hscTmpS.max);
+    settings.initLength = std::clamp(settings.initLength, hscTmpL.min, hscTmpL.max);
+    optTmpShape_Click(settings.segmentShape == 0 ? 0 : 1);
+    hscTmpS.value = settings.speedSetting;
+    hscTmpL.value = settings.initLength;
     hscTmpS_Change();
     hscTmpL_Change();
 }
@@ -50,8 +50,8 @@ void Game::showNextLevelPanel() {
 void Game::CheckLevelTarget() {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.
-    const bool solo = twoPlayer == 0 && snakes[0].score >= highScore;
-    const bool pair = twoPlayer == 1 && pairScore >= highScore;
+    const bool solo = settings.twoPlayer == 0 && snakes[0].score >= highScore;
+    const bool pair = settings.twoPlayer == 1 && pairScore >= highScore;
     if (solo || pair) {
         playSound("Great.wav");
         countdownTimer.setInterval(0);
@@ -61,10 +61,10 @@ void Game::CheckLevelTarget() {
         if (level >= kLastLevel) {
             if (solo) {
                 showNameBox1("荣登榜首!");
-                level = heroList1.levels[0] + kWinnerBonus;
+                level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
                 showNameBox2("荣登榜首!", true);
-                level = heroList2.levels[0] + kWinnerBonus;
+                level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
         }
@@ -88,7 +88,7 @@ void Game::EndLife() {
     if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;
 
     if (challengeMode && level == 1) {
-        if (twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
+        if (settings.twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
         if (snakes[0].score >= 5) {
             lives = snakes[0].score / 5;
             lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
@@ -110,12 +110,12 @@ void Game::EndLife() {
                 return;
             }
             setCaption(kLblLives, format00(0));
-            if (twoPlayer == 1 && level > heroList2.levels[4]) {
+            if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
                 playSound("Great.wav");
                 showNameBox2("恭喜上榜!", false);
                 return;
             }
-            if (twoPlayer != 1 && level > heroList1.levels[4]) {
+            if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
                 playSound("Great.wav");
                 showNameBox1("恭喜上榜!");
                 return;
@@ -131,7 +131,7 @@ void Game::EndLife() {
     newRecord = false;
     highScore = snakes[0].score;
     playSound("Great.wav");
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);
         return;
@@ -139,7 +139,7 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 

@@ -131,10 +131,10 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     if (!check.problem.empty()) return check;
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
-    readAllSettings(appDir / "Youlong.ini", g);
-    g.gameMode = 1;
-    g.twoPlayer = 0;
-    g.mapFile = mapFile;
+    readAllSettings(appDir / "Youlong.ini", g.settings);
+    g.settings.gameMode = 1;
+    g.settings.twoPlayer = 0;
+    g.settings.mapFile = mapFile;
     g.replayStore = &replay;
     g.openReplay();
     g.startGame();

@@ -106,6 +106,8 @@ void GameWindow::buildShownPanels() {
     auto nameBox = [this](const Panel& panel, std::vector<int> labels, std::vector<NameBox::Field> fields) {
         auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
         connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
+        // Typing changes only the box's text: nothing to schedule or draw but the box.
+        connect(box, &NameBox::typed, this, [this](Focus field, const std::string& text) { game_.Text_Change(field, text); });
         return box;
     };
     if (!soloBox_ && game_.picShow[0].visible)

@@ -28,8 +28,8 @@ NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispat
     QObject::connect(next, &CaptionWidget::clicked, next, runs(dispatch, [g] { g->Label7_Click(); }));
     QObject::connect(next, &CaptionWidget::hovered, next, runs(dispatch, [g] { g->Label7_MouseMove(); }));
 
-    bindBar(root_->add(new ScrollBarWidget(root_, g->hscTmpS)), dispatch, g->hscTmpS, [g] { g->hscTmpS_Change(); });
-    bindBar(root_->add(new ScrollBarWidget(root_, g->hscTmpL)), dispatch, g->hscTmpL, [g] { g->hscTmpL_Change(); });
+    bindBar(root_->add(new ScrollBarWidget(root_, g->hscTmpS)), dispatch, [g](int v) { g->setHscTmpS(v); });
+    bindBar(root_->add(new ScrollBarWidget(root_, g->hscTmpL)), dispatch, [g](int v) { g->setHscTmpL(v); });
     for (int i = 0; i < 2; ++i) {
         auto* option = root_->add(new OptionWidget(root_, g->optTmpShape[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, runs(dispatch, [g, i] { g->optTmpShape_Click(i); }));

@@ -108,9 +108,8 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     for (const Line& line : g->Line1) boxes[1]->addLine(line);
 
     // Speed, length and shape.
-    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed)), dispatch, g->hscSpeed,
-            [g] { g->hscSpeed_Change(); });
-    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen)), dispatch, g->hscLen, [g] { g->hscLen_Change(); });
+    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed)), dispatch, [g](int v) { g->setHscSpeed(v); });
+    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen)), dispatch, [g](int v) { g->setHscLen(v); });
     for (int i = 0; i < 2; ++i) {
         auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->optLen[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptLen(i); }));
@@ -121,10 +120,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
     mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->File1));
     QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, g](int index) {
-        dispatch([g, index] {
-            g->File1.listIndex = index;
-            g->File1_Click();
-        });
+        dispatch([g, index] { g->selectFile1(index); });
     });
     QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->File1_DblClick(); }));
 

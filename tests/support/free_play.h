@@ -34,10 +34,10 @@ inline void measureScreen(Game& g, FakePlatform& p) {
 inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {}) {
     measureScreen(g, p);
     const float cs = static_cast<float>(g.cellSize);
-    g.speedSetting = o.speed;
-    g.initLength = o.length;
-    g.twoPlayer = o.twoPlayer ? 1 : 0;
-    g.gameMode = o.gameMode;
+    g.settings.speedSetting = o.speed;
+    g.settings.initLength = o.length;
+    g.settings.twoPlayer = o.twoPlayer ? 1 : 0;
+    g.settings.gameMode = o.gameMode;
     g.replayStore = o.replayStore;
     g.challengeMode = false;
     g.lives = 1;

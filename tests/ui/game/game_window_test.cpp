@@ -323,7 +323,7 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const Panel* initial = &game->picCont[0];
 
     clickAt(centreOf({p1, types}, game->optM[2]));
-    EXPECT_EQ(game->gameMode, 2);
+    EXPECT_EQ(game->settings.gameMode, 2);
     EXPECT_TRUE(widgetAt(at({p1, &game->picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
 
     clickAt(centreOf({p1, types}, game->lblC[kCapTwoPlayer]));
@@ -381,8 +381,8 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     EXPECT_TRUE(game->inGame);
-    EXPECT_EQ(game->mapFile, "b.8H");
-    EXPECT_EQ(game->gameMode, 1);
+    EXPECT_EQ(game->settings.mapFile, "b.8H");
+    EXPECT_EQ(game->settings.gameMode, 1);
 }
 
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {

@@ -81,7 +81,7 @@ protected:
             full.levels = {9, 9, 9, 9, 9};
             challenge(4, 1);
             ASSERT_TRUE(writeHeroList(ini(), 1, full));
-            game.heroList1 = full;
+            game.settings.heroList1 = full;
             crash();
             ASSERT_TRUE(game.lbl[kLblGameOver].visible);
             if (road == Road::ChallengeLostEnterEsc) {
@@ -138,7 +138,7 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     // And the next game starts as cleanly as the first.
     start();
     EXPECT_EQ(platform.cursorCount, -1);
-    EXPECT_EQ(game.snakes[0].body.ubound(), game.initLength - 1);
+    EXPECT_EQ(game.snakes[0].body.ubound(), game.settings.initLength - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TitleRoads,

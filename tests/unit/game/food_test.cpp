@@ -201,7 +201,7 @@ TEST_F(Food, CustomMapGamesRecordEveryCell) {
         start();
         MemoryReplayStore store;
         g.replayStore = &store;
-        g.gameMode = static_cast<int16_t>(mode);
+        g.settings.gameMode = static_cast<int16_t>(mode);
         g.foodRecNo = 0;  // as the game start leaves it
         g.PlaceFood();
         g.PlaceFood();

@@ -348,8 +348,8 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     game.lives = 3;
     start();
     eat();
-    EXPECT_EQ(game.speedSetting, 100);
-    EXPECT_EQ(game.initLength, 50);
+    EXPECT_EQ(game.settings.speedSetting, 100);
+    EXPECT_EQ(game.settings.initLength, 50);
     EXPECT_EQ(game.hscTmpL.value, 50);
     crash();
     game.Form_KeyDown(kKeyEnter);

@@ -84,13 +84,13 @@ TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
     open();
     game.lblC_Click(kCapTwoPlayer);  // the caption ticks the box
     ASSERT_EQ(game.Check1.value, 1);
-    EXPECT_EQ(game.twoPlayer, 1);
+    EXPECT_EQ(game.settings.twoPlayer, 1);
     EXPECT_TRUE(label(kCapTwoPlayer).font.bold);
     EXPECT_EQ(label(kCapTwoPlayer).foreColour, kPink);
     for (const Case& c : cases) {
         const PanelCaption chosen = kTypeCaptions[static_cast<size_t>(c.type)];
         game.lblC_Click(chosen);
-        EXPECT_EQ(game.gameMode, c.type);
+        EXPECT_EQ(game.settings.gameMode, c.type);
         EXPECT_EQ(pinkLines(), c.path) << "type " << c.type;
         for (PanelCaption i : kTypeCaptions) {
             EXPECT_EQ(label(i).font.bold, i == chosen) << "type " << c.type << " caption " << i;
@@ -102,7 +102,7 @@ TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
     }
     game.lblC_Click(kCapTwoPlayer);  // and clears it
     EXPECT_EQ(game.Check1.value, 0);
-    EXPECT_EQ(game.twoPlayer, 0);
+    EXPECT_EQ(game.settings.twoPlayer, 0);
     EXPECT_TRUE(pinkLines().empty());
     for (PanelCaption i : kTypeCaptions) EXPECT_EQ(label(i).foreColour, kBlack);
     EXPECT_EQ(label(kCapTwoPlayer).foreColour, kBlack);
@@ -123,12 +123,12 @@ TEST_F(SettingsPanel, TheBarsSetTheirCaptionsTheSettingsAndTheInitialScore) {
         game.hscLen_Scroll();
         EXPECT_EQ(caption(kCapLength), c.lengthCaption);
         EXPECT_EQ(caption(kCapStartScore), c.score);
-        EXPECT_EQ(game.initLength, c.length);
+        EXPECT_EQ(game.settings.initLength, c.length);
     }
     ASSERT_TRUE(game.hscSpeed.setValue(100));
     game.hscSpeed_Change();
     EXPECT_EQ(caption(kCapSpeed), "速度(100):");
-    EXPECT_EQ(game.speedSetting, 100);
+    EXPECT_EQ(game.settings.speedSetting, 100);
     EXPECT_FALSE(game.hscSpeed.setValue(1000)) << "the bar stops at its end, already reached";
     EXPECT_EQ(game.hscSpeed.value, 100);
 }
@@ -142,7 +142,7 @@ TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
     EXPECT_EQ(caption(kCapLength), "长度(05):");
     EXPECT_TRUE(game.optLen[1].value);
     EXPECT_TRUE(game.optM[0].value);
-    EXPECT_EQ(game.gameMode, 0);
+    EXPECT_EQ(game.settings.gameMode, 0);
     EXPECT_EQ(game.Check1.value, 0);
     game.cmdOK_Click();
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
@@ -152,15 +152,15 @@ TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
 }
 
 TEST_F(SettingsPanel, TheHeroListShowsLevelsTheSnakeKingAndThePairListInTwoPlayerMode) {
-    game.heroList1 = {{"甲", "乙", "丙", "", ""}, {12, 11, 10, 3, 0}};
-    game.heroList2 = {{"a 和 b", "", "", "", ""}, {4, 0, 0, 0, 0}};
-    ASSERT_TRUE(writeHeroList(ini(), 1, game.heroList1));
-    ASSERT_TRUE(writeHeroList(ini(), 2, game.heroList2));
+    game.settings.heroList1 = {{"甲", "乙", "丙", "", ""}, {12, 11, 10, 3, 0}};
+    game.settings.heroList2 = {{"a 和 b", "", "", "", ""}, {4, 0, 0, 0, 0}};
+    ASSERT_TRUE(writeHeroList(ini(), 1, game.settings.heroList1));
+    ASSERT_TRUE(writeHeroList(ini(), 2, game.settings.heroList2));
     open();
     const char* levels[5] = {"蛇王", "蛇王", "10", "03", "00"};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(game.lblGK[i].caption, levels[i]) << i;
-        EXPECT_EQ(game.lblName[i].caption, game.heroList1.names[i]) << i;
+        EXPECT_EQ(game.lblName[i].caption, game.settings.heroList1.names[i]) << i;
     }
     EXPECT_EQ(caption(kCapHeroHeading), "过关斩将英雄榜");
     game.lblC_Click(kCapTwoPlayer);
@@ -191,10 +191,10 @@ TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
 // them, without characters that print nothing: a damaged file must not fill the panel.
 TEST_F(SettingsPanel, NamesFromDamagedFilesShowAsANameBoxCouldHaveTypedThem) {
     platform.settings[{"Youlong", "HighScore", "NO.1's Name"}] = std::string(300, 'n');
-    game.heroList1 = {{std::string(50, 'a') + "\n", "b\x7f", "", "", ""}, {3, 2, 0, 0, 0}};
-    game.heroList2 = {{std::string(7, 'x') + " 和 " + std::string(20, 'y'), "", "", "", ""}, {3, 0, 0, 0, 0}};
-    ASSERT_TRUE(writeHeroList(ini(), 1, game.heroList1));
-    ASSERT_TRUE(writeHeroList(ini(), 2, game.heroList2));
+    game.settings.heroList1 = {{std::string(50, 'a') + "\n", "b\x7f", "", "", ""}, {3, 2, 0, 0, 0}};
+    game.settings.heroList2 = {{std::string(7, 'x') + " 和 " + std::string(20, 'y'), "", "", "", ""}, {3, 0, 0, 0, 0}};
+    ASSERT_TRUE(writeHeroList(ini(), 1, game.settings.heroList1));
+    ASSERT_TRUE(writeHeroList(ini(), 2, game.settings.heroList2));
     PairRecord pair;
     pair.name1 = std::string(30, 'p');
     ASSERT_TRUE(writePairRecord(ini(), pair));

@@ -255,7 +255,7 @@ TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandi
     EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
     EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
-    EXPECT_EQ(game.mapFile, "Park.8H");
+    EXPECT_EQ(game.settings.mapFile, "Park.8H");
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.replaying && game.roundLive);
     const float left = game.snakes[0].body[0].left, top = game.snakes[0].body[0].top;
@@ -286,7 +286,7 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing)
     EXPECT_FALSE(game.inGame);
     EXPECT_FALSE(game.replaying);
     // Nor does the button act for a game it never shows for.
-    game.twoPlayer = 1;
+    game.settings.twoPlayer = 1;
     game.cmdMovie_Click();
     EXPECT_FALSE(game.replaying);
 }

@@ -109,7 +109,7 @@ TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
     start();
     MemoryReplayStore store;
     g.replayStore = &store;
-    g.gameMode = 1;
+    g.settings.gameMode = 1;
     foodAt({3, 3});
     g.foodX = 3 * g.cellSize;
     g.foodY = 3 * g.cellSize;
@@ -139,7 +139,7 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
     start({.twoPlayer = true});
     MemoryReplayStore store;
     g.replayStore = &store;
-    g.gameMode = 1;
+    g.settings.gameMode = 1;
     g.Block.load(1);
     g.Block[1].left = 2 * cs();
     g.Block[1].top = 2 * cs();

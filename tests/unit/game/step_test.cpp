@@ -127,7 +127,7 @@ TEST_F(Step, AReversalIsRefusedForBothSnakes) {
         start({.twoPlayer = true});
         MemoryReplayStore store;
         g.replayStore = &store;
-        g.gameMode = 1;
+        g.settings.gameMode = 1;
         if (r.snake2) {
             g.snakes[1].dir = r.dir;
             g.snakes[1].wantDir = r.asked;
