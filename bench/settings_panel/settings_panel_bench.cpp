@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/game.h"
+#include "game/records/settings_file.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/qt_platform.h"

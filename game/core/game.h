@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "game/core/captions.h"
-#include "game/core/form.h"
+#include "game/controls/authorship_chart.h"
+#include "game/controls/captions.h"
+#include "game/controls/form.h"
+#include "game/controls/map_preview.h"
+#include "game/controls/panel_controls.h"
+#include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
+#include "game/core/game_settings.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
-#include "game/maps/authorship_chart.h"
-#include "game/maps/map_preview.h"
-#include "game/records/panel_controls.h"
-#include "game/records/settings_file.h"
-#include "game/records/settings_panel_design.h"
-#include "game/records/write_failure.h"
+#include "game/core/write_failure.h"
 
 namespace youlong {
 
@@ -41,7 +41,8 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // defines its methods, and lists the fields that file keeps. The folders group the
 // handlers by concern (core: the play itself; flow: the title's commands and what a game
 // is set up from; records: what is kept and the boxes that keep it; maps: the map
-// browser); they are one class, not layers.
+// browser). The records they work on come from below: the controls (game/controls),
+// the snakes (snake.h), the settings (game_settings.h), the fixed numbers (game_rules.h).
 class Game {
 public:
     explicit Game(Platform& platform);
@@ -294,18 +295,16 @@ public:
     // The browser's map list.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
 
-    // ==== game/maps/map_preview.cpp: the selected map's picture ====
+    // ==== game/maps/map_pictures.cpp: the selected map's picture and the authorship chart ====
     void buildPreviewGrid();  // start-up, once mapScale is known
-    MapPreview preview;       // picCont(2) and its cells Label3
-
-    // ==== game/maps/authorship_chart.cpp: the map authorship chart ====
+    MapPreview preview;       // picCont(2) and its cells Label3 (game/controls/map_preview.h)
     void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
     // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
     // for a redraw).
     void DrawMapChart();
     // The chart's map list, hidden, filled once at start-up.
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
-    MapChart p1;  // the chart's picture box and its swatches lblColor
+    MapChart p1;  // the chart's picture box and its swatches lblColor (game/controls/authorship_chart.h)
     bool chartStale = false;
 
     // ==== game/records/settings_panel.cpp: the settings panel ====

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 #include "game/core/timer.h"
 
 namespace youlong {

@@ -1,6 +1,6 @@
 // The snake step: Timer1 moves snake 1 and Timer4 snake 2 by one cell (each snake's stepTimer).
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/rounding.h"
 
 namespace youlong {
 

@@ -5,6 +5,7 @@
 
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/rounding.h"
 #include "game/records/player_name.h"
 
 namespace youlong {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 

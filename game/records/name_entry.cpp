@@ -3,6 +3,7 @@
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 

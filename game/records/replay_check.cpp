@@ -7,10 +7,11 @@
 #include <system_error>
 
 #include "game/core/game.h"
+#include "game/core/replay_files.h"
+#include "game/records/settings_file.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
-#include "game/core/replay_files.h"
 #include "mapfile/replay_file_name.h"
 
 namespace youlong {

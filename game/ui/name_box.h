@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 namespace youlong {
 

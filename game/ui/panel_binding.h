@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/scroll_bar_widget.h"
 
 namespace youlong {

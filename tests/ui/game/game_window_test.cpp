@@ -24,11 +24,11 @@
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
 #include "game/ui/panel_box.h"
-#include "game/ui/settings_panel_view.h"
-#include "mapfile/map_file.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
-#include "game/ui/system_leak_suppressions.h"
+#include "game/ui/settings_panel_view.h"
+#include "mapfile/map_file.h"
+#include "qtstart/leak_suppressions.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {

@@ -4,6 +4,7 @@
 
 #include "data/maps/shipped_maps.h"
 #include "game/records/hero_list.h"
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

@@ -1,4 +1,5 @@
 // The game start from the title: settings, free play, two players, the other commands.
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

@@ -1,5 +1,6 @@
 // The level challenge's start, captions, next-level panel and the ways through it by key and mouse.
 #include "game/records/free_play_record.h"
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

@@ -1,4 +1,5 @@
 // Custom maps and level files loaded into the playfield: obstacles, start cell, countdown, records, refusals.
+#include "game/records/settings_file.h"
 #include "mapfile/record_file.h"
 #include "tests/unit/game/flow_fixture.h"
 

@@ -1,4 +1,5 @@
 // Every road from the title back to the title leaves the pointer count and the field as they were.
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

@@ -1,6 +1,7 @@
 // Every outcome of an ended life or a met target: sounds, boxes, lives and what is stored at once.
 #include <functional>
 
+#include "game/records/settings_file.h"
 #include "mapfile/replay_file_name.h"
 #include "tests/unit/game/flow_fixture.h"
 

@@ -1,6 +1,7 @@
 // Names typed after a record or a place on a hero list: what is stored, where, and what follows.
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

@@ -2,6 +2,7 @@
 // type tree, the bars, the hero list, the records, the map choice and what OK stores.
 #include <gtest/gtest.h>
 
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 namespace youlong {
 

@@ -1,9 +1,9 @@
 // The panels' controls: the name fields' length rule and the captions as designed.
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 #include <algorithm>
 
-#include "game/records/settings_panel_design.h"
+#include "game/controls/settings_panel_design.h"
 
 namespace youlong {
 

@@ -1,5 +1,5 @@
 // The settings panel Picture1 as the form designs it: its boxes, captions, lines, texts and hero rows.
-#include "game/records/settings_panel_design.h"
+#include "game/controls/settings_panel_design.h"
 
 namespace youlong {
 

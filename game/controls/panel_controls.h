@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/captions.h"
-#include "game/core/form.h"
+#include "game/controls/captions.h"
+#include "game/controls/form.h"
 
 namespace youlong {
 
