@@ -266,7 +266,7 @@ public:
     void setHscTmpS(int value);
     void setHscTmpL(int value);
     int32_t level = 0;
-    int32_t lives = 0;
+    int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
     bool challengeMode = false;
     // The next-level panel of the challenge and its controls.
     Panel Picture3{0, 0, 4755, 3795, false};
@@ -316,7 +316,7 @@ public:
     void hscLen_Change();
     void hscLen_Scroll() { hscLen_Change(); }
     void optLen_Click(int index);
-    void cmdOK_Click();
+    void cmdOK_Click();  // stores the choices (writeGameSettings, game/records/settings_file.cpp) and starts
     void cmdCancel_Click();
     void cmdOK_MouseMove();
     void cmdCancel_MouseMove();
@@ -354,6 +354,8 @@ public:
     Focus focus = Focus::Window;
 
     // ==== game/records/end_of_life.cpp: what a met target or an ended life means ====
+    // A life ends here (the watch calls it): level 1's lives, the next level, records,
+    // hero lists, game over.
     void EndLife();
     void CheckLevelTarget();
 private:

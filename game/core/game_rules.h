@@ -18,6 +18,8 @@ inline constexpr int kDefaultLength = 5;
 
 // The challenge has ten levels; level 1 always starts at the shortest length.
 inline constexpr int kLastLevel = 10;
+// Level 1 lasts a minute and buys the run a life for every kPointsPerLife points.
+inline constexpr int kPointsPerLife = 5;
 // Added to the hero list's top level when the last level is cleared: any level above
 // kLastLevel marks a winner ("蛇王").
 inline constexpr int kWinnerBonus = kLastLevel + 1;

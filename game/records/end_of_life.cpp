@@ -90,8 +90,8 @@ void Game::EndLife() {
 
     if (challengeMode && level == 1) {
         if (settings.twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
-        if (snakes[0].score >= 5) {
-            lives = snakes[0].score / 5;
+        if (snakes[0].score >= kPointsPerLife) {
+            lives = snakes[0].score / kPointsPerLife;
             lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
             playSound("Great.wav");
             showNextLevelPanel();
