@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <optional>
 #include <string>
 
 #include "game/controls/panel_controls.h"
@@ -17,7 +18,7 @@ public:
 
 private:
     const TextArea& record_;
-    std::string shown_;
+    std::optional<std::string> shown_;  // the text laid out last; none before the first sync
 };
 
 } // namespace youlong

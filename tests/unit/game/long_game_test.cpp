@@ -14,8 +14,6 @@ using namespace youlong;
 
 namespace {
 
-constexpr int kNewGame = -1;  // an event that starts a game when the title is up
-
 struct Event {
     int64_t at;
     int key;
