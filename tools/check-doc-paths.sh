@@ -31,7 +31,7 @@ for doc in "$@"; do
     # shellcheck disable=SC2086  # the word may be a glob
     if ! compgen -G "${path%/}" >/dev/null && [[ ! -e "${path%/}" ]]; then
       # A bare file name ("step.cpp") may sit in any folder.
-      if [[ "$path" != */* ]] && { git ls-files 2>/dev/null || find . -type f; } | grep -q "/$path\$\|^$path\$"; then continue; fi
+      if [[ "$path" != */* && -n "$(find . -path ./build\* -prune -o -name "$path" -print -quit)" ]]; then continue; fi
       echo "$doc names \`$word\`, which is not in the tree"
       missing=$((missing + 1))
     fi

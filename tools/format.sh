@@ -17,15 +17,17 @@ if ! command -v "$tool" >/dev/null; then
   exit 77
 fi
 
-# The C++ files git tracks, and those not yet added (but not ignored): build folders stay out.
+# The C++ files git tracks, and those not yet added (but not ignored); in a copy of the
+# tree without its git folder (a package build), every C++ file outside the build folders.
 files=()
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [[ "$(git rev-parse --show-toplevel 2>/dev/null)" == "$(pwd -P)" ]]; then
   while IFS= read -r -d '' f; do
     [[ -f "$f" ]] && files+=("$f")
   done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 else
-  while IFS= read -r -d '' f; do files+=("$f"); done < <(
-    find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0)
+  while IFS= read -r -d '' f; do files+=("${f#./}"); done < <(
+    find . -mindepth 1 \( -name '.*' -o -name 'build*' -o -name 'obj-*' -o -name debian \) -prune -o \
+      -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
 fi
 [[ ${#files[@]} -gt 0 ]] || { echo "no C++ files found" >&2; exit 1; }
 
@@ -38,7 +40,8 @@ fi
 
 # --dry-run prints a warning for every line it would change; a file with none is formatted.
 # Any other output (a broken .clang-format, an unreadable file) fails the check as it is.
-if ! report=$(printf '%s\0' "${files[@]}" | xargs -0 -n 16 -P "$jobs" "$tool" --dry-run --style=file 2>&1); then
+# One process at a time, so that no two reports interleave (it takes a second or two).
+if ! report=$(printf '%s\0' "${files[@]}" | xargs -0 "$tool" --dry-run --style=file 2>&1); then
   echo "$report" >&2
   echo "$tool failed; the format check could not run" >&2
   exit 1
