@@ -7,6 +7,10 @@
 
 namespace youlong {
 
+// The numbering is laid out as a table, the captions of one place on a line: the
+// formatter leaves it as it is.
+// clang-format off
+
 // The game window's labels, Game::lbl.
 enum FormLabel : int {
     // The title's three commands, each as a word and its highlighted twin (index + 1).
@@ -67,5 +71,7 @@ inline constexpr std::array<PanelCaption, 3> kTypeCaptions{kCapFreePlay, kCapCus
 // The segment shapes by segmentShape (0 square, 1 round), in the settings and next-level panels.
 inline constexpr std::array<PanelCaption, 2> kShapeCaptions{kCapSquare, kCapRound};
 inline constexpr std::array<PanelCaption, 2> kNextShapeCaptions{kCapNextSquare, kCapNextRound};
+
+// clang-format on
 
 } // namespace youlong

@@ -9,12 +9,14 @@
 
 namespace youlong {
 
-// Virtual-key codes the game reacts to.
+// Virtual-key codes the game reacts to, a group of keys on a line.
+// clang-format off
 enum Key : int {
     kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
     kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
 };
+// clang-format on
 
 // The keys that steer one snake, one a direction.
 struct Steering {
