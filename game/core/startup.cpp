@@ -1,5 +1,6 @@
 // Start-up: the window takes the screen, the grid is worked out, the title is laid out.
 #include "game/core/game.h"
+#include "mapfile/replay_keeping.h"
 
 namespace youlong {
 
@@ -98,7 +99,9 @@ void Game::Form_Load() {
     level = 1;
     lives = 1;
 
-    // The temporary replay files stay open for the whole run.
+    // A record and its replay that a kill cut apart are made one again, before anything
+    // reads them; then the temporary replay files are opened for the whole run.
+    ReplayKeeping(appDir).recover();
     replayFiles.openRecording(appDir / "Movies", true);
     replayStore = &replayFiles;
 }

@@ -1,5 +1,6 @@
 // The settings panel over the title: opened with the stored settings, OK stores them and starts.
 #include "game/core/game.h"
+#include "mapfile/whole_file.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
@@ -177,15 +178,29 @@ void Game::cmdOK_Click() {
                              MessageIcon::Information);
         return;
     }
-    // Settings that cannot be stored are not played either: the panel stays open, so
-    // the player can cancel and play with the settings stored before.
-    if (!writeGameSettings(iniPath(), *this)) {
-        reportFailedWrite("设置");
+    // Settings that cannot be stored are still played: the game starts with the
+    // panel's choices, and the player is told they will not be there next time.
+    if (writeGameSettings(iniPath(), *this)) {
+        Picture1.visible = false;
+        focus = Focus::Window;
+        lbl_Click(1);
         return;
     }
+    platform_.messageBox(failedSettingsMessage(lastFileError()), "游龙无双", MessageIcon::Warning);
     Picture1.visible = false;
     focus = Focus::Window;
-    lbl_Click(1);
+    // What "开始" does, with the panel's choices in place of the stored ones; the rest
+    // (hero lists, the pair record) is read as stored.
+    const GameSettings chosen = *this;
+    readAllSettings(iniPath(), *this);
+    speedSetting = chosen.speedSetting;
+    initLength = chosen.initLength;
+    segmentShape = chosen.segmentShape;
+    gameMode = chosen.gameMode;
+    mapIndex = chosen.mapIndex;
+    mapFile = chosen.mapFile;
+    twoPlayer = chosen.twoPlayer;
+    startGame();
 }
 
 void Game::cmdCancel_Click() {
