@@ -44,7 +44,7 @@ bool Game::keepRecordReplay() {
             reportFailedWrite(kReplayWhat);
         }
     }
-    replayFailureTold_ = !staged;
+    if (!staged) replayFailureTold_ = true;
     return staged;
 }
 
@@ -56,10 +56,11 @@ void Game::storeSoloMapRecord() {
         return;
     }
     switch (ReplayKeeping(appDir).store(mapFile, {blockCount, highScore, holderName, initLength})) {
-    case KeepOutcome::Kept: break;
+    case KeepOutcome::Kept: replayFailureTold_ = false; break;
     case KeepOutcome::RecordOnly:
         hasReplay = 0;
-        reportFailedWrite(kReplayWhat);
+        if (!replayFailureTold_) reportFailedWrite(kReplayWhat);
+        replayFailureTold_ = true;
         break;
     case KeepOutcome::NotStored:
         hasReplay = 0;
