@@ -39,9 +39,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kJournal = ".keep";
-// A replay file no game can make: the direction file has at most one record per
-// 16-bit step and a few events, the food file one record per meal.
-constexpr int64_t kMaxReplayBytes = int64_t{1} << 25;
 
 // The files of one keep, for the process `pid`.
 struct KeepFiles {
@@ -150,8 +147,8 @@ void recoverEarlierNames(const fs::path& movies) {
 bool ReplayKeeping::stage(const std::string& mapFile, const KeptRecord& record) {
     const KeepFiles files(appDir_, mapFile, ownProcessId());
     const fs::path movies = appDir_ / "Movies";
-    const bool ok = copyWhole(movies / "temp.mov", files.stagedMov, kMaxReplayBytes) &&
-                    copyWhole(movies / "temp.fod", files.stagedFod, kMaxReplayBytes) &&
+    const bool ok = copyWhole(movies / "temp.mov", files.stagedMov, kMaxReplayFileBytes) &&
+                    copyWhole(movies / "temp.fod", files.stagedFod, kMaxReplayFileBytes) &&
                     writeJournal(files.journal, record);
     if (!ok) {
         const int why = lastFileError();
