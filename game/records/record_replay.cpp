@@ -29,6 +29,7 @@ bool Game::keepRecordReplay() {
     }
     // A recording that could not be written whole is not this game.
     const bool whole = replayFiles.recordingWhole();
+    const bool folderRefused = !replayFiles.recording();  // Movies never took the recording
     const int recordingError = replayFiles.recordingError();
     replayFiles.closeRecording();
     const bool staged =
@@ -38,8 +39,9 @@ bool Game::keepRecordReplay() {
     // A folder that stays unwritable is told about once, not at every record.
     if (!staged && !replayFailureTold_) {
         if (!whole) {
-            platform_.messageBox(failedWriteMessage(kReplayWhat, WriteFailure::ReplayFolder, recordingError),
-                                 "游龙无双", MessageIcon::Warning);
+            const WriteFailure why = folderRefused ? WriteFailure::ReplayFolder : WriteFailure::Refused;
+            platform_.messageBox(failedWriteMessage(kReplayWhat, why, recordingError), "游龙无双",
+                                 MessageIcon::Warning);
         } else {
             reportFailedWrite(kReplayWhat);
         }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "mapfile/file_calls.h"
+#include "tests/support/using_file_calls.h"
 
 namespace youlong {
 
@@ -70,18 +71,6 @@ private:
         errno = EIO;
         return -1;
     }
-};
-
-// Puts the calls in place for its lifetime.
-class UsingFileCalls {
-public:
-    explicit UsingFileCalls(FileCalls& calls) : previous_(useFileCalls(&calls)) {}
-    ~UsingFileCalls() { useFileCalls(previous_); }
-    UsingFileCalls(const UsingFileCalls&) = delete;
-    UsingFileCalls& operator=(const UsingFileCalls&) = delete;
-
-private:
-    FileCalls* previous_;
 };
 
 // The id of a process that has ended: part files named with it are a killed program's.
