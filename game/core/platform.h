@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 
 namespace youlong {
 

@@ -22,7 +22,7 @@ constexpr const char* kLiveFilesName =
 bool Game::keepRecordReplay() {
     if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
-    if (isLiveRecordingName(mapFile)) {
+    if (isLiveRecordingName(settings.mapFile)) {
         if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
         replayFailureTold_ = true;
         return false;
@@ -33,7 +33,7 @@ bool Game::keepRecordReplay() {
     const int recordingError = replayFiles.recordingError();
     replayFiles.closeRecording();
     const bool staged =
-        whole && ReplayKeeping(appDir).stage(mapFile, {blockCount, highScore, std::string(), initLength});
+        whole && ReplayKeeping(appDir).stage(settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
     replayFiles.openRecording(appDir / "Movies");
 
     // A folder that stays unwritable is told about once, not at every record.
@@ -57,7 +57,7 @@ void Game::storeSoloMapRecord() {
             reportFailedMapWrite("这张地图的纪录");
         return;
     }
-    switch (ReplayKeeping(appDir).store(mapFile, {blockCount, highScore, holderName, initLength})) {
+    switch (ReplayKeeping(appDir).store(settings.mapFile, {blockCount, highScore, holderName, settings.initLength})) {
     case KeepOutcome::Kept: replayFailureTold_ = false; break;
     case KeepOutcome::RecordOnly:
         hasReplay = 0;

@@ -45,7 +45,7 @@ void writeFile(const fs::path& path, const uint8_t* data, size_t size) {
 
 ReplayCheck::Cell headCell(const Game& g) {
     const double cs = g.cellSize;
-    return {static_cast<int>(std::lround(g.cmd[0].left / cs)), static_cast<int>(std::lround(g.cmd[0].top / cs))};
+    return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)), static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
 }
 
 } // namespace
@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.appDir = dir;
     g.measureScreen();
     readAllSettings(dir / "Youlong.ini", g, OpenMode::ReadOnly);
-    g.gameMode = 1;
-    g.twoPlayer = 0;
-    g.mapFile = "F.8H";
+    g.settings.gameMode = 1;
+    g.settings.twoPlayer = 0;
+    g.settings.mapFile = "F.8H";
     g.replayStore = &g.replayFiles;
     g.openReplay();
     g.startGame();
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++step;
     }
     fuzzing::check(step == check.heads.size());
-    fuzzing::check(g.tail1 >= 0 && g.score1 == check.score);
+    fuzzing::check(g.snakes[0].tail >= 0 && g.snakes[0].score == check.score);
     g.replayFiles.closePlayed();
     return 0;
 }

@@ -19,15 +19,15 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
     };
     const fs::path map = app / "Maps" / "Park.8H";
     const auto recordGame = [&](Game& g) {
-        g.lbl_Click(1);
-        g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.imgFood.top = g.cmd[0].top;
-        g.Form_KeyDown(kKeyRight, 0);
+        g.lbl_Click(kLblStartLit);
+        g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.imgFood.top = g.snakes[0].body[0].top;
+        g.Form_KeyDown(kKeyRight);
     };
     const auto crash = [](Game& g) {
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
-        g.advanceTo(g.Timer1.due());
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.snakes[0].body[0].top;
+        g.advanceTo(g.snakes[0].stepTimer.due());
         ASSERT_TRUE(g.picShow[0].visible);
     };
     const auto enterName = [](Game& g) {
@@ -42,7 +42,7 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
              crash(g);
          },
          enterName, "无法保存这张地图的纪录：磁盘已满"},
-        {"the settings panel's OK", [](Game& g) { g.lbl_Click(3); }, [](Game& g) { g.cmdOK_Click(); },
+        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); }, [](Game& g) { g.cmdOK_Click(); },
          "无法把设置保存到 Youlong.ini：磁盘已满"},
     };
     for (const Case& c : cases) {

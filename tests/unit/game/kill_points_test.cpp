@@ -74,14 +74,14 @@ protected:
         app = saved;
         FolderGame run(templateDir());
         run.g.Form_Load();
-        run.g.lbl_Click(1);
+        run.g.lbl_Click(kLblStartLit);
         FoodChaser player(run.g);
         player.eat(1);
         player.runInto(obstacle);
         ASSERT_TRUE(run.g.picShow[0].visible);
         run.g.Text1.setText("old");
         run.g.Text1_KeyPress(kKeyEnter);
-        run.g.Form_KeyDown(kKeyEsc, 0);
+        run.g.Form_KeyDown(kKeyEsc);
     }
 
     // A record game of two meals on a fresh copy of the template, as a program whose
@@ -97,7 +97,7 @@ protected:
         p.calls = &calls;
         Game g(p);
         g.Form_Load();
-        g.lbl_Click(1);
+        g.lbl_Click(kLblStartLit);
         FoodChaser player(g);
         player.eat(2);
         player.runInto(obstacle, [&] {
