@@ -1,10 +1,7 @@
 // The replay check as a command: it writes nothing anywhere, and a replay file of any size is answered at once.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +9,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tests/e2e/support/command.h"
 
 namespace youlong::e2e {
 namespace {
@@ -43,7 +42,8 @@ std::map<std::string, Entry> snapshot(const fs::path& root) {
 
 class VerifyReplayCommand : public ::testing::Test {
 protected:
-    fs::path root = fs::path(YOULONG_TEST_TMP) / "verify_replay_command";
+    fs::path root = fs::path(YOULONG_TEST_TMP) / "verify_replay_command" /
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::path app = root / "app";
     fs::path home = root / "home";
 
@@ -64,27 +64,16 @@ protected:
     std::pair<int, std::string> verify(const std::string& map) {
         const fs::path out = root / "output.txt";
         const std::string program = std::string(YOULONG_APP_DIR) + "/Youlong";
-        std::vector<std::string> args = {program, "--verify-replay", (app / "Maps" / map).string(), "--screen",
-                                         "1024x768"};
         std::vector<std::string> env = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
                                         "XDG_CACHE_HOME=" + (home / "cache").string(),
                                         "XDG_DATA_HOME=" + (home / "data").string(), "PATH=/usr/bin:/bin"};
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&files);
-        std::ifstream in(out);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const auto result = runCommand(
+            {program, "--verify-replay", (app / "Maps" / map).string(), "--screen", "1024x768"}, out, envp.data());
         fs::remove(out);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+        return result;
     }
 };
 
