@@ -15,8 +15,11 @@ BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
 APP := $(BUILD)/app
+# What playing needs: the two programs and the staged runtime folder (maps, sounds);
+# the tests and benchmarks are built by `make build` and `make test`.
+PLAY_TARGETS := Youlong YoulongEdit stage_app
 
-.PHONY: deps configure build run edit test bench fuzz install package package-test clean
+.PHONY: deps configure build play-build run edit test bench fuzz install package package-test clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -27,10 +30,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+play-build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PLAY_TARGETS)
+
+run: play-build
 	cd $(APP) && ./Youlong
 
-edit: build
+edit: play-build
 	cd $(APP) && ./YoulongEdit
 
 test: build

@@ -412,6 +412,9 @@ public:
     void cmdMovie_Click();  // the replay button
     // Opens the selected map's kept replay and arms playback for the next game start.
     void openReplay();
+    // True when the selected map's replay repeats its record game on this screen; else
+    // the player is told why it is not played.
+    bool replayPlaysTrueHere();
     // Shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
 
