@@ -241,6 +241,10 @@ public:
     // ==== game/core/game_over_banner.cpp ====
     void Timer2_Timer();  // "Game Over" slide
 
+    // ==== game/core/halt_hint.cpp: which key goes on while a round waits for one ====
+    // Empty while nothing waits for a key (play goes on, or a box or panel has the keys).
+    std::string haltHint() const;
+
     // ==== game/core/score_board.cpp ====
     void LayoutScoreBoard();
 
