@@ -27,6 +27,7 @@ void Game::measureScreen() {
 void Game::Form_Load() {
     appDir = platform_.programDir();
     soundsDir = platform_.soundsDir();
+    txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
     setUpMapLists();

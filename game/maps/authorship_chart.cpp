@@ -105,8 +105,11 @@ void Game::DrawMapChart() {
         ChartSwatch& swatch = p1.lblColor[k];
         swatch.backColour = kChartColours[k];
         swatch.visible = true;
+        // Names count as stored but show as the map browser shows a holder, so a long
+        // or damaged one stays inside the chart's box.
+        const std::string name = shownHolder(counts[k].name, kMapHolderLength);
         p1.texts.push_back({swatch.left + 1.5 * swatch.width, swatch.top,
-                            counts[k].name + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
+                            name + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
         start = end;
         p = q;
     }

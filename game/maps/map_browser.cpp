@@ -44,12 +44,12 @@ void Game::refreshMapList() {
 
 void Game::selectStoredMap() {
     int index = -1;
-    if (!mapFile.empty()) {
-        // The name decides: a map added or removed since moves the stored position.
-        index = positionOf(File1, mapFile);
-    } else if (!File1.items.empty()) {
+    // The name decides: a map added or removed since moves the stored position.
+    if (!mapFile.empty()) index = positionOf(File1, mapFile);
+    // A stored map that is gone (or none stored) falls back to the stored position, else
+    // the first entry: while there are maps, one is always selected.
+    if (index < 0 && !File1.items.empty())
         index = mapIndex >= 0 && mapIndex < static_cast<int>(File1.items.size()) ? mapIndex : 0;
-    }
     File1.listIndex = index;
     if (index < 0) {
         cmdMovie.visible = false;
