@@ -1,4 +1,6 @@
 // Start-up: the window takes the screen, the grid is worked out, the title is laid out.
+#include <algorithm>
+
 #include "game/core/game.h"
 
 namespace youlong {
@@ -47,8 +49,11 @@ void Game::Form_Load() {
     imgFood.visible = false;
     wantDir1 = 0;
 
-    // The title word's design place, a little below the top edge.
-    lbl[14].top = 1440;
+    // The title word's design place, a little below the top edge; on a small screen,
+    // where the captions are drawn smaller, it keeps a fifth of its height clear of the
+    // menu's first word (at 30 per cent) instead.
+    const double firstWordTop = (screenH - lbl[0].height) * 3 / 10;
+    lbl[14].top = std::min(1440.0, firstWordTop - 1.2 * lbl[14].height);
     lbl[7].left = screenW - 1.1 * lbl[7].width;
     lbl[7].top = screenH - 2 * lbl[7].height;
     lbl[12].left = (screenW - lbl[12].width) / 2;

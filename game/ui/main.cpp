@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     youlong::installFontSubstitutions();
     if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双")))
         return 1;
+    youlong::scaleLayoutToScreen();
     youlong::quitOnTerminationSignals();
 
     const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(

@@ -56,7 +56,7 @@ class PaintedRecord : public BoundControl {
 public:
     PaintedRecord(View* view, const Record& record) : view_(view), record_(record) {}
     void sync() override {
-        view_->move(twipsToPixels(record_.box.left), twipsToPixels(record_.box.top));
+        view_->move(placeOf(record_.box).topLeft());
         view_->setVisible(record_.box.visible);
         view_->refresh();
     }

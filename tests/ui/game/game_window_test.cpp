@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "game/core/game.h"
@@ -187,6 +188,48 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
     const QRect word = window->scene().group(Scene::kLabels)[0].rect;
     for (int x = word.left(); x <= word.right(); x += 3)
         EXPECT_NE(shot.pixel(x, word.center().y()) & 0xFFFFFFu, 0xFF00FFu);
+}
+
+// The score captions lie beneath the field's shapes, the "Game Over" banner above them.
+TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
+    moveMouse({2, 2});
+    startFreePlay();
+    const int32_t cell = game->cellSize;
+    // Every pixel of the middle of a cell, inside a round shape's outline, as the picture shows it.
+    const auto colours = [&](float left, float top) {
+        const QImage shot = picture();
+        QRect r = twipsToPixelRect(left, top, cell, cell);
+        r = r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4, -r.height() / 4);
+        std::set<QRgb> seen;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) seen.insert(shot.pixel(x, y) & 0xFFFFFFu);
+        return seen;
+    };
+    // The food on the cell under the middle of the score, lbl(8), in blue.
+    const Label& score = game->lbl[8];
+    const float left = std::floor(static_cast<float>((score.left + score.width / 2) / cell)) * static_cast<float>(cell);
+    const float top = std::floor(static_cast<float>((score.top + score.height / 2) / cell)) * static_cast<float>(cell);
+    window->dispatch([&] {
+        game->imgFood.left = left;
+        game->imgFood.top = top;
+    });
+    EXPECT_EQ(colours(left, top), std::set<QRgb>{0xFF80FFu}) << "the score shows through the food";
+
+    // The head under the banner's "G", which then shows over it.
+    window->dispatch([&] {
+        game->lbl[12].visible = true;
+        game->lbl[12].top = game->screenH / 3.0;
+    });
+    const Label& banner = game->lbl[12];
+    const float headLeft = std::floor(static_cast<float>((banner.left + banner.width / 10) / cell)) * static_cast<float>(cell);
+    const float headTop = std::floor(static_cast<float>((banner.top + banner.height / 2) / cell)) * static_cast<float>(cell);
+    window->dispatch([&] {
+        game->cmd[0].left = headLeft;
+        game->cmd[0].top = headTop;
+    });
+    const auto seen = colours(headLeft, headTop);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }))
+        << "the head hides the banner";
 }
 
 TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
