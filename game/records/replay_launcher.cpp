@@ -6,7 +6,7 @@
 
 #include "game/core/game.h"
 #include "game/core/headless_platform.h"
-#include "game/core/rounding.h"
+#include "game/controls/rounding.h"
 #include "game/records/replay_check.h"
 #include "mapfile/file_name.h"
 #include "mapfile/record_file.h"
@@ -45,12 +45,12 @@ bool Game::replayPlaysTrueHere() {
     // Played headless first, as --verify-replay plays it (milliseconds): a replay that
     // cannot repeat its record game on this screen would only wander for ever.
     HeadlessPlatform headless(screenW, screenH, appDir);
-    const ReplayCheck check = checkKeptReplay(headless, appDir, mapFile);
+    const ReplayCheck check = checkKeptReplay(headless, appDir, settings.mapFile);
     if (check.status == ReplayCheck::Match) return true;
 
     const int w = screenW / kTwipsPerPixel, h = screenH / kTwipsPerPixel;
     const std::string here = std::to_string(w) + "×" + std::to_string(h);
-    const std::optional<int> recorded = recordedScreenWidth(appDir / "Movies" / replayFileName(mapFile, "fod"));
+    const std::optional<int> recorded = recordedScreenWidth(appDir / "Movies" / replayFileName(settings.mapFile, "fod"));
     std::string text;
     if (recorded && *recorded != w) {
         text = "这段回放是在另一种屏幕尺寸上录制的（宽 " + std::to_string(*recorded) + " 像素的屏幕），\n在本屏幕（" +
@@ -66,7 +66,7 @@ bool Game::replayPlaysTrueHere() {
 
 void Game::openReplay() {
     const std::filesystem::path movies = appDir / "Movies";
-    replayStore->openPlayed(movies / replayFileName(mapFile, "mov"), movies / replayFileName(mapFile, "fod"));
+    replayStore->openPlayed(movies / replayFileName(settings.mapFile, "mov"), movies / replayFileName(settings.mapFile, "fod"));
     const MoveRecord first = replayStore->readPlayedMove(1);
     movieDir = first.direction;
     movieTick = first.tick;
@@ -82,10 +82,10 @@ void Game::openReplay() {
 void Game::cmdMovie_Click() {
     // The map selected in the list is the one played (and the one OK stores).
     const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
-    if (selected) mapFile = File1.items[static_cast<size_t>(File1.listIndex)];
+    if (selected) settings.mapFile = File1.items[static_cast<size_t>(File1.listIndex)];
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (gameMode != 1 || twoPlayer == 1 || !isPlainFileName(mapFile) || !replayStore) return;
+    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !replayStore) return;
     if (!replayPlaysTrueHere()) return;  // the panel stays open for another map
     openReplay();
     cmdOK_Click();

@@ -15,8 +15,9 @@ namespace youlong {
 namespace {
 
 const QColor kPanelGrey(224, 224, 224);  // &H00E0E0E0
-// The panel's captions by their lblC index: title, heading, bars, shape, score, credit.
-const int kCaptions[] = {26, 17, 22, 21, 20, 18, 19, 24, 16};
+// The panel's captions: title, heading, bars, shape, score, credit.
+const PanelCaption kCaptions[] = {kCapNextTitle, kCapNextHeading, kCapNextSpeed, kCapNextLength, kCapNextShape,
+                                  kCapNextSquare, kCapNextRound, kCapNextStartScore, kCapNextCredit};
 
 } // namespace
 
@@ -25,17 +26,16 @@ NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispat
     root_ = new PanelBox(window, g->Picture3, {kPanelGrey, Backdrop::Scales, true});
     QObject::connect(root_, &PanelBox::hovered, root_, runs(dispatch, [g] { g->Picture3_MouseMove(); }));
 
-    std::array<CaptionWidget*, 38> captions{};
-    for (int index : kCaptions)
-        captions[static_cast<size_t>(index)] = root_->add(new CaptionWidget(root_, g->lblC[static_cast<size_t>(index)]));
+    std::array<CaptionWidget*, kPanelCaptionCount> captions{};
+    for (PanelCaption c : kCaptions) captions[c] = root_->add(new CaptionWidget(root_, g->lblC[c]));
     auto* next = root_->add(new CaptionWidget(root_, g->Label7));
     QObject::connect(next, &CaptionWidget::clicked, next, runs(dispatch, [g] { g->Label7_Click(); }));
     QObject::connect(next, &CaptionWidget::hovered, next, runs(dispatch, [g] { g->Label7_MouseMove(); }));
 
     auto* speed = root_->add(new ScrollBarWidget(root_, g->hscTmpS));
-    bindBar(speed, dispatch, g->hscTmpS, [g] { g->hscTmpS_Change(); });
+    bindBar(speed, dispatch, [g](int v) { g->setHscTmpS(v); });
     auto* length = root_->add(new ScrollBarWidget(root_, g->hscTmpL));
-    bindBar(length, dispatch, g->hscTmpL, [g] { g->hscTmpL_Change(); });
+    bindBar(length, dispatch, [g](int v) { g->setHscTmpL(v); });
     std::array<OptionWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
         auto* option = root_->add(new OptionWidget(root_, g->optTmpShape[static_cast<size_t>(i)]));

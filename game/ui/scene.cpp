@@ -49,8 +49,8 @@ void Scene::capture(const Game& game, const Scene* previous) {
         g.clear();
     addShapes(kBlock, game.Block.elements());
     addShape(kFood, game.imgFood);
-    addShapes(kSnake2, game.cmdB.elements());
-    addShapes(kSnake1, game.cmd.elements());
+    addShapes(kSnake2, game.snakes[1].body.elements());
+    addShapes(kSnake1, game.snakes[0].body.elements());
     for (size_t i = 0; i < game.lbl.size(); ++i) {
         const Label& label = game.lbl[i];
         Item item;
@@ -95,7 +95,7 @@ void Scene::addHint(const Game& game) {
         item.text = QString::fromStdString(item.caption);
         const QFontMetrics& m = face(item.font).metrics;
         const QSize size(m.horizontalAdvance(item.text), m.height());
-        const int top = twipsToPixels(game.screenH / 3.0 + game.lbl[12].height) + size.height() / 2;
+        const int top = twipsToPixels(game.screenH / 3.0 + game.lbl[kLblGameOver].height) + size.height() / 2;
         item.rect = QRect(QPoint((twipsToPixels(game.screenW) - size.width()) / 2, top), size);
     }
     groups_[kHint].push_back(std::move(item));

@@ -14,7 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/core/form.h"
+#include "game/controls/captions.h"
+#include "game/controls/form.h"
 
 class QPainter;
 
@@ -47,7 +48,7 @@ public:
     enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
 
     // The label drawn above the field's shapes: the "Game Over" banner.
-    static bool drawnAboveTheField(size_t labelIndex) { return labelIndex == 12; }
+    static bool drawnAboveTheField(size_t labelIndex) { return labelIndex == kLblGameOver; }
 
     // Reads every shape and label of the game. Captions unchanged since previous keep
     // their text and measured size: converting and shaping text is the dearest part of a

@@ -94,7 +94,7 @@ protected:
         EXPECT_TRUE(screen.contains(panel->geometry())) << what << " lies off the screen";
     }
     void key(int code) {
-        window->dispatch([&] { game->Form_KeyDown(code, 0); });
+        window->dispatch([&] { game->Form_KeyDown(code); });
     }
 
     std::filesystem::path dir;
@@ -119,7 +119,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     s.twoPlayer = 1;
     ASSERT_TRUE(writeGameSettings(dir / "Youlong.ini", s));
     ASSERT_TRUE(writePairRecord(dir / "Youlong.ini", {"龍龍龍龍龍龍龍", "蛇蛇蛇蛇蛇蛇蛇", 999, 999, 999}));
-    window->dispatch([&] { game->lbl_Click(1); });
+    window->dispatch([&] { game->lbl_Click(kLblStartLit); });
     ASSERT_TRUE(game->inGame);
     key(kKeyRight);
     key(kKeySpace);
@@ -149,7 +149,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     QSettings("Youlong", "Youlong").setValue("HighScore/NO.1's Name", "龍龍龍龍龍龍龍");
     s.twoPlayer = 0;
     ASSERT_TRUE(writeGameSettings(dir / "Youlong.ini", s));
-    window->dispatch([&] { game->lbl_Click(1); });
+    window->dispatch([&] { game->lbl_Click(kLblStartLit); });
     ASSERT_TRUE(game->inGame);
     expectCaptionsApartAndOnScreen("one player");
     window->dispatch([&] { game->picShow[0].visible = true; game->focus = Focus::Text1; });

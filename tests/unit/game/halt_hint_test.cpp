@@ -17,14 +17,14 @@ TEST_F(HaltHint, APauseSaysWhichKeysResumeAndGoesWithTheFirstOfThem) {
         EXPECT_EQ(game.haltHint(), "") << "at the title";
         start();
         EXPECT_EQ(game.haltHint(), "") << "a round waiting for its first key is no pause";
-        game.Form_KeyDown(kKeyRight, 0);
-        game.Form_KeyDown(kKeySpace, 0);
+        game.Form_KeyDown(kKeyRight);
+        game.Form_KeyDown(kKeySpace);
         EXPECT_TRUE(says("暂停")) << game.haltHint();
         EXPECT_TRUE(says("方向键"));
         EXPECT_EQ(says("W A S D"), two == 1);
-        game.Form_KeyDown(two ? kKeyW : kKeyUp, 0);
+        game.Form_KeyDown(two ? kKeyW : kKeyUp);
         EXPECT_EQ(game.haltHint(), "") << "play went on";
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
         EXPECT_EQ(game.haltHint(), "");
     }
 }
@@ -35,14 +35,14 @@ TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
     settings(80, 5, 0, 1, "Park.8H");
     game.Form_Load();
     start();
-    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeyRight);
     crash();
-    ASSERT_TRUE(game.lbl[12].visible);
+    ASSERT_TRUE(game.lbl[kLblGameOver].visible);
     EXPECT_TRUE(says("回车键再来一局")) << game.haltHint();
     EXPECT_TRUE(says("Esc"));
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_EQ(game.haltHint(), "");
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
 
     // A life lost in the challenge with lives left: Enter for the next one.
     writeLevels();
@@ -51,12 +51,12 @@ TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
     game.lives = 3;
     start();
     ASSERT_TRUE(game.challengeMode);
-    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeyRight);
     crash();
-    ASSERT_FALSE(game.lbl[12].visible);
+    ASSERT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_TRUE(says("回车键开始下一条命")) << game.haltHint();
     EXPECT_TRUE(says("Esc"));
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_EQ(game.haltHint(), "");
 }
 
@@ -65,7 +65,7 @@ TEST_F(HaltHint, ABoxThatTakesTheKeysShowsNoHint) {
     settings(80, 5);
     game.Form_Load();
     start();
-    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeyRight);
     eat(2);
     crash();
     ASSERT_TRUE(game.picShow[0].visible);

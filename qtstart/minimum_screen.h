@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QString>
 
-#include "game/ui/screen_units.h"
-
 namespace youlong {
 
 inline constexpr int kMinimumScreenWidth = 640;
@@ -33,13 +31,6 @@ inline bool screenLargeEnough(const QString& title, const QString& what) {
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
     return false;
-}
-
-// On a screen smaller than the panels' design screen, panels and captions are drawn
-// smaller (screen_units.h): measured here once, before anything is measured or drawn.
-inline void scaleLayoutToScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        layoutScale() = layoutScaleFor(screen->geometry().width(), screen->geometry().height());
 }
 
 } // namespace youlong
