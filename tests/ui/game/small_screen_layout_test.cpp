@@ -79,8 +79,11 @@ protected:
         const auto& hint = window->scene().group(Scene::kHint);
         for (size_t a : shown) {
             EXPECT_TRUE(screen.contains(labels[a].rect)) << "lbl(" << a << ") runs off the screen";
-            for (const auto& h : hint)
-                if (h.visible) EXPECT_FALSE(h.rect.intersects(labels[a].rect)) << "the hint meets lbl(" << a << ")";
+            for (const auto& h : hint) {
+                if (h.visible) {
+                    EXPECT_FALSE(h.rect.intersects(labels[a].rect)) << "the hint meets lbl(" << a << ")";
+                }
+            }
             for (size_t b : shown) {
                 if (b <= a || std::find(together.begin(), together.end(), std::make_pair(a, b)) != together.end())
                     continue;
