@@ -33,11 +33,11 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
             if (first < 0) first = x;
             last = x;
         } else if (first >= 0 && x - last > 12) {  // a gap wider than between two digits
-            runs.push_back({first, last});
+            runs.emplace_back(first, last);
             first = -1;
         }
     }
-    if (first >= 0) runs.push_back({first, last});
+    if (first >= 0) runs.emplace_back(first, last);
     return runs;
 }
 

@@ -70,7 +70,7 @@ protected:
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        const auto result = runCommand(
+        auto result = runCommand(
             {program, "--verify-replay", (app / "Maps" / map).string(), "--screen", "1024x768"}, out, envp.data());
         fs::remove(out);
         return result;

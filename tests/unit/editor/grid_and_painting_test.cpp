@@ -161,7 +161,7 @@ TEST_F(EditorTest, HelpAndExit) {
     // Where the maps are kept and how to share one, not an address to write to.
     EXPECT_NE(text.find("\r\n\r\n地图存放在: " + (appDir / "Maps").string() + "\r\n\r\n"), std::string::npos);
     EXPECT_NE(text.find("把其中的 .8H 文件复制给朋友"), std::string::npos);
-    EXPECT_EQ(text.find("@"), std::string::npos);
+    EXPECT_EQ(text.find('@'), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 2), ":)");  // nothing after the last line
 
     editor.cmdExit_Click();
