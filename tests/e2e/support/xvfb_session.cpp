@@ -216,6 +216,10 @@ std::optional<int> Program::waitForExit(milliseconds timeout) {
     return WEXITSTATUS(*status_);
 }
 
+void Program::terminate() {
+    if (running()) ::kill(pid_, SIGTERM);
+}
+
 void Program::kill() {
     if (running()) {
         ::kill(pid_, SIGTERM);
