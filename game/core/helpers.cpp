@@ -1,14 +1,15 @@
 // The small helpers every part of the model uses: its files, its sounds, its messages, the score labels.
 #include "game/core/game.h"
 #include "mapfile/file_name.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
 std::filesystem::path Game::iniPath() const { return appDir / "Youlong.ini"; }
 
 std::filesystem::path Game::mapPath() const {
-    if (!isPlainFileName(mapFile)) return {};
-    return appDir / "Maps" / mapFile;
+    if (!isPlainFileName(settings.mapFile)) return {};
+    return appDir / "Maps" / settings.mapFile;
 }
 
 void Game::playSound(const char* name) {
@@ -20,7 +21,7 @@ void Game::reportFailedWrite(const std::string& what, WriteFailure why) {
         if (mapChangeReported_) return;
         mapChangeReported_ = true;
     }
-    platform_.messageBox(failedWriteMessage(what, why), "游龙无双", MessageIcon::Warning);
+    platform_.messageBox(failedWriteMessage(what, why, lastFileError()), "游龙无双", MessageIcon::Warning);
 }
 
 void Game::reportFailedMapWrite(const std::string& what) {
@@ -34,13 +35,13 @@ void Game::reportNoMap(const std::string& what) {
 
 // Snake 1's score stands on both boards, the one-player (11) and the pair's (22); the
 // board not in use is hidden, and its caption is set again before it shows.
-void Game::showScore(const Snake& s) {
+void Game::showScore(const SnakeState& s, const SnakeTraits& t) {
     const std::string text = format000(s.score);
-    if (s.traits.solo) {
-        setCaption(11, text);
-        setCaption(22, text);
+    if (t.solo) {
+        setCaption(kLblScore, text);
+        setCaption(kLblPairScore1, text);
     } else {
-        setCaption(23, text);
+        setCaption(kLblPairScore2, text);
     }
 }
 

@@ -106,12 +106,14 @@ void GameWindow::buildShownPanels() {
     auto nameBox = [this](const Panel& panel, std::vector<int> labels, std::vector<NameBox::Field> fields) {
         auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
         connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
+        // Typing changes only the box's text: nothing to schedule or draw but the box.
+        connect(box, &NameBox::typed, this, [this](Focus field, const std::string& text) { game_.Text_Change(field, text); });
         return box;
     };
     if (!soloBox_ && game_.picShow[0].visible)
-        soloBox_ = nameBox(game_.picShow[0], {28, 29, 6}, {{&game_.Text1, Focus::Text1}});
+        soloBox_ = nameBox(game_.picShow[0], {kCapSoloTitle, kCapSoloPrompt, kCapSoloCredit}, {{&game_.Text1, Focus::Text1}});
     if (!pairBox_ && game_.picShow[2].visible)
-        pairBox_ = nameBox(game_.picShow[2], {33, 32, 34, 31}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
+        pairBox_ = nameBox(game_.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
     if (!settingsPanel_ && game_.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
     if (!nextLevelPanel_ && game_.Picture3.visible)
@@ -155,6 +157,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
+        if (settingsPanel_ && settingsPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
         const int code = virtualKeyCode(event->key());
         if (code != 0)
             dispatch([&] { game_.Picture1_KeyDown(code); });
@@ -167,6 +173,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     // The next-level panel holds the keyboard without a focus widget of its own: its
     // key handler takes the character of the key.
     if (game_.focus == Focus::Picture3) {
+        if (nextLevelPanel_ && nextLevelPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
         if (ascii != 0)
@@ -178,7 +188,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    dispatch([&] { game_.Form_KeyDown(code, shiftState(event->modifiers())); });
+    dispatch([&] { game_.Form_KeyDown(code); });
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {

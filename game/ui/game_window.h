@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/scene.h"
 
 namespace youlong {
@@ -61,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab belongs to the panels' own keyboard order (keyPressEvent), not Qt's focus chain.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     // True while one of the panels' controls has the keyboard focus.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/bound_control.h"
 
 namespace youlong {

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 namespace youlong {
 
@@ -12,7 +13,7 @@ namespace youlong {
 std::array<Panel, 7> designSettingsBoxes();
 
 // Adds the settings panel's captions to the panels' caption array.
-void addSettingsPanelCaptions(std::array<PanelLabel, 38>& captions);
+void addSettingsPanelCaptions(std::array<PanelLabel, kPanelCaptionCount>& captions);
 
 // The tree Line1(0) .. Line1(6) in picCont(1), all black and 1 pixel wide.
 std::array<Line, 7> designTypeTree();
@@ -24,5 +25,8 @@ std::array<PanelLabel, 5> designHeroNames();   // lblName
 
 // txt(0), the challenge rules in picCont(5), and txt(1), the free-play guide in picCont(4).
 std::array<TextArea, 2> designPanelTexts();
+// The free-play guide, ending with where the player's maps are kept (the runtime
+// folder in use) and how to share one.
+std::string freePlayGuide(const std::string& mapsFolder);
 
 } // namespace youlong
