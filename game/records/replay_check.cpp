@@ -99,7 +99,8 @@ ReplayCheck::Cell headCell(const Game& g) {
 
 } // namespace
 
-ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads) {
+ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads,
+                            ReplayViewer* viewer) {
     ReplayCheck check;
     const fs::path mapPath = appDir / "Maps" / mapFile;
     if (!isPlainFileName(mapFile) || !isRegularFile(mapPath)) {
@@ -138,6 +139,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     g.replayStore = &replay;
     g.openReplay();
     g.startGame();
+    if (viewer) viewer->shown(g);
 
     int lastTick = 0;
     int quietSteps = 0;  // steps with no turn left to come and no meal
@@ -150,6 +152,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         if (g.tickCount == lastTick) continue;
         lastTick = g.tickCount;
         if (traceHeads) check.heads.push_back(headCell(g));
+        if (viewer) viewer->shown(g);
         // With no record left and no meal, a straight run that has gone round the field
         // twice repeats itself for ever (a replay's countdown never runs out by itself).
         quietSteps = g.movieTick == 0 && g.score1 == lastScore ? quietSteps + 1 : 0;
@@ -158,6 +161,11 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     }
 
     check.ended = g.crashed && !g.roundLive;
+    // The banner slides down on its own timer and stops in place.
+    while (viewer && check.ended && g.Timer2.running()) {
+        g.advanceTo(g.Timer2.due());
+        viewer->shown(g);
+    }
     check.score = g.score1;
     check.endStep = g.tickCount;
     check.status = check.ended && check.score == check.recordScore ? ReplayCheck::Match : ReplayCheck::Mismatch;

@@ -68,7 +68,9 @@ void QtPlatform::sleep(int ms) {
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-TextExtent QtPlatform::textExtent(const std::string& caption, const Font& font) {
+TextExtent QtPlatform::textExtent(const std::string& caption, const Font& font) { return qtTextExtent(caption, font); }
+
+TextExtent qtTextExtent(const std::string& caption, const Font& font) {
     const QFontMetrics metrics(toQFont(font));
     return TextExtent{pixelsToTwips(metrics.horizontalAdvance(q(caption))), pixelsToTwips(metrics.height())};
 }

@@ -13,6 +13,9 @@
 
 namespace youlong {
 
+// A caption's extent in a record's font, in twips, as Qt lays the text out.
+TextExtent qtTextExtent(const std::string& caption, const Font& font);
+
 class QtPlatform : public Platform {
 public:
     // appDir is the runtime folder, soundsDir where the shipped sounds are.
