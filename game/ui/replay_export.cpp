@@ -237,23 +237,27 @@ std::optional<QSize> chooseScreen(const ReplayExportRequest& r, std::string& pro
         const ReplayCheck check = checkOn(*r.screen, r);
         if (check.status == ReplayCheck::Match) return r.screen;
         problem = check.status == ReplayCheck::NoReplay
-                      ? describe(check)
+                      ? check.problem + " (screen " + sizeText(*r.screen) + ")"
                       : "the replay does not repeat its record game on a " + sizeText(*r.screen) + " screen (" +
                             describe(check) + ")";
         return std::nullopt;
     }
-    // A problem every size gives lies in the files, not in the screen.
-    std::optional<std::string> common;
+    // A problem every size gives lies in the files, not in the screen; a screen whose
+    // grid the replay fits, but where it ends elsewhere, is the one to tell of.
+    std::optional<std::string> common, departs;
     for (const QSize& screen : usualScreens()) {
         const ReplayCheck check = checkOn(screen, r);
         if (check.status == ReplayCheck::Match) return screen;
-        const std::string why = check.status == ReplayCheck::NoReplay ? describe(check) : "";
+        if (check.status == ReplayCheck::Mismatch && !departs)
+            departs = "the replay does not repeat its record game on a " + sizeText(screen) + " screen (" +
+                      describe(check) + ")";
+        const std::string why = check.status == ReplayCheck::NoReplay ? check.problem : "";
         if (!common) common = why;
         else if (*common != why) common = "";
     }
-    problem = common && !common->empty()
-                  ? *common
-                  : "the replay repeats its record game on none of the usual screen sizes: give --screen WIDTHxHEIGHT";
+    if (departs) problem = *departs;
+    else if (common && !common->empty()) problem = *common;
+    else problem = "the replay fits none of the usual screen sizes: give --screen WIDTHxHEIGHT";
     return std::nullopt;
 }
 
