@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 #include "game/ui/colour.h"
 
 namespace youlong {

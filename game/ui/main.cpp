@@ -7,12 +7,12 @@
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
-#include "game/ui/minimum_screen.h"
 #include "game/ui/qt_platform.h"
-#include "game/ui/system_leak_suppressions.h"
 #include "game/ui/termination_signals.h"
 #include "game/ui/verify_replay.h"
-#include "mapfile/runtime_folder.h"
+#include "qtstart/leak_suppressions.h"
+#include "qtstart/minimum_screen.h"
+#include "qtstart/runtime_folder_box.h"
 
 int main(int argc, char** argv) {
     if (youlong::wantsVerifyReplay(argc, argv)) return youlong::verifyReplay(argc, argv);
@@ -27,13 +27,9 @@ int main(int argc, char** argv) {
         return 1;
     youlong::quitOnTerminationSignals();
 
-    const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(
-        QCoreApplication::applicationDirPath().toStdString(), YOULONG_INSTALLED_DATA));
-    if (!folder.error.empty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("游龙无双"), QString::fromStdString(folder.error));
-        return 1;
-    }
-    youlong::QtPlatform platform(folder.appDir, folder.soundsDir);
+    const auto folder = youlong::openRuntimeFolder(QStringLiteral("游龙无双"), YOULONG_INSTALLED_DATA);
+    if (!folder) return 1;
+    youlong::QtPlatform platform(folder->appDir, folder->soundsDir);
     youlong::Game game(platform);
     youlong::GameClock clock(game);
     youlong::GameWindow window(game, platform, clock);

@@ -233,7 +233,7 @@ WindowPicture windowAtTheEnd(const fs::path& folder) {
     window.dispatch([&] { game.cmdMovie_Click(); });
     EXPECT_TRUE(game.replaying);
     // The model's clock by hand: the banner has settled once its timer stops.
-    while (!(game.crashed && !game.Timer2.running()) && game.now() < 3'600'000) game.advanceTo(game.now() + 50);
+    while (!(game.crashed && !game.bannerTimer.running()) && game.now() < 3'600'000) game.advanceTo(game.now() + 50);
     window.refresh();
     return {window.grab().toImage(), window.scene()};
 }
