@@ -121,6 +121,9 @@ public:
     void Form_Load();
     // The screen's size, the grid from it, and the shapes made one cell large.
     void measureScreen();
+    // The form's labels in their places on the measured screen: the title, the
+    // "Game Over" banner, the lives, the countdown and the pair's score board.
+    void layOutLabels();
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;

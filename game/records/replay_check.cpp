@@ -129,6 +129,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     Game g(platform);
     g.appDir = appDir;
     g.measureScreen();
+    g.layOutLabels();  // where the replay's captions would show
     check.problem = recordingProblem(g, replay);
     if (!check.problem.empty()) return check;
 

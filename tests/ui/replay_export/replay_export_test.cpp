@@ -216,6 +216,10 @@ TEST_F(ReplayExportTest, TheFramesDrawnInTurnGiveTheLastMomentPaintedAfresh) {
     }
 }
 
+int distance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
 // What the game window shows when the same replay has run to its end, watched with
 // the replay button: its picture and the scene it drew it from.
 struct WindowPicture {
@@ -241,8 +245,8 @@ WindowPicture windowAtTheEnd(const fs::path& folder) {
 // The last frame at full scale against the game window's own picture: every shape and
 // caption the window shows is in the GIF at the same place in the same colour. The
 // window paints over a picture of the desktop, so only the pixels of its shapes' and
-// captions' own colours are compared: inside every shape, and every pixel of a
-// caption's colour in its caption.
+// captions' own colours are compared: the fill inside every shape, and every pixel of
+// a caption's colour in its caption.
 TEST_F(ReplayExportTest, TheLastFrameShowsWhatTheGameWindowShowsAtTheEnd) {
     for (const RecordedGame& game : recordedGames()) {
         SCOPED_TRACE(game.name);
@@ -259,16 +263,22 @@ TEST_F(ReplayExportTest, TheLastFrameShowsWhatTheGameWindowShowsAtTheEnd) {
                 const QRect r = item.rect & QRect(QPoint(0, 0), gif.size());
                 if (!item.visible || r.isEmpty()) continue;
                 const QRgb own = toQColor(item.colour).rgb();
+                // Inside a shape, clear of its rounded corners and smoothed edges.
+                const int inset = std::min(r.width(), r.height()) / 5 + 2;
+                const QRect inner = r.adjusted(inset, inset, -inset, -inset);
                 int inWindow = 0, inGif = 0, apart = 0;
                 for (int y = r.top(); y <= r.bottom(); ++y)
                     for (int x = r.left(); x <= r.right(); ++x) {
                         const QRgb w = window.shot.pixel(x, y), p = gif.pixel(x, y);
                         if (item.kind == Scene::Item::Kind::Text) {
+                            // A smoothed edge may take the caption's own colour in the
+                            // GIF's palette, but nothing far from it may.
                             inWindow += w == own;
                             inGif += p == own;
-                            apart += (w == own) != (p == own);
-                        } else if (r.adjusted(3, 3, -3, -3).contains(x, y) && item.kind == Scene::Item::Kind::RoundedRectangle) {
-                            apart += w != p;
+                            apart += (w == own && p != own) || (p == own && distance(w, own) > 128);
+                        } else if (inner.contains(x, y) && w == own) {
+                            ++inWindow;  // the shape's fill, where no caption lies over it
+                            apart += p != own;
                         }
                     }
                 if (item.kind == Scene::Item::Kind::Text) {
@@ -277,12 +287,12 @@ TEST_F(ReplayExportTest, TheLastFrameShowsWhatTheGameWindowShowsAtTheEnd) {
                     EXPECT_LE(apart, inWindow / 10) << "caption " << item.caption << ": " << inWindow
                                                    << " pixels of its colour in the window, " << inGif << " in the GIF";
                 } else {
-                    ++shapes;
+                    shapes += inWindow > 0;
                     EXPECT_EQ(apart, 0) << "shape at " << r.x() << "," << r.y();
                 }
             }
         }
-        EXPECT_GT(shapes, 5) << "the snake and the food";
+        EXPECT_GT(shapes, 5) << "the snake and the food, clear of the captions";
         EXPECT_GE(captions, 4) << "the score board and the banner";
     }
 }
