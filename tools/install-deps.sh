@@ -10,7 +10,7 @@ packages=(
   libgl-dev libx11-dev libxtst-dev libxss-dev libgif-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils xdg-user-dirs
   librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;

@@ -401,6 +401,14 @@ public:
     // Shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
 
+    // ==== game/records/replay_picture.cpp: the replay kept as a picture ====
+    void cmdExport_Click();  // writes the selected map's kept replay as an animated picture
+    void cmdExport_MouseMove();
+    // The replay button and the picture button beside it show and hide together.
+    void showReplayButtons(bool shown);
+    // Above the replay button, at its right end.
+    CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
+
 private:
     Platform& platform_;
 };

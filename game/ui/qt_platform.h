@@ -51,6 +51,7 @@ public:
     std::filesystem::path programDir() override { return appDir_; }
     std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
+    ReplayPicture writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) override;
 
 private:
     std::filesystem::path appDir_;

@@ -337,6 +337,7 @@ ReplayExport exportReplay(const ReplayExportRequest& request) {
     ScratchFile scratch(request.target);
     if (!scratch.opened()) {
         result.problem = "cannot write beside " + request.target.string() + ": " + scratch.error();
+        result.pictureAtFault = true;
         return result;
     }
 
@@ -352,10 +353,12 @@ ReplayExport exportReplay(const ReplayExportRequest& request) {
     }
     if (!frames.finish() || !writer.finish()) {
         result.problem = writer.error();
+        result.pictureAtFault = true;
         return result;
     }
     if (!scratch.commit(writer.bytes(), request.target)) {
         result.problem = "cannot write " + request.target.string() + ": " + scratch.error();
+        result.pictureAtFault = true;
         return result;
     }
     result.written = true;

@@ -26,6 +26,7 @@ struct ReplayExportRequest {
 struct ReplayExport {
     bool written = false;
     std::string problem;  // why nothing was written
+    bool pictureAtFault = false;  // the replay played true, but the picture could not be written
     QSize screen;         // the screen the replay was played on
     QSize picture;        // the GIF's size in pixels
     int frames = 0;

@@ -6,6 +6,9 @@
 #include <gif_lib.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -295,6 +298,56 @@ TEST_F(ReplayExportTest, TheLastFrameShowsWhatTheGameWindowShowsAtTheEnd) {
         EXPECT_GT(shapes, 5) << "the snake and the food, clear of the captions";
         EXPECT_GE(captions, 4) << "the score board and the banner";
     }
+}
+
+// The settings panel's picture button, as a player presses it: the replay goes into the
+// pictures folder the desktop names (`xdg-user-dir PICTURES`), under a name that takes
+// no earlier picture's place, and into the home folder where that folder is gone.
+TEST_F(ReplayExportTest, ThePictureButtonWritesIntoThePicturesFolderTheDesktopNames) {
+    RecordedGame corner;
+    for (const RecordedGame& g : recordedGames())
+        if (g.name == "Corner") corner = g;
+    const fs::path folder = kTmp / "button";
+    makeProgramFolder(corner, folder);
+    const fs::path home = kTmp / "home", pictures = home / "Bilder";
+    fs::remove_all(home);
+    fs::create_directories(pictures);
+    qputenv("HOME", QByteArray(home.c_str()));
+    fs::create_directories(kTmp / "config");
+    std::ofstream(kTmp / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+
+    QtPlatform platform(folder, folder / "Sounds");
+    Game game(platform);
+    GameClock clock(game);
+    GameWindow window(game, platform, clock);
+    window.open();
+    window.dispatch([&] { game.OpenSettingsPanel(); });
+    ASSERT_TRUE(game.cmdExport.visible) << "no picture button for a map with a kept replay";
+    const QPoint place(twipsToPixels(game.Picture1.left + game.cmdExport.left + game.cmdExport.width / 2),
+                       twipsToPixels(game.Picture1.top + game.cmdExport.top + game.cmdExport.height / 2));
+    auto press = [&] {
+        QWidget* button = window.childAt(place);
+        ASSERT_NE(button, nullptr);
+        std::string said;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text().toStdString();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        EXPECT_NE(said.find("经典回放已存为动图"), std::string::npos) << said;
+    };
+
+    press();
+    press();
+    EXPECT_TRUE(decode(pictures / "Corner.gif").read);
+    EXPECT_TRUE(decode(pictures / "Corner-2.gif").read) << "the second picture took the first one's place";
+    EXPECT_EQ(decode(pictures / "Corner.gif").size, QSize(kDefaultWidth, kDefaultWidth * 3 / 4));
+
+    fs::remove_all(pictures);
+    press();
+    EXPECT_TRUE(decode(home / "Corner.gif").read) << "not in the home folder";
 }
 
 } // namespace
