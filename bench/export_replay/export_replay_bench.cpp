@@ -3,14 +3,22 @@
 
 #include <QGuiApplication>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <filesystem>
+#include <string>
 
 #include "bench/long_record_game.h"
 #include "game/ui/font_map.h"
 #include "game/ui/replay_export.h"
 
+extern char** environ;
+
 using namespace youlong;
 using namespace youlong::bench;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -49,5 +57,31 @@ void BM_ExportReplay(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(result.bytes) / 1e6;
 }
 BENCHMARK(BM_ExportReplay)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole command as a player runs it, program start included:
+// Youlong --export-replay Maps/Long.8H Long.gif.
+void BM_ExportReplayCommand(benchmark::State& state) {
+    const fs::path& app = longRecordGame();
+    const std::string program = (fs::path(YOULONG_APP_DIR) / "Youlong").string();
+    const std::string map = (app / "Maps" / "Long.8H").string(), out = (app / "Command.gif").string();
+    for (auto _ : state) {
+        const char* argv[] = {program.c_str(), "--export-replay", map.c_str(), out.c_str(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, const_cast<char**>(argv), environ) == 0)
+            waitpid(pid, &status, 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("Youlong --export-replay wrote no picture");
+            break;
+        }
+    }
+    std::error_code ec;
+    state.counters["MB"] = static_cast<double>(fs::file_size(out, ec)) / 1e6;
+}
+BENCHMARK(BM_ExportReplayCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
