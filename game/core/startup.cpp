@@ -1,5 +1,8 @@
 // Start-up: the window takes the screen, the grid is worked out, the title is laid out.
+#include <algorithm>
+
 #include "game/core/game.h"
+#include "mapfile/replay_keeping.h"
 
 namespace youlong {
 
@@ -25,8 +28,11 @@ void Game::measureScreen() {
 }
 
 void Game::layOutLabels() {
-    // The title word's design place, a little below the top edge.
-    lbl[kLblTitleYoulong].top = 1440;
+    // The title word's design place, a little below the top edge; on a small screen,
+    // where the captions are drawn smaller, it keeps a fifth of its height clear of the
+    // menu's first word (at 30 per cent) instead.
+    const double firstWordTop = (screenH - lbl[kLblStart].height) * 3 / 10;
+    lbl[kLblTitleYoulong].top = std::min(1440.0, firstWordTop - 1.2 * lbl[kLblTitleYoulong].height);
     lbl[kLblCredit].left = screenW - 1.1 * lbl[kLblCredit].width;
     lbl[kLblCredit].top = screenH - 2 * lbl[kLblCredit].height;
     lbl[kLblGameOver].left = (screenW - lbl[kLblGameOver].width) / 2;
@@ -65,6 +71,7 @@ void Game::layOutLabels() {
 void Game::Form_Load() {
     appDir = platform_.programDir();
     soundsDir = platform_.soundsDir();
+    txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
     setUpMapLists();
@@ -104,7 +111,9 @@ void Game::Form_Load() {
     level = 1;
     lives = 1;
 
-    // The temporary replay files stay open for the whole run.
+    // A record and its replay that a kill cut apart are made one again, before anything
+    // reads them; then the temporary replay files are opened for the whole run.
+    ReplayKeeping(appDir).recover();
     replayFiles.openRecording(appDir / "Movies", true);
     replayStore = &replayFiles;
 }

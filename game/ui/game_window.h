@@ -61,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab belongs to the panels' own keyboard order (keyPressEvent), not Qt's focus chain.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     // True while one of the panels' controls has the keyboard focus.

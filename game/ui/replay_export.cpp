@@ -341,6 +341,13 @@ ReplayExport exportReplay(const ReplayExportRequest& request) {
         return result;
     }
 
+    // Captions are measured and drawn as the game does on that screen (smaller on a
+    // small one); the program's own scale is given back after.
+    struct LayoutScaleFor {
+        double before = layoutScale();
+        explicit LayoutScaleFor(QSize s) { layoutScale() = layoutScaleFor(s.width(), s.height()); }
+        ~LayoutScaleFor() { layoutScale() = before; }
+    } captionScale(*screen);
     FramePalette palette(noDesktopColour(), QGuiApplication::palette().color(QPalette::ButtonText));
     GifWriter writer(result.picture.width(), result.picture.height(), palette.colours());
     GifFrames frames(*screen, result.picture, writer, palette);

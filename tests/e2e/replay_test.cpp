@@ -1,10 +1,6 @@
 // A record set on a custom map as a player would, kept as the map's replay, and proven by playing it back.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <QImage>
 #include <chrono>
 #include <filesystem>
@@ -14,9 +10,9 @@
 
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
+#include "tests/e2e/support/command.h"
 #include "tests/e2e/support/game_session.h"
 
-extern char** environ;
 
 namespace youlong::e2e {
 namespace {
@@ -58,20 +54,7 @@ bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
 
 // Runs a program to its end and gives its exit status and what it printed.
 std::pair<int, std::string> run(const std::vector<std::string>& args) {
-    const fs::path out = fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt";
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&files);
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+    return runCommand(args, fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt");
 }
 
 class ReplayTest : public ::testing::Test, protected GameSession {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/records/replay_check.h"
+#include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
 #include "mapfile/replay_file_name.h"
 #include "tests/support/food_chaser.h"
@@ -43,10 +44,14 @@ protected:
         start();
     }
 
-    // The replay watched as the player does: name typed, back to the title, the button.
-    PlayedGame watchWithTheButton() {
+    void storeName() {
         type(game.Text1, "abc");
         game.Text1_KeyPress(kKeyEnter);
+    }
+
+    // The replay watched as the player does: name typed, back to the title, the button.
+    PlayedGame watchWithTheButton() {
+        if (game.picShow[0].visible) storeName();
         press(kKeyEsc);
         game.OpenSettingsPanel();
         EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
@@ -60,6 +65,13 @@ protected:
         }
         watcher.finish();
         return watcher.played;
+    }
+
+    void selectMap(const std::string& name) {
+        game.refreshMapList();
+        game.File1.listIndex = static_cast<int>(
+            std::find(game.File1.items.begin(), game.File1.items.end(), name) - game.File1.items.begin());
+        game.File1_Click();
     }
 
     std::filesystem::path movies() const { return app / "Movies"; }
@@ -83,6 +95,9 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     startOnPark();
     playRecordGame(4);
     ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov")) << "kept before the record is stored";
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
+    storeName();
 
     // The kept pair is this game alone: the first turn after 40 ticks of waiting, no
     // direction record after the last turn's, no food record after the last food's.
@@ -162,40 +177,40 @@ protected:
     }
 };
 
-TEST_F(KeepingFails, AHalfDoneReplacementPutsTheOldPairBackAndTheRecordSaysNoReplay) {
+TEST_F(KeepingFails, APairThatCannotTakeItsNamesLeavesTheRecordWithoutAReplay) {
     writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
     settings(80, 9, 0, 1, "Park.8H");
     keepOldPair();
-    // The old food file cannot step aside, after the old direction file already has.
-    std::filesystem::create_directories(movies() / "Park.fod.old" / "in the way");
+    // A folder where the new food file must go: found only once the record is stored.
+    std::filesystem::remove(movies() / "Park.fod");
+    std::filesystem::create_directories(movies() / "Park.fod" / "in the way");
     game.Form_Load();
     setRecord();
-
-    EXPECT_EQ(text("Park.mov"), "old moves");
-    EXPECT_EQ(text("Park.fod"), "old food");
-    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.part"));
-    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.old"));
+    EXPECT_TRUE(platform.messages.empty());
     const auto map = app / "Maps" / "Park.8H";
     EXPECT_EQ(recordBytes(map, 1 + 7, 4), (std::vector<unsigned char>{7, 0, 0, 0}));  // the old length
     EXPECT_EQ(recordBytes(map, 1 + 6, 2), (std::vector<unsigned char>{1, 0}));        // the old flag, for now
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find("回放"), std::string::npos);
 
-    // The new record is stored; the old game no longer belongs to it.
+    // The new record is stored; no replay belongs to it, and the player hears why.
     typeName();
     EXPECT_EQ(readMap(map).holderName, "new");
     EXPECT_EQ(readMap(map).highScore, game.highScore);
     EXPECT_EQ(readMap(map).hasReplay, 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("无法保存这局的回放"), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find("不是一个普通文件"), std::string::npos) << platform.messages[0].text;
     EXPECT_TRUE(game.replayFiles.recording());
+    for (const auto& entry : std::filesystem::directory_iterator(movies()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
 
-    // Still unwritable at the next record: kept the same way, told only once.
+    // Still in the way at the next record: stored the same way, told only once.
     setRecord();
+    typeName();
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(readMap(map).hasReplay, 0);
 
     // Once the folder lets it, the pair is kept and the flag says so again.
-    std::filesystem::remove_all(movies() / "Park.fod.old");
-    typeName();
+    std::filesystem::remove_all(movies() / "Park.fod");
     setRecord();
     typeName();
     EXPECT_EQ(bytes("Park.mov").size() % 128, 4u);
@@ -240,32 +255,26 @@ TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
 
 // ---- the replay button ----
 
-TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandingSnake) {
-    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
+    startOnPark();
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    type(game.Text1, "abc");
+    game.Text1_KeyPress(kKeyEnter);
+    press(kKeyEsc);
     writeMapFile(app / "Maps" / "Other.8H", 0, 3);
     settings(80, 5, 0, 1, "Other.8H");
-    game.Form_Load();
     game.OpenSettingsPanel();
-    game.refreshMapList();
-    game.File1.listIndex = static_cast<int>(
-        std::find(game.File1.items.begin(), game.File1.items.end(), "Park.8H") - game.File1.items.begin());
-    game.File1_Click();
+    selectMap("Park.8H");
     game.cmdMovie_Click();
-    // The selected map's files; missing ones are created empty and read as zero records.
-    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
-    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
     EXPECT_EQ(game.settings.mapFile, "Park.8H");
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.replaying && game.roundLive);
-    const float left = game.snakes[0].body[0].left, top = game.snakes[0].body[0].top;
-    game.advanceTo(game.now() + 60'000);
-    EXPECT_EQ(game.snakes[0].body[0].left, left);
-    EXPECT_EQ(game.snakes[0].body[0].top, top);
-    EXPECT_EQ(game.imgFood.left, 0.0f);  // a food record of zeros: the top-left cell
-    EXPECT_FALSE(game.crashed);
 
-    // The steering keys do nothing; Enter ends the replay with a live, recorded round.
+    // The record game waited 40 steps before its first turn; a steering key does
+    // nothing in the replay. Enter ends it with a live, recorded round.
     press(kKeyLeft);
     EXPECT_EQ(game.snakes[0].dir, 0);
     press(kKeyEnter);
@@ -275,15 +284,85 @@ TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandi
     EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
 }
 
-TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing) {
-    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
-    settings(80, 5, 0, 1, "Park.8H");
-    game.Form_Load();
+// A replay that cannot repeat its record game on this screen would wander for ever: it is
+// checked first, not played, and the player is told why; the panel stays open, and a
+// replay that fits still plays.
+TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
+    startOnPark();  // 1024 x 768
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    type(game.Text1, "abc");
+    game.Text1_KeyPress(kKeyEnter);
+    press(kKeyEsc);
+    const auto kept = bytes("Park.mov");
+
+    struct Case {
+        const char* what;
+        int w, h;                  // pixels
+        bool removeFiles;
+        const char* told;          // what the message says
+    };
+    const Case cases[] = {
+        {"a wider screen", 1920, 1080, false, "宽 1024 像素的屏幕"},
+        {"a smaller screen", 800, 600, false, "宽 1024 像素的屏幕"},
+        {"the replay files gone", 1024, 768, true, "回放文件已损坏"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto mov = movies() / "Park.mov", fod = movies() / "Park.fod";
+        const auto keptFod = bytes("Park.fod");
+        if (c.removeFiles) {
+            std::filesystem::rename(mov, app / "Park.mov.aside");
+            std::filesystem::rename(fod, app / "Park.fod.aside");
+        }
+        platform.screenW = c.w * 15;
+        platform.screenH = c.h * 15;
+        platform.messages.clear();
+        Game here(platform);
+        here.Form_Load();
+        here.OpenSettingsPanel();
+        ASSERT_TRUE(here.cmdMovie.visible);
+        here.cmdMovie_Click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].text.find(c.told), std::string::npos) << platform.messages[0].text;
+        EXPECT_NE(platform.messages[0].text.find(std::to_string(c.w) + "×" + std::to_string(c.h)), std::string::npos)
+            << platform.messages[0].text;
+        EXPECT_TRUE(here.Picture1.visible);
+        EXPECT_FALSE(here.inGame || here.replaying);
+        EXPECT_EQ(std::filesystem::exists(mov), !c.removeFiles) << "a refused replay creates no files";
+        if (c.removeFiles) {
+            std::filesystem::rename(app / "Park.mov.aside", mov);
+            std::filesystem::rename(app / "Park.fod.aside", fod);
+        }
+        EXPECT_EQ(bytes("Park.mov"), kept);
+        EXPECT_EQ(bytes("Park.fod"), keptFod);
+    }
+
+    // On the screen it was recorded on, the same button plays it.
+    platform.screenW = 1024 * 15;
+    platform.screenH = 768 * 15;
+    platform.messages.clear();
+    game.OpenSettingsPanel();
+    game.cmdMovie_Click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(game.replaying && game.roundLive);
+}
+
+TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
+    startOnPark();
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    storeName();
+    press(kKeyEsc);
     game.OpenSettingsPanel();
     makeFull(ini());
     game.cmdMovie_Click();
-    EXPECT_TRUE(game.Picture1.visible);
-    EXPECT_FALSE(game.inGame);
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_TRUE(game.inGame);
+    EXPECT_TRUE(game.replaying);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("无法把设置保存到 Youlong.ini"), std::string::npos);
+    press(kKeyEsc);
     EXPECT_FALSE(game.replaying);
     // Nor does the button act for a game it never shows for.
     game.settings.twoPlayer = 1;
