@@ -34,7 +34,7 @@ struct Outcome {
 Outcome run(const std::vector<std::string>& args, long fileSizeLimit = 0) {
     fs::create_directories(kTmp);
     const fs::path out = kTmp / "stdout.txt", err = kTmp / "stderr.txt";
-    std::vector<std::string> all = {(fs::path(YOULONG_APP_DIR) / "Youlong").string()};
+    std::vector<std::string> all = {YOULONG_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
