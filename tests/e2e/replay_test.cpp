@@ -1,6 +1,8 @@
 // A record set on a custom map as a player would, kept as the map's replay, and proven by playing it back.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QImage>
 #include <chrono>
 #include <filesystem>
@@ -114,6 +116,39 @@ TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
         run({(app / "Youlong").string(), "--verify-replay", map.string(), "--screen", "1024x768"});
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("score " + std::to_string(stored.highScore) + ","), std::string::npos) << text;
+}
+
+// The game killed while the name of its new record is asked for: the map keeps its old
+// record and claims no replay, and the next start removes what the keep had begun.
+TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartTidiesUp) {
+    const fs::path map = app / "Maps" / "E2E.8H";
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto begun = [&] {
+        std::vector<std::string> found;
+        for (const fs::path& dir : {app, app / "Maps", app / "Movies"})
+            for (const auto& entry : fs::directory_iterator(dir))
+                if (entry.path().filename().string().front() == '.') found.push_back(entry.path().filename().string());
+        return found;
+    };
+    const std::string before = bytes(map);
+    startFreePlay();
+    setRecord();
+    ASSERT_FALSE(begun().empty()) << "the record game was not copied beside the map's replay";
+    ::kill(game->pid(), SIGKILL);
+    game->waitForExit();
+    EXPECT_EQ(bytes(map), before);
+
+    game.reset();
+    startGame();
+    EXPECT_EQ(begun(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(map), before);
+    EXPECT_FALSE(fs::exists(app / "Movies" / "E2E.mov"));
+    const auto [status, text] =
+        run({(app / "Youlong").string(), "--verify-replay", map.string(), "--screen", "1024x768"});
+    EXPECT_EQ(status, 2) << text;
 }
 
 TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
