@@ -40,7 +40,7 @@ inline void drawCell(FakePlatform& p, HeadCell c) {
 // and at the end coils into its body. Returns the program folder.
 inline const fs::path& longRecordGame() {
     static const fs::path app = [] {
-        const fs::path dir = fs::temp_directory_path() / "youlong-bench-long-record-game";
+        fs::path dir = fs::temp_directory_path() / "youlong-bench-long-record-game";
         fs::remove_all(dir);
         fs::create_directories(dir / "Maps");
         MapData m;

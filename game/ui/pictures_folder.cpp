@@ -15,7 +15,7 @@ fs::path picturesFolder() {
     ask.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("PICTURES")});
     // A desktop without the tool, or one that does not answer at once, gets the home folder.
     if (ask.waitForFinished(2000) && ask.exitStatus() == QProcess::NormalExit && ask.exitCode() == 0) {
-        const fs::path answer = QString::fromLocal8Bit(ask.readAllStandardOutput()).trimmed().toStdString();
+        fs::path answer = QString::fromLocal8Bit(ask.readAllStandardOutput()).trimmed().toStdString();
         std::error_code ec;
         if (answer.is_absolute() && fs::is_directory(answer, ec)) return answer;
     } else {

@@ -127,7 +127,7 @@ private:
                     bottom = std::max(bottom, y);
                 }
             }
-            if (right >= 0) pendingRects_.push_back(QRect(QPoint(left, top), QPoint(right, bottom)));
+            if (right >= 0) pendingRects_.emplace_back(QPoint(left, top), QPoint(right, bottom));
         }
         groupNeighbours(pendingRects_);
     }
@@ -168,7 +168,7 @@ private:
     // is one transparent pixel, so that every frame keeps its own time.
     void write(int delayCs) {
         std::vector<QRect>& parts = pendingRects_;
-        if (parts.empty()) parts.push_back(QRect(0, 0, 1, 1));
+        if (parts.empty()) parts.emplace_back(0, 0, 1, 1);
         if (delayCs < kPartGapCs * static_cast<int>(parts.size())) {
             const QRect all = std::accumulate(parts.begin(), parts.end(), QRect(), std::bit_or<QRect>());
             parts.assign(1, all);

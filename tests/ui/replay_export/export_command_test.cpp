@@ -116,7 +116,7 @@ TEST_F(ExportCommand, RefusesWithTheReasonAndWritesNothing) {
         const char* reason;
     };
     auto standard = [](const ExportCommand& t) { return std::vector<std::string>{"--export-replay", t.map(), t.target()}; };
-    auto with = [standard](std::vector<std::string> extra) {
+    auto with = [standard](const std::vector<std::string>& extra) {
         return [standard, extra](const ExportCommand& t) {
             auto a = standard(t);
             a.insert(a.end(), extra.begin(), extra.end());
