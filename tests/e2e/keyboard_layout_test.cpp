@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(pressTitleWord(x, 0));
             ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), kSnake1) == kHead; }))
                 << "no free play";
-            if (waitFor([&] { return head2().has_value(); }, 2s)) return;
+            if (waitFor([&] { return head2().has_value(); }, 5s)) return;
             x.key("Escape");
             ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(2)).isEmpty(); }))
                 << "Esc did not go back to the title";

@@ -68,9 +68,20 @@ int spawn(const std::string& exe, std::vector<std::string> args, const std::map<
     return rc == 0 ? pid : -1;
 }
 
+// The tests read other programs' windows, which may go at any moment: a window gone
+// while being read is no error of the test (the call reports its failure), while
+// Xlib's own handler would end the test's process. Any other error goes to that handler.
+XErrorHandler xlibHandler = nullptr;
+
+int ignoreGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return xlibHandler ? xlibHandler(display, error) : 0;
+}
+
 } // namespace
 
 XvfbSession::XvfbSession(int width, int height) : width_(width), height_(height) {
+    if (!xlibHandler) xlibHandler = XSetErrorHandler(ignoreGoneWindows);
     int fds[2];
     if (pipe(fds) != 0) return;
     const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -203,6 +214,10 @@ std::optional<int> Program::waitForExit(milliseconds timeout) {
     waitFor([&] { return !running(); }, timeout, milliseconds(20));
     if (!status_ || !WIFEXITED(*status_)) return std::nullopt;
     return WEXITSTATUS(*status_);
+}
+
+void Program::terminate() {
+    if (running()) ::kill(pid_, SIGTERM);
 }
 
 void Program::kill() {
