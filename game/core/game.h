@@ -121,6 +121,9 @@ public:
     void Form_Load();
     // The screen's size, the grid from it, and the shapes made one cell large.
     void measureScreen();
+    // The form's labels in their places on the measured screen: the title, the
+    // "Game Over" banner, the lives, the countdown and the pair's score board.
+    void layOutLabels();
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
@@ -405,6 +408,14 @@ public:
     bool replayPlaysTrueHere();
     // Shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
+
+    // ==== game/records/replay_picture.cpp: the replay kept as a picture ====
+    void cmdExport_Click();  // writes the selected map's kept replay as an animated picture
+    void cmdExport_MouseMove();
+    // The replay button and the picture button beside it show and hide together.
+    void showReplayButtons(bool shown);
+    // Above the replay button, at its right end.
+    CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
 
 private:
     Platform& platform_;

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "game/core/game.h"
+#include "game/ui/colour.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
@@ -20,12 +21,6 @@
 #include "game/ui/qt_platform.h"
 
 namespace youlong {
-
-namespace {
-
-const QColor kNoDesktop(24, 28, 36);  // where the platform gives no picture of the desktop
-
-} // namespace
 
 GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), game_(game), platform_(platform),
@@ -141,7 +136,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     const QRegion& clip = event->region();
     for (const QRect& r : clip) {
         if (desktop_.isNull())
-            painter.fillRect(r, kNoDesktop);
+            painter.fillRect(r, noDesktopColour());
         else
             painter.drawPixmap(r, desktop_, r);
     }

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "game/core/game.h"
+#include "game/ui/export_replay_command.h"
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     if (youlong::wantsVerifyReplay(argc, argv)) return youlong::verifyReplay(argc, argv);
+    if (youlong::wantsExportReplay(argc, argv)) return youlong::exportReplayCommand(argc, argv);
     youlong::GameClock::chooseEventLoop();
     youlong::GameWindow::chooseFrameTransfer();
     QApplication app(argc, argv);

@@ -139,6 +139,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
         std::function<void()> click, hover;
     };
     const ButtonPlace buttons[] = {
+        {&g->cmdExport, [g] { g->cmdExport_Click(); }, [g] { g->cmdExport_MouseMove(); }},
         {&g->cmdMovie, [g] { g->cmdMovie_Click(); }, [g] { g->cmdMovie_MouseMove(); }},
         {&g->cmdOK, [g] { g->cmdOK_Click(); }, [g] { g->cmdOK_MouseMove(); }},
         {&g->cmdCancel, [g] { g->cmdCancel_Click(); }, [g] { g->cmdCancel_MouseMove(); }},
