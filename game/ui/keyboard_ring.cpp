@@ -133,7 +133,7 @@ KeyboardRing::Stop barStop(ScrollBarWidget* bar, const ScrollBar& record, QWidge
             [bar, &record](int step) { emit bar->moved(record.value + step * record.smallChange); }};
 }
 
-KeyboardRing::Stop optionGroupStop(std::vector<ClickableWidget*> options, std::vector<QWidget*> captions,
+KeyboardRing::Stop optionGroupStop(const std::vector<ClickableWidget*>& options, const std::vector<QWidget*>& captions,
                                    const OptionButton* records) {
     const size_t n = options.size();
     const auto chosen = [records, n] {

@@ -58,7 +58,7 @@ KeyboardRing::Stop clickStop(ClickableWidget* control, QWidget* caption = nullpt
 KeyboardRing::Stop barStop(ScrollBarWidget* bar, const ScrollBar& record, QWidget* caption);
 // An option group as one stop: the arrows choose the neighbouring option; the mark
 // surrounds the chosen one and its caption (options[i] and captions[i] with records[i]).
-KeyboardRing::Stop optionGroupStop(std::vector<ClickableWidget*> options, std::vector<QWidget*> captions,
+KeyboardRing::Stop optionGroupStop(const std::vector<ClickableWidget*>& options, const std::vector<QWidget*>& captions,
                                    const OptionButton* records);
 
 } // namespace youlong
