@@ -16,6 +16,7 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/recorder.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
@@ -127,10 +128,8 @@ public:
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
-    // The replay files on disk; start-up points replayStore at them.
+    // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
-    // The replay files; without them nothing is recorded and played records read as zeros.
-    ReplayStore* replayStore = nullptr;
 
     // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();
@@ -160,12 +159,10 @@ public:
     int16_t pairScore = 0;
     int16_t highScore = 0;  // the score to beat; set by the game start, the maps and the levels
     bool newRecord = false;
-    bool replaying = false;
-    int tickCount = 0;
-    int movieRecNo = 0, movieDir = 0, movieTick = 0;
+    // Snake 1's game recorded or played back (game/core/recorder.h).
+    Recorder recorder;
 private:
     void stepSnake(SnakeState& s, const SnakeTraits& t);
-    void recordOrReplayTurn();
 
 public:
     // ==== game/core/collision_watch.cpp: the watch that decides when a life ends ====
@@ -180,8 +177,6 @@ public:
     // ==== game/core/food.cpp: a random free cell for the food ====
     void PlaceFood();
     int32_t foodX = 0, foodY = 0;
-    int foodRecNo = 0;
-    int32_t foodRecX = 0, foodRecY = 0;
     // The food is parked off the field and hidden because no free cell was left.
     bool foodParked = false;
 private:
@@ -395,7 +390,6 @@ private:
     void takePausePoint();
     // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
     void recordAfterStep(int16_t what);
-    bool turnDueNow() const;  // in a replay: the waiting record is a turn for this step
     void replayEventsAfterStep();
 
 public:

@@ -45,7 +45,7 @@ void Game::Form_KeyDown(int keyCode) {
         if (inGame) ReturnToTitle();
     }
 
-    if (replaying) return;  // during a replay only Enter and Esc act
+    if (recorder.replaying()) return;  // during a replay only Enter and Esc act
 
     // A steering key sets its snake going; snake 2 plays only in a two-player game.
     for (const SnakeTraits& t : kSnakeTraits) {
@@ -92,11 +92,7 @@ void Game::Form_KeyDown(int keyCode) {
 void Game::ReturnToTitle() {
     snakes[0].watchTimer.setEnabled(false);
     snakes[1].watchTimer.setEnabled(false);
-    if (replaying && replayStore) replayStore->closePlayed();
-    replaying = false;
-    movieRecNo = 0;
-    tickCount = 0;
-    foodRecNo = 0;
+    recorder.stop();
     platform_.showCursor(true);
 
     lbl[kLblLives].visible = false;

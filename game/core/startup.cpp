@@ -115,7 +115,7 @@ void Game::Form_Load() {
     // reads them; then the temporary replay files are opened for the whole run.
     ReplayKeeping(appDir).recover();
     replayFiles.openRecording(appDir / "Movies", true);
-    replayStore = &replayFiles;
+    recorder.attach(&replayFiles);
 }
 
 } // namespace youlong

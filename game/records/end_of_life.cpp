@@ -140,7 +140,7 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (settings.gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 

@@ -143,17 +143,17 @@ TEST_F(WindowTest, TheWindowCoversTheScreenAndTheTitleRunsNoTimer) {
 TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
     startFreePlay();
     QTest::keyClick(window.get(), Qt::Key_Right);
-    const int ticks = game->tickCount;
+    const int ticks = game->recorder.tick();
     // Held, as while a message box waits: the time counts for nothing.
     clock->setHeld(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     clock->setHeld(false);
     clock->catchUp();
-    EXPECT_EQ(game->tickCount, ticks);
+    EXPECT_EQ(game->recorder.tick(), ticks);
     // Stalled, as on a busy machine: one late step, not the ten it missed.
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     clock->catchUp();
-    EXPECT_LE(game->tickCount, ticks + 1);
+    EXPECT_LE(game->recorder.tick(), ticks + 1);
     EXPECT_TRUE(game->roundLive);
 }
 
@@ -557,17 +557,17 @@ TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
 
 TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
     startFreePlay();
-    const int ticks = game->tickCount;
+    const int ticks = game->recorder.tick();
     int ticksWhileOpen = -1;
     QTimer::singleShot(400, [&] {
-        ticksWhileOpen = game->tickCount;
+        ticksWhileOpen = game->recorder.tick();
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     platform->messageBox("写不进去", "游龙无双", MessageIcon::Error);
     EXPECT_EQ(ticksWhileOpen, ticks) << "a step ran inside the handler that opened the box";
     EXPECT_TRUE(clock->armed()) << "the game goes on after the answer";
     QTest::qWait(300);
-    EXPECT_GT(game->tickCount, ticks);
+    EXPECT_GT(game->recorder.tick(), ticks);
 }
 
 TEST_F(WindowTest, ThePointerCountHidesThePointerBelowZeroOnly) {

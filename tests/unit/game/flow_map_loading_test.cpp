@@ -64,7 +64,7 @@ TEST_F(MapLoading, ThreeObstaclesPutHolderReplayLengthAndPairRecordAfterThem) {
     // Replaying the record game: it begins with its own length, not the setting's 5.
     settings(80, 5, 0, 1, "m.8H");
     game.Form_Load();
-    game.replaying = true;
+    game.recorder.beginPlayback();
     start();
     ASSERT_EQ(game.Block.ubound(), 2);
     const std::vector<std::pair<float, float>> expected = {{0, 640}, {5 * 640, 5 * 640}, {23 * 640, 13 * 640}};

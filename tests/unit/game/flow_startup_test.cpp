@@ -55,7 +55,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.mov"));
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.fod"));
     EXPECT_TRUE(game.replayFiles.recording());
-    EXPECT_EQ(game.replayStore, &game.replayFiles);
+    EXPECT_EQ(game.recorder.store(), &game.replayFiles);
 }
 
 TEST_F(FlowStartup, AProgramFolderThatCannotTakeMoviesStillPlays) {

@@ -117,7 +117,7 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     writeMapFile(app / "Maps" / "Park.8H", 0, 3);
     settings(80, 5, 0, 1, "Park.8H");
     game.Form_Load();
-    game.replaying = true;
+    game.recorder.beginPlayback();
     start();
     game.snakes[0].wantDir = kKeyRight;  // during a replay the keys do nothing
     for (int i = 0; i < 2; ++i) {
