@@ -16,6 +16,7 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/next_level_panel.h"
 #include "game/core/recorder.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
@@ -255,30 +256,31 @@ private:
 
 public:
 
-    // ==== game/flow/level_challenge.cpp: the levels and the next-level panel ====
+    // ==== game/flow/level_challenge.cpp: the levels, and what the next-level panel asks of the game ====
     bool startLevel();    // the level field of a challenge game start (see loadCustomMap)
-    void Label7_Click();  // the next-level command of the challenge
-    void Label7_MouseMove();
-    void Picture3_KeyPress(int keyAscii);
-    void Picture3_MouseMove();
-    void hscTmpS_Change();  // also the drag steps of the bar
-    void hscTmpL_Change();
-    void optTmpShape_Click(int index);
-    // The bars' values set, as the player sets them: the Change event runs on a change.
-    void setHscTmpS(int value);
-    void setHscTmpL(int value);
     int32_t level = 0;
     int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
     bool challengeMode = false;
-    // The next-level panel of the challenge and its controls.
-    Panel Picture3{0, 0, 4755, 3795, false};
-    PanelLabel Label7 = designLabel7();
-    ScrollBar hscTmpS{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1560, 1320, 2800, 240};
-    ScrollBar hscTmpL{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1560, 1740, 2800, 240};
-    std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
 private:
     void showLevelPairBoard();
     int16_t levelTarget_ = 0;  // the level file's target score
+    // The commands of the next-level panel (NextLevelCommands), carried out on this game.
+    class LevelCommands final : public NextLevelCommands {
+    public:
+        explicit LevelCommands(Game& game) : g_(game) {}
+        void showCursor(bool shown) override;
+        void playNextLevel(const LevelChoice& choice) override;
+        void leaveForTitle() override;
+    private:
+        Game& g_;
+    };
+    LevelCommands levelCommands_{*this};
+
+public:
+    // ==== game/core/next_level_panel.cpp: the challenge's next-level panel Picture3 ====
+    // Its controls and handlers (Label7_Click, Picture3_KeyPress, the bars, optTmpShape);
+    // nextLevel.Label7_Click() is also the way on after a challenge's last life.
+    NextLevelPanel nextLevel{lblC, levelCommands_};
 
 public:
     // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====

@@ -95,7 +95,7 @@ void Game::Form_Load() {
 
     centre(Picture1, screenW, screenH);
     centre(picShow[0], screenW, screenH);
-    centre(Picture3, screenW, screenH);
+    centre(nextLevel.Picture3, screenW, screenH);
     centre(picShow[2], screenW, screenH);
 
     timeLeft = 999;
