@@ -9,11 +9,37 @@
 #include "editor/ui/qt_editor_platform.h"
 #include "game/ui/minimum_screen.h"
 #include "game/ui/system_leak_suppressions.h"
+#include "launch/command_line.h"
+#include "launch/display_check.h"
 #include "mapfile/runtime_folder.h"
 
+#include <cstdio>
+
+namespace {
+
+constexpr youlong::ProgramOption kOptions[] = {
+    {"--help", "", "print this help and exit"},
+    {"--version", "", "print the version and exit"},
+};
+constexpr youlong::ProgramDescription kProgram{
+    "YoulongEdit", "The map editor of the game 游龙无双: paints and saves the .8H maps the game plays.", kOptions};
+
+} // namespace
+
+// Several editors may run at once, beside the game too: each save goes through a
+// temporary file and a rename, so a map is always one editor's whole save.
 int main(int argc, char** argv) {
+    const std::filesystem::path programDir = youlong::programDirOf(argv[0]);
+    if (const auto status = youlong::answerCommandLine(kProgram, youlong::readCommandLine(kProgram, argc, argv),
+                                                       programDir, YOULONG_INSTALLED_DATA))
+        return *status;
+    if (const std::string problem = youlong::displayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "YoulongEdit: %s\n", problem.c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("YoulongEdit"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.youlong.YoulongEdit"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The window's text is in 宋体; these are the Song/Ming faces installed here.
     QFont::insertSubstitutions(QStringLiteral("宋体"),
@@ -23,8 +49,8 @@ int main(int argc, char** argv) {
         return 1;
 
     // The same folder as the game's, so both see the same maps.
-    const youlong::RuntimeFolder folder = youlong::findRuntimeFolder(youlong::runtimeSourcesOf(
-        QCoreApplication::applicationDirPath().toStdString(), YOULONG_INSTALLED_DATA));
+    const youlong::RuntimeFolder folder =
+        youlong::findRuntimeFolder(youlong::runtimeSourcesOf(programDir, YOULONG_INSTALLED_DATA));
     if (!folder.error.empty()) {
         QMessageBox::critical(nullptr, QStringLiteral("YoulongEdit"), QString::fromStdString(folder.error));
         return 1;

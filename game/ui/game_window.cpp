@@ -9,8 +9,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "game/core/game.h"
+#include "game/ui/away_hold.h"
+#include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
@@ -44,7 +48,10 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         repaint();
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
-    platform_.setAroundModal([this](bool waiting) { clock_.setHeld(waiting); });
+    awayHold_ = std::make_unique<AwayHold>(
+        *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.nextDue() >= 0; },
+        [this] { update(); });
+    platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
 
 }
@@ -74,6 +81,13 @@ void GameWindow::takeOverScreen() {
     raise();
     activateWindow();
     setFocus();
+}
+
+void GameWindow::comeForward() {
+    if (isMinimized()) showFullScreen();
+    show();
+    raise();
+    activateWindow();
 }
 
 void GameWindow::dispatch(const std::function<void()>& handler) {
@@ -144,14 +158,33 @@ void GameWindow::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(r, desktop_, r);
     }
     scene_.paint(painter, clip, palette().color(QPalette::ButtonText));
+    if (awayHold_->readyShown()) paintReady(painter);
 }
 
+// The ready moment's sign, in the middle of the screen over the field.
+void GameWindow::paintReady(QPainter& painter) {
+    QFont font = toQFont(Font{"楷体_GB2312", 42, true, false});
+    painter.setFont(font);
+    const QString text = QStringLiteral("准 备");
+    QRect box = painter.fontMetrics().boundingRect(text).adjusted(-40, -20, 40, 20);
+    box.moveCenter(rect().center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 160));
+    painter.drawRoundedRect(box, 16, 16);
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// The window's own focus child, which it keeps also while it is not the active window:
+// with no window manager the window may be inactive for a moment after a message box,
+// and a hidden name field must not go on holding the keys then.
 bool GameWindow::panelHasFocus() const {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     return focus && focus != this && isAncestorOf(focus);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    awayHold_->keyPressed();
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
@@ -205,6 +238,26 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     platform_.screenSaverFlag().windowShown();
+    // Exposure comes to the QWindow, not to the widget.
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+    awayHold_->update();
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    awayHold_->update();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        awayHold_->update();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        QTimer::singleShot(0, this, [this] { awayHold_->update(); });  // after the window has taken it in
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace youlong

@@ -10,8 +10,11 @@
 #include "game/records/panel_controls.h"
 #include "game/ui/scene.h"
 
+class QPainter;
+
 namespace youlong {
 
+class AwayHold;
 class Game;
 class GameClock;
 class NameBox;
@@ -42,6 +45,13 @@ public:
     // Brings the screen and the panels up to date with the records.
     void refresh();
 
+    // A second start asked for the game: the window comes to the front, out of its
+    // minimised state or from another desktop, and takes the keyboard again.
+    void comeForward();
+
+    // The round is held while the window is away and for its ready moment after.
+    const AwayHold& awayHold() const { return *awayHold_; }
+
     // Runs one model handler the way every outside event runs: the clock caught up
     // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);
@@ -61,8 +71,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paintReady(QPainter& painter);
     // True while one of the panels' controls has the keyboard focus.
     bool panelHasFocus() const;
     // A name box's or panel's widgets and fonts are built the first time its record
@@ -84,6 +98,7 @@ private:
     NameBox* pairBox_ = nullptr;  // picShow(2)
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
+    std::unique_ptr<AwayHold> awayHold_;
 };
 
 } // namespace youlong

@@ -25,8 +25,13 @@ public:
     // True while the X server has given the keyboard to the window.
     bool keyboardHeld() const { return keyboardHeld_; }
 
-    // The window layer calls this once the window is shown.
+    // The window layer calls this each time the window is on screen and active again:
+    // the keyboard is held (again).
     void windowShown();
+    // ... and this when it is hidden, minimised or no longer active: the keyboard is let
+    // go, for the active window to have (an unmapped window loses its grab anyway, and
+    // the flag must not go on believing it holds it).
+    void windowAway();
 
 private:
     void grabKeyboard();
@@ -37,6 +42,7 @@ private:
     QPointer<QWidget> window_;
     bool running_ = false;
     bool keyboardHeld_ = false;
+    bool away_ = false;
     int grabAttempts_ = 0;
     bool xSuspended_ = false;
     uint dbusCookie_ = 0;

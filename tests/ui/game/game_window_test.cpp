@@ -145,9 +145,9 @@ TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
     QTest::keyClick(window.get(), Qt::Key_Right);
     const int ticks = game->tickCount;
     // Held, as while a message box waits: the time counts for nothing.
-    clock->setHeld(true);
+    clock->setHeld(GameClock::MessageBox, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    clock->setHeld(false);
+    clock->setHeld(GameClock::MessageBox, false);
     clock->catchUp();
     EXPECT_EQ(game->tickCount, ticks);
     // Stalled, as on a busy machine: one late step, not the ten it missed.
