@@ -133,6 +133,14 @@ public:
     void Form_Load();
     // The screen's size, the grid from it, and the shapes made one cell large.
     void measureScreen();
+    void layOutForm();
+
+    // ==== game/core/screen_change.cpp: the screen's size changed ====
+    void Form_Resize();
+    // At the title: everything laid out again for the new size. During a game the field
+    // keeps its grid to the end of the game; the title it returns to is laid out anew.
+    void followScreenAtTitle();
+    bool screenChangedInGame = false;
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;

@@ -134,6 +134,8 @@ void Game::ReturnToTitle() {
     cmd[0].left = static_cast<float>(start1X);
     cmd[0].top = static_cast<float>(start1Y);
     imgFood.visible = false;
+    // The screen changed during the game: the title and the next game take its size.
+    if (screenChangedInGame) followScreenAtTitle();
 }
 
 } // namespace youlong

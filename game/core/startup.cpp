@@ -46,6 +46,19 @@ void Game::Form_Load() {
     imgFood.visible = false;
     wantDir1 = 0;
 
+    layOutForm();
+    timeLeft = 999;
+
+    level = 1;
+    lives = 1;
+
+    // The temporary replay files stay open for the whole run.
+    replayFiles.openRecording(appDir / "Movies", true);
+    replayStore = &replayFiles;
+}
+
+// The labels, panels, preview grid and title menu placed for the screen as measured.
+void Game::layOutForm() {
     // The title word's design place, a little below the top edge.
     lbl[14].top = 1440;
     lbl[7].left = screenW - 1.1 * lbl[7].width;
@@ -77,8 +90,6 @@ void Game::Form_Load() {
     centre(Picture3, screenW, screenH);
     centre(picShow[2], screenW, screenH);
 
-    timeLeft = 999;
-
     buildPreviewGrid();
 
     // The title menu: each word centred across the screen at 30, 50 and 70 per cent.
@@ -94,13 +105,6 @@ void Game::Form_Load() {
         picCont[static_cast<size_t>(page)].left = picCont[3].left;
         picCont[static_cast<size_t>(page)].top = picCont[3].top;
     }
-
-    level = 1;
-    lives = 1;
-
-    // The temporary replay files stay open for the whole run.
-    replayFiles.openRecording(appDir / "Movies", true);
-    replayStore = &replayFiles;
 }
 
 } // namespace youlong

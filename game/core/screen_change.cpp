@@ -1,0 +1,21 @@
+// The screen's size changed (a new mode, a monitor swapped): the title follows it at
+// once, a game in progress keeps its grid and the window draws it scaled to fit.
+#include "game/core/game.h"
+
+namespace youlong {
+
+void Game::Form_Resize() {
+    if (inGame) {
+        screenChangedInGame = true;
+        return;
+    }
+    followScreenAtTitle();
+}
+
+void Game::followScreenAtTitle() {
+    screenChangedInGame = false;
+    measureScreen();
+    layOutForm();
+}
+
+} // namespace youlong
