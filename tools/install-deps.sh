@@ -12,6 +12,7 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   xvfb xdotool x11-utils
   librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
+  xserver-xephyr x11-xserver-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;
 # `--package-test` what `make package-test` needs to make a bare Debian root.

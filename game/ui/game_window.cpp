@@ -3,6 +3,7 @@
 #include "game/ui/game_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include "game/ui/panel_box.h"
 #include "game/ui/settings_panel_view.h"
 #include "game/ui/qt_platform.h"
+#include "game/ui/screen_units.h"
 
 namespace youlong {
 
@@ -74,6 +76,14 @@ void GameWindow::takeOverScreen() {
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     if (screen)
         desktop_ = screen->grabWindow(0);
+    if (!followingScreen_) {
+        followingScreen_ = true;
+        if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* now) {
+            if (now) connect(now, &QScreen::geometryChanged, this, &GameWindow::followScreen, Qt::UniqueConnection);
+            followScreen();
+        });
+    }
     // A bare X server has no window manager to make us full-screen: say it ourselves.
     setGeometry(area);
     setWindowState(Qt::WindowFullScreen);
@@ -81,6 +91,52 @@ void GameWindow::takeOverScreen() {
     raise();
     activateWindow();
     setFocus();
+}
+
+void GameWindow::followScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    setGeometry(screen->geometry());
+    dispatch([this] { game_.Form_Resize(); });
+    fitField();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitField();
+}
+
+void GameWindow::fitField() {
+    const double fieldW = game_.screenW / double(kTwipsPerPixel), fieldH = game_.screenH / double(kTwipsPerPixel);
+    QTransform t;
+    if (fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
+        const double scale = std::min(width() / fieldW, height() / fieldH);
+        t.translate((width() - scale * fieldW) / 2, (height() - scale * fieldH) / 2);
+        t.scale(scale, scale);
+    }
+    if (t == toWindow_) return;
+    toWindow_ = t;
+    fromField_ = t.inverted();
+    placePanelsOnField();
+    update();
+}
+
+void GameWindow::placePanelsOnField() {
+    if (toWindow_.isIdentity()) return;
+    const std::pair<QWidget*, const Panel*> panels[] = {
+        {soloBox_, &game_.picShow[0]},
+        {pairBox_, &game_.picShow[2]},
+        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.Picture3},
+        {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.Picture1},
+    };
+    for (const auto& [widget, panel] : panels) {
+        if (!widget || !panel->visible) continue;
+        const QRectF place(panel->left / double(kTwipsPerPixel), panel->top / double(kTwipsPerPixel),
+                           panel->width / double(kTwipsPerPixel), panel->height / double(kTwipsPerPixel));
+        const QPointF centre = toWindow_.map(place.center());
+        const QPoint topLeft = (centre - QPointF(widget->width(), widget->height()) / 2).toPoint();
+        if (widget->pos() != topLeft) widget->move(topLeft);
+    }
 }
 
 void GameWindow::comeForward() {
@@ -98,13 +154,22 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 }
 
 void GameWindow::refresh() {
+    fitField();  // the model takes a changed screen's size at the title
     // The scene before last is filled again: its vectors keep their room.
     next_.capture(game_, &scene_);
     const QRegion dirty = next_.difference(scene_);
     std::swap(scene_, next_);
-    if (!dirty.isEmpty())
-        update(dirty);
+    if (!dirty.isEmpty()) {
+        if (toWindow_.isIdentity()) {
+            update(dirty);
+        } else {
+            QRegion onWindow;
+            for (const QRect& r : dirty) onWindow += toWindow_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+            update(onWindow);
+        }
+    }
     syncPanels();
+    placePanelsOnField();
 }
 
 void GameWindow::nameKey(Focus field, int keyAscii) {
@@ -150,14 +215,34 @@ void GameWindow::syncPanels() {
 // large rectangle around both.
 void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRegion& clip = event->region();
+    QRegion clip = event->region();
+    if (!toWindow_.isIdentity()) {
+        // A field scaled to a screen of another size: the rest of the screen dark.
+        const QSizeF field(game_.screenW / double(kTwipsPerPixel), game_.screenH / double(kTwipsPerPixel));
+        const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
+        for (const QRect& r : clip.subtracted(fieldOnWindow)) painter.fillRect(r, kNoDesktop);
+        QRegion inField;
+        for (const QRect& r : clip) inField += fromField_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        clip = inField & QRect(QPoint(0, 0), field.toSize());
+        painter.setTransform(toWindow_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRegion(clip);
+    }
+    const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)), qRound(game_.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
-        if (desktop_.isNull())
+        if (desktop_.isNull()) {
             painter.fillRect(r, kNoDesktop);
-        else
+        } else if (desktop_.size() == fieldSize) {
             painter.drawPixmap(r, desktop_, r);
+        } else {
+            // The desktop's picture was taken on the screen as it was before.
+            const double sx = desktop_.width() / double(fieldSize.width()), sy = desktop_.height() / double(fieldSize.height());
+            painter.drawPixmap(QRectF(r), desktop_, QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
+        }
     }
     scene_.paint(painter, clip, palette().color(QPalette::ButtonText));
+    painter.resetTransform();
+    painter.setClipping(false);
     if (awayHold_->readyShown()) paintReady(painter);
 }
 
@@ -215,7 +300,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
-    const int index = scene_.labelAt(event->position().toPoint());
+    const int index = scene_.labelAt(toField(event->position()));
     if (index >= 0)
         dispatch([&] { game_.lbl_MouseMove(index); });
     else
@@ -223,12 +308,12 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
-    pressedLabel_ = event->button() == Qt::LeftButton ? scene_.labelAt(event->position().toPoint()) : -1;
+    pressedLabel_ = event->button() == Qt::LeftButton ? scene_.labelAt(toField(event->position())) : -1;
 }
 
 // A click is a press and a release on the same label, as the labels' Click event is.
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const int index = scene_.labelAt(event->position().toPoint());
+    const int index = scene_.labelAt(toField(event->position()));
     const bool click = event->button() == Qt::LeftButton && index >= 0 && index == pressedLabel_;
     pressedLabel_ = -1;
     if (click)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -71,12 +72,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintReady(QPainter& painter);
+    // The screen changed its size: the window covers it again and the model is told.
+    void followScreen();
+    // The field (the screen the model measured) drawn as large as fits the window,
+    // centred, with its proportions kept: the identity while the two are the same size.
+    void fitField();
+    QPoint toField(const QPointF& windowPoint) const { return fromField_.map(windowPoint).toPoint(); }
+    // Keeps the panels shown during a game over the middle of a scaled field.
+    void placePanelsOnField();
     // True while one of the panels' controls has the keyboard focus.
     bool panelHasFocus() const;
     // A name box's or panel's widgets and fonts are built the first time its record
@@ -91,6 +101,9 @@ private:
     QtPlatform& platform_;
     GameClock& clock_;
     QPixmap desktop_;
+    QTransform toWindow_;    // field pixels to window pixels
+    QTransform fromField_;   // and back
+    bool followingScreen_ = false;
     Scene scene_;
     Scene next_;
     int pressedLabel_ = -1;
