@@ -2,6 +2,7 @@
 # make run | make edit | make test | make build | make bench | make fuzz
 # make install PREFIX=... | make package | make package-test
 # make test SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-asan/.
+# make test WERROR=1 builds as CI does: GCC's warnings are errors.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -14,6 +15,8 @@ else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
+# Passed every time, so a build folder configured with WERROR=1 goes back without it.
+CMAKE_FLAGS += -DYOULONG_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 APP := $(BUILD)/app
 
 .PHONY: deps configure build run edit test bench fuzz install package package-test clean

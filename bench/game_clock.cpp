@@ -14,10 +14,10 @@ static void BM_HundredThousandSteps(benchmark::State& state) {
         Game g(p);
         startFreePlay(g, p, {.speed = 100, .twoPlayer = state.range(0) == 2});
         // Steered without a key, so no watch ends the game: the snakes wrap, eat and grow.
-        g.wantDir1 = kKeyRight;
-        g.wantDir2 = kKeyS;
-        g.Timer4.setEnabled(true);
-        const int64_t end = g.now() + int64_t{kSteps} * g.Timer1.interval();
+        g.snakes[0].wantDir = kKeyRight;
+        g.snakes[1].wantDir = kKeyS;
+        g.snakes[1].stepTimer.setEnabled(true);
+        const int64_t end = g.now() + int64_t{kSteps} * g.snakes[0].stepTimer.interval();
         state.ResumeTiming();
         g.advanceTo(end);
         benchmark::DoNotOptimize(g.tickCount);

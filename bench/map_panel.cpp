@@ -48,8 +48,8 @@ void BM_OpenPanelOn200Maps(benchmark::State& state) {
     platform.folder = programFolder(static_cast<int>(state.range(0)));
     Game game(platform);
     game.Form_Load();
-    game.gameMode = 1;
-    game.mapFile = game.File1.items[150];
+    game.settings.gameMode = 1;
+    game.settings.mapFile = game.File1.items[150];
     for (auto _ : state) {
         game.p1.Cls();
         game.DrawMapChart();

@@ -20,18 +20,18 @@ static void BM_StepWithWatch(benchmark::State& state) {
         g.Block[i].top = static_cast<float>(i % 7) * cs;
     }
     // The body waits far off the field.
-    for (int i = 1; i <= g.cmd.ubound(); ++i) g.cmd[i].left = -100 * cs;
+    for (int i = 1; i <= g.snakes[0].body.ubound(); ++i) g.snakes[0].body[i].left = -100 * cs;
     g.imgFood.left = g.imgFood.top = -200 * cs;
-    g.wantDir1 = kKeyRight;
-    g.armed1 = true;
+    g.snakes[0].wantDir = kKeyRight;
+    g.snakes[0].armed = true;
     for (auto _ : state) {
         g.Timer1_Timer();
         // The element the step brought behind the neck goes back off the field, so the
         // head never meets its own body and every pass is a full pass that finds nothing
         // (a crash would measure the end of a life instead).
-        g.cmd[g.ring1].left = -100 * cs;
+        g.snakes[0].body[g.snakes[0].ring].left = -100 * cs;
     }
     if (g.crashed) state.SkipWithError("the snake crashed: the pass measured is not a plain one");
-    state.counters["elements"] = static_cast<double>(g.cmd.ubound() + 1 + g.Block.ubound() + 1);
+    state.counters["elements"] = static_cast<double>(g.snakes[0].body.ubound() + 1 + g.Block.ubound() + 1);
 }
 BENCHMARK(BM_StepWithWatch)->Args({400, 400})->Args({50, 0});

@@ -72,9 +72,9 @@ const fs::path& longRecordGame() {
         drawCell(p, {0, 0});  // off the staircase
         Game g(p);
         g.Form_Load();
-        g.lbl_Click(1);
+        g.lbl_Click(kLblStartLit);
         FoodChaser player(g);
-        while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.dir1 == kKeyRight ? kKeyUp : kKeyRight);
+        while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
         player.coil();
         g.Text1.setText("bench");
         g.Text1_KeyPress(kKeyEnter);

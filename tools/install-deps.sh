@@ -31,14 +31,29 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then
-  run=()
-elif command -v sudo >/dev/null; then
-  run=(sudo)
-else
-  echo "Missing packages and no way to install them (not root, no sudo): ${missing[*]}" >&2
-  exit 1
+root=()  # root needs nothing; another user needs sudo
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing packages and no way to install them (not root, no sudo): ${missing[*]}" >&2
+    echo "As root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${run[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-"${run[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+# DEBIAN_FRONTEND goes through env, as sudo resets the environment. apt-get install
+# waits up to ten minutes for another apt or dpkg run (DPkg::Lock::Timeout).
+apt=("${root[@]}" env DEBIAN_FRONTEND=noninteractive)
+lock_wait=(-o DPkg::Lock::Timeout=600)
+
+# apt-get update does not wait for the package lists' lock as install waits for
+# dpkg's: while another update holds it, try again, as long.
+deadline=$((SECONDS + 600))
+until out=$("${apt[@]}" LC_ALL=C apt-get "${lock_wait[@]}" update -qq 2>&1); do
+  if [[ "$out" != *"Could not get lock"* ]] || ((SECONDS >= deadline)); then
+    echo "$out" >&2
+    exit 1
+  fi
+  sleep 5
+done
+[[ -z "$out" ]] || echo "$out"
+"${apt[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

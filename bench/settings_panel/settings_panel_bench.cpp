@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/game.h"
+#include "game/records/settings_file.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/qt_platform.h"
@@ -55,7 +56,7 @@ void BM_OpenSettingsPanelThroughTheWindow(benchmark::State& state) {
     window.open();
     for (auto _ : state) {
         game.chartStale = true;  // as after a map was saved: the chart is drawn again
-        window.dispatch([&] { game.lbl_Click(3); });
+        window.dispatch([&] { game.lbl_Click(kLblSettingsLit); });
         window.repaint();  // the panel painted, as the player sees it
         QApplication::processEvents();
         state.PauseTiming();

@@ -72,24 +72,24 @@ int main(int argc, char** argv) {
     GameClock clock(game);
     GameWindow window(game, platform, clock);
     window.open();
-    window.dispatch([&] { game.lbl_Click(1); });
+    window.dispatch([&] { game.lbl_Click(kLblStartLit); });
     // Parallel lines never meet: both right on different rows, both down on one row.
-    const bool sameRow = game.cmdB[0].top == game.cmd[0].top;
-    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyDown : kKeyRight, 0); });
-    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyS : kKeyD, 0); });
+    const bool sameRow = game.snakes[1].body[0].top == game.snakes[0].body[0].top;
+    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyDown : kKeyRight); });
+    window.dispatch([&] { game.Form_KeyDown(sameRow ? kKeyS : kKeyD); });
 
     QElapsedTimer since;
     since.start();
     StepWatch one, two;
     QObject::connect(&clock, &GameClock::advanced, [&] {
         const double now = static_cast<double>(since.nsecsElapsed()) / 1e6;
-        one.look(game.cmd[0], now);
-        two.look(game.cmdB[0], now);
+        one.look(game.snakes[0].body[0], now);
+        two.look(game.snakes[1].body[0], now);
     });
     QTimer::singleShot(kPlayMs, &app, &QApplication::quit);
     app.exec();
     const bool alive = game.roundLive;
-    window.dispatch([&] { game.Form_KeyDown(kKeyEsc, 0); });
+    window.dispatch([&] { game.Form_KeyDown(kKeyEsc); });
     fs::remove_all(dir);
 
     std::vector<double> errors = one.errors;

@@ -7,11 +7,11 @@
 #include "editor/map_editor.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/qt_editor_platform.h"
-#include "game/ui/minimum_screen.h"
-#include "game/ui/system_leak_suppressions.h"
 #include "launch/command_line.h"
 #include "launch/display_check.h"
-#include "mapfile/runtime_folder.h"
+#include "qtstart/leak_suppressions.h"
+#include "qtstart/minimum_screen.h"
+#include "qtstart/runtime_folder_box.h"
 
 #include <cstdio>
 
@@ -49,16 +49,12 @@ int main(int argc, char** argv) {
         return 1;
 
     // The same folder as the game's, so both see the same maps.
-    const youlong::RuntimeFolder folder =
-        youlong::findRuntimeFolder(youlong::runtimeSourcesOf(programDir, YOULONG_INSTALLED_DATA));
-    if (!folder.error.empty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("YoulongEdit"), QString::fromStdString(folder.error));
-        return 1;
-    }
+    const auto folder = youlong::openRuntimeFolder(QStringLiteral("YoulongEdit"), YOULONG_INSTALLED_DATA);
+    if (!folder) return 1;
 
     using namespace youlong::editor;
     ui::QtEditorPlatform platform;
-    MapEditor editor(platform, folder.appDir);
+    MapEditor editor(platform, folder->appDir);
     editor.Form_Load();
     ui::EditorWindow window(editor);
     platform.setWindow(&window);

@@ -1,4 +1,4 @@
-// The collision watch: Timer5 and Timer6 decide when a life ends.
+// The collision watch: Timer5 and Timer6 (each snake's watchTimer) decide when a life ends.
 #include <cmath>
 
 #include "game/core/game.h"
@@ -42,25 +42,25 @@ static bool nearAny(float half, const Shape& head, const ShapeArray& a, int from
 // acts only while a round runs: at the title the countdown may still tick, unseen.
 bool Game::timeIsUp() {
     if (timeLeft != 0) return false;
-    Timer3.setEnabled(false);
+    countdownTimer.setEnabled(false);
     crashed = true;
     return true;
 }
 
 // One pass of a snake's watch: an armed snake's head on anything, or the time up, ends the life.
-inline void Game::watchSnake(const Snake& s) {
+inline void Game::watchSnake(SnakeState& s, const SnakeTraits& t) {
     if (!s.armed) {
         if (roundLive && timeIsUp()) EndLife();
         return;
     }
-    const ShapeArray& other = s.traits.number == 1 ? cmdB : cmd;
+    const ShapeArray& other = snakes[1 - t.index].body;
     if (headHits(*this, s.body, other, Block)) crashed = true;
     timeIsUp();
     EndLife();
 }
 
-void Game::Timer5_Timer() { watchSnake(snake(1)); }
+void Game::Timer5_Timer() { watchSnake(snakes[0], kSnakeTraits[0]); }
 
-void Game::Timer6_Timer() { watchSnake(snake(2)); }
+void Game::Timer6_Timer() { watchSnake(snakes[1], kSnakeTraits[1]); }
 
 } // namespace youlong

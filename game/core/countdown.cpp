@@ -8,14 +8,14 @@ namespace youlong {
 void Game::StartCountdown() {
     if (mapTimeLimit != 0) {
         timeLeft = mapTimeLimit;
-        Timer3.setEnabled(true);
-        Timer3.setInterval(1000);
-        setCaption(6, format00(timeLeft));
-        lbl[6].visible = true;
+        countdownTimer.setEnabled(true);
+        countdownTimer.setInterval(1000);
+        setCaption(kLblTimeLeft, format00(timeLeft));
+        lbl[kLblTimeLeft].visible = true;
     } else {
         timeLeft = 999;
-        Timer3.setEnabled(false);
-        lbl[6].visible = false;
+        countdownTimer.setEnabled(false);
+        lbl[kLblTimeLeft].visible = false;
     }
 }
 
@@ -26,7 +26,7 @@ void Game::Timer3_Timer() {
     // the record game's (no waits before the steps keys made), so the recording says at
     // which step the time was up.
     if (timeLeft > (replaying ? 1 : 0)) --timeLeft;
-    setCaption(6, format00(timeLeft));
+    setCaption(kLblTimeLeft, format00(timeLeft));
 }
 
 } // namespace youlong

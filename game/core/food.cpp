@@ -53,7 +53,7 @@ void Game::PlaceFood() {
         foodParked = false;
         imgFood.visible = true;
     }
-    if (gameMode == 1) {
+    if (settings.gameMode == 1) {
         foodRecX = foodX;
         foodRecY = foodY;
         foodRecNo += 1;
@@ -87,9 +87,9 @@ static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
 // neither snake 2 nor the present food cell may be chosen.
 bool Game::candidateIsFree(int32_t x, int32_t y) const {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (nearAny(*this, fx, fy, cmd) || nearAny(*this, fx, fy, Block)) return false;
-    if (twoPlayer == 1 &&
-        (nearAny(*this, fx, fy, cmdB) || WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
+    if (nearAny(*this, fx, fy, snakes[0].body) || nearAny(*this, fx, fy, Block)) return false;
+    if (settings.twoPlayer == 1 &&
+        (nearAny(*this, fx, fy, snakes[1].body) || WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
         return false;
     return true;
 }
@@ -113,10 +113,10 @@ bool Game::chooseAmongFreeCells() {
     auto markAll = [&](const ShapeArray& a) {
         for (const Shape& e : a.elements()) mark(e.left, e.top);
     };
-    markAll(cmd);
+    markAll(snakes[0].body);
     markAll(Block);
-    if (twoPlayer == 1) {
-        markAll(cmdB);
+    if (settings.twoPlayer == 1) {
+        markAll(snakes[1].body);
         mark(imgFood.left, imgFood.top);
     }
     const int32_t freeCount = static_cast<int32_t>(std::count(cellTaken_.begin(), cellTaken_.end(), 0));
@@ -141,8 +141,8 @@ void Game::placeSecondSnakeHead() {
     PlaceFood();
     foodParked = parked;
     imgFood.visible = shown;
-    cmdB[0].left = static_cast<float>(foodX);
-    cmdB[0].top = static_cast<float>(foodY);
+    snakes[1].body[0].left = static_cast<float>(foodX);
+    snakes[1].body[0].top = static_cast<float>(foodY);
 }
 
 // No free cell: the food waits off the field until a later call finds one; the callers

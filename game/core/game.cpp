@@ -17,8 +17,8 @@ struct LabelDesign {
 
 Font fangSong(double size) { return Font{kFangSong, size, false, false}; }
 
-// Captions, colours and fonts of lbl(0) .. lbl(23).
-const LabelDesign kLabels[24] = {
+// Captions, colours and fonts of lbl(0) .. lbl(23), in the order of FormLabel.
+const LabelDesign kLabels[kFormLabelCount] = {
     {"开始", kMagenta, fangSong(42)},
     {"开始", kBlue, fangSong(42)},
     {"设置", kMagenta, fangSong(42)},
@@ -46,7 +46,9 @@ const LabelDesign kLabels[24] = {
 };
 
 // Shown at start-up: the six menu words, the credit and the two title words.
-bool visibleAtDesign(int i) { return i <= 5 || i == 7 || i == 14 || i == 15; }
+bool visibleAtDesign(int i) {
+    return i <= kLblQuitLit || i == kLblCredit || i == kLblTitleYoulong || i == kLblTitleWushuang;
+}
 
 std::string padded(int value, int digits) {
     std::string s = std::to_string(std::abs(value));
@@ -57,19 +59,19 @@ std::string padded(int value, int digits) {
 } // namespace
 
 Game::Game(Platform& platform) : platform_(platform) {
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];
         l.foreColour = kLabels[i].colour;
         l.font = kLabels[i].font;
         l.visible = visibleAtDesign(i);
         setCaption(i, kLabels[i].caption);
     }
-    lbl[12].top = 1020;
+    lbl[kLblGameOver].top = 1020;
 
-    cmd[0].kind = ShapeKind::RoundedRectangle;
-    cmd[0].fillColour = kHead1;
-    cmdB[0].kind = ShapeKind::RoundedRectangle;
-    cmdB[0].fillColour = kHead2;
+    snakes[0].body[0].kind = ShapeKind::RoundedRectangle;
+    snakes[0].body[0].fillColour = kHead1;
+    snakes[1].body[0].kind = ShapeKind::RoundedRectangle;
+    snakes[1].body[0].fillColour = kHead2;
     Block[0].kind = ShapeKind::RoundedRectangle;
     Block[0].fillColour = kObstacle;
     imgFood.kind = ShapeKind::Circle;

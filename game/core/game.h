@@ -8,31 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "game/core/form.h"
+#include "game/controls/authorship_chart.h"
+#include "game/controls/captions.h"
+#include "game/controls/form.h"
+#include "game/controls/map_preview.h"
+#include "game/controls/panel_controls.h"
+#include "game/controls/settings_panel_design.h"
+#include "game/core/game_rules.h"
+#include "game/core/game_settings.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
-#include "game/maps/authorship_chart.h"
-#include "game/maps/map_preview.h"
-#include "game/records/panel_controls.h"
-#include "game/records/settings_file.h"
-#include "game/records/settings_panel_design.h"
-#include "game/records/write_failure.h"
+#include "game/core/write_failure.h"
 
 namespace youlong {
-
-// Virtual-key codes the game reacts to.
-enum Key : int {
-    kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
-    kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
-    kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
-};
-
-// The two snakes' differences: snake 1 on the arrows, snake 2 on W/A/S/D.
-inline constexpr SnakeTraits kSnake1Traits{1, {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}, kBody1, true};
-inline constexpr SnakeTraits kSnake2Traits{2, {kKeyA, kKeyW, kKeyD, kKeyS}, kBody2, false};
 
 // How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
 // something new after something it reads has changed, so by default the scheduler runs
@@ -50,14 +41,18 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // defines its methods, and lists the fields that file keeps. The folders group the
 // handlers by concern (core: the play itself; flow: the title's commands and what a game
 // is set up from; records: what is kept and the boxes that keep it; maps: the map
-// browser); they are one class, not layers.
-class Game : public GameSettings {
+// browser). The records they work on come from below: the controls (game/controls),
+// the snakes (snake.h), the settings (game_settings.h), the fixed numbers (game_rules.h).
+class Game {
 public:
     explicit Game(Platform& platform);
     // The timers point at this game's clock.
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     Platform& platform() { return platform_; }
+
+    // ==== game/records/settings_file.cpp: what Youlong.ini holds, as the game plays it ====
+    GameSettings settings;
 
     // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
     int64_t now() const { return clock_; }
@@ -71,7 +66,6 @@ public:
     // by a sleep inside a handler are due at now() and fire at the next advanceTo.
     int64_t nextDue() const;
     void setWatchMode(WatchMode mode) { watchMode_ = mode; }
-    WatchMode watchMode() const { return watchMode_; }
     // The window layer runs every outside event (key, click, mouse move) through this,
     // so the watches get their pass after it.
     template <typename Handler>
@@ -79,7 +73,7 @@ public:
         noteOutsideEvent();
         handler();
     }
-    // Timer1 .. Timer6 by number.
+    // The form's Timer1 .. Timer6 by number: the table in scheduler.cpp.
     GameTimer& timer(int number);
     const GameTimer& timer(int number) const;
 private:
@@ -101,17 +95,11 @@ public:
     void setCaption(int index, const std::string& caption);
     static std::string format000(int value);
     static std::string format00(int value);
-    std::array<Label, 24> lbl;
-    ShapeArray cmd;    // snake 1
-    ShapeArray cmdB;   // snake 2
+    std::array<Label, kFormLabelCount> lbl;
     ShapeArray Block;  // obstacles
     Shape imgFood;
-    GameTimer Timer1{&clock_, 64};  // step of snake 1
-    GameTimer Timer2{&clock_, 96};  // "Game Over" slide
-    GameTimer Timer3{&clock_, 1000};  // countdown
-    GameTimer Timer4{&clock_, 64};  // step of snake 2
-    GameTimer Timer5{&clock_, 1};  // collision watch of snake 1
-    GameTimer Timer6{&clock_, 1};  // collision watch of snake 2
+    GameTimer bannerTimer{&clock_, 96};      // Timer2: the "Game Over" slide
+    GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
 
     // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
 private:
@@ -126,7 +114,7 @@ private:
     bool mapChangeReported_ = false;
     void reportNoMap(const std::string& what);
     // A snake's score in the labels of the boards that show it.
-    void showScore(const Snake& s);
+    void showScore(const SnakeState& s, const SnakeTraits& t);
 
 public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
@@ -166,21 +154,9 @@ public:
     float mapScale = 0;
     int32_t start1X = 0, start1Y = 0;  // also set by the map loading
 
-    // ==== game/core/snake.h: the two snakes' fields, and one snake's view of them ====
-    // snake(1) is snake 1 (cmd, the arrows), snake(2) snake 2 (cmdB, W/A/S/D).
-    Snake snake(int number) {
-        if (number == 1)
-            return {kSnake1Traits, Timer1, cmd, wantDir1, dir1, neck1X, neck1Y, tail1, ring1, armed1, ate1, score1};
-        return {kSnake2Traits, Timer4, cmdB, wantDir2, dir2, neck2X, neck2Y, tail2, ring2, armed2, ate2, score2};
-    }
-    int wantDir1 = 0, wantDir2 = 0;
-    int dir1 = 0, dir2 = 0;
-    int32_t neck1X = 0, neck1Y = 0, neck2X = 0, neck2Y = 0;
-    int tail1 = 0, tail2 = 0;
-    int ring1 = 0, ring2 = 0;
-    bool armed1 = false, armed2 = false;
-    bool ate1 = false, ate2 = false;
-    int16_t score1 = 0, score2 = 0;
+    // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
+    // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
+    std::array<SnakeState, 2> snakes{SnakeState{&clock_}, SnakeState{&clock_}};
 
     // ==== game/core/step.cpp: the step of a snake and its meal ====
     void Timer1_Timer();  // step of snake 1
@@ -193,7 +169,7 @@ public:
     int tickCount = 0;
     int movieRecNo = 0, movieDir = 0, movieTick = 0;
 private:
-    void stepSnake(const Snake& s);
+    void stepSnake(SnakeState& s, const SnakeTraits& t);
     void recordOrReplayTurn();
 
 public:
@@ -202,7 +178,7 @@ public:
     void Timer6_Timer();  // collision watch of snake 2
     bool crashed = false;
 private:
-    void watchSnake(const Snake& s);
+    void watchSnake(SnakeState& s, const SnakeTraits& t);
     bool timeIsUp();
 
 public:
@@ -225,12 +201,12 @@ private:
 
 public:
     // ==== game/core/keys.cpp: steering, pause, next round and the way back to the title ====
-    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyDown(int keyCode);
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:
-    void immediateStep(const Snake& s);
-    void resetSnake(const Snake& s);
+    void immediateStep(SnakeState& s, const SnakeTraits& t);
+    void resetSnake(SnakeState& s);
 
 public:
     // ==== game/core/round.cpp: a round's start ====
@@ -254,7 +230,7 @@ public:
 
     // ==== game/core/parked_shapes.cpp ====
 private:
-    // Element 0 of Block (a map without obstacles) and of cmdB (a game without a second
+    // Element 0 of Block (a map without obstacles) and of snake 2's body (a game without a second
     // snake) always exist; unused, they are hidden far off the field, where every
     // half-cell test still sees them but nothing is ever near.
     void parkObstaclePlaceholder();
@@ -294,14 +270,17 @@ public:
     void hscTmpS_Change();  // also the drag steps of the bar
     void hscTmpL_Change();
     void optTmpShape_Click(int index);
+    // The bars' values set, as the player sets them: the Change event runs on a change.
+    void setHscTmpS(int value);
+    void setHscTmpL(int value);
     int32_t level = 0;
-    int32_t lives = 0;
+    int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
     bool challengeMode = false;
     // The next-level panel of the challenge and its controls.
     Panel Picture3{0, 0, 4755, 3795, false};
     PanelLabel Label7 = designLabel7();
-    ScrollBar hscTmpS{10, 100, 10, 20, 80, 1560, 1320, 2800, 240};
-    ScrollBar hscTmpL{5, 50, 1, 5, 5, 1560, 1740, 2800, 240};
+    ScrollBar hscTmpS{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1560, 1320, 2800, 240};
+    ScrollBar hscTmpL{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1560, 1740, 2800, 240};
     std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
 private:
     void showLevelPairBoard();
@@ -320,21 +299,20 @@ public:
     void selectStoredMap();
     void File1_Click();     // the selection was set: preview, record labels, replay button
     void File1_DblClick();  // presses the panel's OK
+    void selectFile1(int index);  // the player selects entry index: File1_Click runs
     // The browser's map list.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
 
-    // ==== game/maps/map_preview.cpp: the selected map's picture ====
+    // ==== game/maps/map_pictures.cpp: the selected map's picture and the authorship chart ====
     void buildPreviewGrid();  // start-up, once mapScale is known
-    MapPreview preview;       // picCont(2) and its cells Label3
-
-    // ==== game/maps/authorship_chart.cpp: the map authorship chart ====
+    MapPreview preview;       // picCont(2) and its cells Label3 (game/controls/map_preview.h)
     void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
     // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
     // for a redraw).
     void DrawMapChart();
     // The chart's map list, hidden, filled once at start-up.
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
-    MapChart p1;  // the chart's picture box and its swatches lblColor
+    MapChart p1;  // the chart's picture box and its swatches lblColor (game/controls/authorship_chart.h)
     bool chartStale = false;
 
     // ==== game/records/settings_panel.cpp: the settings panel ====
@@ -343,11 +321,10 @@ public:
     void Check1_Click();
     void lblC_Click(int index);
     void hscSpeed_Change();
-    void hscSpeed_Scroll() { hscSpeed_Change(); }
     void hscLen_Change();
     void hscLen_Scroll() { hscLen_Change(); }
     void optLen_Click(int index);
-    void cmdOK_Click();
+    void cmdOK_Click();  // stores the choices (writeGameSettings, game/records/settings_file.cpp) and starts
     void cmdCancel_Click();
     void cmdOK_MouseMove();
     void cmdCancel_MouseMove();
@@ -362,16 +339,18 @@ public:
     void setCheck1(int value);
     void chooseOptM(int index);
     void chooseOptLen(int index);
+    void setHscSpeed(int value);
+    void setHscLen(int value);
     // Captions of every panel, by the index of the form's lblC array.
-    std::array<PanelLabel, 38> lblC = designPanelCaptions();
+    std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();
     // The panel and its controls; places are inside the box that holds them.
     Panel Picture1{0, 0, 10575, 8235, false};
     std::array<Panel, 7> picCont = designSettingsBoxes();
     std::array<OptionButton, 3> optM{{{true, 900, 480}, {false, 900, 840}, {false, 900, 1200}}};  // picCont(1)
     CheckBox Check1{0, 1440, 1620};                                                               // picCont(1)
     std::array<Line, 7> Line1 = designTypeTree();                                                 // picCont(1)
-    ScrollBar hscSpeed{10, 100, 10, 20, 80, 1140, 480, 1635, 180};                                // picCont(0)
-    ScrollBar hscLen{5, 50, 1, 5, 5, 1080, 840, 1635, 180};                                       // picCont(0)
+    ScrollBar hscSpeed{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1140, 480, 1635, 180};                                // picCont(0)
+    ScrollBar hscLen{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1080, 840, 1635, 180};                                       // picCont(0)
     std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
     std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
     std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)
@@ -383,6 +362,8 @@ public:
     Focus focus = Focus::Window;
 
     // ==== game/records/end_of_life.cpp: what a met target or an ended life means ====
+    // A life ends here (the watch calls it): level 1's lives, the next level, records,
+    // hero lists, game over.
     void EndLife();
     void CheckLevelTarget();
 private:
@@ -396,6 +377,8 @@ public:
     void Text1_KeyPress(int keyAscii);
     void Text3_KeyPress(int keyAscii);
     void Text4_KeyPress(int keyAscii);
+    // The player typed in a name box: the box keeps what it can store (TextBox::setText).
+    void Text_Change(Focus box, const std::string& typed);
     // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
     std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
     TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name

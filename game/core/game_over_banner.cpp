@@ -4,8 +4,8 @@
 namespace youlong {
 
 void Game::Timer2_Timer() {
-    lbl[12].top += 200;
-    if (lbl[12].top >= static_cast<float>(screenH) / 3.0f) Timer2.setEnabled(false);
+    lbl[kLblGameOver].top += 200;
+    if (lbl[kLblGameOver].top >= static_cast<float>(screenH) / 3.0f) bannerTimer.setEnabled(false);
 }
 
 } // namespace youlong

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/rounding.h"
 
 namespace youlong {
 

@@ -7,8 +7,8 @@ namespace youlong {
 std::filesystem::path Game::iniPath() const { return appDir / "Youlong.ini"; }
 
 std::filesystem::path Game::mapPath() const {
-    if (!isPlainFileName(mapFile)) return {};
-    return appDir / "Maps" / mapFile;
+    if (!isPlainFileName(settings.mapFile)) return {};
+    return appDir / "Maps" / settings.mapFile;
 }
 
 void Game::playSound(const char* name) {
@@ -34,13 +34,13 @@ void Game::reportNoMap(const std::string& what) {
 
 // Snake 1's score stands on both boards, the one-player (11) and the pair's (22); the
 // board not in use is hidden, and its caption is set again before it shows.
-void Game::showScore(const Snake& s) {
+void Game::showScore(const SnakeState& s, const SnakeTraits& t) {
     const std::string text = format000(s.score);
-    if (s.traits.solo) {
-        setCaption(11, text);
-        setCaption(22, text);
+    if (t.solo) {
+        setCaption(kLblScore, text);
+        setCaption(kLblPairScore1, text);
     } else {
-        setCaption(23, text);
+        setCaption(kLblPairScore2, text);
     }
 }
 

@@ -5,10 +5,10 @@ namespace youlong {
 
 // Steps at once after one interval's wait; the step timer is off meanwhile, so this is
 // the only step in that interval, and its next tick comes a full interval later.
-void Game::immediateStep(const Snake& s) {
+void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
     s.stepTimer.setEnabled(false);
     sleepFor(s.stepTimer.interval());
-    if (s.traits.number == 1)
+    if (t.index == 0)
         Timer1_Timer();
     else
         Timer4_Timer();
@@ -16,18 +16,13 @@ void Game::immediateStep(const Snake& s) {
 }
 
 // A snake back to its waiting state at the title: no body, no direction, the start score.
-void Game::resetSnake(const Snake& s) {
+void Game::resetSnake(SnakeState& s) {
     s.body.unloadAll();
-    s.tail = initLength - 1;
-    s.armed = false;
-    s.score = static_cast<int16_t>(initLength / 2);
-    s.ring = 0;
-    s.wantDir = 0;
-    s.dir = 0;
-    s.ate = false;
+    s.resetForRound(settings.initLength);
+    s.score = static_cast<int16_t>(settings.initLength / 2);
 }
 
-void Game::Form_KeyDown(int keyCode, int /*shift*/) {
+void Game::Form_KeyDown(int keyCode) {
     if (keyCode == kKeyEnter && playScreen) {
         if (lives == 0) {
             Label7_Click();  // no lives left: the challenge again from level 1
@@ -53,50 +48,50 @@ void Game::Form_KeyDown(int keyCode, int /*shift*/) {
     if (replaying) return;  // during a replay only Enter and Esc act
 
     // A steering key sets its snake going; snake 2 plays only in a two-player game.
-    for (int number : {1, 2}) {
-        const Snake s = snake(number);
-        if (!s.traits.keys.steers(keyCode) || !roundLive || !playScreen) continue;
-        if (!s.traits.solo && twoPlayer != 1) continue;
+    for (const SnakeTraits& t : kSnakeTraits) {
+        SnakeState& s = snakes[static_cast<size_t>(t.index)];
+        if (!t.keys.steers(keyCode) || !roundLive || !playScreen) continue;
+        if (!t.solo && settings.twoPlayer != 1) continue;
         pausePenaltyTaken = false;
-        Timer1.setEnabled(true);
-        if (twoPlayer == 1) Timer4.setEnabled(true);
-        Timer3.setInterval(1000);  // a paused countdown runs again
+        snakes[0].stepTimer.setEnabled(true);
+        if (settings.twoPlayer == 1) snakes[1].stepTimer.setEnabled(true);
+        countdownTimer.setInterval(1000);  // a paused countdown runs again
         s.armed = true;
         s.wantDir = keyCode;
         if (keyCode == s.dir) return;
-        immediateStep(s);
+        immediateStep(s, t);
     }
 
     if (keyCode == kKeySpace) {
         if (!roundLive) return;
-        if (score1 > 0 && !pausePenaltyTaken && twoPlayer == 0) {
+        if (snakes[0].score > 0 && !pausePenaltyTaken && settings.twoPlayer == 0) {
             pausePenaltyTaken = true;
             takePausePoint();
             recordAfterStep(kPaidPauseRecord);  // a replay has no pauses, but pays this point
         }
-        if (pairScore > 0 && !pausePenaltyTaken && twoPlayer == 1) {
+        if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer == 1) {
             pairScore -= 1;
             pausePenaltyTaken = true;
-            if (score1 < score2)
-                score1 -= 1;
+            if (snakes[0].score < snakes[1].score)
+                snakes[0].score -= 1;
             else
-                score2 -= 1;
-            setCaption(21, format000(pairScore));
-            showScore(snake(1));
-            showScore(snake(2));
+                snakes[1].score -= 1;
+            setCaption(kLblPairScore, format000(pairScore));
+            showScore(snakes[0], kSnakeTraits[0]);
+            showScore(snakes[1], kSnakeTraits[1]);
             playSound("Pause.wav");
         }
-        Timer3.setInterval(0);
-        Timer1.setEnabled(false);
-        Timer4.setEnabled(false);
+        countdownTimer.setInterval(0);
+        snakes[0].stepTimer.setEnabled(false);
+        snakes[1].stepTimer.setEnabled(false);
     }
 }
 
 // Ends the game on screen and shows the title: timers off, the field cleared, both
 // snakes reset, the pointer shown again.
 void Game::ReturnToTitle() {
-    Timer5.setEnabled(false);
-    Timer6.setEnabled(false);
+    snakes[0].watchTimer.setEnabled(false);
+    snakes[1].watchTimer.setEnabled(false);
     if (replaying && replayStore) replayStore->closePlayed();
     replaying = false;
     movieRecNo = 0;
@@ -104,23 +99,23 @@ void Game::ReturnToTitle() {
     foodRecNo = 0;
     platform_.showCursor(true);
 
-    lbl[13].visible = false;
-    Timer1.setEnabled(false);
-    Timer4.setEnabled(false);
-    Timer2.setEnabled(false);
-    lbl[12].visible = false;
-    lbl[12].top = 960;
-    lbl[7].visible = true;
+    lbl[kLblLives].visible = false;
+    snakes[0].stepTimer.setEnabled(false);
+    snakes[1].stepTimer.setEnabled(false);
+    bannerTimer.setEnabled(false);
+    lbl[kLblGameOver].visible = false;
+    lbl[kLblGameOver].top = 960;
+    lbl[kLblCredit].visible = true;
     playScreen = false;
     inGame = false;
-    lbl[6].visible = false;
-    for (int i : {0, 2, 4, 14, 15}) lbl[static_cast<size_t>(i)].visible = true;
-    for (int i = 8; i <= 11; ++i) lbl[static_cast<size_t>(i)].visible = false;
-    for (int i = 16; i <= 23; ++i) lbl[static_cast<size_t>(i)].visible = false;
+    lbl[kLblTimeLeft].visible = false;
+    for (FormLabel l : {kLblStart, kLblSettings, kLblQuit, kLblTitleYoulong, kLblTitleWushuang}) lbl[l].visible = true;
+    for (FormLabel l : kSoloBoard) lbl[l].visible = false;
+    for (FormLabel l : kPairBoard) lbl[l].visible = false;
 
-    cmd[0].visible = false;
-    if (twoPlayer == 1) {
-        resetSnake(snake(2));
+    snakes[0].body[0].visible = false;
+    if (settings.twoPlayer == 1) {
+        resetSnake(snakes[1]);
         parkSecondSnakeHead();
     }
     Block.unloadAll();
@@ -128,11 +123,11 @@ void Game::ReturnToTitle() {
 
     roundLive = false;
     crashed = false;
-    resetSnake(snake(1));
-    showScore(snake(1));
-    setCaption(8, format000(highScore));
-    cmd[0].left = static_cast<float>(start1X);
-    cmd[0].top = static_cast<float>(start1Y);
+    resetSnake(snakes[0]);
+    showScore(snakes[0], kSnakeTraits[0]);
+    setCaption(kLblBest, format000(highScore));
+    snakes[0].body[0].left = static_cast<float>(start1X);
+    snakes[0].body[0].top = static_cast<float>(start1Y);
     imgFood.visible = false;
     // The screen changed during the game: the title and the next game take its size.
     if (screenChangedInGame) followScreenAtTitle();

@@ -10,9 +10,9 @@ void Game::parkObstaclePlaceholder() {
 }
 
 void Game::parkSecondSnakeHead() {
-    cmdB[0].visible = false;
-    cmdB[0].left = static_cast<float>(-20 * cellSize);
-    cmdB[0].top = static_cast<float>(-20 * cellSize);
+    snakes[1].body[0].visible = false;
+    snakes[1].body[0].left = static_cast<float>(-20 * cellSize);
+    snakes[1].body[0].top = static_cast<float>(-20 * cellSize);
 }
 
 } // namespace youlong

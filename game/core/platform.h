@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 
 namespace youlong {
 

@@ -10,13 +10,13 @@ bool isTurn(int direction) { return direction >= kKeyLeft && direction <= kKeyDo
 } // namespace
 
 void Game::takePausePoint() {
-    score1 -= 1;
-    showScore(snake(1));
+    snakes[0].score -= 1;
+    showScore(snakes[0], kSnakeTraits[0]);
     playSound("Pause.wav");
 }
 
 void Game::recordAfterStep(int16_t what) {
-    if (gameMode != 1 || replaying || !replayStore) return;
+    if (settings.gameMode != 1 || replaying || !replayStore) return;
     movieRecNo += 1;
     replayStore->writeMove(movieRecNo, MoveRecord{what, static_cast<int16_t>(tickCount)});
 }
@@ -33,10 +33,10 @@ bool Game::turnDueNow() const {
 void Game::replayEventsAfterStep() {
     while (replaying && roundLive && movieTick != 0 && !isTurn(movieDir) &&
            static_cast<int16_t>(movieTick) == static_cast<int16_t>(tickCount)) {
-        if (movieDir == kPaidPauseRecord && score1 > 0) takePausePoint();
+        if (movieDir == kPaidPauseRecord && snakes[0].score > 0) takePausePoint();
         if (movieDir == kTimeUpRecord) {
             timeLeft = 0;
-            setCaption(6, format00(timeLeft));
+            setCaption(kLblTimeLeft, format00(timeLeft));
         }
         movieRecNo += 1;
         const MoveRecord next = replayStore ? replayStore->readPlayedMove(movieRecNo) : MoveRecord{};

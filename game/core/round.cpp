@@ -14,14 +14,14 @@ void Game::loadSnake(ShapeArray& snake, int count, Colour fill) {
 }
 
 void Game::showFigures() {
-    setCaption(21, format000(pairScore));
-    showScore(snake(1));
-    showScore(snake(2));
-    setCaption(8, format000(highScore));
+    setCaption(kLblPairScore, format000(pairScore));
+    showScore(snakes[0], kSnakeTraits[0]);
+    showScore(snakes[1], kSnakeTraits[1]);
+    setCaption(kLblBest, format000(highScore));
 }
 
 void Game::StartRound() {
-    Timer5.setEnabled(true);
+    snakes[0].watchTimer.setEnabled(true);
     if (replaying && replayStore) replayStore->closePlayed();
     foodRecX = foodX;
     foodRecY = foodY;
@@ -35,50 +35,40 @@ void Game::StartRound() {
     }
     pausePenaltyTaken = true;
 
-    cmd[0].visible = false;
-    cmd.unloadAll();
-    if (twoPlayer == 1) {
-        cmdB[0].visible = false;
-        cmdB.unloadAll();
+    snakes[0].body[0].visible = false;
+    snakes[0].body.unloadAll();
+    if (settings.twoPlayer == 1) {
+        snakes[1].body[0].visible = false;
+        snakes[1].body.unloadAll();
     }
     // On the last level a life lost with lives to spare keeps the score gathered.
-    if (!(challengeMode && level == 10 && !roundLive)) {
-        score1 = static_cast<int16_t>(initLength / 2);
-        score2 = static_cast<int16_t>(initLength / 2);
+    if (!(challengeMode && level == kLastLevel && !roundLive)) {
+        snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
+        snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     }
-    const int length = std::max(initLength, 1);
+    const int length = std::max(settings.initLength, 1);
     roundLive = true;
-    ate1 = false;
     crashed = false;
-    tail1 = length - 1;
-    armed1 = false;
-    ring1 = 0;
-    wantDir1 = 0;
-    dir1 = 0;
-    tail2 = length - 1;
-    armed2 = false;
-    ring2 = 0;
-    wantDir2 = 0;
-    dir2 = 0;
+    for (SnakeState& s : snakes) s.resetForRound(length);
     pairScore = 0;
     showFigures();
 
     {
         // Scoped: loading elements moves the array, which would leave the reference dangling.
-        Shape& head = cmd[0];
+        Shape& head = snakes[0].body[0];
         head.left = static_cast<float>(start1X);
         head.top = static_cast<float>(start1Y);
         head.width = static_cast<float>(cellSize);
         head.height = static_cast<float>(cellSize);
         head.visible = true;
     }
-    loadSnake(cmd, length, kBody1);
+    loadSnake(snakes[0].body, length, kBody1);
 
     // Food left on the start cell would be eaten by the first tick while the whole body
     // is stacked there, and the watch would end the life at once; food parked for want
     // of a free cell would leave the round without any. Both get a fresh cell, and the
     // round's first food record says where.
-    if (foodParked || WithinHalfCell(imgFood, cmd[0])) {
+    if (foodParked || WithinHalfCell(imgFood, snakes[0].body[0])) {
         if (drawFreeCell()) {
             foodParked = false;
             imgFood.left = static_cast<float>(foodX);
@@ -90,17 +80,17 @@ void Game::StartRound() {
         }
     }
 
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         placeSecondSnakeHead();
-        cmdB[0].visible = true;
-        loadSnake(cmdB, length, kBody2);
-        Timer6.setEnabled(true);
+        snakes[1].body[0].visible = true;
+        loadSnake(snakes[1].body, length, kBody2);
+        snakes[1].watchTimer.setEnabled(true);
     }
 
-    Timer2.setEnabled(false);
-    lbl[12].visible = false;
-    lbl[12].top = 960;
-    Timer1.setEnabled(true);
+    bannerTimer.setEnabled(false);
+    lbl[kLblGameOver].visible = false;
+    lbl[kLblGameOver].top = 960;
+    snakes[0].stepTimer.setEnabled(true);
 
     StartCountdown();
 }

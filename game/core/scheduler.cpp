@@ -1,5 +1,6 @@
 // The model's millisecond clock: fires due timer ticks one at a time, in due-time order.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "game/core/game.h"
@@ -7,25 +8,32 @@
 namespace youlong {
 
 namespace {
-constexpr int kWatch1 = 5;
-constexpr int kWatch2 = 6;
-bool isWatch(int number) { return number == kWatch1 || number == kWatch2; }
+
+// The form's six timers in delivery order (a tie goes to the lower number): where each
+// one lives and the handler its tick runs. The watches are the coalesced ones.
+struct TimerSlot {
+    GameTimer& (*timer)(Game&);
+    void (Game::*handler)();
+    int watch;  // the snake whose collision watch it is, or -1
+};
+
+const TimerSlot kTimers[] = {
+    {[](Game& g) -> GameTimer& { return g.snakes[0].stepTimer; }, &Game::Timer1_Timer, -1},
+    {[](Game& g) -> GameTimer& { return g.bannerTimer; }, &Game::Timer2_Timer, -1},
+    {[](Game& g) -> GameTimer& { return g.countdownTimer; }, &Game::Timer3_Timer, -1},
+    {[](Game& g) -> GameTimer& { return g.snakes[1].stepTimer; }, &Game::Timer4_Timer, -1},
+    {[](Game& g) -> GameTimer& { return g.snakes[0].watchTimer; }, &Game::Timer5_Timer, 0},
+    {[](Game& g) -> GameTimer& { return g.snakes[1].watchTimer; }, &Game::Timer6_Timer, 1},
+};
+constexpr int kTimerCount = static_cast<int>(std::size(kTimers));
+
+const TimerSlot& slot(int number) { return kTimers[number - 1]; }
+
 } // namespace
 
-GameTimer& Game::timer(int number) {
-    return const_cast<GameTimer&>(static_cast<const Game*>(this)->timer(number));
-}
+GameTimer& Game::timer(int number) { return slot(number).timer(*this); }
 
-const GameTimer& Game::timer(int number) const {
-    switch (number) {
-    case 1: return Timer1;
-    case 2: return Timer2;
-    case 3: return Timer3;
-    case 4: return Timer4;
-    case 5: return Timer5;
-    default: return Timer6;
-    }
-}
+const GameTimer& Game::timer(int number) const { return slot(number).timer(const_cast<Game&>(*this)); }
 
 // When timer `number` delivers its next tick, or -1 when it delivers none. A tick made
 // overdue by a sleep is due now. A coalesced watch is due only after a change: at its
@@ -34,8 +42,8 @@ int64_t Game::effectiveDue(int number) const {
     const GameTimer& t = timer(number);
     if (!t.running()) return -1;
     int64_t due = t.due();
-    if (isWatch(number) && watchMode_ == WatchMode::AfterChanges) {
-        int w = number - kWatch1;
+    const int w = slot(number).watch;
+    if (w >= 0 && watchMode_ == WatchMode::AfterChanges) {
         if (!watchDirty_[w]) return -1;
         due = std::max(due, watchDirtyAt_[w]);
     }
@@ -44,7 +52,7 @@ int64_t Game::effectiveDue(int number) const {
 
 int64_t Game::nextDue() const {
     int64_t best = -1;
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kTimerCount; ++n) {
         int64_t due = effectiveDue(n);
         if (due >= 0 && (best < 0 || due < best)) best = due;
     }
@@ -57,7 +65,7 @@ void Game::advanceTo(int64_t t) {
     for (;;) {
         int next = 0;
         int64_t at = std::numeric_limits<int64_t>::max();
-        for (int n = 1; n <= 6; ++n) {
+        for (int n = 1; n <= kTimerCount; ++n) {
             int64_t due = effectiveDue(n);
             if (due >= 0 && due < at) {  // strict: a tie goes to the lower number
                 at = due;
@@ -75,21 +83,15 @@ void Game::advanceTo(int64_t t) {
 }
 
 void Game::fire(int number) {
-    if (isWatch(number)) {
+    const TimerSlot& s = slot(number);
+    if (s.watch >= 0) {
         // A pass that finds nothing changes nothing; one that finds a crash ends the
         // life, which stops both watches. So a pass leaves the watches clean.
-        watchDirty_[number - kWatch1] = false;
+        watchDirty_[s.watch] = false;
     } else {
         markWatchesDirty(clock_);
     }
-    switch (number) {
-    case 1: Timer1_Timer(); break;
-    case 2: Timer2_Timer(); break;
-    case 3: Timer3_Timer(); break;
-    case 4: Timer4_Timer(); break;
-    case 5: Timer5_Timer(); break;
-    default: Timer6_Timer(); break;
-    }
+    (this->*s.handler)();
 }
 
 void Game::markWatchesDirty(int64_t at) {

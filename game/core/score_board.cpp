@@ -4,27 +4,27 @@
 namespace youlong {
 
 void Game::LayoutScoreBoard() {
-    if (twoPlayer != 0) {
-        for (int i = 8; i <= 11; ++i) lbl[i].visible = false;
-        lbl[16].left = lbl[18].left + lbl[18].width;
-        lbl[16].top = screenH - lbl[16].height;
-        lbl[19].left = lbl[20].left - lbl[19].width;
-        lbl[19].top = screenH - lbl[19].height;
-        for (int i = 16; i <= 23; ++i) lbl[i].visible = true;
+    if (settings.twoPlayer != 0) {
+        for (FormLabel l : kSoloBoard) lbl[l].visible = false;
+        lbl[kLblPairHolder1].left = lbl[kLblPairHolderScore1].left + lbl[kLblPairHolderScore1].width;
+        lbl[kLblPairHolder1].top = screenH - lbl[kLblPairHolder1].height;
+        lbl[kLblPairHolder2].left = lbl[kLblPairHolderScore2].left - lbl[kLblPairHolder2].width;
+        lbl[kLblPairHolder2].top = screenH - lbl[kLblPairHolder2].height;
+        for (FormLabel l : kPairBoard) lbl[l].visible = true;
         return;
     }
-    for (int i = 16; i <= 23; ++i) lbl[i].visible = false;
-    const double w8 = lbl[8].width, w9 = lbl[9].width, w10 = lbl[10].width, w11 = lbl[11].width;
+    for (FormLabel l : kPairBoard) lbl[l].visible = false;
+    const double w8 = lbl[kLblBest].width, w9 = lbl[kLblChallenge].width, w10 = lbl[kLblHolder].width, w11 = lbl[kLblScore].width;
     // Right to left: score, "挑战" set a little higher, the score to beat, (holder).
-    lbl[11].left = screenW - (w8 + w11 + w9 + w10);
-    lbl[11].top = screenH - lbl[11].height;
-    lbl[9].left = screenW - (w8 + w9 + w10);
-    lbl[9].top = screenH - 1.3 * lbl[9].height;
-    lbl[8].left = screenW - (w8 + w10);
-    lbl[8].top = screenH - lbl[8].height;
-    lbl[10].left = screenW - w10;
-    lbl[10].top = screenH - lbl[10].height;
-    for (int i = 8; i <= 11; ++i) lbl[i].visible = true;
+    lbl[kLblScore].left = screenW - (w8 + w11 + w9 + w10);
+    lbl[kLblScore].top = screenH - lbl[kLblScore].height;
+    lbl[kLblChallenge].left = screenW - (w8 + w9 + w10);
+    lbl[kLblChallenge].top = screenH - 1.3 * lbl[kLblChallenge].height;
+    lbl[kLblBest].left = screenW - (w8 + w10);
+    lbl[kLblBest].top = screenH - lbl[kLblBest].height;
+    lbl[kLblHolder].left = screenW - w10;
+    lbl[kLblHolder].top = screenH - lbl[kLblHolder].height;
+    for (FormLabel l : kSoloBoard) lbl[l].visible = true;
 }
 
 } // namespace youlong

@@ -1,12 +1,20 @@
-// One snake's share of the game state, by reference, and what tells the two snakes apart.
+// One snake's state as a value, and what tells the two snakes apart as constant data.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 #include "game/core/timer.h"
 
 namespace youlong {
+
+// Virtual-key codes the game reacts to.
+enum Key : int {
+    kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
+    kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
+    kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
+};
 
 // The keys that steer one snake, one a direction.
 struct Steering {
@@ -20,27 +28,44 @@ struct Steering {
 
 // What differs between snake 1 and snake 2, as data.
 struct SnakeTraits {
-    int number;            // 1 or 2: the step timer is Timer1 or Timer4, the watch Timer5 or Timer6
+    int index;             // 0 or 1: the snake's place in Game::snakes
     Steering keys;         // the arrows, or W/A/S/D
     Colour body;           // the fill of the body elements
     bool solo;             // the one-player game's snake: its steps are counted, recorded and replayed
 };
 
-// The fields of one snake under the names the game keeps them by: snake(1) gives cmd,
-// wantDir1, dir1, neck1X, ...; snake(2) gives cmdB, wantDir2, dir2, neck2X, ....
-struct Snake {
-    const SnakeTraits& traits;
-    GameTimer& stepTimer;  // Timer1 or Timer4
-    ShapeArray& body;  // element 0 the head, 1 the neck, 2 .. tail the body ring
-    int& wantDir;
-    int& dir;
-    int32_t& neckX;
-    int32_t& neckY;
-    int& tail;
-    int& ring;
-    bool& armed;
-    bool& ate;
-    int16_t& score;
+// snakes[0] on the arrows (the one-player snake), snakes[1] on W/A/S/D.
+inline constexpr std::array<SnakeTraits, 2> kSnakeTraits{{
+    {0, {kKeyLeft, kKeyUp, kKeyRight, kKeyDown}, kBody1, true},
+    {1, {kKeyA, kKeyW, kKeyD, kKeyS}, kBody2, false},
+}};
+
+// One snake: its shapes, where it goes, its score and its two timers.
+struct SnakeState {
+    explicit SnakeState(const int64_t* clock) : stepTimer(clock, 64), watchTimer(clock, 1) {}
+
+    // The waiting state of a new round: tail at length - 1, no direction, not armed.
+    // The body and the score are the caller's (a round may keep the score).
+    void resetForRound(int length) {
+        tail = length - 1;
+        armed = false;
+        ring = 0;
+        wantDir = 0;
+        dir = 0;
+        ate = false;
+    }
+
+    ShapeArray body;  // element 0 the head, 1 the neck, 2 .. tail the body ring
+    int wantDir = 0;  // the key last pressed for it
+    int dir = 0;      // the key it moves by
+    int32_t neckX = 0, neckY = 0;  // the neck's cell before the last step
+    int tail = 0;
+    int ring = 0;     // the ring's newest element (the tail end follows it)
+    bool armed = false;  // steered since the round began: its watch tests the head
+    bool ate = false;
+    int16_t score = 0;
+    GameTimer stepTimer;   // Timer1 / Timer4 of the form: one step a tick
+    GameTimer watchTimer;  // Timer5 / Timer6: the collision watch
 };
 
 } // namespace youlong

@@ -18,7 +18,7 @@ void Game::measureScreen() {
     screenH = platform_.screenHeightTwips();
     computeGrid();
     const auto cell = static_cast<float>(cellSize);
-    for (Shape* shape : {&cmd[0], &cmdB[0], &imgFood}) {
+    for (Shape* shape : {&snakes[0].body[0], &snakes[1].body[0], &imgFood}) {
         shape->width = cell;
         shape->height = cell;
     }
@@ -39,12 +39,12 @@ void Game::Form_Load() {
     inGame = false;
     playScreen = false;
 
-    cmd[0].visible = false;
-    cmdB[0].visible = false;
-    ate1 = false;
+    snakes[0].body[0].visible = false;
+    snakes[1].body[0].visible = false;
+    snakes[0].ate = false;
     crashed = false;
     imgFood.visible = false;
-    wantDir1 = 0;
+    snakes[0].wantDir = 0;
 
     layOutForm();
     timeLeft = 999;
@@ -60,30 +60,30 @@ void Game::Form_Load() {
 // The labels, panels, preview grid and title menu placed for the screen as measured.
 void Game::layOutForm() {
     // The title word's design place, a little below the top edge.
-    lbl[14].top = 1440;
-    lbl[7].left = screenW - 1.1 * lbl[7].width;
-    lbl[7].top = screenH - 2 * lbl[7].height;
-    lbl[12].left = (screenW - lbl[12].width) / 2;
-    lbl[14].left = (screenW - lbl[14].width) / 2 - lbl[14].width / 4;
-    lbl[15].left = lbl[14].left + lbl[14].width;
-    lbl[15].top = lbl[14].top - lbl[14].height * 5 / 6;
-    lbl[13].left = screenW - lbl[13].width;
-    lbl[13].top = 0;
-    lbl[6].left = 0;
-    lbl[6].top = 0;
+    lbl[kLblTitleYoulong].top = 1440;
+    lbl[kLblCredit].left = screenW - 1.1 * lbl[kLblCredit].width;
+    lbl[kLblCredit].top = screenH - 2 * lbl[kLblCredit].height;
+    lbl[kLblGameOver].left = (screenW - lbl[kLblGameOver].width) / 2;
+    lbl[kLblTitleYoulong].left = (screenW - lbl[kLblTitleYoulong].width) / 2 - lbl[kLblTitleYoulong].width / 4;
+    lbl[kLblTitleWushuang].left = lbl[kLblTitleYoulong].left + lbl[kLblTitleYoulong].width;
+    lbl[kLblTitleWushuang].top = lbl[kLblTitleYoulong].top - lbl[kLblTitleYoulong].height * 5 / 6;
+    lbl[kLblLives].left = screenW - lbl[kLblLives].width;
+    lbl[kLblLives].top = 0;
+    lbl[kLblTimeLeft].left = 0;
+    lbl[kLblTimeLeft].top = 0;
     // The two-player score board, built outwards from the joint score to beat.
-    lbl[17].left = (screenW - lbl[17].width) / 2;
-    lbl[17].top = screenH - lbl[17].height;
-    lbl[21].left = lbl[17].left;
-    lbl[21].top = lbl[17].top - lbl[21].height;
-    lbl[18].left = lbl[17].left + lbl[17].width;
-    lbl[18].top = screenH - lbl[18].height;
-    lbl[20].left = lbl[17].left - lbl[20].width;
-    lbl[20].top = screenH - lbl[20].height;
-    lbl[23].left = lbl[20].left;
-    lbl[23].top = lbl[20].top - lbl[23].height;
-    lbl[22].left = lbl[18].left;
-    lbl[22].top = lbl[18].top - lbl[22].height;
+    lbl[kLblPairBest].left = (screenW - lbl[kLblPairBest].width) / 2;
+    lbl[kLblPairBest].top = screenH - lbl[kLblPairBest].height;
+    lbl[kLblPairScore].left = lbl[kLblPairBest].left;
+    lbl[kLblPairScore].top = lbl[kLblPairBest].top - lbl[kLblPairScore].height;
+    lbl[kLblPairHolderScore1].left = lbl[kLblPairBest].left + lbl[kLblPairBest].width;
+    lbl[kLblPairHolderScore1].top = screenH - lbl[kLblPairHolderScore1].height;
+    lbl[kLblPairHolderScore2].left = lbl[kLblPairBest].left - lbl[kLblPairHolderScore2].width;
+    lbl[kLblPairHolderScore2].top = screenH - lbl[kLblPairHolderScore2].height;
+    lbl[kLblPairScore2].left = lbl[kLblPairHolderScore2].left;
+    lbl[kLblPairScore2].top = lbl[kLblPairHolderScore2].top - lbl[kLblPairScore2].height;
+    lbl[kLblPairScore1].left = lbl[kLblPairHolderScore1].left;
+    lbl[kLblPairScore1].top = lbl[kLblPairHolderScore1].top - lbl[kLblPairScore1].height;
 
     centre(Picture1, screenW, screenH);
     centre(picShow[0], screenW, screenH);
@@ -93,11 +93,13 @@ void Game::layOutForm() {
     buildPreviewGrid();
 
     // The title menu: each word centred across the screen at 30, 50 and 70 per cent.
-    for (int i = 0; i < 6; ++i) {
-        Label& word = lbl[i];
-        const int tenths = 3 + 2 * (i / 2);
-        word.left = (screenW - word.width) / 2;
-        word.top = (screenH - word.height) * tenths / 10;
+    for (size_t i = 0; i < kTitleWords.size(); ++i) {
+        const int tenths = 3 + 2 * static_cast<int>(i);
+        for (FormLabel l : {kTitleWords[i], litTwin(kTitleWords[i])}) {
+            Label& word = lbl[l];
+            word.left = (screenW - word.width) / 2;
+            word.top = (screenH - word.height) * tenths / 10;
+        }
     }
 
     // The settings panel's three game-type pages share one place.

@@ -1,6 +1,6 @@
-// The snake step: Timer1 moves snake 1 and Timer4 snake 2 by one cell.
+// The snake step: Timer1 moves snake 1 and Timer4 snake 2 by one cell (each snake's stepTimer).
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/rounding.h"
 
 namespace youlong {
 
@@ -8,12 +8,11 @@ namespace youlong {
 // the neck follow, wrap the head at the edges, and move the body element at the tail
 // end of the ring onto the spot the neck has left.
 //
-// The body ring: cmd(2) .. cmd(tail) are never shifted. With ring = k the snake reads
-// head, neck, cmd(k), cmd(k-1), .., cmd(2), cmd(tail), .., cmd(k+1); the element after
+// The body ring: body(2) .. body(tail) are never shifted. With ring = k the snake reads
+// head, neck, body(k), body(k-1), .., body(2), body(tail), .., body(k+1); the element after
 // k (k+1, or 2 after the last index) is the tail end and is the one that moves.
-static void moveSnake(const Game& g, const Snake& snake) {
+static void moveSnake(const Game& g, SnakeState& snake, const Steering& s) {
     ShapeArray& body = snake.body;
-    const Steering& s = snake.traits.keys;
     const int dir = snake.dir;
     int32_t& neckX = snake.neckX;
     int32_t& neckY = snake.neckY;
@@ -65,12 +64,12 @@ static void moveSnake(const Game& g, const Snake& snake) {
 }
 
 // Grows a snake by one element on the neck's former cell, right behind the neck.
-static void grow(const Snake& s) {
+static void grow(SnakeState& s, const SnakeTraits& t) {
     s.tail += 1;
     while (s.body.ubound() < s.tail) s.body.load(s.body.ubound() + 1);
     Shape& e = s.body[s.tail];
     e.visible = true;
-    e.fillColour = s.traits.body;
+    e.fillColour = t.body;
     e.left = static_cast<float>(s.neckX);
     e.top = static_cast<float>(s.neckY);
 }
@@ -78,9 +77,9 @@ static void grow(const Snake& s) {
 // What a meal of either snake shares: the pair's joint score in a two-player game,
 // then the food on a fresh cell (hidden while no cell is free).
 void Game::ServeNextMeal() {
-    if (twoPlayer == 1) {
-        pairScore = score1 >= score2 ? score2 : score1;
-        setCaption(21, format000(pairScore));
+    if (settings.twoPlayer == 1) {
+        pairScore = snakes[0].score >= snakes[1].score ? snakes[1].score : snakes[0].score;
+        setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
     }
     PlaceFood();
@@ -91,16 +90,16 @@ void Game::ServeNextMeal() {
 
 // Snake 1's turns are recorded in a custom-map game and taken from the record in a replay.
 inline void Game::recordOrReplayTurn() {
-    if (wantDir1 != dir1 && !replaying && gameMode == 1) {
+    if (snakes[0].wantDir != snakes[0].dir && !replaying && settings.gameMode == 1) {
         movieTick = tickCount;
         movieRecNo += 1;
-        movieDir = wantDir1;
+        movieDir = snakes[0].wantDir;
         if (replayStore)
             replayStore->writeMove(movieRecNo, MoveRecord{static_cast<int16_t>(movieDir), static_cast<int16_t>(movieTick)});
     }
     if (replaying && turnDueNow()) {
         // A recorded direction passed the reversal test when it was recorded.
-        wantDir1 = movieDir;
+        snakes[0].wantDir = movieDir;
         movieRecNo += 1;
         MoveRecord next = replayStore ? replayStore->readPlayedMove(movieRecNo) : MoveRecord{};
         movieDir = next.direction;
@@ -110,22 +109,22 @@ inline void Game::recordOrReplayTurn() {
 
 // One step of a snake: the turn it may take, the move and a meal. Inline, so that each
 // timer's copy sees its snake's fields at fixed places (the step benchmark).
-[[gnu::always_inline]] inline void Game::stepSnake(const Snake& s) {
-    if (s.traits.solo) tickCount += 1;
-    if (s.traits.keys.reverses(s.wantDir, s.dir)) s.wantDir = s.dir;
-    if (s.traits.solo) recordOrReplayTurn();
+[[gnu::always_inline]] inline void Game::stepSnake(SnakeState& s, const SnakeTraits& t) {
+    if (t.solo) tickCount += 1;
+    if (t.keys.reverses(s.wantDir, s.dir)) s.wantDir = s.dir;
+    if (t.solo) recordOrReplayTurn();
     s.dir = s.wantDir;
-    moveSnake(*this, s);
+    moveSnake(*this, s, t.keys);
 
     if (WithinHalfCell(s.body[0], imgFood)) s.ate = true;
     if (s.ate) {
         playSound("Eat.wav");
         s.score += 1;
-        showScore(s);
-        if (s.traits.solo && twoPlayer == 0 && highScore < s.score) newRecord = true;
+        showScore(s, t);
+        if (t.solo && settings.twoPlayer == 0 && highScore < s.score) newRecord = true;
         ServeNextMeal();
         s.ate = false;
-        grow(s);
+        grow(s, t);
         s.armed = true;
         CheckLevelTarget();
     }
@@ -134,13 +133,13 @@ inline void Game::recordOrReplayTurn() {
 // Each step is followed by its snake's watch pass; in a replay, by what the record game
 // did after that step (a paid pause, the time running out).
 void Game::Timer1_Timer() {
-    stepSnake(snake(1));
+    stepSnake(snakes[0], kSnakeTraits[0]);
     Timer5_Timer();
     if (replaying) replayEventsAfterStep();
 }
 
 void Game::Timer4_Timer() {
-    stepSnake(snake(2));
+    stepSnake(snakes[1], kSnakeTraits[1]);
     Timer6_Timer();
 }
 

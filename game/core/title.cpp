@@ -4,17 +4,18 @@
 namespace youlong {
 
 void Game::lbl_MouseMove(int index) {
-    if (index != 0 && index != 2 && index != 4) return;
+    if (index != kLblStart && index != kLblSettings && index != kLblQuit) return;
+    const auto word = static_cast<FormLabel>(index);
     playSound("Click.wav");
-    lbl[index].visible = false;
-    lbl[index + 1].visible = true;
+    lbl[word].visible = false;
+    lbl[litTwin(word)].visible = true;
 }
 
 void Game::Form_MouseMove() {
     if (inGame) return;
-    for (int i = 0; i < 6; i += 2) {
-        lbl[i].visible = true;
-        lbl[i + 1].visible = false;
+    for (FormLabel word : kTitleWords) {
+        lbl[word].visible = true;
+        lbl[litTwin(word)].visible = false;
     }
 }
 

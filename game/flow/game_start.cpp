@@ -4,16 +4,17 @@
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
 #include "game/records/player_name.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 
 void Game::lbl_Click(int index) {
-    lbl[13].visible = false;
+    lbl[kLblLives].visible = false;
     imgFood.fillColour = kFoodOnePlayer;
     switch (index) {
-    case 1: Start(); break;
-    case 3: OpenSettingsPanel(); break;
-    case 5:
+    case kLblStartLit: Start(); break;
+    case kLblSettingsLit: OpenSettingsPanel(); break;
+    case kLblQuitLit:
         platform_.setScreenSaverRunning(false);
         platform_.endProgram();
         break;
@@ -22,7 +23,7 @@ void Game::lbl_Click(int index) {
 }
 
 void Game::Start() {
-    readAllSettings(iniPath(), *this);
+    readAllSettings(iniPath(), settings);
     startGame();
 }
 
@@ -34,33 +35,34 @@ void Game::startGame() {
     playScreen = true;
     inGame = true;
     roundLive = true;
-    for (int i : {0, 1, 2, 3, 4, 5, 7, 14, 15}) lbl[i].visible = false;
+    for (FormLabel word : kTitleWords) lbl[word].visible = lbl[litTwin(word)].visible = false;
+    for (FormLabel l : kTitleFrame) lbl[l].visible = false;
 
     // A damaged file must not make a snake of a million elements or a timer that
     // never ticks: values outside the panel's ranges are brought back into them.
-    if (speedSetting == 0) speedSetting = 80;
-    speedSetting = std::clamp(speedSetting, 10, 100);
-    Timer1.setInterval(160 - speedSetting);
-    Timer4.setInterval(160 - speedSetting);
-    if (initLength == 0) initLength = 5;
-    initLength = std::clamp(initLength, 5, 50);
-    if (gameMode < 0 || gameMode > 2) gameMode = 0;
-    if (twoPlayer != 1) twoPlayer = 0;
-    tail1 = initLength - 1;
-    tail2 = initLength - 1;
-    score1 = static_cast<int16_t>(initLength / 2);
-    score2 = score1;
+    if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
+    settings.speedSetting = std::clamp(settings.speedSetting, kMinSpeed, kMaxSpeed);
+    snakes[0].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    snakes[1].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    if (settings.initLength == 0) settings.initLength = kDefaultLength;
+    settings.initLength = std::clamp(settings.initLength, kMinLength, kMaxLength);
+    if (settings.gameMode < 0 || settings.gameMode > 2) settings.gameMode = 0;
+    if (settings.twoPlayer != 1) settings.twoPlayer = 0;
+    snakes[0].tail = settings.initLength - 1;
+    snakes[1].tail = settings.initLength - 1;
+    snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
+    snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
-    setCaption(21, format000(pairScore));
-    showScore(snake(1));
-    showScore(snake(2));
+    setCaption(kLblPairScore, format000(pairScore));
+    showScore(snakes[0], kSnakeTraits[0]);
+    showScore(snakes[1], kSnakeTraits[1]);
 
-    cmd[0].kind = segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
+    snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder();
     parkSecondSnakeHead();
 
-    switch (gameMode) {
+    switch (settings.gameMode) {
     case 0: {
         challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
@@ -68,13 +70,13 @@ void Game::startGame() {
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownHolder(best.holder);
-        setCaption(10, "(" + holderName + ")");
-        setCaption(8, format000(highScore));
+        setCaption(kLblHolder, "(" + holderName + ")");
+        setCaption(kLblBest, format000(highScore));
         LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
-        Timer3.setEnabled(false);
-        lbl[6].visible = false;
+        countdownTimer.setEnabled(false);
+        lbl[kLblTimeLeft].visible = false;
         break;
     }
     case 1:
@@ -87,37 +89,37 @@ void Game::startGame() {
         break;
     }
 
-    cmd[0].left = static_cast<float>(start1X);
-    cmd[0].top = static_cast<float>(start1Y);
-    loadSnake(cmd, initLength, kBody1);  // the body stacked on the head's cell
-    cmd[0].visible = true;
+    snakes[0].body[0].left = static_cast<float>(start1X);
+    snakes[0].body[0].top = static_cast<float>(start1Y);
+    loadSnake(snakes[0].body, settings.initLength, kBody1);  // the body stacked on the head's cell
+    snakes[0].body[0].visible = true;
 
     PlaceFood();
     imgFood.left = static_cast<float>(foodX);
     imgFood.top = static_cast<float>(foodY);
     const bool foodOnField = !foodParked;
 
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
         placeSecondSnakeHead();
-        loadSnake(cmdB, initLength, kBody2);
-        cmdB[0].visible = true;
-        showPairHolders(pairRecord);
-        setCaption(16, "(" + pairRecord.name1 + ")");
-        setCaption(18, format000(pairRecord.score1));
-        setCaption(19, "(" + pairRecord.name2 + ")");
-        setCaption(20, format000(pairRecord.score2));
-        setCaption(17, format000(pairRecord.pairScore));
-        highScore = pairRecord.pairScore;
+        loadSnake(snakes[1].body, settings.initLength, kBody2);
+        snakes[1].body[0].visible = true;
+        showPairHolders(settings.pairRecord);
+        setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
+        setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
+        setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
+        setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
+        setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
+        highScore = settings.pairRecord.pairScore;
         if (challengeMode) showLevelPairBoard();
         LayoutScoreBoard();
-        Timer6.setEnabled(true);
+        snakes[1].watchTimer.setEnabled(true);
     }
 
     // Food parked for want of a free cell stays hidden until a meal's draw finds one.
     imgFood.visible = foodOnField;
-    Timer1.setEnabled(true);
-    Timer5.setEnabled(true);
+    snakes[0].stepTimer.setEnabled(true);
+    snakes[0].watchTimer.setEnabled(true);
 }
 
 } // namespace youlong

@@ -5,12 +5,12 @@
 
 #include "game/core/game.h"
 #include "game/records/free_play_record.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 
 namespace {
 
-constexpr int kLastLevel = 10;
 constexpr int16_t kLeastLastTarget = 30;
 
 } // namespace
@@ -26,23 +26,23 @@ bool Game::startLevel() {
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    setCaption(13, format00(lives - 1));
-    lbl[13].visible = true;
+    setCaption(kLblLives, format00(lives - 1));
+    lbl[kLblLives].visible = true;
 
     readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
     highScore = std::max<int16_t>(highScore, 1);
     levelTarget_ = highScore;
     if (level == 1) {
-        initLength = 5;
-        tail1 = 4;
-        score1 = 2;
+        settings.initLength = kMinLength;
+        snakes[0].tail = 4;
+        snakes[0].score = 2;
     }
     if (level == kLastLevel)
         highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    showScore(snake(1));
-    setCaption(8, format000(highScore));
-    setCaption(10, "(第" + format00(level) + "关,共10关)");
+    showScore(snakes[0], kSnakeTraits[0]);
+    setCaption(kLblBest, format000(highScore));
+    setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     LayoutScoreBoard();
     buildMapField(map);
     return true;
@@ -50,38 +50,45 @@ bool Game::startLevel() {
 
 // The two-player board of a challenge level: the level and the target instead of a record.
 void Game::showLevelPairBoard() {
-    tail2 = initLength - 1;
-    score2 = static_cast<int16_t>(initLength / 2);
+    snakes[1].tail = settings.initLength - 1;
+    snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     highScore = levelTarget_;
     if (level == kLastLevel) {
-        readPairRecord(iniPath(), *this);
-        highScore = std::max(pairRecord.pairScore, kLeastLastTarget);
+        readPairRecord(iniPath(), settings);
+        highScore = std::max(settings.pairRecord.pairScore, kLeastLastTarget);
     }
-    setCaption(17, format000(highScore));
-    showScore(snake(1));
-    showScore(snake(2));
-    setCaption(18, "010");
-    setCaption(20, format000(level));
-    setCaption(19, "(已经闯至)");
-    setCaption(16, "(共有关卡)");
+    setCaption(kLblPairBest, format000(highScore));
+    showScore(snakes[0], kSnakeTraits[0]);
+    showScore(snakes[1], kSnakeTraits[1]);
+    setCaption(kLblPairHolderScore1, "010");
+    setCaption(kLblPairHolderScore2, format000(level));
+    setCaption(kLblPairHolder2, "(已经闯至)");
+    setCaption(kLblPairHolder1, "(共有关卡)");
 }
 
 void Game::hscTmpS_Change() {
-    lblC[22].caption = "速度(" + format000(hscTmpS.value) + "):";
+    lblC[kCapNextSpeed].caption = "速度(" + format000(hscTmpS.value) + "):";
 }
 
 void Game::hscTmpL_Change() {
-    lblC[21].caption = "长度(" + format00(hscTmpL.value) + "):";
-    lblC[24].caption = "初始分数:" + format000(hscTmpL.value / 2);
+    lblC[kCapNextLength].caption = "长度(" + format00(hscTmpL.value) + "):";
+    lblC[kCapNextStartScore].caption = "初始分数:" + format000(hscTmpL.value / 2);
 }
 
 void Game::optTmpShape_Click(int index) {
     if (index != 0 && index != 1) return;
     optTmpShape[0].value = index == 0;
     optTmpShape[1].value = index == 1;
-    lblC[18].font.bold = false;
-    lblC[19].font.bold = false;
-    lblC[18 + index].font.bold = true;
+    for (PanelCaption c : kNextShapeCaptions) lblC[c].font.bold = false;
+    lblC[kNextShapeCaptions[static_cast<size_t>(index)]].font.bold = true;
+}
+
+void Game::setHscTmpS(int value) {
+    if (hscTmpS.setValue(value)) hscTmpS_Change();
+}
+
+void Game::setHscTmpL(int value) {
+    if (hscTmpL.setValue(value)) hscTmpL_Change();
 }
 
 void Game::Label7_MouseMove() { Label7.font.bold = true; }
@@ -97,9 +104,9 @@ void Game::Picture3_KeyPress(int keyAscii) {
         platform_.showCursor(false);  // undoes the panel's showing; the title shows it again
         Picture3.visible = false;
         focus = Focus::Window;
-        lblC[26].caption = "恭喜过关!";
+        lblC[kCapNextTitle].caption = "恭喜过关!";
         ++level;
-        Form_KeyDown(kKeyEsc, 0);
+        Form_KeyDown(kKeyEsc);
     }
 }
 
@@ -107,14 +114,14 @@ void Game::Label7_Click() {
     if (Picture3.visible) platform_.showCursor(false);
     Picture3.visible = false;
     if (focus == Focus::Picture3) focus = Focus::Window;
-    lblC[26].caption = "恭喜过关!";
+    lblC[kCapNextTitle].caption = "恭喜过关!";
 
     ++level;
     if (level > kLastLevel || lives == 0) level = 1;
-    speedSetting = hscTmpS.value;
-    initLength = hscTmpL.value;
-    segmentShape = optTmpShape[0].value ? 0 : 1;
-    if (!writeLevelSettings(iniPath(), speedSetting, initLength, segmentShape))
+    settings.speedSetting = hscTmpS.value;
+    settings.initLength = hscTmpL.value;
+    settings.segmentShape = optTmpShape[0].value ? 0 : 1;
+    if (!writeLevelSettings(iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
         reportFailedWrite("下一关的设置");
 
     Block.unloadAll();
@@ -124,14 +131,14 @@ void Game::Label7_Click() {
     // before any timer can show them, and the game start builds them anew.
     playScreen = true;
     StartRound();
-    cmd.unloadAll();
-    if (twoPlayer == 1) {
-        cmdB[0].visible = false;
-        cmdB.unloadAll();
+    snakes[0].body.unloadAll();
+    if (settings.twoPlayer == 1) {
+        snakes[1].body[0].visible = false;
+        snakes[1].body.unloadAll();
     }
 
     platform_.showCursor(true);
-    lbl_Click(1);
+    lbl_Click(kLblStartLit);
 }
 
 } // namespace youlong

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/rounding.h"
 #include "game/records/player_name.h"
 
 namespace youlong {
@@ -74,17 +74,17 @@ bool Game::loadCustomMap() {
     // No map selected (an empty Maps folder) plays as an empty field; a map that was
     // chosen but is gone, unreadable or no plain file name does not start.
     std::optional<MapData> found = MapData{};
-    if (!mapFile.empty()) found = readPlayableMap(mapPath());
-    if (!found) return refuseMissingMap("地图 " + mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
+    if (!settings.mapFile.empty()) found = readPlayableMap(mapPath());
+    if (!found) return refuseMissingMap("地图 " + settings.mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 
     readMapHeader(map);
     holderName = shownHolder(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
-    pairRecord = map.pairRecord;
-    setCaption(10, "(" + holderName + ")");
-    showScore(snake(1));
-    setCaption(8, format000(highScore));
+    settings.pairRecord = map.pairRecord;
+    setCaption(kLblHolder, "(" + holderName + ")");
+    showScore(snakes[0], kSnakeTraits[0]);
+    setCaption(kLblBest, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
     foodRecNo = 0;
@@ -92,10 +92,10 @@ bool Game::loadCustomMap() {
     if (!replaying && replayStore) replayStore->clearRecording();
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.
     if (replaying && replayLength >= 5 && replayLength <= 50) {
-        initLength = replayLength;
-        tail1 = initLength - 1;
-        score1 = static_cast<int16_t>(initLength / 2);
-        showScore(snake(1));
+        settings.initLength = replayLength;
+        snakes[0].tail = settings.initLength - 1;
+        snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
+        showScore(snakes[0], kSnakeTraits[0]);
     }
     return true;
 }

@@ -44,17 +44,22 @@ void Game::refreshMapList() {
 
 void Game::selectStoredMap() {
     int index = -1;
-    if (!mapFile.empty()) {
+    if (!settings.mapFile.empty()) {
         // The name decides: a map added or removed since moves the stored position.
-        index = positionOf(File1, mapFile);
+        index = positionOf(File1, settings.mapFile);
     } else if (!File1.items.empty()) {
-        index = mapIndex >= 0 && mapIndex < static_cast<int>(File1.items.size()) ? mapIndex : 0;
+        index = settings.mapIndex >= 0 && settings.mapIndex < static_cast<int>(File1.items.size()) ? settings.mapIndex : 0;
     }
     File1.listIndex = index;
     if (index < 0) {
         cmdMovie.visible = false;
         return;
     }
+    File1_Click();
+}
+
+void Game::selectFile1(int index) {
+    File1.listIndex = index;
     File1_Click();
 }
 
@@ -70,18 +75,18 @@ void Game::File1_Click() {
 
     readMapHeader(map);
     holderName = shownName(map.holderName, kMapHolderLength);
-    pairRecord = map.pairRecord;
+    settings.pairRecord = map.pairRecord;
     hasReplay = map.hasReplay;
     cmdMovie.visible = hasReplay == 1;
 
-    if (twoPlayer != 0) {
-        showPairHolders(pairRecord);
-        lblC[12].caption = "最高分:" + format000(pairRecord.pairScore);
-        lblC[13].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
+    if (settings.twoPlayer != 0) {
+        showPairHolders(settings.pairRecord);
+        lblC[kCapMapBest].caption = "最高分:" + format000(settings.pairRecord.pairScore);
+        lblC[kCapMapHolder].caption = "保持者:" + settings.pairRecord.name1 + " 和 " + settings.pairRecord.name2;
     } else {
         if (holderName.empty()) holderName = kDefaultHolder;
-        lblC[12].caption = "最高分:" + format000(highScore);
-        lblC[13].caption = "保持者:" + holderName;
+        lblC[kCapMapBest].caption = "最高分:" + format000(highScore);
+        lblC[kCapMapHolder].caption = "保持者:" + holderName;
     }
 
     if (usable) {
@@ -90,7 +95,7 @@ void Game::File1_Click() {
         preview.showEmpty();
     }
 
-    if (gameMode != 1 || twoPlayer != 0) cmdMovie.visible = false;
+    if (settings.gameMode != 1 || settings.twoPlayer != 0) cmdMovie.visible = false;
 }
 
 void Game::File1_DblClick() { cmdOK_Click(); }

@@ -2,43 +2,41 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 
 namespace {
 
-constexpr int kLastLevel = 10;
-constexpr int kWinnerBonus = 11;  // a level above 10 marks a winner of the last level
-
 } // namespace
 
 void Game::prepareNextLevelPanel() {
-    readLevelSettings(iniPath(), *this);
-    if (speedSetting == 0) speedSetting = 80;
-    if (initLength == 0) initLength = 5;
+    readLevelSettings(iniPath(), settings);
+    if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
+    if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
     // a damaged file is brought into the bars' ranges, as at the game start.
-    speedSetting = std::clamp(speedSetting, hscTmpS.min, hscTmpS.max);
-    initLength = std::clamp(initLength, hscTmpL.min, hscTmpL.max);
-    optTmpShape_Click(segmentShape == 0 ? 0 : 1);
-    hscTmpS.value = speedSetting;
-    hscTmpL.value = initLength;
+    settings.speedSetting = std::clamp(settings.speedSetting, hscTmpS.min, hscTmpS.max);
+    settings.initLength = std::clamp(settings.initLength, hscTmpL.min, hscTmpL.max);
+    optTmpShape_Click(settings.segmentShape == 0 ? 0 : 1);
+    hscTmpS.value = settings.speedSetting;
+    hscTmpL.value = settings.initLength;
     hscTmpS_Change();
     hscTmpL_Change();
 }
 
 void Game::showNameBox1(const std::string& headline) {
-    lblC[28].caption = headline;
+    lblC[kCapSoloTitle].caption = headline;
     picShow[0].visible = true;
     Text1.text.clear();
     focus = Focus::Text1;
 }
 
 void Game::showNameBox2(const std::string& headline, bool withScores) {
-    lblC[33].caption = headline;
+    lblC[kCapPairTitle].caption = headline;
     picShow[2].visible = true;
-    lblC[32].caption = withScores ? "玩家一(" + format000(score1) + ")" : "玩家一";
-    lblC[34].caption = withScores ? "玩家二(" + format000(score2) + ")" : "玩家二";
+    lblC[kCapPairPlayer1].caption = withScores ? "玩家一(" + format000(snakes[0].score) + ")" : "玩家一";
+    lblC[kCapPairPlayer2].caption = withScores ? "玩家二(" + format000(snakes[1].score) + ")" : "玩家二";
     Text3.text.clear();
     Text4.text.clear();
     focus = Focus::Text3;
@@ -53,21 +51,21 @@ void Game::showNextLevelPanel() {
 void Game::CheckLevelTarget() {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.
-    const bool solo = twoPlayer == 0 && score1 >= highScore;
-    const bool pair = twoPlayer == 1 && pairScore >= highScore;
+    const bool solo = settings.twoPlayer == 0 && snakes[0].score >= highScore;
+    const bool pair = settings.twoPlayer == 1 && pairScore >= highScore;
     if (solo || pair) {
         playSound("Great.wav");
-        Timer3.setInterval(0);
+        countdownTimer.setInterval(0);
         roundLive = false;
-        Timer1.setEnabled(false);
-        if (pair) Timer4.setEnabled(false);
+        snakes[0].stepTimer.setEnabled(false);
+        if (pair) snakes[1].stepTimer.setEnabled(false);
         if (level >= kLastLevel) {
             if (solo) {
                 showNameBox1("荣登榜首!");
-                level = heroList1.levels[0] + kWinnerBonus;
+                level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
                 showNameBox2("荣登榜首!", true);
-                level = heroList2.levels[0] + kWinnerBonus;
+                level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
         }
@@ -78,12 +76,12 @@ void Game::CheckLevelTarget() {
 
 void Game::EndLife() {
     if (!crashed) return;
-    Timer5.setEnabled(false);
-    Timer6.setEnabled(false);
-    Timer3.setInterval(0);
+    snakes[0].watchTimer.setEnabled(false);
+    snakes[1].watchTimer.setEnabled(false);
+    countdownTimer.setInterval(0);
     roundLive = false;
-    Timer1.setEnabled(false);
-    Timer4.setEnabled(false);
+    snakes[0].stepTimer.setEnabled(false);
+    snakes[1].stepTimer.setEnabled(false);
     // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
     if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
     // The step that met the target may also have run the head into something: the
@@ -91,10 +89,10 @@ void Game::EndLife() {
     if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;
 
     if (challengeMode && level == 1) {
-        if (twoPlayer == 1) score1 = static_cast<int16_t>(score1 + score2);
-        if (score1 >= 5) {
-            lives = score1 / 5;
-            lblC[26].caption = "恭喜获得" + format00(lives) + "条命!";
+        if (settings.twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
+        if (snakes[0].score >= kPointsPerLife) {
+            lives = snakes[0].score / kPointsPerLife;
+            lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
             playSound("Great.wav");
             showNextLevelPanel();
             prepareNextLevelPanel();
@@ -107,42 +105,42 @@ void Game::EndLife() {
     if (!newRecord || challengeMode) {
         if (challengeMode && lives >= 1) {
             --lives;
-            setCaption(13, format00(lives - 1));
+            setCaption(kLblLives, format00(lives - 1));
             if (lives > 0) {
                 playSound("Ouch.wav");
                 return;
             }
-            setCaption(13, format00(0));
-            if (twoPlayer == 1 && level > heroList2.levels[4]) {
+            setCaption(kLblLives, format00(0));
+            if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
                 playSound("Great.wav");
                 showNameBox2("恭喜上榜!", false);
                 return;
             }
-            if (twoPlayer != 1 && level > heroList1.levels[4]) {
+            if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
                 playSound("Great.wav");
                 showNameBox1("恭喜上榜!");
                 return;
             }
         }
         playSound("Ouch.wav");
-        lbl[12].visible = true;
-        Timer2.setEnabled(true);
+        lbl[kLblGameOver].visible = true;
+        bannerTimer.setEnabled(true);
         return;
     }
 
     chartStale = true;
     newRecord = false;
-    highScore = score1;
+    highScore = snakes[0].score;
     playSound("Great.wav");
-    if (twoPlayer == 1) {
+    if (settings.twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);
         return;
     }
-    wantDir1 = 0;
-    dir1 = 0;
+    snakes[0].wantDir = 0;
+    snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 

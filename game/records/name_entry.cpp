@@ -3,6 +3,7 @@
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 
@@ -12,6 +13,15 @@ static void fillEmptyWithDefault(TextBox& field) {
     if (storableName(field.text).empty()) field.setText(kDefaultHolder);
 }
 
+void Game::Text_Change(Focus box, const std::string& typed) {
+    switch (box) {
+    case Focus::Text1: Text1.setText(typed); break;
+    case Focus::Text3: Text3.setText(typed); break;
+    case Focus::Text4: Text4.setText(typed); break;
+    default: break;
+    }
+}
+
 void Game::Text1_KeyPress(int keyAscii) {
     if (keyAscii == kKeyEsc) fillEmptyWithDefault(Text1);
     if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
@@ -19,8 +29,8 @@ void Game::Text1_KeyPress(int keyAscii) {
     if (name.empty()) return;
 
     if (challengeMode) {
-        insertHero(heroList1, name, level);
-        if (!writeHeroList(iniPath(), 1, heroList1)) reportFailedWrite("英雄榜");
+        insertHero(settings.heroList1, name, level);
+        if (!writeHeroList(iniPath(), 1, settings.heroList1)) reportFailedWrite("英雄榜");
         picShow[0].visible = false;
         focus = Focus::Window;
         Label7_Click();
@@ -28,7 +38,7 @@ void Game::Text1_KeyPress(int keyAscii) {
     }
 
     holderName = name;
-    if (gameMode != 0) {
+    if (settings.gameMode != 0) {
         if (mapPath().empty()) {
             reportNoMap("纪录");
         } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, hasReplay)) {
@@ -37,8 +47,8 @@ void Game::Text1_KeyPress(int keyAscii) {
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");
     }
-    setCaption(10, "(" + holderName + ")");
-    setCaption(8, format000(highScore));
+    setCaption(kLblHolder, "(" + holderName + ")");
+    setCaption(kLblBest, format000(highScore));
     LayoutScoreBoard();
     picShow[0].visible = false;
     focus = Focus::Window;
@@ -61,25 +71,25 @@ void Game::Text4_KeyPress(int keyAscii) {
     if (name1.empty() || name2.empty()) return;
 
     if (challengeMode) {
-        insertHero(heroList2, name1 + " 和 " + name2, level);
-        if (!writeHeroList(iniPath(), 2, heroList2)) reportFailedWrite("双雄英雄榜");
+        insertHero(settings.heroList2, name1 + " 和 " + name2, level);
+        if (!writeHeroList(iniPath(), 2, settings.heroList2)) reportFailedWrite("双雄英雄榜");
         picShow[2].visible = false;
         focus = Focus::Window;
         Label7_Click();
         return;
     }
 
-    pairRecord = PairRecord{name1, name2, score1, score2, pairScore};
-    setCaption(17, format000(pairScore));
-    setCaption(18, format000(score1));
-    setCaption(20, format000(score2));
-    setCaption(16, "(" + name1 + ")");
-    setCaption(19, "(" + name2 + ")");
-    if (gameMode == 0) {
-        if (!writePairRecord(iniPath(), pairRecord)) reportFailedWrite("双雄纪录");
+    settings.pairRecord = PairRecord{name1, name2, snakes[0].score, snakes[1].score, pairScore};
+    setCaption(kLblPairBest, format000(pairScore));
+    setCaption(kLblPairHolderScore1, format000(snakes[0].score));
+    setCaption(kLblPairHolderScore2, format000(snakes[1].score));
+    setCaption(kLblPairHolder1, "(" + name1 + ")");
+    setCaption(kLblPairHolder2, "(" + name2 + ")");
+    if (settings.gameMode == 0) {
+        if (!writePairRecord(iniPath(), settings.pairRecord)) reportFailedWrite("双雄纪录");
     } else if (mapPath().empty()) {
         reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(mapPath(), blockCount, pairRecord)) {
+    } else if (!writeMapPairRecord(mapPath(), blockCount, settings.pairRecord)) {
         reportFailedMapWrite("这张地图的双雄纪录");
     }
     LayoutScoreBoard();

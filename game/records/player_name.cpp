@@ -1,7 +1,7 @@
 // Typed names cut to the name fields' length and to what GBK can hold.
 #include "game/records/player_name.h"
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "mapfile/text_codec.h"
 
 namespace youlong {

@@ -3,13 +3,12 @@
 
 #include <string>
 
+#include "game/core/game_rules.h"
 #include "mapfile/pair_record.h"
 
 namespace youlong {
 
 constexpr int kNameLength = 7;
-// Shown and stored wherever a record's holder has no name.
-inline constexpr const char* kDefaultHolder = "qox";
 // The editor's holder box takes 8 characters.
 constexpr int kMapHolderLength = 8;
 

@@ -76,7 +76,7 @@ struct KeptFile {
 bool Game::keepRecordReplay() {
     if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
-    if (isLiveRecordingName(mapFile)) {
+    if (isLiveRecordingName(settings.mapFile)) {
         if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
         replayFailureTold_ = true;
         return false;
@@ -86,13 +86,13 @@ bool Game::keepRecordReplay() {
     bool ok = replayFiles.recordingWhole();
     replayFiles.closeRecording();
 
-    KeptFile mov(movies, "temp.mov", replayFileName(mapFile, "mov"));
-    KeptFile fod(movies, "temp.fod", replayFileName(mapFile, "fod"));
+    KeptFile mov(movies, "temp.mov", replayFileName(settings.mapFile, "mov"));
+    KeptFile fod(movies, "temp.fod", replayFileName(settings.mapFile, "fod"));
     ok = ok && mov.prepare() && fod.prepare();
     bool mapWritten = false;
     if (ok) {
         ok = mov.moveOldAside() && fod.moveOldAside() && mov.putFreshInPlace() && fod.putFreshInPlace();
-        mapWritten = ok && writeReplayLength(mapPath(), blockCount, initLength);
+        mapWritten = ok && writeReplayLength(mapPath(), blockCount, settings.initLength);
         if (!mapWritten) {
             mov.putOldBack();
             fod.putOldBack();

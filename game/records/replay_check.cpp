@@ -7,10 +7,11 @@
 #include <system_error>
 
 #include "game/core/game.h"
+#include "game/core/replay_files.h"
+#include "game/records/settings_file.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
-#include "game/core/replay_files.h"
 #include "mapfile/replay_file_name.h"
 
 namespace youlong {
@@ -94,7 +95,7 @@ std::string recordingProblem(const Game& g, LoadedReplay& replay) {
 
 ReplayCheck::Cell headCell(const Game& g) {
     const double cs = g.cellSize;
-    return {static_cast<int>(std::lround(g.cmd[0].left / cs)), static_cast<int>(std::lround(g.cmd[0].top / cs))};
+    return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)), static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
 }
 
 } // namespace
@@ -131,17 +132,17 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     if (!check.problem.empty()) return check;
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
-    readAllSettings(appDir / "Youlong.ini", g);
-    g.gameMode = 1;
-    g.twoPlayer = 0;
-    g.mapFile = mapFile;
+    readAllSettings(appDir / "Youlong.ini", g.settings);
+    g.settings.gameMode = 1;
+    g.settings.twoPlayer = 0;
+    g.settings.mapFile = mapFile;
     g.replayStore = &replay;
     g.openReplay();
     g.startGame();
 
     int lastTick = 0;
     int quietSteps = 0;  // steps with no turn left to come and no meal
-    int16_t lastScore = g.score1;
+    int16_t lastScore = g.snakes[0].score;
     const int lap = 2 * (g.gridCols + g.gridRows);
     while (g.roundLive && g.tickCount < kStepLimit) {
         const int64_t due = g.nextDue();
@@ -152,13 +153,13 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         if (traceHeads) check.heads.push_back(headCell(g));
         // With no record left and no meal, a straight run that has gone round the field
         // twice repeats itself for ever (a replay's countdown never runs out by itself).
-        quietSteps = g.movieTick == 0 && g.score1 == lastScore ? quietSteps + 1 : 0;
-        lastScore = g.score1;
+        quietSteps = g.movieTick == 0 && g.snakes[0].score == lastScore ? quietSteps + 1 : 0;
+        lastScore = g.snakes[0].score;
         if (quietSteps > lap) break;
     }
 
     check.ended = g.crashed && !g.roundLive;
-    check.score = g.score1;
+    check.score = g.snakes[0].score;
     check.endStep = g.tickCount;
     check.status = check.ended && check.score == check.recordScore ? ReplayCheck::Match : ReplayCheck::Mismatch;
     return check;

@@ -7,7 +7,7 @@ namespace youlong {
 
 void Game::openReplay() {
     const std::filesystem::path movies = appDir / "Movies";
-    replayStore->openPlayed(movies / replayFileName(mapFile, "mov"), movies / replayFileName(mapFile, "fod"));
+    replayStore->openPlayed(movies / replayFileName(settings.mapFile, "mov"), movies / replayFileName(settings.mapFile, "fod"));
     const MoveRecord first = replayStore->readPlayedMove(1);
     movieDir = first.direction;
     movieTick = first.tick;
@@ -23,10 +23,10 @@ void Game::openReplay() {
 void Game::cmdMovie_Click() {
     // The map selected in the list is the one played (and the one OK stores).
     const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
-    if (selected) mapFile = File1.items[static_cast<size_t>(File1.listIndex)];
+    if (selected) settings.mapFile = File1.items[static_cast<size_t>(File1.listIndex)];
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (gameMode != 1 || twoPlayer == 1 || !isPlainFileName(mapFile) || !replayStore) return;
+    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !replayStore) return;
     openReplay();
     cmdOK_Click();
     if (!inGame) {

@@ -1,5 +1,6 @@
 // Youlong.ini: records 1 to 10 read and written at the widths the game's settings have.
 #include "game/records/settings_file.h"
+#include "game/core/game_rules.h"
 
 #include "mapfile/file_name.h"
 #include "mapfile/pair_record.h"
@@ -63,8 +64,8 @@ void readSpeedLengthShape(const RecordFile& f, GameSettings& s) {
 }
 
 void applyDefaults(GameSettings& s) {
-    if (s.speedSetting == 0) s.speedSetting = 80;
-    if (s.initLength == 0) s.initLength = 5;
+    if (s.speedSetting == 0) s.speedSetting = kDefaultSpeed;
+    if (s.initLength == 0) s.initLength = kDefaultLength;
 }
 
 bool writeLong(RecordFile& f, int64_t n, int32_t v) {

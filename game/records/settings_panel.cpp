@@ -3,6 +3,7 @@
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
+#include "game/records/settings_file.h"
 
 namespace youlong {
 
@@ -21,27 +22,27 @@ void Game::OpenSettingsPanel() {
         p1.Cls();
         DrawMapChart();
     }
-    readPanelSettings(iniPath(), *this);
+    readPanelSettings(iniPath(), settings);
     // A damaged file may hold values no control can show: the controls show the
     // nearest they can, and OK stores what they show.
-    Check1.value = twoPlayer == 1 ? 1 : 0;
+    Check1.value = settings.twoPlayer == 1 ? 1 : 0;
     Check1_Click();
     ShowHeroList();
-    hscSpeed.setValue(speedSetting);
-    hscLen.setValue(initLength);
+    hscSpeed.setValue(settings.speedSetting);
+    hscLen.setValue(settings.initLength);
     hscSpeed_Change();
     hscLen_Change();
-    const int shape = segmentShape == 0 ? 0 : 1;
+    const int shape = settings.segmentShape == 0 ? 0 : 1;
     chooseOption(optLen, shape);
     optLen_Click(shape);
-    const int type = gameMode >= 0 && gameMode <= 2 ? gameMode : 0;
+    const int type = settings.gameMode >= 0 && settings.gameMode <= 2 ? settings.gameMode : 0;
     chooseOption(optM, type);
     optM_Click(type);
-    if (gameMode == 1) {
+    if (settings.gameMode == 1) {
         refreshMapList();
         selectStoredMap();
     }
-    if (gameMode == 0) ShowFreePlayRecord();
+    if (settings.gameMode == 0) ShowFreePlayRecord();
     cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false;
     Picture1.visible = true;
     focus = Focus::Picture1;
@@ -61,6 +62,14 @@ void Game::chooseOptLen(int index) {
     if (chooseOption(optLen, index)) optLen_Click(index);
 }
 
+void Game::setHscSpeed(int value) {
+    if (hscSpeed.setValue(value)) hscSpeed_Change();
+}
+
+void Game::setHscLen(int value) {
+    if (hscLen.setValue(value)) hscLen_Change();
+}
+
 void Game::optM_Click(int index) {
     if (index < 0 || index > 2) return;
     picCont[3].visible = picCont[4].visible = picCont[5].visible = false;
@@ -69,35 +78,35 @@ void Game::optM_Click(int index) {
     if (index == 1) {
         picCont[3].visible = true;
         if (File1.listIndex < 0) {
-            readMapIndex(iniPath(), *this);
+            readMapIndex(iniPath(), settings);
             selectStoredMap();
         }
     }
     cmdMovie.visible = false;
-    for (int i = 7; i <= 9; ++i) lblC[static_cast<size_t>(i)].font.bold = false;
-    lblC[static_cast<size_t>(7 + index)].font.bold = true;
-    gameMode = static_cast<int16_t>(index);
+    for (PanelCaption c : kTypeCaptions) lblC[c].font.bold = false;
+    lblC[kTypeCaptions[static_cast<size_t>(index)]].font.bold = true;
+    settings.gameMode = static_cast<int16_t>(index);
     if (index == 0) ShowFreePlayRecord();
     HighlightTypePath();
 }
 
 void Game::Check1_Click() {
-    twoPlayer = static_cast<int16_t>(Check1.value);
+    settings.twoPlayer = static_cast<int16_t>(Check1.value);
     refreshMapList();
     if (File1.listIndex >= 0) File1_Click();
-    PanelLabel& caption = lblC[25];
+    PanelLabel& caption = lblC[kCapTwoPlayer];
     if (Check1.value == 1) {
         cmdMovie.visible = false;
         caption.foreColour = kPink;
         caption.font.bold = true;
-        lblC[37].caption = "过关斩将英雄榜(双雄)";
+        lblC[kCapHeroHeading].caption = "过关斩将英雄榜(双雄)";
     } else {
         caption.foreColour = kBlack;
         caption.font.bold = false;
-        lblC[37].caption = "过关斩将英雄榜";
+        lblC[kCapHeroHeading].caption = "过关斩将英雄榜";
     }
     ShowHeroList();
-    if (gameMode == 0) ShowFreePlayRecord();
+    if (settings.gameMode == 0) ShowFreePlayRecord();
     HighlightTypePath();
 }
 
@@ -107,27 +116,26 @@ void Game::lblC_Click(int index) {
 }
 
 void Game::hscSpeed_Change() {
-    lblC[1].caption = "速度(" + format000(hscSpeed.value) + "):";
-    speedSetting = hscSpeed.value;
+    lblC[kCapSpeed].caption = "速度(" + format000(hscSpeed.value) + "):";
+    settings.speedSetting = hscSpeed.value;
 }
 
 void Game::hscLen_Change() {
-    lblC[0].caption = "长度(" + format00(hscLen.value) + "):";
-    initLength = hscLen.value;
-    lblC[4].caption = "初始分数:" + format000(initLength / 2);
+    lblC[kCapLength].caption = "长度(" + format00(hscLen.value) + "):";
+    settings.initLength = hscLen.value;
+    lblC[kCapStartScore].caption = "初始分数:" + format000(settings.initLength / 2);
 }
 
 void Game::optLen_Click(int index) {
     if (index < 0 || index > 1) return;
-    lblC[10].font.bold = false;
-    lblC[11].font.bold = false;
-    lblC[static_cast<size_t>(10 + index)].font.bold = true;
+    for (PanelCaption c : kShapeCaptions) lblC[c].font.bold = false;
+    lblC[kShapeCaptions[static_cast<size_t>(index)]].font.bold = true;
 }
 
 void Game::ShowHeroList() {
-    const HeroList& list = twoPlayer != 0 ? heroList2 : heroList1;
+    const HeroList& list = settings.twoPlayer != 0 ? settings.heroList2 : settings.heroList1;
     // A pair's entry is "name1 和 name2".
-    const int longest = twoPlayer != 0 ? 2 * kNameLength + 3 : kNameLength;
+    const int longest = settings.twoPlayer != 0 ? 2 * kNameLength + 3 : kNameLength;
     for (size_t i = 0; i < 5; ++i) {
         lblGK[i].caption = heroLevelText(list.levels[i]);
         lblName[i].caption = shownName(list.names[i], longest);
@@ -135,17 +143,17 @@ void Game::ShowHeroList() {
 }
 
 void Game::ShowFreePlayRecord() {
-    if (twoPlayer != 0) {
-        readPairRecord(iniPath(), *this);
-        showPairHolders(pairRecord);
-        lblC[36].caption = "最高分:" + format000(pairRecord.pairScore);
-        lblC[35].caption = "保持者:" + pairRecord.name1 + " 和 " + pairRecord.name2;
+    if (settings.twoPlayer != 0) {
+        readPairRecord(iniPath(), settings);
+        showPairHolders(settings.pairRecord);
+        lblC[kCapFreePlayBest].caption = "最高分:" + format000(settings.pairRecord.pairScore);
+        lblC[kCapFreePlayHolder].caption = "保持者:" + settings.pairRecord.name1 + " 和 " + settings.pairRecord.name2;
         return;
     }
     // The single player's holder is shown as stored: nothing stored shows no name.
     const FreePlayRecord record = readFreePlayRecord(platform_);
-    lblC[36].caption = "最高分:" + format000(record.score);
-    lblC[35].caption = "保持者:" + shownName(record.holder);
+    lblC[kCapFreePlayBest].caption = "最高分:" + format000(record.score);
+    lblC[kCapFreePlayHolder].caption = "保持者:" + shownName(record.holder);
 }
 
 void Game::HighlightTypePath() {
@@ -153,24 +161,24 @@ void Game::HighlightTypePath() {
         line.colour = kBlack;
         line.width = 1;
     }
-    for (int i = 7; i <= 9; ++i) lblC[static_cast<size_t>(i)].foreColour = kBlack;
-    if (Check1.value == 0 || gameMode < 0 || gameMode > 2) return;
-    for (int i : kTypePaths[gameMode]) {
+    for (PanelCaption c : kTypeCaptions) lblC[c].foreColour = kBlack;
+    if (Check1.value == 0 || settings.gameMode < 0 || settings.gameMode > 2) return;
+    for (int i : kTypePaths[settings.gameMode]) {
         Line1[static_cast<size_t>(i)].colour = kPink;
         Line1[static_cast<size_t>(i)].width = 2;
     }
-    lblC[static_cast<size_t>(7 + gameMode)].foreColour = kPink;
+    lblC[kTypeCaptions[static_cast<size_t>(settings.gameMode)]].foreColour = kPink;
 }
 
 void Game::cmdOK_Click() {
-    speedSetting = hscSpeed.value;
-    initLength = hscLen.value;
-    segmentShape = optLen[0].value ? 0 : 1;
+    settings.speedSetting = hscSpeed.value;
+    settings.initLength = hscLen.value;
+    settings.segmentShape = optLen[0].value ? 0 : 1;
     const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
-    mapIndex = static_cast<int16_t>(selected ? File1.listIndex : -1);
-    mapFile = selected ? File1.items[static_cast<size_t>(File1.listIndex)] : std::string();
+    settings.mapIndex = static_cast<int16_t>(selected ? File1.listIndex : -1);
+    settings.mapFile = selected ? File1.items[static_cast<size_t>(File1.listIndex)] : std::string();
     // A custom-map game needs a map: say so and let the player choose one or cancel.
-    if (gameMode == 1 && !selected) {
+    if (settings.gameMode == 1 && !selected) {
         const std::string why = File1.items.empty() ? "地图文件夹 Maps 里还没有地图，请先用地图编辑器做一张，"
                                                     : "请先在右边的列表里选一张地图，";
         platform_.messageBox("《自得其乐》要在地图上玩。\n" + why + "或者选别的游戏类型。", "游龙无双",
@@ -179,13 +187,13 @@ void Game::cmdOK_Click() {
     }
     // Settings that cannot be stored are not played either: the panel stays open, so
     // the player can cancel and play with the settings stored before.
-    if (!writeGameSettings(iniPath(), *this)) {
+    if (!writeGameSettings(iniPath(), settings)) {
         reportFailedWrite("设置");
         return;
     }
     Picture1.visible = false;
     focus = Focus::Window;
-    lbl_Click(1);
+    lbl_Click(kLblStartLit);
 }
 
 void Game::cmdCancel_Click() {

@@ -2,7 +2,7 @@
 // reports clicks and the pointer moving over it.
 #pragma once
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/record_widget.h"
 
 namespace youlong {

@@ -1,7 +1,7 @@
 // A check box of a panel bound to its record: ticked while its value is 1.
 #pragma once
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/record_widget.h"
 
 namespace youlong {

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 
 namespace youlong {
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 
 namespace youlong {
 

@@ -185,12 +185,14 @@ void GameWindow::buildShownPanels() {
     auto nameBox = [this](const Panel& panel, std::vector<int> labels, std::vector<NameBox::Field> fields) {
         auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
         connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
+        // Typing changes only the box's text: nothing to schedule or draw but the box.
+        connect(box, &NameBox::typed, this, [this](Focus field, const std::string& text) { game_.Text_Change(field, text); });
         return box;
     };
     if (!soloBox_ && game_.picShow[0].visible)
-        soloBox_ = nameBox(game_.picShow[0], {28, 29, 6}, {{&game_.Text1, Focus::Text1}});
+        soloBox_ = nameBox(game_.picShow[0], {kCapSoloTitle, kCapSoloPrompt, kCapSoloCredit}, {{&game_.Text1, Focus::Text1}});
     if (!pairBox_ && game_.picShow[2].visible)
-        pairBox_ = nameBox(game_.picShow[2], {33, 32, 34, 31}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
+        pairBox_ = nameBox(game_.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
     if (!settingsPanel_ && game_.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
     if (!nextLevelPanel_ && game_.Picture3.visible)
@@ -296,7 +298,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    dispatch([&] { game_.Form_KeyDown(code, shiftState(event->modifiers())); });
+    dispatch([&] { game_.Form_KeyDown(code); });
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {

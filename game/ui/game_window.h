@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/scene.h"
 
 class QPainter;

@@ -49,9 +49,4 @@ int virtualKeyCode(int qtKey, quint32 scanCode) {
     return 0;
 }
 
-int shiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) + (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) +
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 } // namespace youlong

@@ -11,7 +11,4 @@ namespace youlong {
 // its X key code scanCode; Latin layouts keep their own letters.
 int virtualKeyCode(int qtKey, quint32 scanCode = 0);
 
-// The shift state: 1 Shift, 2 Ctrl, 4 Alt, added up.
-int shiftState(Qt::KeyboardModifiers modifiers);
-
 } // namespace youlong

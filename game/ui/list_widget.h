@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/bound_control.h"
 
 namespace youlong {

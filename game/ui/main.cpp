@@ -9,15 +9,15 @@
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
-#include "game/ui/minimum_screen.h"
 #include "game/ui/qt_platform.h"
-#include "game/ui/system_leak_suppressions.h"
 #include "game/ui/termination_signals.h"
 #include "game/ui/verify_replay.h"
 #include "launch/command_line.h"
 #include "launch/display_check.h"
 #include "launch/running_copy.h"
-#include "mapfile/runtime_folder.h"
+#include "qtstart/leak_suppressions.h"
+#include "qtstart/minimum_screen.h"
+#include "qtstart/runtime_folder_box.h"
 
 namespace {
 
@@ -68,19 +68,15 @@ int main(int argc, char** argv) {
         return 1;
     youlong::quitOnTerminationSignals();
 
-    const youlong::RuntimeFolder folder =
-        youlong::findRuntimeFolder(youlong::runtimeSourcesOf(programDir, YOULONG_INSTALLED_DATA));
-    if (!folder.error.empty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("游龙无双"), QString::fromStdString(folder.error));
-        return 1;
-    }
+    const auto folder = youlong::openRuntimeFolder(QStringLiteral("游龙无双"), YOULONG_INSTALLED_DATA);
+    if (!folder) return 1;
     // Two games on one folder would fight over the keyboard and write the same files.
-    const youlong::RunningCopyLock lock(folder.appDir);
+    const youlong::RunningCopyLock lock(folder->appDir);
     if (!lock.mine()) {
         pointToRunningCopy(lock);
         return 0;
     }
-    youlong::QtPlatform platform(folder.appDir, folder.soundsDir);
+    youlong::QtPlatform platform(folder->appDir, folder->soundsDir);
     youlong::Game game(platform);
     youlong::GameClock clock(game);
     youlong::GameWindow window(game, platform, clock);

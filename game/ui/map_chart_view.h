@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "game/maps/authorship_chart.h"
+#include "game/controls/authorship_chart.h"
 
 namespace youlong {
 

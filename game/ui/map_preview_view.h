@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "game/maps/map_preview.h"
+#include "game/controls/map_preview.h"
 
 namespace youlong {
 

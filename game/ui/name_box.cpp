@@ -60,9 +60,9 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
         auto* edit = new NameField(this);
         edit->setMaxLength(field.record->maxLength);
         edit->setGeometry(pixelRect(field.record->left, field.record->top, field.record->width, field.record->height));
-        TextBox* record = field.record;
-        connect(edit, &QLineEdit::textEdited, this, [record, edit](const QString& text) {
-            record->setText(text.toStdString());
+        const TextBox* record = field.record;
+        connect(edit, &QLineEdit::textEdited, this, [this, record, edit, focus = field.focus](const QString& text) {
+            emit typed(focus, text.toStdString());
             // The record keeps a name to one line of printable characters.
             const QString kept = QString::fromStdString(record->text);
             if (kept != text) {

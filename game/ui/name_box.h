@@ -4,9 +4,10 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <string>
 #include <vector>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 namespace youlong {
 
@@ -29,7 +30,7 @@ class NameBox : public QWidget {
     Q_OBJECT
 public:
     struct Field {
-        TextBox* record;
+        const TextBox* record;
         Focus focus;  // the focus value that names this field
     };
 
@@ -47,6 +48,8 @@ public:
 signals:
     // Enter or Esc in the field the focus value names.
     void handlerKey(Focus field, int keyAscii);
+    // The player changed the text of the field the focus value names.
+    void typed(Focus field, const std::string& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

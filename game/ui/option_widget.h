@@ -1,7 +1,7 @@
 // A graphical option button of a panel bound to its record: pressed in while chosen.
 #pragma once
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/record_widget.h"
 
 namespace youlong {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/scroll_bar_widget.h"
 
 namespace youlong {
@@ -17,12 +17,11 @@ inline std::function<void()> runs(const Dispatch& dispatch, std::function<void()
     return [dispatch, handler = std::move(handler)] { dispatch(handler); };
 }
 
-// The player moving a bar sets its value; the bar's Change event runs when the value changed.
-inline void bindBar(ScrollBarWidget* widget, const Dispatch& dispatch, ScrollBar& bar, std::function<void()> change) {
-    QObject::connect(widget, &ScrollBarWidget::moved, widget, [dispatch, &bar, change = std::move(change)](int v) {
-        dispatch([&bar, change, v] {
-            if (bar.setValue(v)) change();
-        });
+// The player moving a bar runs the model's command that sets its value (and, on a
+// change, the bar's Change event).
+inline void bindBar(ScrollBarWidget* widget, const Dispatch& dispatch, std::function<void(int)> set) {
+    QObject::connect(widget, &ScrollBarWidget::moved, widget, [dispatch, set = std::move(set)](int v) {
+        dispatch([set, v] { set(v); });
     });
 }
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/bound_control.h"
 #include "game/ui/clickable_widget.h"
 #include "game/ui/panel_backgrounds.h"

@@ -49,8 +49,8 @@ void Scene::capture(const Game& game, const Scene* previous) {
         g.clear();
     addShapes(kBlock, game.Block.elements());
     addShape(kFood, game.imgFood);
-    addShapes(kSnake2, game.cmdB.elements());
-    addShapes(kSnake1, game.cmd.elements());
+    addShapes(kSnake2, game.snakes[1].body.elements());
+    addShapes(kSnake1, game.snakes[0].body.elements());
     for (size_t i = 0; i < game.lbl.size(); ++i) {
         const Label& label = game.lbl[i];
         Item item;

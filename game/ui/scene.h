@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/core/form.h"
+#include "game/controls/form.h"
 
 class QPainter;
 

@@ -20,11 +20,6 @@ public:
     // Sets or clears the flag. Setting it before the window is on screen holds the
     // keyboard as soon as the window is viewable.
     void set(bool running);
-    bool isSet() const { return running_; }
-
-    // True while the X server has given the keyboard to the window.
-    bool keyboardHeld() const { return keyboardHeld_; }
-
     // The window layer calls this each time the window is on screen and active again:
     // the keyboard is held (again).
     void windowShown();

@@ -4,7 +4,7 @@
 
 #include <QScrollBar>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/bound_control.h"
 
 namespace youlong {

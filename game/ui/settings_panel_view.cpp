@@ -34,18 +34,18 @@ const BoxPlace kBoxes[] = {
     {4, -1, Backdrop::Plain, true},  {5, -1, Backdrop::Plain, true},  {6, 5, Backdrop::Plain, false},
 };
 
-// Every caption of the panel: its lblC index and the box it lies in (-1 for Picture1).
+// Every caption of the panel and the box it lies in (-1 for Picture1).
 struct CaptionPlace {
-    int index;
+    PanelCaption index;
     int box;
 };
 const CaptionPlace kCaptions[] = {
-    {14, 0}, {1, 0}, {0, 0}, {2, 0}, {10, 0}, {11, 0}, {4, 0},  // initial settings
-    {15, 1}, {7, 1}, {8, 1}, {9, 1}, {25, 1},                   // game type
-    {12, 3}, {13, 3},                                           // the selected map's record
-    {27, 4}, {36, 4}, {35, 4},                                  // free play
-    {3, 5}, {37, 6},                                            // challenge
-    {5, -1}, {23, -1},                                          // credits
+    {kCapSettingsHeading, 0}, {kCapSpeed, 0}, {kCapLength, 0}, {kCapShape, 0}, {kCapSquare, 0}, {kCapRound, 0}, {kCapStartScore, 0},  // initial settings
+    {kCapTypeHeading, 1}, {kCapFreePlay, 1}, {kCapCustomMaps, 1}, {kCapChallenge, 1}, {kCapTwoPlayer, 1},                   // game type
+    {kCapMapBest, 3}, {kCapMapHolder, 3},                                           // the selected map's record
+    {kCapFreePlayWelcome, 4}, {kCapFreePlayBest, 4}, {kCapFreePlayHolder, 4},                                  // free play
+    {kCapRulesHeading, 5}, {kCapHeroHeading, 6},                                            // challenge
+    {kCapVersion, -1}, {kCapPanelCredit, -1},                                          // credits
 };
 
 // The map browser's own paint widgets, the preview picCont(2) and the chart p1, kept
@@ -92,7 +92,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
 
     for (const CaptionPlace& place : kCaptions) {
         PanelBox* box = place.box < 0 ? root_ : boxes[static_cast<size_t>(place.box)];
-        auto* caption = box->add(new CaptionWidget(box, g->lblC[static_cast<size_t>(place.index)]));
+        auto* caption = box->add(new CaptionWidget(box, g->lblC[place.index]));
         QObject::connect(caption, &CaptionWidget::clicked, caption, run([g, i = place.index] { g->lblC_Click(i); }));
     }
     for (auto* row : {&g->lblNO, &g->lblGK, &g->lblName})
@@ -108,9 +108,8 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     for (const Line& line : g->Line1) boxes[1]->addLine(line);
 
     // Speed, length and shape.
-    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed)), dispatch, g->hscSpeed,
-            [g] { g->hscSpeed_Change(); });
-    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen)), dispatch, g->hscLen, [g] { g->hscLen_Change(); });
+    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed)), dispatch, [g](int v) { g->setHscSpeed(v); });
+    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen)), dispatch, [g](int v) { g->setHscLen(v); });
     for (int i = 0; i < 2; ++i) {
         auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->optLen[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptLen(i); }));
@@ -121,10 +120,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
     mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->File1));
     QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, g](int index) {
-        dispatch([g, index] {
-            g->File1.listIndex = index;
-            g->File1_Click();
-        });
+        dispatch([g, index] { g->selectFile1(index); });
     });
     QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->File1_DblClick(); }));
 

@@ -19,14 +19,13 @@ TextAreaWidget::TextAreaWidget(QWidget* box, const TextArea& record) : QTextEdit
     setAcceptRichText(false);
     viewport()->setAutoFillBackground(false);
     setMouseTracking(true);
-    shown_ = "\x01";
     sync();
 }
 
 void TextAreaWidget::sync() {
     const QRect place = placeOf(record_);
     if (geometry() != place) setGeometry(place);
-    if (shown_ == record_.text) return;
+    if (shown_ && *shown_ == record_.text) return;
     shown_ = record_.text;
     const QFont font = toQFont(record_.font);
     setFont(font);

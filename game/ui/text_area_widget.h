@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QTextEdit>
+#include <optional>
 #include <string>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/bound_control.h"
 
 namespace youlong {
@@ -17,7 +18,7 @@ public:
 
 private:
     const TextArea& record_;
-    std::string shown_;
+    std::optional<std::string> shown_;  // the text laid out last; none before the first sync
 };
 
 } // namespace youlong

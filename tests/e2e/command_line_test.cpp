@@ -89,7 +89,7 @@ TEST_P(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndWriteNothing) {
     const Outcome help = start({"--help"});
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(help.err, "");
-    for (const std::string word : {"usage: " + program, std::string("--help"), std::string("--version"),
+    for (const std::string& word : {"usage: " + program, std::string("--help"), std::string("--version"),
                                    "Runtime folder: " + app.string(), std::string("README: ")})
         EXPECT_NE(help.out.find(word), std::string::npos) << word << " missing from:\n" << help.out;
     EXPECT_EQ(help.out.find("--verify-replay") != std::string::npos, program == "Youlong") << help.out;
@@ -124,7 +124,7 @@ TEST_P(CommandLineTest, NoDisplayIsSaidInOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CommandLineTest, ::testing::Values("Youlong", "YoulongEdit"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& param) { return std::string(param.param); });
 
 } // namespace
 } // namespace youlong::e2e

@@ -81,7 +81,7 @@ TEST_P(DesktopEntryTest, TheWindowClassIsTheOneTheMenuEntryNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DesktopEntryTest, ::testing::Values("Youlong", "YoulongEdit"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& param) { return std::string(param.param); });
 
 } // namespace
 } // namespace youlong::e2e

@@ -86,7 +86,9 @@ TEST_P(MessageBoxKeyboardTest, AfterTheBoxTheRoundTakesKeys) {
     ASSERT_TRUE(heading) << "the snake never reached the food";
     const auto boxOrName = [&] { return messageBoxShown(x) || nameBoxShown(x); };
     ASSERT_TRUE(turnIntoOwnBody(x, *heading, boxOrName)) << "the life never ended";
-    if (c.boxBeforeTheNameBox) ASSERT_NO_FATAL_FAILURE(answerBox());
+    if (c.boxBeforeTheNameBox) {
+        ASSERT_NO_FATAL_FAILURE(answerBox());
+    }
     ASSERT_TRUE(waitFor([&] { return nameBoxShown(x); })) << "no name box";
     if (!c.boxBeforeTheNameBox) {
         MapData changed;
@@ -96,7 +98,9 @@ TEST_P(MessageBoxKeyboardTest, AfterTheBoxTheRoundTakesKeys) {
     }
     x.type("abc");
     x.key("Return");
-    if (!c.boxBeforeTheNameBox) ASSERT_NO_FATAL_FAILURE(answerBox());
+    if (!c.boxBeforeTheNameBox) {
+        ASSERT_NO_FATAL_FAILURE(answerBox());
+    }
 
     // The next round: the snake stands on its start cell until a key sets it going.
     std::optional<Cell> start;
@@ -112,7 +116,7 @@ TEST_P(MessageBoxKeyboardTest, AfterTheBoxTheRoundTakesKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxKeyboardTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace youlong::e2e

@@ -73,7 +73,7 @@ const Fixture kFixtures[] = {
          p.eat(3);
          p.press(kKeySpace);
          g.advanceTo(g.now() + 60'000);
-         p.press(g.dir1);
+         p.press(g.snakes[0].dir);
          p.eat(1);
          p.runInto({23, 17});
      }},
@@ -116,13 +116,13 @@ bool make(const Fixture& f, const fs::path& out) {
     FolderPlatform platform(app, f.seed);
     Game g(platform);
     g.Form_Load();
-    g.lbl_Click(1);
+    g.lbl_Click(kLblStartLit);
     FoodChaser player(g);
     player.look();
     f.play(g, player);
     player.finish();
     if (!g.picShow[0].visible) {
-        std::fprintf(stderr, "%s: the game set no record (score %d)\n", f.name, g.score1);
+        std::fprintf(stderr, "%s: the game set no record (score %d)\n", f.name, g.snakes[0].score);
         return false;
     }
     g.Text1.setText("fixture");

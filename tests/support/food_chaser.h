@@ -27,7 +27,7 @@ public:
         const float cs = static_cast<float>(g_.cellSize);
         return {static_cast<int>(left / cs), static_cast<int>(top / cs)};
     }
-    HeadCell head() const { return cellOf(g_.cmd[0].left, g_.cmd[0].top); }
+    HeadCell head() const { return cellOf(g_.snakes[0].body[0].left, g_.snakes[0].body[0].top); }
     HeadCell food() const { return cellOf(g_.imgFood.left, g_.imgFood.top); }
 
     // Notes the head of a step taken since the last look and a food cell that changed.
@@ -41,12 +41,12 @@ public:
 
     // As the window does: the key, then whatever its wait made due.
     void press(int key) {
-        g_.handleEvent([&] { g_.Form_KeyDown(key, 0); });
+        g_.handleEvent([&] { g_.Form_KeyDown(key); });
         g_.advanceTo(g_.now());
         look();
     }
     void step() {
-        g_.advanceTo(g_.Timer1.due());
+        g_.advanceTo(g_.snakes[0].stepTimer.due());
         look();
     }
     void waitSteps(int steps) {
@@ -56,10 +56,10 @@ public:
     // The direction that brings the head nearer the target without wrapping, never a reversal.
     int towards(HeadCell target) const {
         const HeadCell h = head();
-        int want = g_.dir1;
+        int want = g_.snakes[0].dir;
         if (h.col != target.col) want = target.col > h.col ? kKeyRight : kKeyLeft;
         else if (h.row != target.row) want = target.row > h.row ? kKeyDown : kKeyUp;
-        const int reverse = g_.dir1 == 0 ? 0 : (g_.dir1 % 2 == 0 ? 78 : 76) - g_.dir1;
+        const int reverse = g_.snakes[0].dir == 0 ? 0 : (g_.snakes[0].dir % 2 == 0 ? 78 : 76) - g_.snakes[0].dir;
         if (want == reverse)
             want = (want == kKeyLeft || want == kKeyRight) ? (h.row < g_.gridRows / 2 ? kKeyDown : kKeyUp) : kKeyRight;
         return want;
@@ -67,8 +67,8 @@ public:
 
     // Chases the food until `meals` more are eaten; `before` runs ahead of every move.
     void eat(int meals, const std::function<void()>& before = {}) {
-        const int16_t goal = static_cast<int16_t>(g_.score1 + meals);
-        while (g_.score1 < goal && !g_.crashed && g_.now() < kGiveUp) {
+        const int16_t goal = static_cast<int16_t>(g_.snakes[0].score + meals);
+        while (g_.snakes[0].score < goal && !g_.crashed && g_.now() < kGiveUp) {
             if (before) before();
             go(towards(food()));
         }
@@ -79,13 +79,13 @@ public:
     }
     // Keeps a direction until the life ends: across an edge, the head comes in on the far side.
     void keepGoing(int key) {
-        if (g_.dir1 != key) press(key);
+        if (g_.snakes[0].dir != key) press(key);
         while (!g_.crashed && g_.now() < kGiveUp) step();
     }
     // A zigzag along two rows, a key every step, round and round the field until the life
     // ends (the countdown, on a map with a time limit).
     void zigzag() {
-        const int along = g_.dir1 == kKeyLeft || g_.dir1 == kKeyRight ? g_.dir1 : kKeyRight;
+        const int along = g_.snakes[0].dir == kKeyLeft || g_.snakes[0].dir == kKeyRight ? g_.snakes[0].dir : kKeyRight;
         int across = head().row > 0 ? kKeyUp : kKeyDown;
         while (!g_.crashed && g_.now() < kGiveUp) {
             press(along);
@@ -96,12 +96,12 @@ public:
     // Quick clockwise turns, each a step, round a square of two by two cells: the head
     // comes back onto its own body (at the latest once it has passed element 2).
     void coil() {
-        for (int turns = 0; turns < 16 && !g_.crashed; ++turns) press(clockwise(g_.dir1 == 0 ? kKeyUp : g_.dir1));
+        for (int turns = 0; turns < 16 && !g_.crashed; ++turns) press(clockwise(g_.snakes[0].dir == 0 ? kKeyUp : g_.snakes[0].dir));
     }
 
     // Called when the life has ended.
     void finish() {
-        played.score = g_.score1;
+        played.score = g_.snakes[0].score;
         played.endStep = g_.tickCount;
     }
 
@@ -118,7 +118,7 @@ private:
     }
     static constexpr int64_t kGiveUp = 3'600'000;  // an hour of game time: the script went wrong
     void go(int want) {
-        if (want != g_.dir1) press(want);
+        if (want != g_.snakes[0].dir) press(want);
         else step();
     }
     Game& g_;

@@ -24,8 +24,8 @@ inline void measureScreen(Game& g, FakePlatform& p) {
     g.screenW = p.screenWidthTwips();
     g.screenH = p.screenHeightTwips();
     g.computeGrid();
-    g.cmd[0].width = g.cmd[0].height = static_cast<float>(g.cellSize);
-    g.cmdB[0].width = g.cmdB[0].height = static_cast<float>(g.cellSize);
+    g.snakes[0].body[0].width = g.snakes[0].body[0].height = static_cast<float>(g.cellSize);
+    g.snakes[1].body[0].width = g.snakes[1].body[0].height = static_cast<float>(g.cellSize);
     g.imgFood.width = g.imgFood.height = static_cast<float>(g.cellSize);
 }
 
@@ -34,26 +34,26 @@ inline void measureScreen(Game& g, FakePlatform& p) {
 inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {}) {
     measureScreen(g, p);
     const float cs = static_cast<float>(g.cellSize);
-    g.speedSetting = o.speed;
-    g.initLength = o.length;
-    g.twoPlayer = o.twoPlayer ? 1 : 0;
-    g.gameMode = o.gameMode;
+    g.settings.speedSetting = o.speed;
+    g.settings.initLength = o.length;
+    g.settings.twoPlayer = o.twoPlayer ? 1 : 0;
+    g.settings.gameMode = o.gameMode;
     g.replayStore = o.replayStore;
     g.challengeMode = false;
     g.lives = 1;
     g.highScore = o.highScore;
     g.mapTimeLimit = o.timeLimit;
-    g.Timer1.setInterval(160 - o.speed);
-    g.Timer4.setInterval(160 - o.speed);
+    g.snakes[0].stepTimer.setInterval(160 - o.speed);
+    g.snakes[1].stepTimer.setInterval(160 - o.speed);
     g.setFreePlayStart();
     g.Block.unloadAll();
     g.Block[0].visible = false;
     g.Block[0].left = g.Block[0].top = -10 * cs;
     g.Block[0].width = g.Block[0].height = cs;
     if (!o.twoPlayer) {
-        g.cmdB.unloadAll();
-        g.cmdB[0].visible = false;
-        g.cmdB[0].left = g.cmdB[0].top = -20 * cs;
+        g.snakes[1].body.unloadAll();
+        g.snakes[1].body[0].visible = false;
+        g.snakes[1].body[0].left = g.snakes[1].body[0].top = -20 * cs;
     }
     g.inGame = g.playScreen = true;
     g.newRecord = false;

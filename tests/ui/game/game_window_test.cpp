@@ -24,11 +24,11 @@
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
 #include "game/ui/panel_box.h"
-#include "game/ui/settings_panel_view.h"
-#include "mapfile/map_file.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
-#include "game/ui/system_leak_suppressions.h"
+#include "game/ui/settings_panel_view.h"
+#include "mapfile/map_file.h"
+#include "qtstart/leak_suppressions.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {
@@ -103,8 +103,6 @@ TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
         {Qt::Key_F1, 0}, {Qt::Key_Shift, 0}, {Qt::Key_Eacute, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << c.qtKey;
-    EXPECT_EQ(shiftState(Qt::ShiftModifier), 1);
-    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
 }
 
 // The key at W's place (X key code 25) and its neighbours, as each layout names them.
@@ -159,15 +157,15 @@ TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
 
 TEST_F(WindowTest, PointerOverAWordSwapsItAndOverTheBackgroundSwapsItBack) {
     moveMouse({2, 2});
-    EXPECT_TRUE(game->lbl[0].visible);
-    EXPECT_FALSE(game->lbl[1].visible);
+    EXPECT_TRUE(game->lbl[kLblStart].visible);
+    EXPECT_FALSE(game->lbl[kLblStartLit].visible);
     moveMouse(centreOfLabel(2));
-    EXPECT_FALSE(game->lbl[2].visible);
-    EXPECT_TRUE(game->lbl[3].visible);
-    EXPECT_TRUE(game->lbl[0].visible) << "only the word under the pointer";
+    EXPECT_FALSE(game->lbl[kLblSettings].visible);
+    EXPECT_TRUE(game->lbl[kLblSettingsLit].visible);
+    EXPECT_TRUE(game->lbl[kLblStart].visible) << "only the word under the pointer";
     moveMouse({2, 2});
-    EXPECT_TRUE(game->lbl[2].visible);
-    EXPECT_FALSE(game->lbl[3].visible);
+    EXPECT_TRUE(game->lbl[kLblSettings].visible);
+    EXPECT_FALSE(game->lbl[kLblSettingsLit].visible);
 }
 
 TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
@@ -191,7 +189,7 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
 TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     startFreePlay();
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_EQ(game->wantDir1, 40);
+    EXPECT_EQ(game->snakes[0].wantDir, 40);
 
     // A name box takes the keyboard as its record says.
     game->picShow[0].visible = true;
@@ -204,7 +202,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     QTest::keyClicks(field, QStringLiteral("abcdefghi"));
     EXPECT_EQ(game->Text1.text, "龙abcdef") << "seven characters at most";
     QTest::keyClick(field, Qt::Key_Left);
-    EXPECT_EQ(game->wantDir1, 40) << "the arrows move in the field and steer nothing";
+    EXPECT_EQ(game->snakes[0].wantDir, 40) << "the arrows move in the field and steer nothing";
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(game->inGame) << "Esc in a name field is not the window's Esc";
 }
@@ -225,7 +223,7 @@ TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
     EXPECT_EQ(store.value("HighScore/NO.1's Name").toString(), QStringLiteral("小明"));
     // The window has the keys again.
     QTest::keyClick(window.get(), Qt::Key_Up);
-    EXPECT_EQ(game->wantDir1, 38);
+    EXPECT_EQ(game->snakes[0].wantDir, 38);
 }
 
 TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {
@@ -325,10 +323,10 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const Panel* initial = &game->picCont[0];
 
     clickAt(centreOf({p1, types}, game->optM[2]));
-    EXPECT_EQ(game->gameMode, 2);
+    EXPECT_EQ(game->settings.gameMode, 2);
     EXPECT_TRUE(widgetAt(at({p1, &game->picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
 
-    clickAt(centreOf({p1, types}, game->lblC[25]));
+    clickAt(centreOf({p1, types}, game->lblC[kCapTwoPlayer]));
     EXPECT_EQ(game->Check1.value, 1) << "the caption ticks the box";
     clickAt(centreOf({p1, types}, game->Check1));
     EXPECT_EQ(game->Check1.value, 0);
@@ -337,10 +335,10 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const ScrollBar& speed = game->hscSpeed;
     clickAt(at({p1, initial}, speed.left + speed.width - 60, speed.top + speed.height / 2));
     EXPECT_EQ(speed.value, 90);
-    EXPECT_EQ(game->lblC[1].caption, "速度(090):");
+    EXPECT_EQ(game->lblC[kCapSpeed].caption, "速度(090):");
     clickAt(centreOf({p1, initial}, game->optLen[1]));
     EXPECT_TRUE(game->optLen[1].value);
-    EXPECT_TRUE(game->lblC[11].font.bold);
+    EXPECT_TRUE(game->lblC[kCapRound].font.bold);
 
     moveAt(centreOf({p1}, game->cmdCancel));
     EXPECT_TRUE(game->cmdCancel.bold);
@@ -383,8 +381,8 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     EXPECT_TRUE(game->inGame);
-    EXPECT_EQ(game->mapFile, "b.8H");
-    EXPECT_EQ(game->gameMode, 1);
+    EXPECT_EQ(game->settings.mapFile, "b.8H");
+    EXPECT_EQ(game->settings.gameMode, 1);
 }
 
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
@@ -398,8 +396,8 @@ TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     const ScrollBar& length = game->hscTmpL;
     clickAt(at({p3}, length.left + length.width - 60, length.top + length.height / 2));
     EXPECT_EQ(length.value, 6);
-    EXPECT_EQ(game->lblC[21].caption, "长度(06):");
-    EXPECT_EQ(game->lblC[24].caption, "初始分数:003");
+    EXPECT_EQ(game->lblC[kCapNextLength].caption, "长度(06):");
+    EXPECT_EQ(game->lblC[kCapNextStartScore].caption, "初始分数:003");
     clickAt(centreOf({p3}, game->optTmpShape[1]));
     EXPECT_TRUE(game->optTmpShape[1].value);
     moveAt(centreOf({p3}, game->Label7));

@@ -7,7 +7,7 @@
 
 #include "game/ui/map_chart_view.h"
 #include "game/ui/map_preview_view.h"
-#include "game/ui/system_leak_suppressions.h"
+#include "qtstart/leak_suppressions.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {

@@ -4,6 +4,7 @@
 
 #include "data/maps/shipped_maps.h"
 #include "game/records/hero_list.h"
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -162,9 +163,9 @@ TEST_P(ShippedSample, PlaysWithItsRecordAndEveryFreeCellReachable) {
     game.Form_Load();
     start();
     ASSERT_TRUE(game.inGame);
-    EXPECT_EQ(game.lbl[10].caption, "(" + sample.map.holderName + ")");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(" + sample.map.holderName + ")");
     EXPECT_GT(game.highScore, 0);
-    EXPECT_EQ(game.lbl[6].visible, sample.map.timeLimit != 0);
+    EXPECT_EQ(game.lbl[kLblTimeLeft].visible, sample.map.timeLimit != 0);
     const Field f = fieldOf(game);
     EXPECT_TRUE(f.free(f.startCol, f.startRow));
     int freeCells = 0;
@@ -201,10 +202,10 @@ public:
 
     void step() {
         const int dir = choose();
-        if (dir != g_.dir1)
-            g_.Form_KeyDown(dir, 0);  // a turn steps at once
+        if (dir != g_.snakes[0].dir)
+            g_.Form_KeyDown(dir);  // a turn steps at once
         else
-            g_.advanceTo(g_.Timer1.due());
+            g_.advanceTo(g_.snakes[0].stepTimer.due());
     }
 
 private:
@@ -213,11 +214,11 @@ private:
     int choose() const {
         const int cols = g_.gridCols, rows = g_.gridRows;
         std::vector<bool> blocked = fieldOf(g_).blocked;
-        for (int i = 1; i <= g_.cmd.ubound(); ++i) {
-            const int c = cellOf(g_.cmd[i].left), r = cellOf(g_.cmd[i].top);
+        for (int i = 1; i <= g_.snakes[0].body.ubound(); ++i) {
+            const int c = cellOf(g_.snakes[0].body[i].left), r = cellOf(g_.snakes[0].body[i].top);
             if (c >= 0 && c < cols && r >= 0 && r < rows) blocked[static_cast<size_t>(r * cols + c)] = true;
         }
-        const int head = cellOf(g_.cmd[0].top) * cols + cellOf(g_.cmd[0].left);
+        const int head = cellOf(g_.snakes[0].body[0].top) * cols + cellOf(g_.snakes[0].body[0].left);
         const int food = cellOf(g_.imgFood.top) * cols + cellOf(g_.imgFood.left);
         const std::pair<int, int> moves[] = {{kKeyLeft, -1}, {kKeyRight, 1}, {kKeyUp, -cols}, {kKeyDown, cols}};
         auto next = [&](int at, int key) {
@@ -232,7 +233,7 @@ private:
         std::deque<int> queue;
         for (auto [key, unused] : moves) {
             (void)unused;
-            if (key == reverse(g_.dir1)) continue;
+            if (key == reverse(g_.snakes[0].dir)) continue;
             const int n = next(head, key);
             if (blocked[static_cast<size_t>(n)] || firstMove[static_cast<size_t>(n)]) continue;
             firstMove[static_cast<size_t>(n)] = key;
@@ -253,9 +254,9 @@ private:
         // No way to the food: any free cell next to the head, or straight on.
         for (auto [key, unused] : moves) {
             (void)unused;
-            if (key != reverse(g_.dir1) && !blocked[static_cast<size_t>(next(head, key))]) return key;
+            if (key != reverse(g_.snakes[0].dir) && !blocked[static_cast<size_t>(next(head, key))]) return key;
         }
-        return g_.dir1 ? g_.dir1 : kKeyRight;
+        return g_.snakes[0].dir ? g_.snakes[0].dir : kKeyRight;
     }
 
     static int reverse(int dir) {
@@ -291,7 +292,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
         }
         if (!game.roundLive) {
             ASSERT_GT(game.lives, 0) << "the run was lost on level " << game.level;
-            game.Form_KeyDown(kKeyEnter, 0);
+            game.Form_KeyDown(kKeyEnter);
             continue;
         }
         player.step();
@@ -299,7 +300,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     ASSERT_TRUE(game.picShow[0].visible);
     EXPECT_EQ(levelsSeen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_GE(livesWon, 2) << "level 1's minute should win a steady player some lives";
-    EXPECT_EQ(game.lblC[28].caption, "荣登榜首!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.level, 11);
     type(game.Text1, "龙王");
     game.Text1_KeyPress(kKeyEnter);

@@ -12,10 +12,10 @@ protected:
         start({.twoPlayer = true});
         roundAt({2, 5});
         putSnake2({20, 15});
-        g.wantDir1 = kKeyRight;
+        g.snakes[0].wantDir = kKeyRight;
         for (int i = 0; i < 4; ++i) g.Timer1_Timer();
-        g.wantDir1 = g.dir1 = 0;
-        g.armed1 = true;
+        g.snakes[0].wantDir = g.snakes[0].dir = 0;
+        g.snakes[0].armed = true;
     }
     void headAt(ShapeArray& a, Cell c) {
         a[0].left = static_cast<float>(c.first) * cs();
@@ -28,8 +28,8 @@ TEST_F(Watch, OwnBodyCountsFromElementThree) {
         SCOPED_TRACE(i);
         unfoldedSnake1();
         ASSERT_FALSE(g.crashed);
-        g.cmd[0].left = g.cmd[i].left;
-        g.cmd[0].top = g.cmd[i].top;
+        g.snakes[0].body[0].left = g.snakes[0].body[i].left;
+        g.snakes[0].body[0].top = g.snakes[0].body[i].top;
         g.Timer5_Timer();
         EXPECT_EQ(g.crashed, i >= 3);
         EXPECT_EQ(g.roundLive, i < 3);
@@ -56,13 +56,13 @@ TEST_F(Watch, TheOtherSnakeAndObstacles) {
         start({.twoPlayer = true});
         roundAt({5, 5});
         putSnake2({20, 15});
-        for (int i = 0; i <= g.cmd.ubound(); ++i) {
-            g.cmd[i].left = static_cast<float>(r.head1.first) * cs();
-            g.cmd[i].top = static_cast<float>(r.head1.second + i) * cs();
+        for (int i = 0; i <= g.snakes[0].body.ubound(); ++i) {
+            g.snakes[0].body[i].left = static_cast<float>(r.head1.first) * cs();
+            g.snakes[0].body[i].top = static_cast<float>(r.head1.second + i) * cs();
         }
-        headAt(g.cmdB, r.head2);
-        g.armed1 = r.armed1;
-        g.armed2 = r.armed2;
+        headAt(g.snakes[1].body, r.head2);
+        g.snakes[0].armed = r.armed1;
+        g.snakes[1].armed = r.armed2;
         g.Timer5_Timer();
         EXPECT_FALSE(g.crashed && !r.armed1 && !r.armed2);
         g.Timer6_Timer();
@@ -79,8 +79,8 @@ TEST_F(Watch, ObstaclesNeedNotLieOnTheGrid) {
         SCOPED_TRACE(testing::Message() << r.dx << "," << r.dy);
         unfoldedSnake1();
         g.Block.load(1);
-        g.Block[1].left = g.cmd[0].left + r.dx;
-        g.Block[1].top = g.cmd[0].top + r.dy;
+        g.Block[1].left = g.snakes[0].body[0].left + r.dx;
+        g.Block[1].top = g.snakes[0].body[0].top + r.dy;
         g.Timer5_Timer();
         EXPECT_EQ(g.crashed, r.crash);
     }
@@ -97,34 +97,34 @@ TEST_F(Watch, TheCountdownEndsTheLifeAtZeroArmedOrNot) {
         unfoldedSnake1();
         g.mapTimeLimit = 30;
         roundAt({2, 5});
-        g.wantDir1 = kKeyRight;
+        g.snakes[0].wantDir = kKeyRight;
         for (int i = 0; i < 4; ++i) g.Timer1_Timer();
-        g.wantDir1 = g.dir1 = 0;
-        g.armed1 = r.armed;
+        g.snakes[0].wantDir = g.snakes[0].dir = 0;
+        g.snakes[0].armed = r.armed;
         g.timeLeft = r.timeLeft;
         g.Timer5_Timer();
         EXPECT_EQ(g.crashed, r.crash);
-        EXPECT_EQ(g.Timer3.running(), !r.crash);
-        EXPECT_EQ(g.Timer1.enabled(), !r.crash);
+        EXPECT_EQ(g.countdownTimer.running(), !r.crash);
+        EXPECT_EQ(g.snakes[0].stepTimer.enabled(), !r.crash);
     }
 }
 
 TEST_F(CoreTest, AnUnsteeredRoundTimesOutAtZeroAndNeverShowsLess) {
     start({.timeLimit = 3});
-    EXPECT_EQ(g.lbl[6].caption, "03");
-    EXPECT_TRUE(g.lbl[6].visible);
+    EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "03");
+    EXPECT_TRUE(g.lbl[kLblTimeLeft].visible);
     g.advanceTo(g.now() + 60000);
     EXPECT_TRUE(g.crashed);
     EXPECT_FALSE(g.roundLive);
     EXPECT_EQ(g.timeLeft, 0);
-    EXPECT_EQ(g.lbl[6].caption, "00");
-    EXPECT_FALSE(g.armed1);
+    EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "00");
+    EXPECT_FALSE(g.snakes[0].armed);
 }
 
 TEST_F(CoreTest, ACountdownAtTheTitleEndsNothing) {
     start({.timeLimit = 3});
     key(kKeyEsc);
-    g.Timer5.setEnabled(true);  // as the restart of the challenge leaves it
+    g.snakes[0].watchTimer.setEnabled(true);  // as the restart of the challenge leaves it
     g.advanceTo(g.now() + 10000);
     EXPECT_FALSE(g.crashed);
     EXPECT_FALSE(g.inGame);
@@ -135,7 +135,7 @@ TEST_F(Watch, NoWatchBeforeTheFirstKeyOrMeal) {
     roundAt({5, 5});  // every element stacked on the start cell
     g.Timer5_Timer();
     EXPECT_FALSE(g.crashed);
-    g.armed1 = true;  // eaten while standing, body still stacked
+    g.snakes[0].armed = true;  // eaten while standing, body still stacked
     g.Timer5_Timer();
     EXPECT_TRUE(g.crashed);
 }

@@ -37,13 +37,13 @@ protected:
         g.StartRound();
     }
     void putSnake2(Cell c) {
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) {
-            g.cmdB[i].left = static_cast<float>(c.first) * cs();
-            g.cmdB[i].top = static_cast<float>(c.second) * cs();
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) {
+            g.snakes[1].body[i].left = static_cast<float>(c.first) * cs();
+            g.snakes[1].body[i].top = static_cast<float>(c.second) * cs();
         }
     }
     void key(int code) {
-        g.handleEvent([&] { g.Form_KeyDown(code, 0); });
+        g.handleEvent([&] { g.Form_KeyDown(code); });
     }
     Cell cellOf(const Shape& s) const {
         return {static_cast<int>(s.left / cs()), static_cast<int>(s.top / cs())};
@@ -60,7 +60,7 @@ protected:
         return cells;
     }
     // Runs the clock on to snake 1's next step.
-    void nextStep() { g.advanceTo(g.Timer1.due()); }
+    void nextStep() { g.advanceTo(g.snakes[0].stepTimer.due()); }
 };
 
 } // namespace youlong

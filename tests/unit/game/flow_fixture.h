@@ -44,14 +44,14 @@ inline std::vector<unsigned char> recordBytes(const std::filesystem::path& path,
 // (the first step by the key), then an obstacle ahead.
 inline void mealsThenCrash(Game& g, int meals) {
     for (int meal = 0; meal < meals; ++meal) {
-        g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.imgFood.top = g.cmd[0].top;
-        if (meal == 0) g.Form_KeyDown(kKeyRight, 0);
-        else g.advanceTo(g.Timer1.due());
+        g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.imgFood.top = g.snakes[0].body[0].top;
+        if (meal == 0) g.Form_KeyDown(kKeyRight);
+        else g.advanceTo(g.snakes[0].stepTimer.due());
     }
-    g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-    g.Block[0].top = g.cmd[0].top;
-    g.advanceTo(g.Timer1.due());
+    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.Block[0].top = g.snakes[0].body[0].top;
+    g.advanceTo(g.snakes[0].stepTimer.due());
 }
 
 // A game of its own, with the fake machine it runs on, started from folder.
@@ -126,29 +126,29 @@ protected:
         }
     }
 
-    void start() { game.lbl_Click(1); }
+    void start() { game.lbl_Click(kLblStartLit); }
 
     float cell() const { return static_cast<float>(game.cellSize); }
 
     // One step of snake 1 to the right, by key or by the step timer.
     void stepRight() {
-        if (game.dir1 != kKeyRight) {
-            game.Form_KeyDown(kKeyRight, 0);
+        if (game.snakes[0].dir != kKeyRight) {
+            game.Form_KeyDown(kKeyRight);
         } else {
-            game.advanceTo(game.Timer1.due());
+            game.advanceTo(game.snakes[0].stepTimer.due());
         }
     }
 
     // The Left of the cell right of snake 1's head, where the head goes next.
     float aheadLeft() const {
-        const float next = game.cmd[0].left + cell();
+        const float next = game.snakes[0].body[0].left + cell();
         return next >= static_cast<float>(game.gridCols) * cell() ? 0.0f : next;
     }
 
     // Puts the food in front of snake 1 and steps onto it.
     void eat() {
         game.imgFood.left = aheadLeft();
-        game.imgFood.top = game.cmd[0].top;
+        game.imgFood.top = game.snakes[0].body[0].top;
         stepRight();
     }
 
@@ -160,16 +160,16 @@ protected:
     void crash() {
         Shape saved = game.Block[0];
         game.Block[0].left = aheadLeft();
-        game.Block[0].top = game.cmd[0].top;
+        game.Block[0].top = game.snakes[0].body[0].top;
         stepRight();
         game.Block[0] = saved;
     }
 
     // Moves every element of snake 2 to one cell, out of snake 1's way.
     void parkSnake2(int col, int row) {
-        for (int i = 0; i <= game.cmdB.ubound(); ++i) {
-            game.cmdB[i].left = static_cast<float>(col * game.cellSize);
-            game.cmdB[i].top = static_cast<float>(row * game.cellSize);
+        for (int i = 0; i <= game.snakes[1].body.ubound(); ++i) {
+            game.snakes[1].body[i].left = static_cast<float>(col * game.cellSize);
+            game.snakes[1].body[i].top = static_cast<float>(row * game.cellSize);
         }
     }
 

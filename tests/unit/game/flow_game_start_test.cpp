@@ -1,4 +1,5 @@
 // The game start from the title: settings, free play, two players, the other commands.
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -8,7 +9,7 @@ using FlowStart = FlowTest;
 
 std::vector<int> visibleLabels(const Game& g) {
     std::vector<int> shown;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < kFormLabelCount; ++i)
         if (g.lbl[i].visible) shown.push_back(i);
     return shown;
 }
@@ -18,40 +19,40 @@ TEST_F(FlowStart, FirstStartWithNothingStoredIsFreePlayForOne) {
     start();
 
     EXPECT_TRUE(std::filesystem::exists(ini()));
-    EXPECT_EQ(game.gameMode, 0);
+    EXPECT_EQ(game.settings.gameMode, 0);
     EXPECT_FALSE(game.challengeMode);
-    EXPECT_EQ(game.Timer1.interval(), 80);
-    EXPECT_EQ(game.Timer4.interval(), 80);
-    EXPECT_TRUE(game.Timer1.enabled());
-    EXPECT_TRUE(game.Timer5.enabled());
-    EXPECT_FALSE(game.Timer4.enabled());
-    EXPECT_FALSE(game.Timer6.enabled());
-    EXPECT_FALSE(game.Timer3.enabled());
-    EXPECT_EQ(game.tail1, 4);
-    EXPECT_EQ(game.cmd.ubound(), 4);
-    EXPECT_EQ(game.cmd[0].kind, ShapeKind::RoundedRectangle);
-    EXPECT_EQ(game.cmd[0].left, 11 * 640);
-    EXPECT_EQ(game.cmd[0].top, 8 * 640);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
+    EXPECT_EQ(game.snakes[1].stepTimer.interval(), 80);
+    EXPECT_TRUE(game.snakes[0].stepTimer.enabled());
+    EXPECT_TRUE(game.snakes[0].watchTimer.enabled());
+    EXPECT_FALSE(game.snakes[1].stepTimer.enabled());
+    EXPECT_FALSE(game.snakes[1].watchTimer.enabled());
+    EXPECT_FALSE(game.countdownTimer.enabled());
+    EXPECT_EQ(game.snakes[0].tail, 4);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 4);
+    EXPECT_EQ(game.snakes[0].body[0].kind, ShapeKind::RoundedRectangle);
+    EXPECT_EQ(game.snakes[0].body[0].left, 11 * 640);
+    EXPECT_EQ(game.snakes[0].body[0].top, 8 * 640);
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(game.cmd[i].visible);
-        EXPECT_EQ(game.cmd[i].fillColour, 0xC0FFC0u);
-        EXPECT_EQ(game.cmd[i].left, game.cmd[0].left);
+        EXPECT_TRUE(game.snakes[0].body[i].visible);
+        EXPECT_EQ(game.snakes[0].body[i].fillColour, 0xC0FFC0u);
+        EXPECT_EQ(game.snakes[0].body[i].left, game.snakes[0].body[0].left);
     }
-    EXPECT_EQ(game.lbl[11].caption, "002");
-    EXPECT_EQ(game.lbl[8].caption, "000");
-    EXPECT_EQ(game.lbl[10].caption, "(qox)");
-    EXPECT_EQ(game.lbl[9].caption, "挑战");
-    EXPECT_EQ(visibleLabels(game), (std::vector<int>{8, 9, 10, 11}));
+    EXPECT_EQ(game.lbl[kLblScore].caption, "002");
+    EXPECT_EQ(game.lbl[kLblBest].caption, "000");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
+    EXPECT_EQ(game.lbl[kLblChallenge].caption, "挑战");
+    EXPECT_EQ(visibleLabels(game), (std::vector<int>{kLblBest, kLblChallenge, kLblHolder, kLblScore}));
     // The bottom-right corner: score, "挑战", score to beat, (holder), right to left.
-    EXPECT_DOUBLE_EQ(game.lbl[10].left + game.lbl[10].width, 15360);
-    EXPECT_DOUBLE_EQ(game.lbl[8].left + game.lbl[8].width, game.lbl[10].left);
-    EXPECT_DOUBLE_EQ(game.lbl[9].left + game.lbl[9].width, game.lbl[8].left);
-    EXPECT_DOUBLE_EQ(game.lbl[11].left + game.lbl[11].width, game.lbl[9].left);
-    EXPECT_DOUBLE_EQ(game.lbl[9].top, 11520 - 1.3 * game.lbl[9].height);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblHolder].left + game.lbl[kLblHolder].width, 15360);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblBest].left + game.lbl[kLblBest].width, game.lbl[kLblHolder].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblChallenge].left + game.lbl[kLblChallenge].width, game.lbl[kLblBest].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblScore].left + game.lbl[kLblScore].width, game.lbl[kLblChallenge].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblChallenge].top, 11520 - 1.3 * game.lbl[kLblChallenge].height);
 
     EXPECT_TRUE(game.imgFood.visible);
     EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
-    EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.cmd[0]));
+    EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.snakes[0].body[0]));
     EXPECT_EQ(platform.cursorCount, -1);
     EXPECT_TRUE(game.inGame && game.playScreen && game.roundLive && game.pausePenaltyTaken);
 }
@@ -70,13 +71,13 @@ TEST_P(FlowStartSettings, SpeedGivesTheStepAndLengthTheSnakeAndScore) {
     settings(c.speed, c.length, 0, 0, "", 1);
     game.Form_Load();
     start();
-    EXPECT_EQ(game.Timer1.interval(), c.interval);
-    EXPECT_EQ(game.Timer4.interval(), c.interval);
-    EXPECT_EQ(game.tail1, c.tail);
-    EXPECT_EQ(game.cmd.ubound(), c.tail);
-    EXPECT_EQ(game.cmdB.ubound(), c.tail);
-    EXPECT_EQ(game.lbl[22].caption, c.score);
-    EXPECT_EQ(game.lbl[23].caption, c.score);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), c.interval);
+    EXPECT_EQ(game.snakes[1].stepTimer.interval(), c.interval);
+    EXPECT_EQ(game.snakes[0].tail, c.tail);
+    EXPECT_EQ(game.snakes[0].body.ubound(), c.tail);
+    EXPECT_EQ(game.snakes[1].body.ubound(), c.tail);
+    EXPECT_EQ(game.lbl[kLblPairScore1].caption, c.score);
+    EXPECT_EQ(game.lbl[kLblPairScore2].caption, c.score);
 }
 
 // Stored values outside the panel's ranges (a damaged file) are brought into them.
@@ -91,8 +92,8 @@ TEST_F(FlowStart, RoundSegmentsMakeSnakeOneCirclesOnly) {
     settings(80, 6, 1, 0, "", 1);
     game.Form_Load();
     start();
-    for (int i = 0; i <= game.cmd.ubound(); ++i) EXPECT_EQ(game.cmd[i].kind, ShapeKind::Circle) << i;
-    for (int i = 0; i <= game.cmdB.ubound(); ++i) EXPECT_EQ(game.cmdB[i].kind, ShapeKind::RoundedRectangle) << i;
+    for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) EXPECT_EQ(game.snakes[0].body[i].kind, ShapeKind::Circle) << i;
+    for (int i = 0; i <= game.snakes[1].body.ubound(); ++i) EXPECT_EQ(game.snakes[1].body[i].kind, ShapeKind::RoundedRectangle) << i;
 }
 
 TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
@@ -100,28 +101,28 @@ TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
     game.Form_Load();
     start();
     EXPECT_EQ(game.imgFood.fillColour, 0x80FFFFu);
-    EXPECT_EQ(game.lbl[16].caption, "(qox)");
-    EXPECT_EQ(game.lbl[19].caption, "(qox)");
-    EXPECT_EQ(game.lbl[18].caption, "000");
-    EXPECT_EQ(game.lbl[20].caption, "000");
-    EXPECT_EQ(game.lbl[17].caption, "000");
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(qox)");
+    EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(qox)");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore1].caption, "000");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore2].caption, "000");
+    EXPECT_EQ(game.lbl[kLblPairBest].caption, "000");
     EXPECT_EQ(game.highScore, 0);
-    EXPECT_TRUE(game.Timer6.enabled());
-    EXPECT_EQ(visibleLabels(game), (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23}));
+    EXPECT_TRUE(game.snakes[1].watchTimer.enabled());
+    EXPECT_EQ(visibleLabels(game), (std::vector<int>{kLblPairHolder1, kLblPairBest, kLblPairHolderScore1, kLblPairHolder2, kLblPairHolderScore2, kLblPairScore, kLblPairScore1, kLblPairScore2}));
     // Bottom row, left to right: 19, 20, 17, 18, 16.
-    EXPECT_DOUBLE_EQ(game.lbl[19].left + game.lbl[19].width, game.lbl[20].left);
-    EXPECT_DOUBLE_EQ(game.lbl[20].left + game.lbl[20].width, game.lbl[17].left);
-    EXPECT_DOUBLE_EQ(game.lbl[17].left + game.lbl[17].width, game.lbl[18].left);
-    EXPECT_DOUBLE_EQ(game.lbl[18].left + game.lbl[18].width, game.lbl[16].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolder2].left + game.lbl[kLblPairHolder2].width, game.lbl[kLblPairHolderScore2].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolderScore2].left + game.lbl[kLblPairHolderScore2].width, game.lbl[kLblPairBest].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairBest].left + game.lbl[kLblPairBest].width, game.lbl[kLblPairHolderScore1].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolderScore1].left + game.lbl[kLblPairHolderScore1].width, game.lbl[kLblPairHolder1].left);
 
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     ASSERT_TRUE(writePairRecord(ini(), PairRecord{"甲", "乙", 12, 15, 12}));
     start();
-    EXPECT_EQ(game.lbl[16].caption, "(甲)");
-    EXPECT_EQ(game.lbl[19].caption, "(乙)");
-    EXPECT_EQ(game.lbl[18].caption, "012");
-    EXPECT_EQ(game.lbl[20].caption, "015");
-    EXPECT_EQ(game.lbl[17].caption, "012");
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(甲)");
+    EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(乙)");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore1].caption, "012");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore2].caption, "015");
+    EXPECT_EQ(game.lbl[kLblPairBest].caption, "012");
     EXPECT_EQ(game.highScore, 12);
 }
 
@@ -134,16 +135,16 @@ TEST_F(FlowStart, ANewPairGameStartsWithoutTheLastGamesJointScore) {
     parkSnake2(2, 2);
     eat(2);
     ASSERT_EQ(game.pairScore, 2);
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
 
     start();
     EXPECT_EQ(game.pairScore, 0);
-    EXPECT_EQ(game.lbl[21].caption, "000");
-    game.Form_KeyDown(kKeyRight, 0);
-    game.Form_KeyDown(kKeySpace, 0);
-    EXPECT_EQ(game.score1, 2);
-    EXPECT_EQ(game.score2, 2);
-    EXPECT_EQ(game.lbl[21].caption, "000");
+    EXPECT_EQ(game.lbl[kLblPairScore].caption, "000");
+    game.Form_KeyDown(kKeyRight);
+    game.Form_KeyDown(kKeySpace);
+    EXPECT_EQ(game.snakes[0].score, 2);
+    EXPECT_EQ(game.snakes[1].score, 2);
+    EXPECT_EQ(game.lbl[kLblPairScore].caption, "000");
 }
 
 // Snake 2 starts on a free cell: never the food's, never under snake 1, never on an
@@ -161,14 +162,14 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
         platform.seed(seed);
         start();
         ASSERT_EQ(game.Block.ubound() + 1, static_cast<int>(cells.size()));
-        const Shape& head2 = game.cmdB[0];
+        const Shape& head2 = game.snakes[1].body[0];
         EXPECT_FALSE(game.WithinHalfCell(head2, game.imgFood)) << seed;
-        for (int i = 0; i <= game.cmd.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.cmd[i])) << seed;
+        for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
             EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
             EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
     }
     EXPECT_EQ(platform.cursorCount, 0);
 }
@@ -187,7 +188,7 @@ TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
         FolderGame run(app);
         Game& g = run.g;
         g.Form_Load();
-        g.lbl_Click(1);
+        g.lbl_Click(kLblStartLit);
         if (two) {
             EXPECT_TRUE(g.imgFood.visible);
             EXPECT_FALSE(g.foodParked);
@@ -206,27 +207,27 @@ TEST_F(FlowStart, OddRowCountsStartTheHeadOnAWholeCell) {
     game.Form_Load();
     start();
     EXPECT_EQ(game.gridRows, 19);
-    EXPECT_EQ(game.cmd[0].left, 11 * 800);
-    EXPECT_EQ(game.cmd[0].top, 8 * 800);
+    EXPECT_EQ(game.snakes[0].body[0].left, 11 * 800);
+    EXPECT_EQ(game.snakes[0].body[0].top, 8 * 800);
 }
 
 TEST_F(FlowStart, AnotherLabelOnlyHidesTheLivesAndMakesTheFoodPink) {
     settings(80, 5, 0, 0, "", 1);
     game.Form_Load();
     start();
-    game.lbl[13].visible = true;
-    const auto before = game.cmdB.elements();
-    game.lbl_Click(11);
-    EXPECT_FALSE(game.lbl[13].visible);
+    game.lbl[kLblLives].visible = true;
+    const auto before = game.snakes[1].body.elements();
+    game.lbl_Click(kLblScore);
+    EXPECT_FALSE(game.lbl[kLblLives].visible);
     EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.cmdB.elements().size(), before.size());
+    EXPECT_EQ(game.snakes[1].body.elements().size(), before.size());
     EXPECT_EQ(platform.cursorCount, -1);
 }
 
 TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
     game.Form_Load();
-    game.lbl_Click(3);
+    game.lbl_Click(kLblSettingsLit);
     EXPECT_TRUE(game.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Picture1);
     EXPECT_FALSE(game.inGame);
@@ -234,20 +235,20 @@ TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
 
-    game.lbl_Click(3);
+    game.lbl_Click(kLblSettingsLit);
     ASSERT_TRUE(game.hscSpeed.setValue(100));  // OK stores the bar as it stands
     game.hscSpeed_Change();
     game.cmdOK_Click();
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.inGame);
-    EXPECT_EQ(game.Timer1.interval(), 60);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
 }
 
 TEST_F(FlowStart, SettingsThatCannotBeStoredSayHowAndStartNothing) {
     makeFull(ini());
     game.Form_Load();
-    game.lbl_Click(3);
+    game.lbl_Click(kLblSettingsLit);
     game.cmdOK_Click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("无法保存设置"), std::string::npos);
@@ -275,17 +276,17 @@ TEST_F(FlowStart, NamesFromFilesShowNoMoreThanTheirBoxCouldTypeAndNothingUnprint
         const char* what;
         int mode, two;
         std::string stored;
-        int label;
+        FormLabel label;
         std::string caption;
     };
     const Case cases[] = {
-        {"free-play holder", 0, 0, longName, 10, "(xxxxxxx)"},
-        {"free-play holder with controls", 0, 0, "a\x01" "b\x7F" "c\xC2\x85" "d\n", 10, "(abcd)"},
-        {"free-play holder of controls only", 0, 0, "\x01\x02", 10, "(qox)"},
-        {"map holder", 1, 0, longName, 10, "(xxxxxxxx)"},
-        {"map holder, Chinese", 1, 0, "一二三四五六七八九十", 10, "(一二三四五六七八)"},
-        {"pair name", 0, 1, longName, 16, "(xxxxxxx)"},
-        {"map pair name", 1, 1, "甲\t乙丙丁戊己庚辛", 16, "(甲乙丙丁戊己庚)"},
+        {"free-play holder", 0, 0, longName, kLblHolder, "(xxxxxxx)"},
+        {"free-play holder with controls", 0, 0, "a\x01" "b\x7F" "c\xC2\x85" "d\n", kLblHolder, "(abcd)"},
+        {"free-play holder of controls only", 0, 0, "\x01\x02", kLblHolder, "(qox)"},
+        {"map holder", 1, 0, longName, kLblHolder, "(xxxxxxxx)"},
+        {"map holder, Chinese", 1, 0, "一二三四五六七八九十", kLblHolder, "(一二三四五六七八)"},
+        {"pair name", 0, 1, longName, kLblPairHolder1, "(xxxxxxx)"},
+        {"map pair name", 1, 1, "甲\t乙丙丁戊己庚辛", kLblPairHolder1, "(甲乙丙丁戊己庚)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,7 +301,7 @@ TEST_F(FlowStart, NamesFromFilesShowNoMoreThanTheirBoxCouldTypeAndNothingUnprint
         ASSERT_TRUE(writePairRecord(ini(), PairRecord{c.stored, "b", 1, 1, 1}));
         p.settings[{"Youlong", "HighScore", "NO.1's Name"}] = c.stored;
         g.Form_Load();
-        g.lbl_Click(1);
+        g.lbl_Click(kLblStartLit);
         EXPECT_EQ(g.lbl[c.label].caption, c.caption);
     }
 }
@@ -321,7 +322,7 @@ TEST_F(FlowStart, ADamagedHolderNameShowsAsAShortPrintableName) {
     settings(80, 5, 0, 1, "M.8H");
     game.Form_Load();
     start();
-    const std::string& shown = game.lbl[10].caption;
+    const std::string& shown = game.lbl[kLblHolder].caption;
     EXPECT_LE(charactersOf(shown), 10u) << shown;  // 8 and the brackets
     for (unsigned char ch : shown) EXPECT_GE(ch, 0x20) << shown;
 }

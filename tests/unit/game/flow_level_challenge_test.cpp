@@ -1,5 +1,6 @@
 // The level challenge's start, captions, next-level panel and the ways through it by key and mouse.
 #include "game/records/free_play_record.h"
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -26,11 +27,11 @@ protected:
 TEST_F(Levels, LevelOneIsAlwaysFiveLongAtTheSettingsSpeedWithNoSpareLife) {
     begin(1, 4, 100, 30);
     EXPECT_EQ(game.lives, 1);
-    EXPECT_EQ(game.lbl[13].caption, "00");
-    EXPECT_EQ(game.cmd.ubound(), 4);
-    EXPECT_EQ(game.lbl[11].caption, "002");
-    EXPECT_EQ(game.Timer1.interval(), 60);
-    EXPECT_EQ(game.lbl[6].caption, "60");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "00");
+    EXPECT_EQ(game.snakes[0].body.ubound(), 4);
+    EXPECT_EQ(game.lbl[kLblScore].caption, "002");
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "60");
 }
 
 TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
@@ -39,11 +40,11 @@ TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
     game.advanceTo(game.now() + 61000);  // the minute runs out
     EXPECT_EQ(game.lives, 3);
     EXPECT_TRUE(game.Picture3.visible);
-    EXPECT_EQ(game.lblC[26].caption, "恭喜获得03条命!");
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得03条命!");
     game.Label7_Click();
     EXPECT_EQ(game.level, 2);
-    EXPECT_EQ(game.lbl[13].caption, "02");
-    EXPECT_EQ(game.lbl[10].caption, "(第02关,共10关)");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "02");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(第02关,共10关)");
 }
 
 struct LastTarget {
@@ -67,7 +68,7 @@ TEST_P(LevelTen, AimsAtTheFreePlayRecordButNeverBelowThirty) {
     game.lives = 2;
     start();
     EXPECT_EQ(game.highScore, c.target);
-    EXPECT_EQ(c.two ? game.lbl[17].caption : game.lbl[8].caption, Game::format000(c.target));
+    EXPECT_EQ(c.two ? game.lbl[kLblPairBest].caption : game.lbl[kLblBest].caption, Game::format000(c.target));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelTen,
@@ -76,20 +77,20 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelTen,
 
 TEST_F(Levels, CaptionsNameTheLevelForOneAndForTwo) {
     begin(7, 2);
-    EXPECT_EQ(game.lbl[10].caption, "(第07关,共10关)");
-    EXPECT_EQ(game.lbl[8].caption, "006");
-    game.Form_KeyDown(kKeyEsc, 0);
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(第07关,共10关)");
+    EXPECT_EQ(game.lbl[kLblBest].caption, "006");
+    game.Form_KeyDown(kKeyEsc);
 
     settings(80, 5, 0, 2, "", 1);
     start();
     EXPECT_EQ(game.level, 7);  // the level outlives the return to the title
-    EXPECT_EQ(game.lbl[20].caption, "007");
-    EXPECT_EQ(game.lbl[18].caption, "010");
-    EXPECT_EQ(game.lbl[19].caption, "(已经闯至)");
-    EXPECT_EQ(game.lbl[16].caption, "(共有关卡)");
-    EXPECT_EQ(game.lbl[17].caption, "006");
-    EXPECT_TRUE(game.lbl[20].visible && game.lbl[18].visible);
-    EXPECT_FALSE(game.lbl[8].visible);
+    EXPECT_EQ(game.lbl[kLblPairHolderScore2].caption, "007");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore1].caption, "010");
+    EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(已经闯至)");
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(共有关卡)");
+    EXPECT_EQ(game.lbl[kLblPairBest].caption, "006");
+    EXPECT_TRUE(game.lbl[kLblPairHolderScore2].visible && game.lbl[kLblPairHolderScore1].visible);
+    EXPECT_FALSE(game.lbl[kLblBest].visible);
 }
 
 TEST_F(Levels, ThePanelsBarsShowTheirValuesAndLabel7ShowsTheHover) {
@@ -98,14 +99,14 @@ TEST_F(Levels, ThePanelsBarsShowTheirValuesAndLabel7ShowsTheHover) {
     ASSERT_TRUE(game.Picture3.visible);
     game.hscTmpL.value = 7;
     game.hscTmpL_Change();
-    EXPECT_EQ(game.lblC[21].caption, "长度(07):");
-    EXPECT_EQ(game.lblC[24].caption, "初始分数:003");
+    EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(07):");
+    EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:003");
     game.hscTmpS.value = 30;
     game.hscTmpS_Change();
-    EXPECT_EQ(game.lblC[22].caption, "速度(030):");
+    EXPECT_EQ(game.lblC[kCapNextSpeed].caption, "速度(030):");
     game.optTmpShape_Click(0);
-    EXPECT_TRUE(game.lblC[18].font.bold);
-    EXPECT_FALSE(game.lblC[19].font.bold);
+    EXPECT_TRUE(game.lblC[kCapNextSquare].font.bold);
+    EXPECT_FALSE(game.lblC[kCapNextRound].font.bold);
 
     game.Label7_MouseMove();
     EXPECT_TRUE(game.Label7.font.bold);
@@ -122,7 +123,7 @@ TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     game.optTmpShape_Click(1);
     game.Label7_Click();
     ASSERT_EQ(game.level, 4);
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
 
     GameSettings stored;
     readAllSettings(ini(), stored);
@@ -132,9 +133,9 @@ TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     stored.gameMode = 0;  // free play chosen next, the rest as stored
     ASSERT_TRUE(writeGameSettings(ini(), stored));
     start();
-    EXPECT_EQ(game.Timer1.interval(), 60);
-    EXPECT_EQ(game.cmd.ubound(), 19);
-    EXPECT_EQ(game.cmd[0].kind, ShapeKind::Circle);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 19);
+    EXPECT_EQ(game.snakes[0].body[0].kind, ShapeKind::Circle);
 }
 
 // Game over, then Enter or Esc: the challenge is reset to level 1 with one life.
@@ -147,15 +148,15 @@ TEST_F(Levels, GameOverThenEnterStartsLevelOneWithOneLife) {
     game.lives = 1;
     start();
     crash();
-    ASSERT_TRUE(game.lbl[12].visible);
+    ASSERT_TRUE(game.lbl[kLblGameOver].visible);
     ASSERT_EQ(game.lives, 0);
     ASSERT_EQ(platform.cursorCount, -1);
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_EQ(game.level, 1);
     EXPECT_EQ(game.lives, 1);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_FALSE(game.lbl[12].visible);
-    EXPECT_EQ(game.lbl[10].caption, "(第01关,共10关)");
+    EXPECT_FALSE(game.lbl[kLblGameOver].visible);
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(第01关,共10关)");
     EXPECT_EQ(platform.cursorCount, -1);  // the panel was not on screen: the pointer stays hidden
 }
 
@@ -170,7 +171,7 @@ TEST_F(Levels, EscOnThePanelGoesToTheTitleAndTheNextStartGoesOn) {
     EXPECT_FALSE(game.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.inGame);
-    EXPECT_TRUE(game.lbl[0].visible);
+    EXPECT_TRUE(game.lbl[kLblStart].visible);
     EXPECT_EQ(platform.cursorCount, 0);
     EXPECT_EQ(game.level, 4);
     EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{5, 0, 0, 0}));  // choices not stored
@@ -178,7 +179,7 @@ TEST_F(Levels, EscOnThePanelGoesToTheTitleAndTheNextStartGoesOn) {
     start();
     EXPECT_EQ(game.level, 4);
     EXPECT_EQ(game.lives, 3);
-    EXPECT_EQ(game.lbl[13].caption, "02");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "02");
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(platform.cursorCount, -1);
 }

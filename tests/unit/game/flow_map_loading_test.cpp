@@ -1,4 +1,5 @@
 // Custom maps and level files loaded into the playfield: obstacles, start cell, countdown, records, refusals.
+#include "game/records/settings_file.h"
 #include "mapfile/record_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
@@ -27,8 +28,8 @@ protected:
     }
 
     bool atTitle() const {
-        return !game.inGame && !game.playScreen && game.lbl[0].visible && game.lbl[14].visible &&
-               !game.Timer1.enabled() && !game.Timer5.enabled() && !game.imgFood.visible && platform.cursorCount == 0;
+        return !game.inGame && !game.playScreen && game.lbl[kLblStart].visible && game.lbl[kLblTitleYoulong].visible &&
+               !game.snakes[0].stepTimer.enabled() && !game.snakes[0].watchTimer.enabled() && !game.imgFood.visible && platform.cursorCount == 0;
     }
 };
 
@@ -43,10 +44,10 @@ TEST_F(MapLoading, NoObstaclesKeepTheParkedElementAndTheRecordsFollowInRecordFiv
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.Block[0].visible);
     EXPECT_EQ(game.Block[0].left, -10 * cell());
-    EXPECT_EQ(game.lbl[10].caption, "(qox)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
     // The map's pair record, not the settings file's, is the pair's score to beat.
-    EXPECT_EQ(game.lbl[16].caption, "(甲)");
-    EXPECT_EQ(game.lbl[17].caption, "007");
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(甲)");
+    EXPECT_EQ(game.lbl[kLblPairBest].caption, "007");
     EXPECT_EQ(game.highScore, 7);
 }
 
@@ -72,10 +73,10 @@ TEST_F(MapLoading, ThreeObstaclesPutHolderReplayLengthAndPairRecordAfterThem) {
         EXPECT_EQ(game.Block[i].width, 640);
         EXPECT_EQ(std::make_pair(game.Block[i].left, game.Block[i].top), expected[static_cast<size_t>(i)]);
     }
-    EXPECT_EQ(game.lbl[10].caption, "(abc)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(abc)");
     EXPECT_EQ(game.replayLength, 12);
-    EXPECT_EQ(game.cmd.ubound(), 11);
-    EXPECT_EQ(game.lbl[11].caption, "006");
+    EXPECT_EQ(game.snakes[0].body.ubound(), 11);
+    EXPECT_EQ(game.lbl[kLblScore].caption, "006");
 }
 
 TEST_F(MapLoading, TheWorkedExampleOnA1024By768Screen) {
@@ -84,8 +85,8 @@ TEST_F(MapLoading, TheWorkedExampleOnA1024By768Screen) {
     m.blockPoints = {{0, 300}};
     m.blockCount = 1;
     startOn(m);
-    EXPECT_EQ(game.cmd[0].left, 7040);
-    EXPECT_EQ(game.cmd[0].top, 5120);
+    EXPECT_EQ(game.snakes[0].body[0].left, 7040);
+    EXPECT_EQ(game.snakes[0].body[0].top, 5120);
     EXPECT_EQ(game.Block[0].left, 0);
     EXPECT_EQ(game.Block[0].top, 640);
 }
@@ -112,12 +113,12 @@ TEST_P(MapStart, TakesTheNearestCellOnTheField) {
     m.blockPoints = {{299, 600}};  // obstacles keep their exact places
     m.blockCount = 1;
     startOn(m);
-    EXPECT_EQ(game.cmd[0].left, c.col * game.cellSize) << c.what;
-    EXPECT_EQ(game.cmd[0].top, c.row * game.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].left, c.col * game.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].top, c.row * game.cellSize) << c.what;
     EXPECT_FLOAT_EQ(game.Block[0].left, static_cast<float>(299 / static_cast<double>(game.mapScale)));
-    for (int i = 0; i <= game.cmd.ubound(); ++i) game.cmd[i].left = 0;  // column 0 of its row
-    game.Form_KeyDown(kKeyLeft, 0);
-    EXPECT_EQ(game.cmd[0].left, (game.gridCols - 1) * game.cellSize) << c.what;
+    for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) game.snakes[0].body[i].left = 0;  // column 0 of its row
+    game.Form_KeyDown(kKeyLeft);
+    EXPECT_EQ(game.snakes[0].body[0].left, (game.gridCols - 1) * game.cellSize) << c.what;
     EXPECT_TRUE(game.roundLive);
 }
 
@@ -129,22 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapLoading, ATimeLimitCountsDownAndNoneHidesTheCountdown) {
     startOn(cells({11, 8}, {}, 60));
-    EXPECT_TRUE(game.lbl[6].visible);
-    EXPECT_EQ(game.lbl[6].caption, "60");
+    EXPECT_TRUE(game.lbl[kLblTimeLeft].visible);
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "60");
     game.advanceTo(game.now() + 1000);
-    EXPECT_EQ(game.lbl[6].caption, "59");
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "59");
 
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     startOn(cells({11, 8}));
-    EXPECT_FALSE(game.lbl[6].visible);
+    EXPECT_FALSE(game.lbl[kLblTimeLeft].visible);
     EXPECT_EQ(game.timeLeft, 999);
-    EXPECT_FALSE(game.Timer3.enabled());
+    EXPECT_FALSE(game.countdownTimer.enabled());
 }
 
 TEST_F(MapLoading, ARecordScoreBeyondSixteenBitsIsClamped) {
     startOn(cells({11, 8}, {}, 0, 1000000000));
     EXPECT_EQ(game.highScore, 32767);
-    EXPECT_EQ(game.lbl[8].caption, "32767");
+    EXPECT_EQ(game.lbl[kLblBest].caption, "32767");
 }
 
 struct Refusal {
@@ -182,7 +183,7 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     EXPECT_EQ(game.level, 3);
     EXPECT_EQ(game.lives, 2);
     // Esc at the title still quits.
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(platform.ended);
 }
 
@@ -202,7 +203,7 @@ TEST_F(MapLoading, ANextLevelThatIsMissingGoesBackToTheTitleFromThePanel) {
     game.level = 3;
     game.lives = 2;
     start();
-    game.score1 = 5;
+    game.snakes[0].score = 5;
     eat();  // 6, the target
     ASSERT_TRUE(game.Picture3.visible);
     game.Picture3_KeyPress(kKeyEnter);
@@ -226,8 +227,8 @@ TEST_F(MapLoading, EscAfterTheLastLifeWithLevelOneMissingEndsAtTheTitleOnce) {
     std::filesystem::remove(app / "Maps" / "Ggzj" / "01.8H");
     crash();
     ASSERT_EQ(game.lives, 0);
-    ASSERT_TRUE(game.lbl[12].visible);
-    game.Form_KeyDown(kKeyEsc, 0);
+    ASSERT_TRUE(game.lbl[kLblGameOver].visible);
+    game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(atTitle());
     EXPECT_EQ(game.level, 1);
     EXPECT_EQ(platform.messages.size(), 1u);
@@ -243,11 +244,11 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
         game.lives = 2;
         start();
         EXPECT_EQ(game.highScore, 1);
-        EXPECT_EQ(game.lbl[8].caption, "001");
+        EXPECT_EQ(game.lbl[kLblBest].caption, "001");
         game.advanceTo(game.now() + 5000);  // standing still clears nothing
         EXPECT_FALSE(game.Picture3.visible);
         EXPECT_TRUE(game.roundLive);
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
     }
 }
 

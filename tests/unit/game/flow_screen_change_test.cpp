@@ -12,12 +12,12 @@ void expectLaidOutFor(const Game& g, int w, int h, int cell) {
     EXPECT_EQ(g.screenW, w);
     EXPECT_EQ(g.screenH, h);
     EXPECT_EQ(g.cellSize, cell);
-    EXPECT_EQ(g.cmd[0].width, cell);
+    EXPECT_EQ(g.snakes[0].body[0].width, cell);
     for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(g.lbl[i].left, (w - g.lbl[i].width) / 2) << i;
         EXPECT_DOUBLE_EQ(g.lbl[i].top, (h - g.lbl[i].height) * (3 + 2 * (i / 2)) / 10) << i;
     }
-    EXPECT_DOUBLE_EQ(g.lbl[13].left, w - g.lbl[13].width);
+    EXPECT_DOUBLE_EQ(g.lbl[kLblLives].left, w - g.lbl[kLblLives].width);
     EXPECT_EQ(g.Picture1.left, (w - g.Picture1.width) / 2);
     EXPECT_EQ(g.picShow[0].top, (h - g.picShow[0].height) / 2);
 }
@@ -30,33 +30,33 @@ TEST_F(ScreenChange, AtTheTitleEverythingIsLaidOutForTheNewSizeAndTheNextGamePla
     expectLaidOutFor(game, 12000, 9000, 500);
     EXPECT_EQ(platform.takeOvers, 1) << "the screen is taken once; the window follows its size itself";
 
-    game.lbl_Click(1);
+    game.lbl_Click(kLblStartLit);
     ASSERT_TRUE(game.inGame);
     EXPECT_EQ(game.gridRows, 18);
-    EXPECT_EQ(game.cmd[0].width, 500);
-    EXPECT_EQ(static_cast<int>(game.cmd[0].left) % 500, 0) << "the snake starts on the new grid";
+    EXPECT_EQ(game.snakes[0].body[0].width, 500);
+    EXPECT_EQ(static_cast<int>(game.snakes[0].body[0].left) % 500, 0) << "the snake starts on the new grid";
 }
 
 TEST_F(ScreenChange, DuringAGameTheGridStaysAndTheTitleAfterItTakesTheNewSize) {
     game.Form_Load();
-    game.lbl_Click(1);
+    game.lbl_Click(kLblStartLit);
     ASSERT_TRUE(game.inGame);
-    game.Form_KeyDown(kKeyRight, 0);
-    const float headLeft = game.cmd[0].left;
+    game.Form_KeyDown(kKeyRight);
+    const float headLeft = game.snakes[0].body[0].left;
     platform.screenW = 12000;
     platform.screenH = 9000;
     game.Form_Resize();
     EXPECT_EQ(game.screenW, 15360);
     EXPECT_EQ(game.cellSize, 640);
-    EXPECT_EQ(game.cmd[0].width, 640);
-    EXPECT_EQ(game.cmd[0].left, headLeft);
+    EXPECT_EQ(game.snakes[0].body[0].width, 640);
+    EXPECT_EQ(game.snakes[0].body[0].left, headLeft);
     EXPECT_TRUE(game.roundLive);
 
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     ASSERT_FALSE(game.inGame);
     expectLaidOutFor(game, 12000, 9000, 500);
-    game.lbl_Click(1);
-    EXPECT_EQ(game.cmd[0].width, 500);
+    game.lbl_Click(kLblStartLit);
+    EXPECT_EQ(game.snakes[0].body[0].width, 500);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_EQ(game.timeLeft, 999);
     EXPECT_FALSE(game.inGame);
     EXPECT_FALSE(game.playScreen);
-    EXPECT_EQ(game.cmd[0].width, 640);
+    EXPECT_EQ(game.snakes[0].body[0].width, 640);
     EXPECT_EQ(game.imgFood.height, 640);
     EXPECT_FALSE(game.imgFood.visible);
 
@@ -39,18 +39,18 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
         EXPECT_DOUBLE_EQ(w.left, (15360 - w.width) / 2) << i;
         EXPECT_DOUBLE_EQ(w.top, (11520 - w.height) * (3 + 2 * (i / 2)) / 10) << i;
     }
-    EXPECT_DOUBLE_EQ(game.lbl[15].left, game.lbl[14].left + game.lbl[14].width);
-    EXPECT_DOUBLE_EQ(game.lbl[15].top, game.lbl[14].top - game.lbl[14].height * 5 / 6);
-    EXPECT_GE(game.lbl[15].top, 0);
-    EXPECT_DOUBLE_EQ(game.lbl[13].left + game.lbl[13].width, 15360);
-    EXPECT_DOUBLE_EQ(game.lbl[21].top + game.lbl[21].height, game.lbl[17].top);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblTitleWushuang].left, game.lbl[kLblTitleYoulong].left + game.lbl[kLblTitleYoulong].width);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblTitleWushuang].top, game.lbl[kLblTitleYoulong].top - game.lbl[kLblTitleYoulong].height * 5 / 6);
+    EXPECT_GE(game.lbl[kLblTitleWushuang].top, 0);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblLives].left + game.lbl[kLblLives].width, 15360);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairScore].top + game.lbl[kLblPairScore].height, game.lbl[kLblPairBest].top);
     EXPECT_DOUBLE_EQ(game.picShow[0].left, (15360 - 4755) / 2.0);
     EXPECT_DOUBLE_EQ(game.Picture3.top, (11520 - 3795) / 2.0);
 
     std::vector<int> shown;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < kFormLabelCount; ++i)
         if (game.lbl[i].visible) shown.push_back(i);
-    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 14, 15}));
+    EXPECT_EQ(shown, (std::vector<int>{kLblStart, kLblStartLit, kLblSettings, kLblSettingsLit, kLblQuit, kLblQuitLit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}));
 
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.mov"));
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.fod"));
@@ -66,34 +66,34 @@ TEST_F(FlowStartup, AProgramFolderThatCannotTakeMoviesStillPlays) {
     start();
     EXPECT_TRUE(game.roundLive);
     eat();
-    EXPECT_EQ(game.score1, 3);
+    EXPECT_EQ(game.snakes[0].score, 3);
 }
 
 TEST_F(FlowStartup, TitleWordsLightUpOnceEachTimeThePointerEntersThem) {
     game.Form_Load();
     game.Form_MouseMove();
-    EXPECT_FALSE(game.lbl[1].visible);
+    EXPECT_FALSE(game.lbl[kLblStartLit].visible);
 
-    game.lbl_MouseMove(0);
-    EXPECT_FALSE(game.lbl[0].visible);
-    EXPECT_TRUE(game.lbl[1].visible);
-    game.lbl_MouseMove(1);  // resting on the lit word: no second click
-    game.lbl_MouseMove(2);  // straight onto the next word
+    game.lbl_MouseMove(kLblStart);
+    EXPECT_FALSE(game.lbl[kLblStart].visible);
+    EXPECT_TRUE(game.lbl[kLblStartLit].visible);
+    game.lbl_MouseMove(kLblStartLit);  // resting on the lit word: no second click
+    game.lbl_MouseMove(kLblSettings);  // straight onto the next word
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Click.wav", "Click.wav"}));
-    EXPECT_TRUE(game.lbl[1].visible);
-    EXPECT_TRUE(game.lbl[3].visible);
+    EXPECT_TRUE(game.lbl[kLblStartLit].visible);
+    EXPECT_TRUE(game.lbl[kLblSettingsLit].visible);
 
     game.Form_MouseMove();
     for (int i = 0; i < 6; ++i) EXPECT_EQ(game.lbl[i].visible, i % 2 == 0) << i;
 
     start();
     game.Form_MouseMove();  // during play the background does not bring the title back
-    EXPECT_FALSE(game.lbl[0].visible);
+    EXPECT_FALSE(game.lbl[kLblStart].visible);
 }
 
 TEST_F(FlowStartup, EscAtTheTitleAndExitBothEndTheProgramWithTheFlagCleared) {
     game.Form_Load();
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(platform.ended);
     EXPECT_FALSE(platform.screenSaverRunning);
 
@@ -101,7 +101,7 @@ TEST_F(FlowStartup, EscAtTheTitleAndExitBothEndTheProgramWithTheFlagCleared) {
     other.folder = app;
     Game second(other);
     second.Form_Load();
-    second.lbl_Click(5);
+    second.lbl_Click(kLblQuitLit);
     EXPECT_TRUE(other.ended);
     EXPECT_FALSE(other.screenSaverRunning);
 }
@@ -111,42 +111,42 @@ TEST_F(FlowStartup, TheCountdownStopsAtZeroAndEndsTheLife) {
     settings(80, 5, 0, 1, "Short.8H");
     game.Form_Load();
     start();
-    EXPECT_TRUE(game.lbl[6].visible);
-    EXPECT_EQ(game.lbl[6].caption, "03");
+    EXPECT_TRUE(game.lbl[kLblTimeLeft].visible);
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "03");
     game.advanceTo(game.now() + 1000);
-    EXPECT_EQ(game.lbl[6].caption, "02");
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "02");
 
     game.advanceTo(game.now() + 10000);  // no key pressed: the snake never armed
     EXPECT_EQ(game.timeLeft, 0);
-    EXPECT_EQ(game.lbl[6].caption, "00");
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "00");
     EXPECT_FALSE(game.roundLive);
-    EXPECT_TRUE(game.lbl[12].visible);  // "Game Over"
+    EXPECT_TRUE(game.lbl[kLblGameOver].visible);  // "Game Over"
 
     // Ticks that still come never count below zero.
     game.timeLeft = 0;
     game.Timer3_Timer();
-    EXPECT_EQ(game.lbl[6].caption, "00");
+    EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "00");
 }
 
 TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
     game.Form_Load();
     start();
     crash();
-    ASSERT_TRUE(game.lbl[12].visible);
-    ASSERT_TRUE(game.Timer2.enabled());
-    const double startTop = game.lbl[12].top;
+    ASSERT_TRUE(game.lbl[kLblGameOver].visible);
+    ASSERT_TRUE(game.bannerTimer.enabled());
+    const double startTop = game.lbl[kLblGameOver].top;
     game.advanceTo(game.now() + 96);
-    EXPECT_DOUBLE_EQ(game.lbl[12].top, startTop + 200);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblGameOver].top, startTop + 200);
 
-    game.Form_KeyDown(kKeyEnter, 0);  // a new round puts the banner back at 960
+    game.Form_KeyDown(kKeyEnter);  // a new round puts the banner back at 960
     crash();
     int ticks = 0;
-    while (game.Timer2.enabled() && ticks < 100) {
-        game.advanceTo(game.Timer2.due());
+    while (game.bannerTimer.enabled() && ticks < 100) {
+        game.advanceTo(game.bannerTimer.due());
         ++ticks;
     }
     EXPECT_EQ(ticks, 15);
-    EXPECT_DOUBLE_EQ(game.lbl[12].top, 3960);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblGameOver].top, 3960);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Every road from the title back to the title leaves the pointer count and the field as they were.
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -41,7 +42,7 @@ protected:
             game.Form_Load();
             start();
             crash();
-            ASSERT_TRUE(game.lbl[12].visible);
+            ASSERT_TRUE(game.lbl[kLblGameOver].visible);
             break;
         case Road::RecordNameEsc:
             game.Form_Load();
@@ -81,11 +82,11 @@ protected:
             full.levels = {9, 9, 9, 9, 9};
             challenge(4, 1);
             ASSERT_TRUE(writeHeroList(ini(), 1, full));
-            game.heroList1 = full;
+            game.settings.heroList1 = full;
             crash();
-            ASSERT_TRUE(game.lbl[12].visible);
+            ASSERT_TRUE(game.lbl[kLblGameOver].visible);
             if (road == Road::ChallengeLostEnterEsc) {
-                game.Form_KeyDown(kKeyEnter, 0);
+                game.Form_KeyDown(kKeyEnter);
                 ASSERT_EQ(game.level, 1);
             }
             break;
@@ -98,7 +99,7 @@ protected:
             break;
         case Road::LastLevelWonNameEsc:
             challenge(10, 2);
-            game.score1 = static_cast<int16_t>(game.highScore - 1);
+            game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
             eat();
             ASSERT_TRUE(game.picShow[0].visible);
             type(game.Text1, "x");
@@ -106,16 +107,16 @@ protected:
             break;
         case Road::SettingsOkEsc:
             game.Form_Load();
-            game.lbl_Click(3);
+            game.lbl_Click(kLblSettingsLit);
             game.cmdOK_Click();
             break;
         case Road::SettingsCancel:
             game.Form_Load();
-            game.lbl_Click(3);
+            game.lbl_Click(kLblSettingsLit);
             game.cmdCancel_Click();
             return;
         }
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
     }
 };
 
@@ -126,19 +127,19 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_FALSE(game.playScreen);
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(platform.ended);
-    for (int i : {0, 2, 4, 7, 14, 15}) EXPECT_TRUE(game.lbl[i].visible) << i;
-    EXPECT_EQ(game.cmd.ubound(), 0);
-    EXPECT_EQ(game.cmdB.ubound(), 0);
+    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(game.lbl[i].visible) << i;
+    EXPECT_EQ(game.snakes[0].body.ubound(), 0);
+    EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.Picture3.visible || game.picShow[0].visible || game.picShow[2].visible ||
                  game.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
-    EXPECT_FALSE(game.Timer1.enabled() || game.Timer4.enabled() || game.Timer2.enabled());
+    EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() || game.bannerTimer.enabled());
 
     // And the next game starts as cleanly as the first.
     start();
     EXPECT_EQ(platform.cursorCount, -1);
-    EXPECT_EQ(game.cmd.ubound(), game.initLength - 1);
+    EXPECT_EQ(game.snakes[0].body.ubound(), game.settings.initLength - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TitleRoads,

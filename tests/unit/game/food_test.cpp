@@ -130,7 +130,7 @@ TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
         for (int c = 0; c < 23; ++c)
             for (int r = 0; r < 17; ++r) {
                 bool taken = false;
-                for (const ShapeArray* a : {&g.cmd, &g.Block})
+                for (const ShapeArray* a : {&g.snakes[0].body, &g.Block})
                     for (const Shape& s : a->elements())
                         taken |= g.WithinHalfCell(static_cast<float>(c) * cs(), static_cast<float>(r) * cs(), s.left, s.top);
                 if (!taken) free.insert({c, r});
@@ -151,10 +151,10 @@ TEST_F(Food, AFullFieldParksTheFoodUntilACellFreesUp) {
     roundAt({23, 17});  // the snake on the last cell, which is no candidate
     coverAllBut({{4, 4}});
     foodAt({4, 4});
-    g.wantDir1 = g.dir1 = 0;
+    g.snakes[0].wantDir = g.snakes[0].dir = 0;
     // The snake eats the last free cell's food: nothing is left.
-    g.cmd[0].left = 4 * cs();
-    g.cmd[0].top = 4 * cs();
+    g.snakes[0].body[0].left = 4 * cs();
+    g.snakes[0].body[0].top = 4 * cs();
     g.Timer1_Timer();
     EXPECT_TRUE(g.foodParked);
     EXPECT_FALSE(g.imgFood.visible);
@@ -201,7 +201,7 @@ TEST_F(Food, CustomMapGamesRecordEveryCell) {
         start();
         MemoryReplayStore store;
         g.replayStore = &store;
-        g.gameMode = static_cast<int16_t>(mode);
+        g.settings.gameMode = static_cast<int16_t>(mode);
         g.foodRecNo = 0;  // as the game start leaves it
         g.PlaceFood();
         g.PlaceFood();

@@ -8,30 +8,30 @@ using namespace youlong;
 
 TEST(Form, LabelsAtDesignTime) {
     struct Row {
-        int index;
+        FormLabel index;
         const char* caption;
         Colour colour;
         double size;
         bool visible;
     };
     const Row rows[] = {
-        {0, "开始", kMagenta, 42, true},      {1, "开始", kBlue, 42, true},
-        {2, "设置", kMagenta, 42, true},      {3, "设置", kBlue, 42, true},
-        {4, "退出", kMagenta, 42, true},      {5, "退出", kBlue, 42, true},
-        {6, "00", kRed, 42, false},           {8, "000", kBlue, 42, false},
-        {9, "挑战", kMagenta, 26.25, false},  {10, "(保持者)", kBlue, 36, false},
-        {11, "000", kBlue, 42, false},        {13, "00", kGreen, 42, false},
-        {14, "游 龙", kGreen, 42, true},      {16, "(保持者123)", kBlue, 36, false},
-        {17, "000", kMagenta, 36, false},     {18, "000", kBlue, 42, false},
-        {19, "(保持者123)", kBlue, 36, false}, {20, "000", kBlue, 42, false},
-        {21, "000", kMagenta, 36, false},     {22, "000", kBlue, 42, false},
-        {23, "000", kBlue, 42, false},
+        {kLblStart, "开始", kMagenta, 42, true},      {kLblStartLit, "开始", kBlue, 42, true},
+        {kLblSettings, "设置", kMagenta, 42, true},      {kLblSettingsLit, "设置", kBlue, 42, true},
+        {kLblQuit, "退出", kMagenta, 42, true},      {kLblQuitLit, "退出", kBlue, 42, true},
+        {kLblTimeLeft, "00", kRed, 42, false},           {kLblBest, "000", kBlue, 42, false},
+        {kLblChallenge, "挑战", kMagenta, 26.25, false},  {kLblHolder, "(保持者)", kBlue, 36, false},
+        {kLblScore, "000", kBlue, 42, false},        {kLblLives, "00", kGreen, 42, false},
+        {kLblTitleYoulong, "游 龙", kGreen, 42, true},      {kLblPairHolder1, "(保持者123)", kBlue, 36, false},
+        {kLblPairBest, "000", kMagenta, 36, false},     {kLblPairHolderScore1, "000", kBlue, 42, false},
+        {kLblPairHolder2, "(保持者123)", kBlue, 36, false}, {kLblPairHolderScore2, "000", kBlue, 42, false},
+        {kLblPairScore, "000", kMagenta, 36, false},     {kLblPairScore1, "000", kBlue, 42, false},
+        {kLblPairScore2, "000", kBlue, 42, false},
     };
     FakePlatform p;
     Game g(p);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.index);
-        const Label& l = g.lbl[static_cast<size_t>(r.index)];
+        const Label& l = g.lbl[r.index];
         EXPECT_EQ(l.caption, r.caption);
         EXPECT_EQ(l.foreColour, r.colour);
         EXPECT_EQ(l.font.family, "仿宋_GB2312");
@@ -40,28 +40,28 @@ TEST(Form, LabelsAtDesignTime) {
         EXPECT_EQ(l.visible, r.visible);
         EXPECT_EQ(l.width, p.textExtent(r.caption, l.font).width);
     }
-    EXPECT_EQ(g.lbl[7].caption.rfind("程序设计:", 0), 0u);
-    EXPECT_GT(g.lbl[7].caption.size(), std::string("程序设计:").size());
-    EXPECT_TRUE(g.lbl[7].visible);
-    EXPECT_EQ(g.lbl[7].font.size, 26.25);
-    EXPECT_EQ(g.lbl[12].caption, "Game Over");
-    EXPECT_EQ(g.lbl[12].font, (Font{"Trebuchet MS", 42, true, false}));
-    EXPECT_FALSE(g.lbl[12].visible);
-    EXPECT_EQ(g.lbl[12].top, 1020);
-    EXPECT_EQ(g.lbl[15].caption, "无双");
-    EXPECT_EQ(g.lbl[15].font, (Font{"仿宋_GB2312", 72, false, true}));
-    EXPECT_TRUE(g.lbl[15].visible);
+    EXPECT_EQ(g.lbl[kLblCredit].caption.rfind("程序设计:", 0), 0u);
+    EXPECT_GT(g.lbl[kLblCredit].caption.size(), std::string("程序设计:").size());
+    EXPECT_TRUE(g.lbl[kLblCredit].visible);
+    EXPECT_EQ(g.lbl[kLblCredit].font.size, 26.25);
+    EXPECT_EQ(g.lbl[kLblGameOver].caption, "Game Over");
+    EXPECT_EQ(g.lbl[kLblGameOver].font, (Font{"Trebuchet MS", 42, true, false}));
+    EXPECT_FALSE(g.lbl[kLblGameOver].visible);
+    EXPECT_EQ(g.lbl[kLblGameOver].top, 1020);
+    EXPECT_EQ(g.lbl[kLblTitleWushuang].caption, "无双");
+    EXPECT_EQ(g.lbl[kLblTitleWushuang].font, (Font{"仿宋_GB2312", 72, false, true}));
+    EXPECT_TRUE(g.lbl[kLblTitleWushuang].visible);
 }
 
 TEST(Form, ShapesAndTimersAtDesignTime) {
     FakePlatform p;
     Game g(p);
-    EXPECT_EQ(g.cmd.ubound(), 0);
-    EXPECT_EQ(g.cmd[0].fillColour, 0x0000FF00u);
-    EXPECT_EQ(g.cmdB[0].fillColour, 0x00FF80FFu);
+    EXPECT_EQ(g.snakes[0].body.ubound(), 0);
+    EXPECT_EQ(g.snakes[0].body[0].fillColour, 0x0000FF00u);
+    EXPECT_EQ(g.snakes[1].body[0].fillColour, 0x00FF80FFu);
     EXPECT_EQ(g.Block[0].fillColour, 0x0080C0FFu);
     EXPECT_EQ(g.imgFood.kind, ShapeKind::Circle);
-    for (const Shape* s : {&g.cmd[0], &g.cmdB[0], &g.Block[0], &g.imgFood}) EXPECT_FALSE(s->visible);
+    for (const Shape* s : {&g.snakes[0].body[0], &g.snakes[1].body[0], &g.Block[0], &g.imgFood}) EXPECT_FALSE(s->visible);
 
     const int intervals[] = {64, 96, 1000, 64, 1, 1};
     for (int n = 1; n <= 6; ++n) {

@@ -20,7 +20,7 @@ std::string startedState(Game& g) {
     s << "\nfigures pair" << g.pairScore << " best" << g.highScore << " time" << g.timeLeft << "/" << g.mapTimeLimit
       << " tick" << g.tickCount << " food" << g.imgFood.visible << "/" << g.imgFood.fillColour;
     for (int n : {1, 2}) {
-        const Snake sn = g.snake(n);
+        const SnakeState& sn = g.snakes[static_cast<size_t>(n - 1)];
         s << "\nsnake" << n << " tail" << sn.tail << " ring" << sn.ring << " dir" << sn.dir << "/" << sn.wantDir
           << " armed" << sn.armed << " ate" << sn.ate << " score" << sn.score << " elements" << sn.body.ubound();
         const Shape& head = sn.body[0];
@@ -37,7 +37,7 @@ std::string startedState(Game& g) {
     const Shape& b = g.Block[0];
     s << "\nblocks " << g.Block.ubound() << " " << b.visible << " " << b.left << "," << b.top;
     s << "\nlabels";
-    for (int i : {6, 11, 21, 22, 23}) s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");
+    for (FormLabel i : {kLblTimeLeft, kLblScore, kLblPairScore, kLblPairScore1, kLblPairScore2}) s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");
     return s.str();
 }
 
@@ -49,11 +49,11 @@ void expectFreeCells(const Game& g) {
                x < (g.gridCols - 1) * g.cellSize && y < (g.gridRows - 1) * g.cellSize;
     };
     EXPECT_TRUE(onFoodCell(g.imgFood));
-    EXPECT_FALSE(g.WithinHalfCell(g.imgFood, g.cmd[0]));
-    if (g.twoPlayer != 1) return;
-    EXPECT_TRUE(onFoodCell(g.cmdB[0]));
-    EXPECT_FALSE(g.WithinHalfCell(g.cmdB[0], g.cmd[0]));
-    EXPECT_FALSE(g.WithinHalfCell(g.cmdB[0], g.imgFood));
+    EXPECT_FALSE(g.WithinHalfCell(g.imgFood, g.snakes[0].body[0]));
+    if (g.settings.twoPlayer != 1) return;
+    EXPECT_TRUE(onFoodCell(g.snakes[1].body[0]));
+    EXPECT_FALSE(g.WithinHalfCell(g.snakes[1].body[0], g.snakes[0].body[0]));
+    EXPECT_FALSE(g.WithinHalfCell(g.snakes[1].body[0], g.imgFood));
 }
 
 struct StartCase {

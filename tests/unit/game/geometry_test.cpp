@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/rounding.h"
 #include "tests/support/fake_platform.h"
 
 using namespace youlong;

@@ -10,11 +10,11 @@ TEST_F(CoreTest, ATurnStepsOnceAfterOneIntervalAndRestartsTheTimer) {
     start({.speed = 80});
     MemoryReplayStore store;
     g.replayStore = &store;
-    g.gameMode = 1;
+    g.settings.gameMode = 1;
     key(kKeyLeft);
     ASSERT_EQ(p.sleeps, std::vector<int>{80});
-    EXPECT_TRUE(g.armed1);
-    EXPECT_EQ(cellOf(g.cmd[0]), Cell(10, 8));
+    EXPECT_TRUE(g.snakes[0].armed);
+    EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(10, 8));
     store.moves.clear();
     p.sleeps.clear();
 
@@ -25,11 +25,11 @@ TEST_F(CoreTest, ATurnStepsOnceAfterOneIntervalAndRestartsTheTimer) {
     EXPECT_EQ(p.sleeps, std::vector<int>{80});
     EXPECT_EQ(g.now(), t + 80);
     EXPECT_EQ(g.tickCount, ticks + 1);
-    EXPECT_EQ(cellOf(g.cmd[0]), Cell(9, 8));
-    EXPECT_EQ(g.dir1, kKeyLeft);
+    EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(9, 8));
+    EXPECT_EQ(g.snakes[0].dir, kKeyLeft);
     EXPECT_TRUE(store.moves.empty());
-    EXPECT_TRUE(g.Timer1.enabled());
-    EXPECT_EQ(g.Timer1.due(), t + 160);
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t + 160);
     g.replayStore = nullptr;
 }
 
@@ -37,30 +37,30 @@ TEST_F(CoreTest, TheDirectionInForceOnlyRestartsTheTimers) {
     start({.timeLimit = 30});
     key(kKeyUp);
     key(kKeySpace);
-    EXPECT_FALSE(g.Timer1.enabled());
-    EXPECT_FALSE(g.Timer3.running());
+    EXPECT_FALSE(g.snakes[0].stepTimer.enabled());
+    EXPECT_FALSE(g.countdownTimer.running());
     p.sleeps.clear();
     const int ticks = g.tickCount;
-    const Cell head = cellOf(g.cmd[0]);
+    const Cell head = cellOf(g.snakes[0].body[0]);
     key(kKeyUp);
     key(kKeyUp);  // a held key's repeats
     EXPECT_TRUE(p.sleeps.empty());
     EXPECT_EQ(g.tickCount, ticks);
-    EXPECT_EQ(cellOf(g.cmd[0]), head);
-    EXPECT_TRUE(g.Timer1.enabled());
-    EXPECT_TRUE(g.Timer3.running());
+    EXPECT_EQ(cellOf(g.snakes[0].body[0]), head);
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
+    EXPECT_TRUE(g.countdownTimer.running());
     EXPECT_FALSE(g.pausePenaltyTaken);
 }
 
 TEST_F(CoreTest, SteeringDoesNotHoldTheCountdownBack) {
     start({.timeLimit = 30});
     key(kKeyUp);
-    const int64_t due = g.Timer3.due();
+    const int64_t due = g.countdownTimer.due();
     for (int i = 0; i < 5; ++i) {
         g.advanceTo(g.now() + 150);
         key(kKeyUp);
     }
-    EXPECT_EQ(g.Timer3.due(), due);
+    EXPECT_EQ(g.countdownTimer.due(), due);
 }
 
 TEST_F(CoreTest, APauseCostsOnePointAfterSteering) {
@@ -85,32 +85,32 @@ TEST_F(CoreTest, APauseCostsOnePointAfterSteering) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         start({.twoPlayer = r.two});
-        g.score1 = r.s1;
-        g.score2 = r.s2;
+        g.snakes[0].score = r.s1;
+        g.snakes[1].score = r.s2;
         g.pairScore = r.pair;
         if (r.steerFirst) {
             key(kKeyUp);
-            g.score1 = r.s1;  // no meal on the way, but be sure
+            g.snakes[0].score = r.s1;  // no meal on the way, but be sure
         }
         p.sounds.clear();
         for (int i = 0; i < r.spaces; ++i) key(kKeySpace);
-        EXPECT_EQ(g.score1, r.after1);
-        EXPECT_EQ(g.score2, r.after2);
+        EXPECT_EQ(g.snakes[0].score, r.after1);
+        EXPECT_EQ(g.snakes[1].score, r.after2);
         EXPECT_EQ(g.pairScore, r.afterPair);
         EXPECT_EQ(p.sounds.size(), r.sounds);
         if (r.sounds) {  // a point taken is shown
             EXPECT_EQ(p.soundNames().back(), "Pause.wav");
             if (r.two) {
-                EXPECT_EQ(g.lbl[21].caption, Game::format000(r.afterPair));
-                EXPECT_EQ(g.lbl[22].caption, Game::format000(r.after1));
-                EXPECT_EQ(g.lbl[23].caption, Game::format000(r.after2));
+                EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.afterPair));
+                EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
             } else {
-                EXPECT_EQ(g.lbl[11].caption, Game::format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
             }
         }
-        EXPECT_FALSE(g.Timer1.enabled());
-        EXPECT_FALSE(g.Timer4.enabled());
-        EXPECT_EQ(g.Timer3.interval(), 0);
+        EXPECT_FALSE(g.snakes[0].stepTimer.enabled());
+        EXPECT_FALSE(g.snakes[1].stepTimer.enabled());
+        EXPECT_EQ(g.countdownTimer.interval(), 0);
     }
 }
 
@@ -119,24 +119,24 @@ TEST_F(CoreTest, SpaceOutsideARoundDoesNothing) {
     key(kKeyUp);
     g.roundLive = false;
     key(kKeySpace);
-    EXPECT_EQ(g.score1, 2);
-    EXPECT_TRUE(g.Timer1.enabled());
+    EXPECT_EQ(g.snakes[0].score, 2);
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
 }
 
 TEST_F(CoreTest, LettersSteerSnakeTwoOnlyWithTwoPlayers) {
     start();
     key(kKeyW);
-    EXPECT_FALSE(g.armed2);
+    EXPECT_FALSE(g.snakes[1].armed);
     EXPECT_TRUE(p.sleeps.empty());
 
     start({.twoPlayer = true});
     putSnake2({4, 4});
     key(kKeyD);
-    EXPECT_TRUE(g.armed2);
-    EXPECT_FALSE(g.armed1);
-    EXPECT_EQ(cellOf(g.cmdB[0]), Cell(5, 4));
-    EXPECT_TRUE(g.Timer1.enabled());
-    EXPECT_TRUE(g.Timer4.enabled());
+    EXPECT_TRUE(g.snakes[1].armed);
+    EXPECT_FALSE(g.snakes[0].armed);
+    EXPECT_EQ(cellOf(g.snakes[1].body[0]), Cell(5, 4));
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
+    EXPECT_TRUE(g.snakes[1].stepTimer.enabled());
     EXPECT_EQ(p.sleeps, std::vector<int>{80});
 }
 
@@ -144,9 +144,9 @@ TEST_F(CoreTest, DuringAReplayOnlyEnterAndEscAct) {
     start();
     g.replaying = true;
     for (int k : {kKeyUp, kKeyLeft, kKeyW, kKeySpace}) key(k);
-    EXPECT_FALSE(g.armed1);
-    EXPECT_EQ(g.wantDir1, 0);
-    EXPECT_TRUE(g.Timer1.enabled());
+    EXPECT_FALSE(g.snakes[0].armed);
+    EXPECT_EQ(g.snakes[0].wantDir, 0);
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
     EXPECT_TRUE(p.sleeps.empty());
     key(kKeyEsc);
     EXPECT_FALSE(g.inGame);
@@ -158,7 +158,7 @@ TEST_F(CoreTest, EnterActsOnlyOnTheGameScreen) {
     key(kKeyEsc);
     key(kKeyEnter);
     EXPECT_FALSE(g.roundLive);
-    EXPECT_EQ(g.cmd.ubound(), 0);
+    EXPECT_EQ(g.snakes[0].body.ubound(), 0);
 
     start();
     g.lives = 0;  // the challenge restarts from level 1 instead of a round
@@ -189,23 +189,24 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_EQ(store.closeCalls, 1);
     EXPECT_FALSE(g.inGame || g.playScreen || g.roundLive || g.replaying);
     for (int n : {1, 2, 4, 5, 6}) EXPECT_FALSE(g.timer(n).enabled()) << n;
-    EXPECT_TRUE(g.Timer3.enabled());  // keeps its state, ticking a hidden label
-    for (int i : {0, 2, 4, 7, 14, 15}) EXPECT_TRUE(g.lbl[static_cast<size_t>(i)].visible) << i;
-    for (int i : {6, 8, 9, 10, 11, 12, 13, 16, 20, 23}) EXPECT_FALSE(g.lbl[static_cast<size_t>(i)].visible) << i;
-    EXPECT_EQ(g.lbl[12].top, 960);
-    EXPECT_EQ(g.cmd.ubound(), 0);
-    EXPECT_FALSE(g.cmd[0].visible);
-    EXPECT_EQ(cellOf(g.cmd[0]), Cell(11, 8));
-    EXPECT_EQ(g.cmdB.ubound(), 0);
-    EXPECT_EQ(g.cmdB[0].left, -20 * cs());
+    EXPECT_TRUE(g.countdownTimer.enabled());  // keeps its state, ticking a hidden label
+    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(g.lbl[i].visible) << i;
+    for (FormLabel i : {kLblTimeLeft, kLblBest, kLblChallenge, kLblHolder, kLblScore, kLblGameOver, kLblLives, kLblPairHolder1, kLblPairHolderScore2, kLblPairScore2})
+        EXPECT_FALSE(g.lbl[i].visible) << i;
+    EXPECT_EQ(g.lbl[kLblGameOver].top, 960);
+    EXPECT_EQ(g.snakes[0].body.ubound(), 0);
+    EXPECT_FALSE(g.snakes[0].body[0].visible);
+    EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(11, 8));
+    EXPECT_EQ(g.snakes[1].body.ubound(), 0);
+    EXPECT_EQ(g.snakes[1].body[0].left, -20 * cs());
     EXPECT_EQ(g.Block.ubound(), 0);
     EXPECT_FALSE(g.Block[0].visible);
     EXPECT_EQ(g.Block[0].top, -10 * cs());
     EXPECT_FALSE(g.imgFood.visible);
-    EXPECT_EQ(g.tail1, 4);
-    EXPECT_EQ(g.score1, 2);
-    EXPECT_EQ(g.score2, 2);
-    EXPECT_EQ(g.lbl[11].caption, "002");
+    EXPECT_EQ(g.snakes[0].tail, 4);
+    EXPECT_EQ(g.snakes[0].score, 2);
+    EXPECT_EQ(g.snakes[1].score, 2);
+    EXPECT_EQ(g.lbl[kLblScore].caption, "002");
     EXPECT_EQ(g.tickCount + g.movieRecNo + g.foodRecNo, 0);
     g.replayStore = nullptr;
 }

@@ -14,8 +14,6 @@ using namespace youlong;
 
 namespace {
 
-constexpr int kNewGame = -1;  // an event that starts a game when the title is up
-
 struct Event {
     int64_t at;
     int key;
@@ -56,29 +54,29 @@ void checkSnake(const Game& g, const ShapeArray& a, int tail, int ring, const ch
 
 void checkInvariants(const Game& g) {
     if (!g.inGame) {
-        ASSERT_EQ(g.cmd.ubound(), 0);
-        ASSERT_EQ(g.cmdB.ubound(), 0);
+        ASSERT_EQ(g.snakes[0].body.ubound(), 0);
+        ASSERT_EQ(g.snakes[1].body.ubound(), 0);
         return;
     }
-    checkSnake(g, g.cmd, g.tail1, g.ring1, "snake 1");
-    checkSnake(g, g.cmdB, g.tail2, g.ring2, "snake 2");
+    checkSnake(g, g.snakes[0].body, g.snakes[0].tail, g.snakes[0].ring, "snake 1");
+    checkSnake(g, g.snakes[1].body, g.snakes[1].tail, g.snakes[1].ring, "snake 2");
     ASSERT_EQ(g.Block.ubound(), 0);
     if (!g.foodParked) {
         ASSERT_TRUE(onCell(g, g.imgFood));
         ASSERT_LT(g.imgFood.left, static_cast<float>((g.gridCols - 1) * g.cellSize));
         ASSERT_LT(g.imgFood.top, static_cast<float>((g.gridRows - 1) * g.cellSize));
     }
-    ASSERT_LE(g.pairScore, std::min(g.score1, g.score2));
+    ASSERT_LE(g.pairScore, std::min(g.snakes[0].score, g.snakes[1].score));
     ASSERT_FALSE(g.crashed && g.roundLive);
 }
 
 // What the player sees, after each event.
 std::string snapshot(const Game& g, const FakePlatform& p) {
     std::ostringstream s;
-    s << g.now() << " t" << g.tickCount << " s" << g.score1 << "/" << g.score2 << "/" << g.pairScore << " c"
+    s << g.now() << " t" << g.tickCount << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/" << g.pairScore << " c"
       << g.crashed << g.roundLive << " tl" << g.timeLeft << " snd" << p.sounds.size() << " f" << g.imgFood.left
       << "," << g.imgFood.top << " |";
-    for (const ShapeArray* a : {&g.cmd, &g.cmdB})
+    for (const ShapeArray* a : {&g.snakes[0].body, &g.snakes[1].body})
         for (const Shape& e : a->elements()) s << " " << e.left << "," << e.top;
     return s.str();
 }
@@ -121,7 +119,7 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
             newGame();
             lastTick = 0;
         } else {
-            g.handleEvent([&] { g.Form_KeyDown(e.key, 0); });
+            g.handleEvent([&] { g.Form_KeyDown(e.key); });
             if (e.key == kKeyEnter) lastTick = 0;
         }
         g.advanceTo(g.now());

@@ -40,9 +40,9 @@ struct RealPlay {
         return {static_cast<int>(s.left / cs), static_cast<int>(s.top / cs)};
     }
     void key(int code) {
-        g.handleEvent([&] { g.Form_KeyDown(code, 0); });
+        g.handleEvent([&] { g.Form_KeyDown(code); });
     }
-    Seen look() const { return {cellOf(g.cmd[0]), g.timeLeft, g.score1}; }
+    Seen look() const { return {cellOf(g.snakes[0].body[0]), g.timeLeft, g.snakes[0].score}; }
 
     // One wake-up of the program at real time `real`. Returns the steps and countdown
     // seconds it ran; what changed goes into `seen`.
@@ -71,8 +71,8 @@ TEST(RealTime, AHeldBoxCountsForNothingAndNoTickBurstsAfterIt) {
     int64_t& real = t.real;
     for (const int64_t end = real + 2500; real < end; ++real) t.wake();
     const int left = g.timeLeft;
-    const Cell head = t.cellOf(g.cmd[0]);
-    const int64_t dueAtHold = g.Timer1.due();
+    const Cell head = t.cellOf(g.snakes[0].body[0]);
+    const int64_t dueAtHold = g.snakes[0].stepTimer.due();
 
     follower.setHeld(true, real);
     real += 3000;
@@ -80,10 +80,10 @@ TEST(RealTime, AHeldBoxCountsForNothingAndNoTickBurstsAfterIt) {
     follower.setHeld(false, real);
     EXPECT_EQ(t.wake(), std::make_pair(0, 0));
     EXPECT_EQ(g.timeLeft, left);
-    EXPECT_EQ(t.cellOf(g.cmd[0]), head);
+    EXPECT_EQ(t.cellOf(g.snakes[0].body[0]), head);
     // The step owed when the box opened comes as late as the box was held, no earlier.
-    EXPECT_EQ(follower.realTime(g.Timer1.due()), follower.realTime(dueAtHold));
-    EXPECT_EQ(g.Timer1.due() + 3000, follower.realTime(dueAtHold));
+    EXPECT_EQ(follower.realTime(g.snakes[0].stepTimer.due()), follower.realTime(dueAtHold));
+    EXPECT_EQ(g.snakes[0].stepTimer.due() + 3000, follower.realTime(dueAtHold));
 }
 
 TEST(RealTime, AStalledProgramFiresEachLateTimerOnceThenAFreshPeriod) {
@@ -94,7 +94,7 @@ TEST(RealTime, AStalledProgramFiresEachLateTimerOnceThenAFreshPeriod) {
     real += 3000;  // the program did not run for three seconds
     EXPECT_EQ(t.wake().first, 1);
     EXPECT_LE(g.timeLeft, 19);
-    EXPECT_EQ(g.Timer1.due(), g.now() + 80) << "the next period counts from the late tick";
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), g.now() + 80) << "the next period counts from the late tick";
     for (const int64_t end = real + 79; real < end;) {
         ++real;
         EXPECT_EQ(t.wake().first, 0) << "no missed tick follows at " << real;

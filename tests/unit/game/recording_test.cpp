@@ -47,12 +47,12 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         while (!g.crashed && g.now() < 600000) {
             g.advanceTo(g.now() + gap(rng));
             const int k = key(rng) < kKeyLeft ? kKeySpace : key(rng);
-            g.handleEvent([&] { g.Form_KeyDown(k, 0); });
+            g.handleEvent([&] { g.Form_KeyDown(k); });
             g.advanceTo(g.now());
         }
         if (!g.crashed || store.foods.size() < 2) continue;  // a kept replay always has a meal
         const int endTick = g.tickCount;
-        const int16_t endScore = g.score1;
+        const int16_t endScore = g.snakes[0].score;
 
         MemoryReplayStore played;
         played.playedMoves = store.moves;
@@ -62,7 +62,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         startFreePlay(r, p2, {.speed = 100, .gameMode = 1, .replayStore = &played, .replay = true});
         while (!r.crashed && r.now() < 3600000) r.advanceTo(r.now() + 1000);
         EXPECT_EQ(r.tickCount, endTick);
-        EXPECT_EQ(r.score1, endScore);
+        EXPECT_EQ(r.snakes[0].score, endScore);
         EXPECT_TRUE(played.moves.empty());  // playing back records nothing
         ++compared;
     }
@@ -84,12 +84,12 @@ TEST_F(CoreTest, ALongGameReplaysTheTurnsItsSixteenBitTicksRecord) {
     start({.gameMode = 1, .replayStore = &played, .replay = true});
     g.tickCount = 40000 - 2;
     g.Timer1_Timer();
-    EXPECT_EQ(g.dir1, 0);
+    EXPECT_EQ(g.snakes[0].dir, 0);
     g.Timer1_Timer();  // step 40000
-    EXPECT_EQ(g.dir1, kKeyUp);
+    EXPECT_EQ(g.snakes[0].dir, kKeyUp);
     EXPECT_EQ(g.movieTick, 0);  // nothing more was recorded
     g.tickCount = 65536 - 1;
     g.Timer1_Timer();
-    EXPECT_EQ(g.dir1, kKeyUp);
+    EXPECT_EQ(g.snakes[0].dir, kKeyUp);
     g.replayStore = nullptr;
 }

@@ -1,6 +1,7 @@
 // Every outcome of an ended life or a met target: sounds, boxes, lives and what is stored at once.
 #include <functional>
 
+#include "game/records/settings_file.h"
 #include "mapfile/replay_file_name.h"
 #include "tests/unit/game/flow_fixture.h"
 
@@ -34,17 +35,17 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
         settings(80, 5, 0, mode, "Hard.8H", two);
         ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", 50, 50, 50}));
         g.Form_Load();
-        g.lbl_Click(1);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
-        g.Form_KeyDown(kKeyRight, 0);
+        g.lbl_Click(kLblStartLit);
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.snakes[0].body[0].top;
+        g.Form_KeyDown(kKeyRight);
         EXPECT_FALSE(g.roundLive);
-        EXPECT_FALSE(g.Timer1.enabled() || g.Timer4.enabled() || g.Timer5.enabled() || g.Timer6.enabled());
-        EXPECT_EQ(g.Timer3.interval(), 0);
+        EXPECT_FALSE(g.snakes[0].stepTimer.enabled() || g.snakes[1].stepTimer.enabled() || g.snakes[0].watchTimer.enabled() || g.snakes[1].watchTimer.enabled());
+        EXPECT_EQ(g.countdownTimer.interval(), 0);
         EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Ouch.wav"});
-        EXPECT_TRUE(g.lbl[12].visible);
-        EXPECT_TRUE(g.Timer2.enabled());
+        EXPECT_TRUE(g.lbl[kLblGameOver].visible);
+        EXPECT_TRUE(g.bannerTimer.enabled());
         EXPECT_FALSE(g.picShow[0].visible || g.picShow[2].visible);
         EXPECT_EQ(g.focus, Focus::Window);
         EXPECT_EQ(g.highScore, 50);
@@ -59,14 +60,14 @@ TEST_F(EndOfLife, ANewFreePlayRecordOpensTheNameBoxAndStoresNothingYet) {
     crash();
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Eat.wav", "Great.wav"}));
     EXPECT_TRUE(game.picShow[0].visible);
-    EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     EXPECT_EQ(game.focus, Focus::Text1);
     EXPECT_TRUE(game.Text1.text.empty());
     EXPECT_EQ(game.highScore, 3);
     EXPECT_TRUE(game.chartStale);
     EXPECT_FALSE(game.newRecord);
-    EXPECT_EQ(game.dir1, 0);
-    EXPECT_FALSE(game.lbl[12].visible);
+    EXPECT_EQ(game.snakes[0].dir, 0);
+    EXPECT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_EQ(platform.getSetting("Youlong", "HighScore", "NO.1", ""), "2");
 }
 
@@ -78,9 +79,9 @@ TEST_F(EndOfLife, ANewPairRecordShowsBothScores) {
     eat(3);  // 5 and 2: the pair's score is 2, above the stored 0
     crash();
     EXPECT_TRUE(game.picShow[2].visible);
-    EXPECT_EQ(game.lblC[33].caption, "挑战成功!");
-    EXPECT_EQ(game.lblC[32].caption, "玩家一(005)");
-    EXPECT_EQ(game.lblC[34].caption, "玩家二(002)");
+    EXPECT_EQ(game.lblC[kCapPairTitle].caption, "挑战成功!");
+    EXPECT_EQ(game.lblC[kCapPairPlayer1].caption, "玩家一(005)");
+    EXPECT_EQ(game.lblC[kCapPairPlayer2].caption, "玩家二(002)");
     EXPECT_EQ(game.focus, Focus::Text3);
     EXPECT_EQ(game.highScore, 2);
     EXPECT_EQ(recordBytes(ini(), 9, 10), std::vector<unsigned char>{});  // nothing stored yet
@@ -94,7 +95,7 @@ TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthAtOnce) {
     eat();
     crash();
     EXPECT_TRUE(game.picShow[0].visible);
-    EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     const auto movies = app / "Movies";
     EXPECT_EQ(fileBytes(movies / "Xmov.mov"), fileBytes(movies / "temp.mov"));
     EXPECT_EQ(fileBytes(movies / "Xfod.fod"), fileBytes(movies / "temp.fod"));
@@ -110,17 +111,17 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     game.Form_Load();
     game.replaying = true;
     start();
-    game.wantDir1 = kKeyRight;  // during a replay the keys do nothing
+    game.snakes[0].wantDir = kKeyRight;  // during a replay the keys do nothing
     for (int i = 0; i < 2; ++i) {
-        game.imgFood.left = game.cmd[0].left + cell();
-        game.imgFood.top = game.cmd[0].top;
-        game.advanceTo(game.Timer1.due());
+        game.imgFood.left = game.snakes[0].body[0].left + cell();
+        game.imgFood.top = game.snakes[0].body[0].top;
+        game.advanceTo(game.snakes[0].stepTimer.due());
     }
-    game.Block[0].left = game.cmd[0].left + cell();
-    game.Block[0].top = game.cmd[0].top;
-    game.advanceTo(game.Timer1.due());
+    game.Block[0].left = game.snakes[0].body[0].left + cell();
+    game.Block[0].top = game.snakes[0].body[0].top;
+    game.advanceTo(game.snakes[0].stepTimer.due());
     EXPECT_TRUE(game.picShow[0].visible);
-    EXPECT_EQ(game.lblC[28].caption, "挑战成功!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov"));
     EXPECT_EQ(recordBytes(app / "Maps" / "Park.8H", 7, 4), std::vector<unsigned char>{});
 }
@@ -163,7 +164,7 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         settings(80, 9, 0, 1, "Park.8H");
         if (c.before) c.before();
         g.Form_Load();
-        g.lbl_Click(1);
+        g.lbl_Click(kLblStartLit);
         if (c.during) c.during();
         const auto mapBefore = fileBytes(map);
         mealsThenCrash(g, 2);
@@ -226,26 +227,26 @@ protected:
 
 TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
     startLevel(1, 1);
-    EXPECT_EQ(game.lbl[13].caption, "00");
-    EXPECT_TRUE(game.lbl[13].visible);
-    EXPECT_EQ(game.lbl[10].caption, "(第01关,共10关)");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "00");
+    EXPECT_TRUE(game.lbl[kLblLives].visible);
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(第01关,共10关)");
     eat(12);  // 14
     crash();
     EXPECT_EQ(game.lives, 2);
-    EXPECT_EQ(game.lblC[26].caption, "恭喜获得02条命!");
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得02条命!");
     EXPECT_TRUE(game.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Picture3);
     EXPECT_EQ(platform.cursorCount, 0);  // the pointer shows for the panel
     EXPECT_EQ(sounds().back(), "Great.wav");
-    EXPECT_EQ(game.lblC[22].caption, "速度(080):");
-    EXPECT_EQ(game.lblC[21].caption, "长度(05):");
-    EXPECT_EQ(game.lblC[24].caption, "初始分数:002");
+    EXPECT_EQ(game.lblC[kCapNextSpeed].caption, "速度(080):");
+    EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(05):");
+    EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:002");
 
     // The next level shows one spare life and resets the panel's title.
     game.Label7_Click();
     EXPECT_EQ(game.level, 2);
-    EXPECT_EQ(game.lbl[13].caption, "01");
-    EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "01");
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(platform.cursorCount, -1);
 }
 
@@ -254,7 +255,7 @@ TEST_F(Challenge, LevelOneForTwoCountsBothScores) {
     eat(3);  // 5 + 2
     crash();
     EXPECT_EQ(game.lives, 1);
-    EXPECT_EQ(game.lblC[26].caption, "恭喜获得01条命!");
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得01条命!");
     EXPECT_TRUE(game.Picture3.visible);
 }
 
@@ -263,9 +264,9 @@ TEST_F(Challenge, LevelOneBelowFiveLosesTheRunAndAnEmptyListTakesIt) {
     eat(2);  // 4
     crash();
     EXPECT_EQ(game.lives, 0);
-    EXPECT_EQ(game.lbl[13].caption, "00");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "00");
     EXPECT_TRUE(game.picShow[0].visible);
-    EXPECT_EQ(game.lblC[28].caption, "恭喜上榜!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "恭喜上榜!");
     EXPECT_EQ(sounds().back(), "Great.wav");
 }
 
@@ -274,10 +275,10 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
     EXPECT_EQ(game.highScore, 6);
     eat(4);
     EXPECT_FALSE(game.roundLive);
-    EXPECT_FALSE(game.Timer1.enabled());
-    EXPECT_EQ(game.Timer3.interval(), 0);
+    EXPECT_FALSE(game.snakes[0].stepTimer.enabled());
+    EXPECT_EQ(game.countdownTimer.interval(), 0);
     EXPECT_TRUE(game.Picture3.visible);
-    EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(sounds().back(), "Great.wav");
     EXPECT_EQ(game.lives, 2);
 
@@ -287,14 +288,14 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
     game.hscTmpL.value = 20;
     game.hscTmpL_Change();
     game.optTmpShape_Click(1);
-    EXPECT_EQ(game.lblC[24].caption, "初始分数:010");
-    EXPECT_TRUE(game.lblC[19].font.bold);
+    EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:010");
+    EXPECT_TRUE(game.lblC[kCapNextRound].font.bold);
     game.Picture3_KeyPress(kKeyEnter);
     EXPECT_EQ(game.level, 4);
-    EXPECT_EQ(game.Timer1.interval(), 60);
-    EXPECT_EQ(game.cmd.ubound(), 19);
-    EXPECT_EQ(game.lbl[11].caption, "010");
-    EXPECT_EQ(game.cmd[0].kind, ShapeKind::Circle);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 19);
+    EXPECT_EQ(game.lbl[kLblScore].caption, "010");
+    EXPECT_EQ(game.snakes[0].body[0].kind, ShapeKind::Circle);
     EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{20, 0, 0, 0}));
 }
 
@@ -302,26 +303,26 @@ TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
     storeFreePlayRecord(platform, "12", "x");
     startLevel(10, 2, 0, levels({4, 3, 0, 0, 0}));
     EXPECT_EQ(game.highScore, 30);  // a free-play record below 30 makes the target 30
-    game.score1 = 29;
+    game.snakes[0].score = 29;
     eat();
     EXPECT_TRUE(game.picShow[0].visible);
-    EXPECT_EQ(game.lblC[28].caption, "荣登榜首!");
+    EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.level, 15);
     EXPECT_FALSE(game.Picture3.visible);
 }
 
 TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
     startLevel(10, 2, 1, levels({12, 0, 0, 0, 0}));
-    game.score1 = 40;
-    game.score2 = 29;
+    game.snakes[0].score = 40;
+    game.snakes[1].score = 29;
     game.pairScore = 29;
-    game.imgFood.left = game.cmdB[0].left + cell();
-    game.imgFood.top = game.cmdB[0].top;
-    game.Form_KeyDown(kKeyD, 0);
+    game.imgFood.left = game.snakes[1].body[0].left + cell();
+    game.imgFood.top = game.snakes[1].body[0].top;
+    game.Form_KeyDown(kKeyD);
     EXPECT_TRUE(game.picShow[2].visible);
-    EXPECT_EQ(game.lblC[33].caption, "荣登榜首!");
-    EXPECT_EQ(game.lblC[32].caption, "玩家一(040)");
-    EXPECT_EQ(game.lblC[34].caption, "玩家二(030)");
+    EXPECT_EQ(game.lblC[kCapPairTitle].caption, "荣登榜首!");
+    EXPECT_EQ(game.lblC[kCapPairPlayer1].caption, "玩家一(040)");
+    EXPECT_EQ(game.lblC[kCapPairPlayer2].caption, "玩家二(030)");
     EXPECT_EQ(game.level, 23);
 }
 
@@ -329,12 +330,12 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     startLevel(5, 3);
     crash();
     EXPECT_EQ(game.lives, 2);
-    EXPECT_EQ(game.lbl[13].caption, "01");
+    EXPECT_EQ(game.lbl[kLblLives].caption, "01");
     EXPECT_EQ(sounds(), std::vector<std::string>{"Ouch.wav"});
-    EXPECT_FALSE(game.lbl[12].visible);
+    EXPECT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(game.picShow[0].visible || game.Picture3.visible);
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
 }
 
@@ -348,14 +349,14 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     game.lives = 3;
     start();
     eat();
-    EXPECT_EQ(game.speedSetting, 100);
-    EXPECT_EQ(game.initLength, 50);
+    EXPECT_EQ(game.settings.speedSetting, 100);
+    EXPECT_EQ(game.settings.initLength, 50);
     EXPECT_EQ(game.hscTmpL.value, 50);
     crash();
-    game.Form_KeyDown(kKeyEnter, 0);
+    game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.cmd.ubound(), 49);
-    EXPECT_EQ(game.score1, 25);
+    EXPECT_EQ(game.snakes[0].body.ubound(), 49);
+    EXPECT_EQ(game.snakes[0].score, 25);
 }
 
 struct LastLife {
@@ -378,22 +379,22 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         g.Form_Load();
         g.level = c.level;
         g.lives = 1;
-        g.lbl_Click(1);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
-        g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.cmd[0].top;
-        g.Form_KeyDown(kKeyRight, 0);
+        g.lbl_Click(kLblStartLit);
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].top = g.snakes[0].body[0].top;
+        g.Form_KeyDown(kKeyRight);
         EXPECT_EQ(g.lives, 0);
-        EXPECT_EQ(g.lbl[13].caption, "00");
+        EXPECT_EQ(g.lbl[kLblLives].caption, "00");
         const bool boxShown = two ? g.picShow[2].visible : g.picShow[0].visible;
         EXPECT_EQ(boxShown, c.listed);
-        EXPECT_EQ(g.lbl[12].visible, !c.listed);
+        EXPECT_EQ(g.lbl[kLblGameOver].visible, !c.listed);
         EXPECT_EQ(p.soundNames().back(), c.listed ? "Great.wav" : "Ouch.wav");
         if (c.listed) {
-            EXPECT_EQ(two ? g.lblC[33].caption : g.lblC[28].caption, "恭喜上榜!");
+            EXPECT_EQ(two ? g.lblC[kCapPairTitle].caption : g.lblC[kCapSoloTitle].caption, "恭喜上榜!");
         }
         if (c.listed && two) {
-            EXPECT_EQ(g.lblC[32].caption, "玩家一");
+            EXPECT_EQ(g.lblC[kCapPairPlayer1].caption, "玩家一");
         }
     }
 }
@@ -415,13 +416,13 @@ TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
 TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     startLevel(1, 1);
     game.highScore = 3;  // a level-1 target within reach
-    game.Block[0].left = game.cmd[0].left + cell();
-    game.Block[0].top = game.cmd[0].top;
+    game.Block[0].left = game.snakes[0].body[0].left + cell();
+    game.Block[0].top = game.snakes[0].body[0].top;
     game.imgFood.left = game.Block[0].left;
     game.imgFood.top = game.Block[0].top;
-    game.Form_KeyDown(kKeyRight, 0);
+    game.Form_KeyDown(kKeyRight);
     EXPECT_TRUE(game.Picture3.visible);
-    EXPECT_EQ(game.lblC[26].caption, "恭喜过关!");
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(platform.cursorCount, 0);
     EXPECT_EQ(game.lives, 1);
 }

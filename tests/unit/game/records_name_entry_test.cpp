@@ -1,6 +1,7 @@
 // Names typed after a record or a place on a hero list: what is stored, where, and what follows.
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -16,7 +17,7 @@ TEST_F(NameEntry, AFreePlayRecordGoesToTheStoreAndANewRoundStarts) {
     platform.settings[{"Youlong", "HighScore", "NO.1"}] = "36";
     game.Form_Load();
     start();
-    game.score1 = 36;
+    game.snakes[0].score = 36;
     eat();
     crash();
     ASSERT_TRUE(game.picShow[0].visible);
@@ -30,19 +31,19 @@ TEST_F(NameEntry, AFreePlayRecordGoesToTheStoreAndANewRoundStarts) {
 
     EXPECT_EQ(stored(platform, "NO.1"), "37");
     EXPECT_EQ(stored(platform, "NO.1's Name"), "小明");
-    EXPECT_EQ(game.lbl[10].caption, "(小明)");
-    EXPECT_EQ(game.lbl[8].caption, "037");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(小明)");
+    EXPECT_EQ(game.lbl[kLblBest].caption, "037");
     EXPECT_FALSE(game.picShow[0].visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.lbl[11].caption, "002");
+    EXPECT_EQ(game.lbl[kLblScore].caption, "002");
     EXPECT_TRUE(platform.messages.empty());
 
     // The next game's score to beat is the stored one.
-    game.Form_KeyDown(kKeyEsc, 0);
+    game.Form_KeyDown(kKeyEsc);
     start();
     EXPECT_EQ(game.highScore, 37);
-    EXPECT_EQ(game.lbl[10].caption, "(小明)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(小明)");
 }
 
 TEST_F(NameEntry, NamesKeepSevenCharactersAndWhatGbkCannotHoldBecomesAQuestionMark) {
@@ -60,7 +61,7 @@ TEST_F(NameEntry, NamesKeepSevenCharactersAndWhatGbkCannotHoldBecomesAQuestionMa
     game.Text1.text = "小😀abcdefg";  // a window that did not keep to the length
     game.Text1_KeyPress(kKeyEnter);
     EXPECT_EQ(stored(platform, "NO.1's Name"), "小?abcde");
-    EXPECT_EQ(game.lbl[10].caption, "(小?abcde)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(小?abcde)");
 }
 
 // The example of a one-player record on a map with three obstacles, by abc, who started
@@ -72,7 +73,7 @@ TEST_F(NameEntry, AMapRecordIsWrittenIntoTheMapByteForByte) {
     game.Form_Load();
     const Bytes before = fileBytes(map);
     start();
-    EXPECT_EQ(game.lbl[8].caption, "005");
+    EXPECT_EQ(game.lbl[kLblBest].caption, "005");
     eat(8);
     crash();
     type(game.Text1, "abc");
@@ -97,7 +98,7 @@ TEST_F(NameEntry, AMapRecordIsWrittenIntoTheMapByteForByte) {
     EXPECT_EQ(read.holderName, "abc");
     EXPECT_EQ(read.hasReplay, 1);
     EXPECT_EQ(read.replayLength, 8);
-    EXPECT_EQ(game.lbl[10].caption, "(abc)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(abc)");
     EXPECT_TRUE(game.roundLive);
 }
 
@@ -143,14 +144,14 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
 
     EXPECT_EQ(recordBytes(ini(), 9, 18),
               (Bytes{4, 0, 0xD0, 0xA1, 0xC3, 0xF7, 4, 0, 0xD0, 0xA1, 0xBA, 0xEC, 5, 0, 2, 0, 2, 0}));
-    EXPECT_EQ(game.lbl[17].caption, "002");
-    EXPECT_EQ(game.lbl[18].caption, "005");
-    EXPECT_EQ(game.lbl[20].caption, "002");
-    EXPECT_EQ(game.lbl[16].caption, "(小明)");
-    EXPECT_EQ(game.lbl[19].caption, "(小红)");
+    EXPECT_EQ(game.lbl[kLblPairBest].caption, "002");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore1].caption, "005");
+    EXPECT_EQ(game.lbl[kLblPairHolderScore2].caption, "002");
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(小明)");
+    EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(小红)");
     EXPECT_FALSE(game.picShow[2].visible);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.cmdB.ubound(), 4);
+    EXPECT_EQ(game.snakes[1].body.ubound(), 4);
 }
 
 // Esc in a name box never holds the player there: it stores the record as Enter does,
@@ -166,7 +167,7 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(stored(platform, "NO.1's Name"), "qox");
 
-    game.score1 = 5;
+    game.snakes[0].score = 5;
     eat();
     crash();
     type(game.Text1, "小明");
@@ -187,10 +188,10 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.escIn);
         settings(80, 5, 0, 0, "", 1);
-        game.Form_KeyDown(kKeyEsc, 0);
+        game.Form_KeyDown(kKeyEsc);
         start();
         parkSnake2(2, 2);
-        game.score1 = game.score2 = score;  // above the pair record the case before stored
+        game.snakes[0].score = game.snakes[1].score = score;  // above the pair record the case before stored
         score = static_cast<int16_t>(score + 10);
         eat();
         crash();
@@ -271,7 +272,7 @@ protected:
 
 TEST_F(HeroEntry, AOnePlayerEntryIsStoredAndTheChallengeStartsAgain) {
     loseLastLifeOn(3, 0);
-    ASSERT_EQ(game.lblC[28].caption, "恭喜上榜!");
+    ASSERT_EQ(game.lblC[kCapSoloTitle].caption, "恭喜上榜!");
     type(game.Text1, "abc");
     game.Text1_KeyPress(kKeyEnter);
     EXPECT_EQ(recordBytes(ini(), 7, 23),
@@ -280,7 +281,7 @@ TEST_F(HeroEntry, AOnePlayerEntryIsStoredAndTheChallengeStartsAgain) {
     EXPECT_EQ(game.level, 1);
     EXPECT_EQ(game.lives, 1);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.lbl[10].caption, "(第01关,共10关)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(第01关,共10关)");
     EXPECT_EQ(platform.cursorCount, -1);
 }
 
@@ -308,7 +309,7 @@ TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
     game.level = 10;
     game.lives = 2;
     start();
-    game.score1 = static_cast<int16_t>(game.highScore - 1);
+    game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
     eat();
     type(game.Text1, "王");
     game.Text1_KeyPress(kKeyEnter);
@@ -338,13 +339,13 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     store.settings[{"Youlong", "HighScore", "NO.1's Name"}] = "老王";
     Game g(store);
     g.Form_Load();
-    g.lbl_Click(1);
-    g.imgFood.left = g.cmd[0].left + static_cast<float>(g.cellSize);
-    g.imgFood.top = g.cmd[0].top;
-    g.Form_KeyDown(kKeyRight, 0);
-    g.Block[0].left = g.cmd[0].left + static_cast<float>(g.cellSize);
-    g.Block[0].top = g.cmd[0].top;
-    g.advanceTo(g.Timer1.due());
+    g.lbl_Click(kLblStartLit);
+    g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.imgFood.top = g.snakes[0].body[0].top;
+    g.Form_KeyDown(kKeyRight);
+    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.Block[0].top = g.snakes[0].body[0].top;
+    g.advanceTo(g.snakes[0].stepTimer.due());
     ASSERT_TRUE(g.picShow[0].visible);
     g.Text1.setText("小明");
     g.Text1_KeyPress(kKeyEnter);
@@ -370,8 +371,8 @@ TEST_F(NameEntry, RecordsThatCannotBeWrittenSaySoAndTheGameGoesOn) {
         writeMapFile(app / "Maps" / "M.8H", 0, 0);
         settings(80, 5, 0, c.mode, "M.8H", c.two);
         g.Form_Load();
-        g.lbl_Click(1);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) g.cmdB[i].left = g.cmdB[i].top = 0;
+        g.lbl_Click(kLblStartLit);
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
         makeFull(ini());
         makeFull(app / "Maps" / "M.8H");
         mealsThenCrash(g, 3);
@@ -411,11 +412,11 @@ TEST_F(NameEntry, ACustomMapGameWithNoMapSelectedPlaysAnEmptyFieldAndSaysWhereRe
     settings(80, 5, 0, 1, "");
     game.Form_Load();
     start();
-    EXPECT_EQ(game.cmd[0].left, 0);
-    EXPECT_EQ(game.cmd[0].top, 0);
+    EXPECT_EQ(game.snakes[0].body[0].left, 0);
+    EXPECT_EQ(game.snakes[0].body[0].top, 0);
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.Block[0].visible);
-    EXPECT_EQ(game.lbl[10].caption, "(qox)");
+    EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
     eat();
     crash();
     ASSERT_TRUE(game.picShow[0].visible);

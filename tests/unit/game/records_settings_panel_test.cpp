@@ -2,6 +2,7 @@
 // type tree, the bars, the hero list, the records, the map choice and what OK stores.
 #include <gtest/gtest.h>
 
+#include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -15,9 +16,9 @@ protected:
         FlowTest::SetUp();
         game.Form_Load();
     }
-    void open() { game.lbl_Click(3); }
-    const std::string& caption(int i) const { return game.lblC[static_cast<size_t>(i)].caption; }
-    const PanelLabel& label(int i) const { return game.lblC[static_cast<size_t>(i)]; }
+    void open() { game.lbl_Click(kLblSettingsLit); }
+    const std::string& caption(PanelCaption c) const { return game.lblC[c].caption; }
+    const PanelLabel& label(PanelCaption c) const { return game.lblC[c]; }
 
     // Maps in Maps/ and in the list, named in the list's order.
     void maps(const std::vector<std::string>& names) {
@@ -48,22 +49,22 @@ TEST_F(SettingsPanel, TheFirstRunShowsTheDefaultsAndFreePlayWithNoHolder) {
     EXPECT_EQ(game.focus, Focus::Picture1);
     EXPECT_TRUE(std::filesystem::exists(ini()));
     EXPECT_EQ(std::filesystem::file_size(ini()), 0u) << "opening the panel writes nothing";
-    EXPECT_EQ(caption(1), "速度(080):");
-    EXPECT_EQ(caption(0), "长度(05):");
-    EXPECT_EQ(caption(4), "初始分数:002");
+    EXPECT_EQ(caption(kCapSpeed), "速度(080):");
+    EXPECT_EQ(caption(kCapLength), "长度(05):");
+    EXPECT_EQ(caption(kCapStartScore), "初始分数:002");
     EXPECT_EQ(game.hscSpeed.value, 80);
     EXPECT_EQ(game.hscLen.value, 5);
     EXPECT_TRUE(game.optLen[0].value);
-    EXPECT_TRUE(label(10).font.bold);
-    EXPECT_FALSE(label(11).font.bold);
+    EXPECT_TRUE(label(kCapSquare).font.bold);
+    EXPECT_FALSE(label(kCapRound).font.bold);
     EXPECT_TRUE(game.optM[0].value);
-    EXPECT_TRUE(label(7).font.bold);
+    EXPECT_TRUE(label(kCapFreePlay).font.bold);
     EXPECT_EQ(game.Check1.value, 0);
     EXPECT_TRUE(game.picCont[4].visible);
     EXPECT_FALSE(game.picCont[3].visible);
     EXPECT_FALSE(game.picCont[5].visible);
-    EXPECT_EQ(caption(36), "最高分:000");
-    EXPECT_EQ(caption(35), "保持者:") << "a single player's empty holder shows no qox";
+    EXPECT_EQ(caption(kCapFreePlayBest), "最高分:000");
+    EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:") << "a single player's empty holder shows no qox";
     EXPECT_FALSE(game.cmdMovie.visible);
     EXPECT_TRUE(pinkLines().empty());
 }
@@ -82,31 +83,32 @@ TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
     };
     const Case cases[] = {{0, {0, 3, 4, 5, 6}}, {1, {1, 3, 5, 6}}, {2, {2, 3, 6}}};
     open();
-    game.lblC_Click(25);  // the caption ticks the box
+    game.lblC_Click(kCapTwoPlayer);  // the caption ticks the box
     ASSERT_EQ(game.Check1.value, 1);
-    EXPECT_EQ(game.twoPlayer, 1);
-    EXPECT_TRUE(label(25).font.bold);
-    EXPECT_EQ(label(25).foreColour, kPink);
+    EXPECT_EQ(game.settings.twoPlayer, 1);
+    EXPECT_TRUE(label(kCapTwoPlayer).font.bold);
+    EXPECT_EQ(label(kCapTwoPlayer).foreColour, kPink);
     for (const Case& c : cases) {
-        game.lblC_Click(7 + c.type);
-        EXPECT_EQ(game.gameMode, c.type);
+        const PanelCaption chosen = kTypeCaptions[static_cast<size_t>(c.type)];
+        game.lblC_Click(chosen);
+        EXPECT_EQ(game.settings.gameMode, c.type);
         EXPECT_EQ(pinkLines(), c.path) << "type " << c.type;
-        for (int i = 7; i <= 9; ++i) {
-            EXPECT_EQ(label(i).font.bold, i == 7 + c.type) << "type " << c.type << " caption " << i;
-            EXPECT_EQ(label(i).foreColour, i == 7 + c.type ? kPink : kBlack) << "type " << c.type << " caption " << i;
+        for (PanelCaption i : kTypeCaptions) {
+            EXPECT_EQ(label(i).font.bold, i == chosen) << "type " << c.type << " caption " << i;
+            EXPECT_EQ(label(i).foreColour, i == chosen ? kPink : kBlack) << "type " << c.type << " caption " << i;
         }
         EXPECT_EQ(game.picCont[4].visible, c.type == 0);
         EXPECT_EQ(game.picCont[3].visible, c.type == 1);
         EXPECT_EQ(game.picCont[5].visible, c.type == 2);
     }
-    game.lblC_Click(25);  // and clears it
+    game.lblC_Click(kCapTwoPlayer);  // and clears it
     EXPECT_EQ(game.Check1.value, 0);
-    EXPECT_EQ(game.twoPlayer, 0);
+    EXPECT_EQ(game.settings.twoPlayer, 0);
     EXPECT_TRUE(pinkLines().empty());
-    for (int i = 7; i <= 9; ++i) EXPECT_EQ(label(i).foreColour, kBlack);
-    EXPECT_EQ(label(25).foreColour, kBlack);
-    EXPECT_FALSE(label(25).font.bold);
-    EXPECT_TRUE(label(9).font.bold) << "the chosen type stays bold";
+    for (PanelCaption i : kTypeCaptions) EXPECT_EQ(label(i).foreColour, kBlack);
+    EXPECT_EQ(label(kCapTwoPlayer).foreColour, kBlack);
+    EXPECT_FALSE(label(kCapTwoPlayer).font.bold);
+    EXPECT_TRUE(label(kCapChallenge).font.bold) << "the chosen type stays bold";
 }
 
 TEST_F(SettingsPanel, TheBarsSetTheirCaptionsTheSettingsAndTheInitialScore) {
@@ -120,14 +122,14 @@ TEST_F(SettingsPanel, TheBarsSetTheirCaptionsTheSettingsAndTheInitialScore) {
     for (const Case& c : cases) {
         ASSERT_TRUE(game.hscLen.setValue(c.length));
         game.hscLen_Scroll();
-        EXPECT_EQ(caption(0), c.lengthCaption);
-        EXPECT_EQ(caption(4), c.score);
-        EXPECT_EQ(game.initLength, c.length);
+        EXPECT_EQ(caption(kCapLength), c.lengthCaption);
+        EXPECT_EQ(caption(kCapStartScore), c.score);
+        EXPECT_EQ(game.settings.initLength, c.length);
     }
     ASSERT_TRUE(game.hscSpeed.setValue(100));
     game.hscSpeed_Change();
-    EXPECT_EQ(caption(1), "速度(100):");
-    EXPECT_EQ(game.speedSetting, 100);
+    EXPECT_EQ(caption(kCapSpeed), "速度(100):");
+    EXPECT_EQ(game.settings.speedSetting, 100);
     EXPECT_FALSE(game.hscSpeed.setValue(1000)) << "the bar stops at its end, already reached";
     EXPECT_EQ(game.hscSpeed.value, 100);
 }
@@ -136,12 +138,12 @@ TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
     settings(1000, 3, 7, 9, "", 5);
     open();
     EXPECT_EQ(game.hscSpeed.value, 100);
-    EXPECT_EQ(caption(1), "速度(100):");
+    EXPECT_EQ(caption(kCapSpeed), "速度(100):");
     EXPECT_EQ(game.hscLen.value, 5);
-    EXPECT_EQ(caption(0), "长度(05):");
+    EXPECT_EQ(caption(kCapLength), "长度(05):");
     EXPECT_TRUE(game.optLen[1].value);
     EXPECT_TRUE(game.optM[0].value);
-    EXPECT_EQ(game.gameMode, 0);
+    EXPECT_EQ(game.settings.gameMode, 0);
     EXPECT_EQ(game.Check1.value, 0);
     game.cmdOK_Click();
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
@@ -151,19 +153,19 @@ TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
 }
 
 TEST_F(SettingsPanel, TheHeroListShowsLevelsTheSnakeKingAndThePairListInTwoPlayerMode) {
-    game.heroList1 = {{"甲", "乙", "丙", "", ""}, {12, 11, 10, 3, 0}};
-    game.heroList2 = {{"a 和 b", "", "", "", ""}, {4, 0, 0, 0, 0}};
-    ASSERT_TRUE(writeHeroList(ini(), 1, game.heroList1));
-    ASSERT_TRUE(writeHeroList(ini(), 2, game.heroList2));
+    game.settings.heroList1 = {{"甲", "乙", "丙", "", ""}, {12, 11, 10, 3, 0}};
+    game.settings.heroList2 = {{"a 和 b", "", "", "", ""}, {4, 0, 0, 0, 0}};
+    ASSERT_TRUE(writeHeroList(ini(), 1, game.settings.heroList1));
+    ASSERT_TRUE(writeHeroList(ini(), 2, game.settings.heroList2));
     open();
     const char* levels[5] = {"蛇王", "蛇王", "10", "03", "00"};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(game.lblGK[i].caption, levels[i]) << i;
-        EXPECT_EQ(game.lblName[i].caption, game.heroList1.names[i]) << i;
+        EXPECT_EQ(game.lblName[i].caption, game.settings.heroList1.names[i]) << i;
     }
-    EXPECT_EQ(caption(37), "过关斩将英雄榜");
-    game.lblC_Click(25);
-    EXPECT_EQ(caption(37), "过关斩将英雄榜(双雄)");
+    EXPECT_EQ(caption(kCapHeroHeading), "过关斩将英雄榜");
+    game.lblC_Click(kCapTwoPlayer);
+    EXPECT_EQ(caption(kCapHeroHeading), "过关斩将英雄榜(双雄)");
     EXPECT_EQ(game.lblGK[0].caption, "04");
     EXPECT_EQ(game.lblName[0].caption, "a 和 b");
     EXPECT_EQ(game.lblName[1].caption, "");
@@ -177,32 +179,32 @@ TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
     pair.pairScore = 9;
     ASSERT_TRUE(writePairRecord(ini(), pair));
     open();
-    EXPECT_EQ(caption(36), "最高分:037");
-    EXPECT_EQ(caption(35), "保持者:小明");
-    game.lblC_Click(25);
-    EXPECT_EQ(caption(36), "最高分:009");
-    EXPECT_EQ(caption(35), "保持者:甲 和 qox") << "an empty pair name shows as qox";
-    game.lblC_Click(25);
-    EXPECT_EQ(caption(35), "保持者:小明");
+    EXPECT_EQ(caption(kCapFreePlayBest), "最高分:037");
+    EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:小明");
+    game.lblC_Click(kCapTwoPlayer);
+    EXPECT_EQ(caption(kCapFreePlayBest), "最高分:009");
+    EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:甲 和 qox") << "an empty pair name shows as qox";
+    game.lblC_Click(kCapTwoPlayer);
+    EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:小明");
 }
 
 // Names read from the files and the store are shown as far as a name box could have typed
 // them, without characters that print nothing: a damaged file must not fill the panel.
 TEST_F(SettingsPanel, NamesFromDamagedFilesShowAsANameBoxCouldHaveTypedThem) {
     platform.settings[{"Youlong", "HighScore", "NO.1's Name"}] = std::string(300, 'n');
-    game.heroList1 = {{std::string(50, 'a') + "\n", "b\x7f", "", "", ""}, {3, 2, 0, 0, 0}};
-    game.heroList2 = {{std::string(7, 'x') + " 和 " + std::string(20, 'y'), "", "", "", ""}, {3, 0, 0, 0, 0}};
-    ASSERT_TRUE(writeHeroList(ini(), 1, game.heroList1));
-    ASSERT_TRUE(writeHeroList(ini(), 2, game.heroList2));
+    game.settings.heroList1 = {{std::string(50, 'a') + "\n", "b\x7f", "", "", ""}, {3, 2, 0, 0, 0}};
+    game.settings.heroList2 = {{std::string(7, 'x') + " 和 " + std::string(20, 'y'), "", "", "", ""}, {3, 0, 0, 0, 0}};
+    ASSERT_TRUE(writeHeroList(ini(), 1, game.settings.heroList1));
+    ASSERT_TRUE(writeHeroList(ini(), 2, game.settings.heroList2));
     PairRecord pair;
     pair.name1 = std::string(30, 'p');
     ASSERT_TRUE(writePairRecord(ini(), pair));
     open();
-    EXPECT_EQ(caption(35), "保持者:nnnnnnn");
+    EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:nnnnnnn");
     EXPECT_EQ(game.lblName[0].caption, "aaaaaaa");
     EXPECT_EQ(game.lblName[1].caption, "b");
-    game.lblC_Click(25);
-    EXPECT_EQ(caption(35), "保持者:ppppppp 和 qox");
+    game.lblC_Click(kCapTwoPlayer);
+    EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:ppppppp 和 qox");
     EXPECT_EQ(game.lblName[0].caption, "xxxxxxx 和 yyyyyyy");
 }
 
@@ -211,16 +213,16 @@ TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTh
     ASSERT_TRUE(writeSoloRecord(app / "Maps" / "a.8H", 0, 20, "abc"));  // keeps a replay
     game.File1.items = {"a.8H"};
     open();
-    game.lblC_Click(8);
+    game.lblC_Click(kCapCustomMaps);
     ASSERT_EQ(game.File1.listIndex, 0);
     EXPECT_FALSE(game.cmdMovie.visible) << "choosing the type hides it, after the map was selected";
-    game.lblC_Click(25);
+    game.lblC_Click(kCapTwoPlayer);
     EXPECT_FALSE(game.cmdMovie.visible) << "two players have no replay";
-    game.lblC_Click(25);
+    game.lblC_Click(kCapTwoPlayer);
     EXPECT_TRUE(game.cmdMovie.visible) << "clearing the box shows the selected map's record again";
-    game.lblC_Click(7);
+    game.lblC_Click(kCapFreePlay);
     EXPECT_FALSE(game.cmdMovie.visible);
-    game.lblC_Click(8);
+    game.lblC_Click(kCapCustomMaps);
     EXPECT_FALSE(game.cmdMovie.visible);
 }
 
@@ -246,8 +248,8 @@ TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
     ASSERT_TRUE(game.hscLen.setValue(12));
     game.hscLen_Change();
     game.chooseOptLen(1);
-    EXPECT_TRUE(label(11).font.bold);
-    EXPECT_FALSE(label(10).font.bold);
+    EXPECT_TRUE(label(kCapRound).font.bold);
+    EXPECT_FALSE(label(kCapSquare).font.bold);
     game.chooseOptM(1);
     EXPECT_EQ(game.File1.listIndex, 0) << "the custom maps page selects the first map";
     game.File1.listIndex = 2;
@@ -264,7 +266,7 @@ TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
     EXPECT_EQ(recordBytes(ini(), 5, 2), (std::vector<unsigned char>{2, 0}));
     EXPECT_EQ(recordBytes(ini(), 6, 6), (std::vector<unsigned char>{4, 0, 'c', '.', '8', 'H'}));
     EXPECT_EQ(recordBytes(ini(), 8, 2), (std::vector<unsigned char>{1, 0}));
-    EXPECT_EQ(game.Timer1.interval(), 70);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 70);
 }
 
 TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAMissingMapLeavesNoneSelected) {
@@ -310,13 +312,13 @@ TEST_F(SettingsPanel, EnterPressesOkEscPressesCancelAndNeitherQuits) {
     EXPECT_FALSE(platform.ended);
     EXPECT_EQ(std::filesystem::file_size(ini()), 0u) << "Cancel stores nothing";
     open();
-    EXPECT_EQ(caption(1), "速度(080):") << "reopening shows the stored speed, not the cancelled one";
+    EXPECT_EQ(caption(kCapSpeed), "速度(080):") << "reopening shows the stored speed, not the cancelled one";
     game.Picture1_KeyDown(kKeyLeft);
     EXPECT_TRUE(game.Picture1.visible);
     game.Picture1_KeyDown(kKeyEnter);
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.inGame);
-    EXPECT_EQ(game.Timer1.interval(), 80);
+    EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
         player.eat(meals - 1);
         press(kKeySpace);
         game.advanceTo(game.now() + 60'000);
-        press(game.dir1);  // the direction in force ends the pause, with no step
+        press(game.snakes[0].dir);  // the direction in force ends the pause, with no step
         player.eat(1);
         player.runInto({23, 17});
         player.finish();
@@ -98,7 +98,7 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     EXPECT_EQ(replay.heads, live.heads);
     EXPECT_EQ(replay.foods, live.foods);
     // The record is reached, not passed: game over, no name box, nothing kept.
-    EXPECT_TRUE(game.lbl[12].visible);
+    EXPECT_TRUE(game.lbl[kLblGameOver].visible);
     EXPECT_FALSE(game.picShow[0].visible);
     EXPECT_EQ(bytes("Park.mov"), mov);
 
@@ -152,7 +152,7 @@ protected:
     // Eats just past the record and crashes; the first time, starts the game.
     void setRecord() {
         if (!game.inGame) start();
-        eat(std::max(1, game.highScore - game.score1 + 1));
+        eat(std::max(1, game.highScore - game.snakes[0].score + 1));
         crash();
         ASSERT_TRUE(game.picShow[0].visible);
     }
@@ -255,23 +255,23 @@ TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandi
     EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
     EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
-    EXPECT_EQ(game.mapFile, "Park.8H");
+    EXPECT_EQ(game.settings.mapFile, "Park.8H");
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.replaying && game.roundLive);
-    const float left = game.cmd[0].left, top = game.cmd[0].top;
+    const float left = game.snakes[0].body[0].left, top = game.snakes[0].body[0].top;
     game.advanceTo(game.now() + 60'000);
-    EXPECT_EQ(game.cmd[0].left, left);
-    EXPECT_EQ(game.cmd[0].top, top);
+    EXPECT_EQ(game.snakes[0].body[0].left, left);
+    EXPECT_EQ(game.snakes[0].body[0].top, top);
     EXPECT_EQ(game.imgFood.left, 0.0f);  // a food record of zeros: the top-left cell
     EXPECT_FALSE(game.crashed);
 
     // The steering keys do nothing; Enter ends the replay with a live, recorded round.
     press(kKeyLeft);
-    EXPECT_EQ(game.dir1, 0);
+    EXPECT_EQ(game.snakes[0].dir, 0);
     press(kKeyEnter);
     EXPECT_FALSE(game.replaying);
     press(kKeyLeft);
-    EXPECT_EQ(game.dir1, kKeyLeft);
+    EXPECT_EQ(game.snakes[0].dir, kKeyLeft);
     EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
 }
 
@@ -286,7 +286,7 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing)
     EXPECT_FALSE(game.inGame);
     EXPECT_FALSE(game.replaying);
     // Nor does the button act for a game it never shows for.
-    game.twoPlayer = 1;
+    game.settings.twoPlayer = 1;
     game.cmdMovie_Click();
     EXPECT_FALSE(game.replaying);
 }

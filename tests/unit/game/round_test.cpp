@@ -10,43 +10,43 @@ using namespace youlong;
 
 TEST_F(CoreTest, ARoundStartsStandingStillOnTheStartCell) {
     start({.length = 5, .twoPlayer = true, .highScore = 7});
-    g.score1 = 9;
-    g.lbl[12].visible = true;
-    g.Timer2.setEnabled(true);
+    g.snakes[0].score = 9;
+    g.lbl[kLblGameOver].visible = true;
+    g.bannerTimer.setEnabled(true);
     g.StartRound();
-    EXPECT_EQ(g.tail1, 4);
-    EXPECT_EQ(g.cmd.ubound(), 4);
-    EXPECT_EQ(g.tail2, 4);
-    EXPECT_EQ(g.cmdB.ubound(), 4);
-    EXPECT_EQ(g.score1, 2);
-    EXPECT_EQ(g.score2, 2);
+    EXPECT_EQ(g.snakes[0].tail, 4);
+    EXPECT_EQ(g.snakes[0].body.ubound(), 4);
+    EXPECT_EQ(g.snakes[1].tail, 4);
+    EXPECT_EQ(g.snakes[1].body.ubound(), 4);
+    EXPECT_EQ(g.snakes[0].score, 2);
+    EXPECT_EQ(g.snakes[1].score, 2);
     for (int i = 0; i <= 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cellOf(g.cmd[i]), Cell(11, 8));
-        EXPECT_TRUE(g.cmd[i].visible);
-        EXPECT_EQ(cellOf(g.cmdB[i]), cellOf(g.cmdB[0]));
-        EXPECT_TRUE(g.cmdB[i].visible);
+        EXPECT_EQ(cellOf(g.snakes[0].body[i]), Cell(11, 8));
+        EXPECT_TRUE(g.snakes[0].body[i].visible);
+        EXPECT_EQ(cellOf(g.snakes[1].body[i]), cellOf(g.snakes[1].body[0]));
+        EXPECT_TRUE(g.snakes[1].body[i].visible);
     }
-    EXPECT_EQ(g.cmd[0].width, cs());
-    EXPECT_EQ(g.cmd[3].fillColour, 0x00C0FFC0u);
-    EXPECT_EQ(g.cmdB[3].fillColour, 0x00FFC0FFu);
+    EXPECT_EQ(g.snakes[0].body[0].width, cs());
+    EXPECT_EQ(g.snakes[0].body[3].fillColour, 0x00C0FFC0u);
+    EXPECT_EQ(g.snakes[1].body[3].fillColour, 0x00FFC0FFu);
     EXPECT_TRUE(g.roundLive);
     EXPECT_TRUE(g.pausePenaltyTaken);
-    EXPECT_FALSE(g.armed1 || g.armed2 || g.crashed);
-    EXPECT_EQ(g.dir1 + g.dir2 + g.wantDir1 + g.wantDir2 + g.ring1 + g.ring2 + g.pairScore, 0);
-    EXPECT_TRUE(g.Timer1.enabled());
-    EXPECT_FALSE(g.Timer4.enabled());  // until a key starts it
-    EXPECT_TRUE(g.Timer5.enabled());
-    EXPECT_TRUE(g.Timer6.enabled());
-    EXPECT_FALSE(g.Timer2.enabled());
-    EXPECT_FALSE(g.lbl[12].visible);
-    EXPECT_EQ(g.lbl[12].top, 960);
-    EXPECT_EQ(g.lbl[8].caption, "007");
-    EXPECT_EQ(g.lbl[11].caption, "002");
-    EXPECT_EQ(g.lbl[21].caption, "000");
-    EXPECT_FALSE(g.Timer3.enabled());
+    EXPECT_FALSE(g.snakes[0].armed || g.snakes[1].armed || g.crashed);
+    EXPECT_EQ(g.snakes[0].dir + g.snakes[1].dir + g.snakes[0].wantDir + g.snakes[1].wantDir + g.snakes[0].ring + g.snakes[1].ring + g.pairScore, 0);
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
+    EXPECT_FALSE(g.snakes[1].stepTimer.enabled());  // until a key starts it
+    EXPECT_TRUE(g.snakes[0].watchTimer.enabled());
+    EXPECT_TRUE(g.snakes[1].watchTimer.enabled());
+    EXPECT_FALSE(g.bannerTimer.enabled());
+    EXPECT_FALSE(g.lbl[kLblGameOver].visible);
+    EXPECT_EQ(g.lbl[kLblGameOver].top, 960);
+    EXPECT_EQ(g.lbl[kLblBest].caption, "007");
+    EXPECT_EQ(g.lbl[kLblScore].caption, "002");
+    EXPECT_EQ(g.lbl[kLblPairScore].caption, "000");
+    EXPECT_FALSE(g.countdownTimer.enabled());
     EXPECT_EQ(g.timeLeft, 999);
-    EXPECT_FALSE(g.lbl[6].visible);
+    EXPECT_FALSE(g.lbl[kLblTimeLeft].visible);
 }
 
 TEST_F(CoreTest, TheLastChallengeLevelKeepsTheScoresOfALostLife) {
@@ -63,27 +63,27 @@ TEST_F(CoreTest, TheLastChallengeLevelKeepsTheScoresOfALostLife) {
         g.challengeMode = r.challenge;
         g.level = r.level;
         g.roundLive = r.roundLive;
-        g.score1 = 40;
-        g.score2 = 35;
+        g.snakes[0].score = 40;
+        g.snakes[1].score = 35;
         g.pairScore = 35;
         g.StartRound();
-        EXPECT_EQ(g.score1, r.keep ? 40 : 2);
-        EXPECT_EQ(g.score2, r.keep ? 35 : 2);
+        EXPECT_EQ(g.snakes[0].score, r.keep ? 40 : 2);
+        EXPECT_EQ(g.snakes[1].score, r.keep ? 35 : 2);
         EXPECT_EQ(g.pairScore, 0);
-        EXPECT_EQ(g.lbl[21].caption, "000");
+        EXPECT_EQ(g.lbl[kLblPairScore].caption, "000");
     }
 }
 
 TEST_F(CoreTest, ATimeLimitStartsTheCountdown) {
     start({.timeLimit = 60});
     EXPECT_EQ(g.timeLeft, 60);
-    EXPECT_TRUE(g.Timer3.enabled());
-    EXPECT_EQ(g.Timer3.interval(), 1000);
-    EXPECT_EQ(g.lbl[6].caption, "60");
-    EXPECT_TRUE(g.lbl[6].visible);
-    g.Timer3.setInterval(0);  // a paused countdown, then Enter
+    EXPECT_TRUE(g.countdownTimer.enabled());
+    EXPECT_EQ(g.countdownTimer.interval(), 1000);
+    EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "60");
+    EXPECT_TRUE(g.lbl[kLblTimeLeft].visible);
+    g.countdownTimer.setInterval(0);  // a paused countdown, then Enter
     g.StartRound();
-    EXPECT_TRUE(g.Timer3.running());
+    EXPECT_TRUE(g.countdownTimer.running());
 }
 
 TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
@@ -101,7 +101,7 @@ TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
     EXPECT_EQ(g.foodRecNo, 1);
     g.advanceTo(g.now() + 1000);  // standing still: no meal, no sudden end
     EXPECT_FALSE(g.crashed);
-    EXPECT_EQ(g.score1, 2);
+    EXPECT_EQ(g.snakes[0].score, 2);
     g.replayStore = nullptr;
 }
 
@@ -109,7 +109,7 @@ TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
     start();
     MemoryReplayStore store;
     g.replayStore = &store;
-    g.gameMode = 1;
+    g.settings.gameMode = 1;
     foodAt({3, 3});
     g.foodX = 3 * g.cellSize;
     g.foodY = 3 * g.cellSize;
@@ -139,21 +139,21 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
     start({.twoPlayer = true});
     MemoryReplayStore store;
     g.replayStore = &store;
-    g.gameMode = 1;
+    g.settings.gameMode = 1;
     g.Block.load(1);
     g.Block[1].left = 2 * cs();
     g.Block[1].top = 2 * cs();
     for (int i = 0; i < 300; ++i) {
         foodAt({static_cast<int>(i % 23), static_cast<int>((i / 23) % 17)});
         g.StartRound();
-        const Shape& head2 = g.cmdB[0];
+        const Shape& head2 = g.snakes[1].body[0];
         ASSERT_FALSE(g.WithinHalfCell(head2, g.imgFood));
-        ASSERT_FALSE(g.WithinHalfCell(head2, g.cmd[0]));
+        ASSERT_FALSE(g.WithinHalfCell(head2, g.snakes[0].body[0]));
         ASSERT_FALSE(g.WithinHalfCell(head2, g.Block[1]));
         ASSERT_TRUE(head2.visible);
     }
     // Its cell is the round's second food record.
-    EXPECT_EQ(store.foods[2], (FoodRecord{static_cast<int32_t>(g.cmdB[0].left), static_cast<int32_t>(g.cmdB[0].top)}));
+    EXPECT_EQ(store.foods[2], (FoodRecord{static_cast<int32_t>(g.snakes[1].body[0].left), static_cast<int32_t>(g.snakes[1].body[0].top)}));
     EXPECT_EQ(g.foodRecNo, 2);
     g.replayStore = nullptr;
 }

@@ -14,41 +14,41 @@ TEST_F(CoreTest, TicksFireInDueOrderAndTiesGoToTheLowerNumber) {
     roundAt({5, 5});
     putSnake2({7, 5});
     foodAt({6, 5});
-    g.wantDir1 = g.dir1 = kKeyRight;
-    g.wantDir2 = g.dir2 = kKeyA;
-    g.Timer4.setEnabled(true);
-    g.Timer1.setEnabled(false);
-    g.Timer1.setEnabled(true);
-    ASSERT_EQ(g.Timer1.due(), g.Timer4.due());
-    const int16_t before = g.score1;
-    g.advanceTo(g.Timer1.due() - 1);
-    EXPECT_EQ(g.score1, before);
-    g.advanceTo(g.Timer1.due());
-    EXPECT_EQ(g.score1, before + 1);
-    EXPECT_EQ(g.score2, before);
+    g.snakes[0].wantDir = g.snakes[0].dir = kKeyRight;
+    g.snakes[1].wantDir = g.snakes[1].dir = kKeyA;
+    g.snakes[1].stepTimer.setEnabled(true);
+    g.snakes[0].stepTimer.setEnabled(false);
+    g.snakes[0].stepTimer.setEnabled(true);
+    ASSERT_EQ(g.snakes[0].stepTimer.due(), g.snakes[1].stepTimer.due());
+    const int16_t before = g.snakes[0].score;
+    g.advanceTo(g.snakes[0].stepTimer.due() - 1);
+    EXPECT_EQ(g.snakes[0].score, before);
+    g.advanceTo(g.snakes[0].stepTimer.due());
+    EXPECT_EQ(g.snakes[0].score, before + 1);
+    EXPECT_EQ(g.snakes[1].score, before);
 
 }
 
 TEST_F(CoreTest, TimerRules) {
     start();
-    g.Timer5.setEnabled(false);
-    g.Timer1.setEnabled(false);
+    g.snakes[0].watchTimer.setEnabled(false);
+    g.snakes[0].stepTimer.setEnabled(false);
     const int64_t t0 = g.now();
 
     // Enabling starts a fresh period; enabling an enabled timer changes nothing.
-    g.Timer1.setEnabled(true);
-    EXPECT_EQ(g.Timer1.due(), t0 + 80);
+    g.snakes[0].stepTimer.setEnabled(true);
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 80);
     g.advanceTo(t0 + 50);
-    g.Timer1.setEnabled(true);
-    EXPECT_EQ(g.Timer1.due(), t0 + 80);
+    g.snakes[0].stepTimer.setEnabled(true);
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 80);
     // The interval it already has changes nothing; another one starts a fresh period.
-    g.Timer1.setInterval(80);
-    EXPECT_EQ(g.Timer1.due(), t0 + 80);
-    g.Timer1.setInterval(70);
-    EXPECT_EQ(g.Timer1.due(), t0 + 120);
+    g.snakes[0].stepTimer.setInterval(80);
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 80);
+    g.snakes[0].stepTimer.setInterval(70);
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 120);
     // Interval 0: enabled, yet nothing is delivered.
-    g.Timer1.setInterval(0);
-    EXPECT_TRUE(g.Timer1.enabled());
+    g.snakes[0].stepTimer.setInterval(0);
+    EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
     EXPECT_EQ(g.nextDue(), -1);
     const int ticks = g.tickCount;
     g.advanceTo(t0 + 100000);
@@ -68,11 +68,11 @@ TEST_F(CoreTest, ASleepInAHandlerDelaysTicksAndTheyFireOnceAfterIt) {
     EXPECT_EQ(g.now(), t0 + 1070);
     EXPECT_EQ(g.tickCount, ticks + 1);      // only the immediate step ran meanwhile
     EXPECT_EQ(g.timeLeft, 30);              // the countdown waits for the handler
-    EXPECT_EQ(g.Timer1.due(), t0 + 1150);   // a full interval after the immediate step
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 1150);   // a full interval after the immediate step
     EXPECT_EQ(g.nextDue(), t0 + 1070);      // the overdue countdown tick
     g.advanceTo(g.now());
     EXPECT_EQ(g.timeLeft, 29);
-    EXPECT_EQ(g.Timer3.due(), t0 + 2070);   // one late tick, then a fresh period
+    EXPECT_EQ(g.countdownTimer.due(), t0 + 2070);   // one late tick, then a fresh period
     EXPECT_EQ(g.tickCount, ticks + 1);
 }
 
@@ -80,21 +80,21 @@ TEST_F(CoreTest, CoalescedWatchWakesOnlyAfterChanges) {
     start();
     // Nothing but the step timer and one watch pass after each step.
     g.advanceTo(g.now() + 1);
-    EXPECT_EQ(g.nextDue(), g.Timer1.due());
+    EXPECT_EQ(g.nextDue(), g.snakes[0].stepTimer.due());
     key(kKeyLeft);
     // The pass owed to the key was made late by the immediate step's sleep.
     EXPECT_EQ(g.nextDue(), g.now());
     g.advanceTo(g.now());
-    EXPECT_EQ(g.nextDue(), g.Timer1.due());
+    EXPECT_EQ(g.nextDue(), g.snakes[0].stepTimer.due());
     key(kKeyLeft);  // the direction in force: no step, no sleep
     // After an outside event the watch looks at the next millisecond.
     EXPECT_EQ(g.nextDue(), g.now() + 1);
     g.advanceTo(g.now() + 1);
-    EXPECT_EQ(g.nextDue(), g.Timer1.due());
+    EXPECT_EQ(g.nextDue(), g.snakes[0].stepTimer.due());
 
     g.setWatchMode(WatchMode::EveryMillisecond);
-    EXPECT_EQ(g.nextDue(), g.Timer5.due());
-    EXPECT_LT(g.nextDue(), g.Timer1.due());
+    EXPECT_EQ(g.nextDue(), g.snakes[0].watchTimer.due());
+    EXPECT_LT(g.nextDue(), g.snakes[0].stepTimer.due());
 }
 
 TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
@@ -108,23 +108,23 @@ TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
         g.setWatchMode(mode);
         startFreePlay(g, p, {.speed = 60, .twoPlayer = true, .timeLimit = 1});
         const float cs = static_cast<float>(g.cellSize);
-        for (int i = 0; i <= g.cmdB.ubound(); ++i) {
-            g.cmdB[i].left = 3 * cs;
-            g.cmdB[i].top = static_cast<float>(3 + i) * cs;
+        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) {
+            g.snakes[1].body[i].left = 3 * cs;
+            g.snakes[1].body[i].top = static_cast<float>(3 + i) * cs;
         }
         g.imgFood.left = 4 * cs;
         g.imgFood.top = 3 * cs;
-        g.armed1 = g.armed2 = true;
-        for (int i = 0; i <= g.cmd.ubound(); ++i) g.cmd[i].top = static_cast<float>(8 + i) * cs;
-        g.wantDir2 = g.dir2 = kKeyD;
-        g.Timer3.setEnabled(false);
-        g.Timer4.setInterval(1000);
-        g.Timer3.setEnabled(true);
-        g.Timer4.setEnabled(true);
-        ASSERT_EQ(g.Timer3.due(), g.Timer4.due());
-        g.advanceTo(g.Timer4.due());
+        g.snakes[0].armed = g.snakes[1].armed = true;
+        for (int i = 0; i <= g.snakes[0].body.ubound(); ++i) g.snakes[0].body[i].top = static_cast<float>(8 + i) * cs;
+        g.snakes[1].wantDir = g.snakes[1].dir = kKeyD;
+        g.countdownTimer.setEnabled(false);
+        g.snakes[1].stepTimer.setInterval(1000);
+        g.countdownTimer.setEnabled(true);
+        g.snakes[1].stepTimer.setEnabled(true);
+        ASSERT_EQ(g.countdownTimer.due(), g.snakes[1].stepTimer.due());
+        g.advanceTo(g.snakes[1].stepTimer.due());
         EXPECT_EQ(g.timeLeft, 0);
-        EXPECT_EQ(g.score2, 3);
+        EXPECT_EQ(g.snakes[1].score, 3);
         EXPECT_TRUE(g.crashed);
     }
 }

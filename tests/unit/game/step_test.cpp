@@ -12,7 +12,7 @@ class Step : public CoreTest {
 protected:
     size_t cellsOfSnake1() const {
         std::set<Cell> cells;
-        for (const Shape& s : g.cmd.elements()) cells.insert(cellOf(s));
+        for (const Shape& s : g.snakes[0].body.elements()) cells.insert(cellOf(s));
         return cells.size();
     }
 };
@@ -20,19 +20,19 @@ protected:
 TEST_F(Step, BodyFollowsTheRingWithoutShifting) {
     start();
     roundAt({5, 5});
-    g.wantDir1 = kKeyRight;
+    g.snakes[0].wantDir = kKeyRight;
     for (int i = 0; i < 4; ++i) g.Timer1_Timer();
-    // tail1 = 4, ring1 = 4: behind the neck come cmd(4), cmd(3), cmd(2).
-    ASSERT_EQ(g.tail1, 4);
-    ASSERT_EQ(g.ring1, 4);
-    EXPECT_EQ(bodyOrder(g.cmd, g.ring1), (std::vector<Cell>{{9, 5}, {8, 5}, {7, 5}, {6, 5}, {5, 5}}));
-    EXPECT_EQ(cellOf(g.cmd[4]), Cell(7, 5));
-    EXPECT_EQ(cellOf(g.cmd[2]), Cell(5, 5));
-    // The next step moves cmd(2), the tail end, to just behind the neck.
+    // tail = 4, ring = 4: behind the neck come body(4), body(3), body(2).
+    ASSERT_EQ(g.snakes[0].tail, 4);
+    ASSERT_EQ(g.snakes[0].ring, 4);
+    EXPECT_EQ(bodyOrder(g.snakes[0].body, g.snakes[0].ring), (std::vector<Cell>{{9, 5}, {8, 5}, {7, 5}, {6, 5}, {5, 5}}));
+    EXPECT_EQ(cellOf(g.snakes[0].body[4]), Cell(7, 5));
+    EXPECT_EQ(cellOf(g.snakes[0].body[2]), Cell(5, 5));
+    // The next step moves body(2), the tail end, to just behind the neck.
     g.Timer1_Timer();
-    EXPECT_EQ(g.ring1, 2);
-    EXPECT_EQ(cellOf(g.cmd[2]), Cell(8, 5));
-    EXPECT_EQ(bodyOrder(g.cmd, g.ring1), (std::vector<Cell>{{10, 5}, {9, 5}, {8, 5}, {7, 5}, {6, 5}}));
+    EXPECT_EQ(g.snakes[0].ring, 2);
+    EXPECT_EQ(cellOf(g.snakes[0].body[2]), Cell(8, 5));
+    EXPECT_EQ(bodyOrder(g.snakes[0].body, g.snakes[0].ring), (std::vector<Cell>{{10, 5}, {9, 5}, {8, 5}, {7, 5}, {6, 5}}));
 }
 
 TEST_F(Step, HeadWrapsAtEachEdgeAndTheNeckStaysOnTheNearEdge) {
@@ -67,16 +67,16 @@ TEST_F(Step, HeadWrapsAtEachEdgeAndTheNeckStaysOnTheNearEdge) {
         startFreePlay(game, fp, {.twoPlayer = r.snake2});
         const float c = static_cast<float>(game.cellSize);
         game.imgFood.left = game.imgFood.top = -40 * c;
-        ShapeArray& a = r.snake2 ? game.cmdB : game.cmd;
+        ShapeArray& a = r.snake2 ? game.snakes[1].body : game.snakes[0].body;
         for (int i = 0; i <= a.ubound(); ++i) {
             a[i].left = static_cast<float>(r.from.first) * c;
             a[i].top = static_cast<float>(r.from.second) * c;
         }
         if (r.snake2) {
-            game.wantDir2 = r.dir;
+            game.snakes[1].wantDir = r.dir;
             game.Timer4_Timer();
         } else {
-            game.wantDir1 = r.dir;
+            game.snakes[0].wantDir = r.dir;
             game.Timer1_Timer();
         }
         EXPECT_EQ(a[0].left, static_cast<float>(r.head.first) * c);
@@ -91,11 +91,11 @@ TEST_F(Step, ARowHangingOffTheScreenIsEnteredBeforeTheWrap) {
     p.screenH = 13500;
     start();
     roundAt({3, 12});
-    g.wantDir1 = kKeyDown;
+    g.snakes[0].wantDir = kKeyDown;
     g.Timer1_Timer();
-    EXPECT_EQ(g.cmd[0].top, 13000);  // the half-hidden last row
+    EXPECT_EQ(g.snakes[0].body[0].top, 13000);  // the half-hidden last row
     g.Timer1_Timer();
-    EXPECT_EQ(g.cmd[0].top, 0);
+    EXPECT_EQ(g.snakes[0].body[0].top, 0);
 }
 
 TEST_F(Step, AHeadOffTheGridNeverWraps) {
@@ -104,9 +104,9 @@ TEST_F(Step, AHeadOffTheGridNeverWraps) {
     g.start1Y = 2 * g.cellSize + 100;
     foodAway();
     g.StartRound();
-    g.wantDir1 = kKeyUp;
+    g.snakes[0].wantDir = kKeyUp;
     for (int i = 0; i < 40; ++i) g.Timer1_Timer();
-    EXPECT_EQ(g.cmd[0].top, 2 * cs() + 100 - 40 * cs());
+    EXPECT_EQ(g.snakes[0].body[0].top, 2 * cs() + 100 - 40 * cs());
 }
 
 TEST_F(Step, AReversalIsRefusedForBothSnakes) {
@@ -127,20 +127,20 @@ TEST_F(Step, AReversalIsRefusedForBothSnakes) {
         start({.twoPlayer = true});
         MemoryReplayStore store;
         g.replayStore = &store;
-        g.gameMode = 1;
+        g.settings.gameMode = 1;
         if (r.snake2) {
-            g.dir2 = r.dir;
-            g.wantDir2 = r.asked;
+            g.snakes[1].dir = r.dir;
+            g.snakes[1].wantDir = r.asked;
             g.Timer4_Timer();
-            EXPECT_EQ(g.dir2, r.kept);
+            EXPECT_EQ(g.snakes[1].dir, r.kept);
         } else {
-            g.wantDir1 = g.dir1 = r.dir;
+            g.snakes[0].wantDir = g.snakes[0].dir = r.dir;
             g.Timer1_Timer();  // the direction in force is recorded nowhere
             store.moves.clear();
-            g.wantDir1 = r.asked;
+            g.snakes[0].wantDir = r.asked;
             g.Timer1_Timer();
-            EXPECT_EQ(g.dir1, r.kept);
-            EXPECT_EQ(g.wantDir1, r.kept);
+            EXPECT_EQ(g.snakes[0].dir, r.kept);
+            EXPECT_EQ(g.snakes[0].wantDir, r.kept);
             EXPECT_EQ(store.moves.size(), r.kept == r.dir ? 0u : 1u);
         }
         g.replayStore = nullptr;
@@ -152,14 +152,14 @@ TEST_F(Step, StandingStillCountsMovesTheRingAndEats) {
     roundAt({5, 5});
     g.Timer1_Timer();
     EXPECT_EQ(g.tickCount, 1);
-    EXPECT_EQ(g.ring1, 1);
-    EXPECT_EQ(cellOf(g.cmd[0]), Cell(5, 5));
+    EXPECT_EQ(g.snakes[0].ring, 1);
+    EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(5, 5));
     foodAt({5, 5});
     g.Timer1_Timer();
     EXPECT_EQ(g.tickCount, 2);
-    EXPECT_EQ(g.ring1, 2);
-    EXPECT_EQ(g.score1, 3);
-    EXPECT_TRUE(g.armed1);  // a meal arms the watch
+    EXPECT_EQ(g.snakes[0].ring, 2);
+    EXPECT_EQ(g.snakes[0].score, 3);
+    EXPECT_TRUE(g.snakes[0].armed);  // a meal arms the watch
     // ... whose pass at the end of the step finds the head on its stacked body.
     EXPECT_TRUE(g.crashed);
 }
@@ -170,17 +170,17 @@ TEST_F(Step, GrowthShowsWhenTheNewElementFirstMoves) {
         SCOPED_TRACE(ahead);
         start();
         roundAt({1, 5});
-        g.wantDir1 = kKeyRight;
+        g.snakes[0].wantDir = kKeyRight;
         for (int i = 0; i < 6; ++i) g.Timer1_Timer();
         ASSERT_EQ(cellsOfSnake1(), 5u);
         foodAt({7 + ahead, 5});
         for (int i = 0; i < ahead; ++i) g.Timer1_Timer();
-        ASSERT_EQ(g.score1, 3);
-        const int k = g.ring1, oldTail = g.tail1 - 1;
-        EXPECT_EQ(g.tail1, g.cmd.ubound());
-        EXPECT_EQ(g.cmd[g.tail1].fillColour, 0x00C0FFC0u);
-        EXPECT_TRUE(g.cmd[g.tail1].visible);
-        EXPECT_EQ(cellOf(g.cmd[g.tail1]), cellOf(g.cmd[k]));  // right behind the neck
+        ASSERT_EQ(g.snakes[0].score, 3);
+        const int k = g.snakes[0].ring, oldTail = g.snakes[0].tail - 1;
+        EXPECT_EQ(g.snakes[0].tail, g.snakes[0].body.ubound());
+        EXPECT_EQ(g.snakes[0].body[g.snakes[0].tail].fillColour, 0x00C0FFC0u);
+        EXPECT_TRUE(g.snakes[0].body[g.snakes[0].tail].visible);
+        EXPECT_EQ(cellOf(g.snakes[0].body[g.snakes[0].tail]), cellOf(g.snakes[0].body[k]));  // right behind the neck
         foodAway();
         for (int i = 0; i < oldTail - k; ++i) {
             g.Timer1_Timer();
@@ -214,42 +214,42 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         start({.twoPlayer = r.two, .highScore = r.high});
         roundAt({5, 5});
         if (r.two) putSnake2({9, 9});
-        g.score1 = r.s1;
-        g.score2 = r.s2;
+        g.snakes[0].score = r.s1;
+        g.snakes[1].score = r.s2;
         g.newRecord = false;
-        const std::string lbl11 = g.lbl[11].caption, lbl22 = g.lbl[22].caption, lbl23 = g.lbl[23].caption;
+        const std::string lbl11 = g.lbl[kLblScore].caption, lbl22 = g.lbl[kLblPairScore1].caption, lbl23 = g.lbl[kLblPairScore2].caption;
         p.sounds.clear();
         // A moving head: the watch after the meal finds no stacked body to end the life.
         if (r.snake2) {
-            g.wantDir2 = kKeyD;
+            g.snakes[1].wantDir = kKeyD;
             foodAt({10, 9});
             g.Timer4_Timer();
         } else {
-            g.wantDir1 = kKeyRight;
+            g.snakes[0].wantDir = kKeyRight;
             foodAt({6, 5});
             g.Timer1_Timer();
         }
-        EXPECT_EQ(g.score1, r.after1);
-        EXPECT_EQ(g.score2, r.after2);
+        EXPECT_EQ(g.snakes[0].score, r.after1);
+        EXPECT_EQ(g.snakes[1].score, r.after2);
         EXPECT_EQ(g.newRecord, r.record);
         EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Eat.wav"});
         if (r.two) {
             EXPECT_EQ(g.pairScore, r.pair);
-            EXPECT_EQ(g.lbl[21].caption, Game::format000(r.pair));
+            EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.pair));
         }
         if (r.snake2) {
-            EXPECT_EQ(g.lbl[23].caption, Game::format000(r.after2));
-            EXPECT_EQ(g.lbl[11].caption, lbl11);
-            EXPECT_EQ(g.lbl[22].caption, lbl22);
-            EXPECT_EQ(g.tail2, g.cmdB.ubound());
-            EXPECT_EQ(g.cmdB[g.tail2].fillColour, 0x00FFC0FFu);
+            EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
+            EXPECT_EQ(g.lbl[kLblScore].caption, lbl11);
+            EXPECT_EQ(g.lbl[kLblPairScore1].caption, lbl22);
+            EXPECT_EQ(g.snakes[1].tail, g.snakes[1].body.ubound());
+            EXPECT_EQ(g.snakes[1].body[g.snakes[1].tail].fillColour, 0x00FFC0FFu);
         } else {
-            EXPECT_EQ(g.lbl[11].caption, Game::format000(r.after1));
-            EXPECT_EQ(g.lbl[22].caption, Game::format000(r.after1));
-            EXPECT_EQ(g.lbl[23].caption, lbl23);
+            EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
+            EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
+            EXPECT_EQ(g.lbl[kLblPairScore2].caption, lbl23);
         }
         // The food moved to a cell the head is not on.
         EXPECT_EQ(g.imgFood.left, static_cast<float>(g.foodX));
-        EXPECT_FALSE(g.WithinHalfCell(g.imgFood, r.snake2 ? g.cmdB[0] : g.cmd[0]));
+        EXPECT_FALSE(g.WithinHalfCell(g.imgFood, r.snake2 ? g.snakes[1].body[0] : g.snakes[0].body[0]));
     }
 }

@@ -101,11 +101,11 @@ TEST_F(MapBrowser, AMapWithoutObstaclesShowsOneGreenCellAndTheNextMapStartsWhite
     EXPECT_EQ(cellsIn(kObstacle), std::vector<int>{});
 
     // A selection cleared to none leaves the preview and the labels as they were.
-    game.lblC[13].caption = "保持者:kept";
+    game.lblC[kCapMapHolder].caption = "保持者:kept";
     game.File1.listIndex = -1;
     game.File1_Click();
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{51});
-    EXPECT_EQ(game.lblC[13].caption, "保持者:kept");
+    EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:kept");
 }
 
 TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
@@ -137,14 +137,14 @@ TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
         {"x.8H", 1, "最高分:001", "保持者:ppppppp 和 qq"},
     };
     for (const Case& c : cases) {
-        game.twoPlayer = c.twoPlayer;
+        game.settings.twoPlayer = c.twoPlayer;
         select(c.file);
-        EXPECT_EQ(game.lblC[12].caption, c.score) << c.file << " " << c.twoPlayer;
-        EXPECT_EQ(game.lblC[13].caption, c.holder) << c.file << " " << c.twoPlayer;
+        EXPECT_EQ(game.lblC[kCapMapBest].caption, c.score) << c.file << " " << c.twoPlayer;
+        EXPECT_EQ(game.lblC[kCapMapHolder].caption, c.holder) << c.file << " " << c.twoPlayer;
     }
     // What was read stays in the game's state, the empty names made qox.
     select("r.8H");
-    EXPECT_EQ(game.pairRecord, (PairRecord{"abc", "qox", 9, 7, 7}));
+    EXPECT_EQ(game.settings.pairRecord, (PairRecord{"abc", "qox", 9, 7, 7}));
 }
 
 TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) {
@@ -165,8 +165,8 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
         {"none.8H", 1, 0, false},
     };
     for (const Case& c : cases) {
-        game.gameMode = c.gameMode;
-        game.twoPlayer = c.twoPlayer;
+        game.settings.gameMode = c.gameMode;
+        game.settings.twoPlayer = c.twoPlayer;
         game.cmdMovie.visible = !c.visible;
         select(c.file);
         EXPECT_EQ(game.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
@@ -182,7 +182,7 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
     saveMap("negative.8H", "zed", {300, 0}, {}, 30);
     RecordFile(maps() / "negative.8H").write(1, RecordData().putLong(-1));
     saveMap("folder.8H");
-    game.gameMode = 1;
+    game.settings.gameMode = 1;
     game.Form_Load();
     // Listed as a file, a folder by the time it is read.
     std::filesystem::remove(maps() / "folder.8H");
@@ -193,8 +193,8 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
         ASSERT_TRUE(game.cmdMovie.visible);
         select(damaged);
         EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u) << damaged;
-        EXPECT_EQ(game.lblC[12].caption, "最高分:000") << damaged;
-        EXPECT_EQ(game.lblC[13].caption, "保持者:qox") << damaged;
+        EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000") << damaged;
+        EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox") << damaged;
         EXPECT_FALSE(game.cmdMovie.visible) << damaged;
         EXPECT_EQ(game.blockCount, 0) << damaged;
     }
@@ -207,8 +207,8 @@ TEST_F(MapBrowser, AMapGoneSinceTheListingReadsAsAllZeros) {
     select("gone.8H");
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{0});  // the top-left cell as start
     EXPECT_EQ(cellsIn(kObstacle), std::vector<int>{});
-    EXPECT_EQ(game.lblC[12].caption, "最高分:000");
-    EXPECT_EQ(game.lblC[13].caption, "保持者:qox");
+    EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000");
+    EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox");
     EXPECT_FALSE(std::filesystem::exists(maps() / "gone.8H"));  // reading made no file
 }
 
@@ -251,23 +251,23 @@ TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
         {-1, "", 0},
     };
     for (const Case& c : cases) {
-        game.mapIndex = c.mapIndex;
-        game.mapFile = c.mapFile;
+        game.settings.mapIndex = c.mapIndex;
+        game.settings.mapFile = c.mapFile;
         game.File1.listIndex = -1;
         game.selectStoredMap();
         EXPECT_EQ(game.File1.listIndex, c.selected) << c.mapIndex << " " << c.mapFile;
     }
     // The selection runs the browser's click.
-    game.mapIndex = 0;
-    game.mapFile = "c.8H";
+    game.settings.mapIndex = 0;
+    game.settings.mapFile = "c.8H";
     game.selectStoredMap();
-    EXPECT_EQ(game.lblC[13].caption, "保持者:sea");
+    EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:sea");
 
     // With no maps at all nothing is selected.
     for (const char* f : {"a.8H", "b.8H", "c.8H"}) std::filesystem::remove(maps() / f);
     game.refreshMapList();
-    game.mapIndex = 0;
-    game.mapFile = "";
+    game.settings.mapIndex = 0;
+    game.settings.mapFile = "";
     game.selectStoredMap();
     EXPECT_EQ(game.File1.listIndex, -1);
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 namespace youlong {
 
@@ -12,7 +12,7 @@ namespace youlong {
 std::array<Panel, 7> designSettingsBoxes();
 
 // Adds the settings panel's captions to the panels' caption array.
-void addSettingsPanelCaptions(std::array<PanelLabel, 38>& captions);
+void addSettingsPanelCaptions(std::array<PanelLabel, kPanelCaptionCount>& captions);
 
 // The tree Line1(0) .. Line1(6) in picCont(1), all black and 1 pixel wide.
 std::array<Line, 7> designTypeTree();

@@ -1,10 +1,9 @@
 // The map preview grid: built once at start-up, coloured for each selected map.
-#include "game/maps/map_preview.h"
+#include "game/controls/map_preview.h"
 
 #include <cmath>
 
-#include "game/core/game.h"
-#include "game/core/rounding.h"
+#include "game/controls/rounding.h"
 
 namespace youlong {
 
@@ -68,7 +67,5 @@ void MapPreview::show(const MapData& map) {
     paint(map.startPoint, kPreviewStart);
     for (const MapPoint& p : map.blockPoints) paint(p, kObstacle);
 }
-
-void Game::buildPreviewGrid() { preview.build(mapScale, screenW, screenH); }
 
 } // namespace youlong

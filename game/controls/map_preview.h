@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/form.h"
-#include "game/records/panel_controls.h"
+#include "game/controls/form.h"
+#include "game/controls/panel_controls.h"
 #include "mapfile/map_file.h"
 
 namespace youlong {

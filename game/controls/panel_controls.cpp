@@ -1,9 +1,9 @@
 // The panels' controls: the name fields' length rule and the captions as designed.
-#include "game/records/panel_controls.h"
+#include "game/controls/panel_controls.h"
 
 #include <algorithm>
 
-#include "game/records/settings_panel_design.h"
+#include "game/controls/settings_panel_design.h"
 
 namespace youlong {
 
@@ -77,35 +77,35 @@ bool ScrollBar::setValue(int v) {
     return true;
 }
 
-std::array<PanelLabel, 38> designPanelCaptions() {
-    std::array<PanelLabel, 38> c{};
+std::array<PanelLabel, kPanelCaptionCount> designPanelCaptions() {
+    std::array<PanelLabel, kPanelCaptionCount> c{};
     const Font kai26{"楷体_GB2312", 26.25};
     const Font fang14{"仿宋_GB2312", 14.25};
     const Font song12b{"宋体", 12, true};
     const Font song9{"宋体", 9};
 
     // One-player name box picShow(0).
-    c[28] = panelCaption("挑战成功!", 1320, 300, 2430, 525, kMagenta, kai26, TextAlign::Centre);
-    c[29] = panelCaption("您的大名:", 300, 1140, 1500, 300, kNameBlue, fang14);
-    c[6] = panelCaption(kCredit, 360, 2940, 4100, 255, kNameBlue, song12b);
+    c[kCapSoloTitle] = panelCaption("挑战成功!", 1320, 300, 2430, 525, kMagenta, kai26, TextAlign::Centre);
+    c[kCapSoloPrompt] = panelCaption("您的大名:", 300, 1140, 1500, 300, kNameBlue, fang14);
+    c[kCapSoloCredit] = panelCaption(kCredit, 360, 2940, 4100, 255, kNameBlue, song12b);
     // Two-player name box picShow(2).
-    c[33] = panelCaption("挑战成功!", 1380, 180, 2430, 525, kMagenta, kai26, TextAlign::Centre);
-    c[32] = panelCaption("玩家一", 480, 900, 3000, 300, kNameBlue, fang14);
-    c[34] = panelCaption("玩家二", 480, 1920, 3000, 300, kNameBlue, fang14);
-    c[31] = panelCaption(kCredit, 420, 3120, 4100, 255, kNameBlue, song12b);
+    c[kCapPairTitle] = panelCaption("挑战成功!", 1380, 180, 2430, 525, kMagenta, kai26, TextAlign::Centre);
+    c[kCapPairPlayer1] = panelCaption("玩家一", 480, 900, 3000, 300, kNameBlue, fang14);
+    c[kCapPairPlayer2] = panelCaption("玩家二", 480, 1920, 3000, 300, kNameBlue, fang14);
+    c[kCapPairCredit] = panelCaption(kCredit, 420, 3120, 4100, 255, kNameBlue, song12b);
     // Next-level panel Picture3.
-    c[26] = panelCaption("恭喜过关!", 1335, 240, 2160, 495, kMagenta, Font{"楷体_GB2312", 24}, TextAlign::Centre);
-    c[17] = panelCaption("进行下一关初始化设置", 360, 900, 4035, 255, 0, Font{"宋体", 9, true});
-    c[22] = panelCaption("速度(000):", 360, 1320, 1200, 255, 0, song9);
-    c[21] = panelCaption("长度(00):", 360, 1740, 1200, 255, 0, song9);
-    c[20] = panelCaption("蛇形:", 360, 2160, 600, 255, 0, song9);
-    c[18] = panelCaption("方", 1380, 2160, 300, 255, 0, Font{"宋体", 9, true});
-    c[19] = panelCaption("圆", 2160, 2160, 300, 255, 0, song9);
-    c[24] = panelCaption("初始分数:000", 2880, 2160, 1500, 255, 0, song9);
-    c[16] = panelCaption(kCredit, 360, 3360, 4035, 255, kNameBlue, song12b);
+    c[kCapNextTitle] = panelCaption("恭喜过关!", 1335, 240, 2160, 495, kMagenta, Font{"楷体_GB2312", 24}, TextAlign::Centre);
+    c[kCapNextHeading] = panelCaption("进行下一关初始化设置", 360, 900, 4035, 255, 0, Font{"宋体", 9, true});
+    c[kCapNextSpeed] = panelCaption("速度(000):", 360, 1320, 1200, 255, 0, song9);
+    c[kCapNextLength] = panelCaption("长度(00):", 360, 1740, 1200, 255, 0, song9);
+    c[kCapNextShape] = panelCaption("蛇形:", 360, 2160, 600, 255, 0, song9);
+    c[kCapNextSquare] = panelCaption("方", 1380, 2160, 300, 255, 0, Font{"宋体", 9, true});
+    c[kCapNextRound] = panelCaption("圆", 2160, 2160, 300, 255, 0, song9);
+    c[kCapNextStartScore] = panelCaption("初始分数:000", 2880, 2160, 1500, 255, 0, song9);
+    c[kCapNextCredit] = panelCaption(kCredit, 360, 3360, 4035, 255, kNameBlue, song12b);
     // The selected map's record below the preview; the holder ends at the preview's right edge.
-    c[12] = panelCaption("最高分:000", 240, 7140, 1500, 255, kMagenta, Font{"宋体", 9, true});
-    c[13] = panelCaption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
+    c[kCapMapBest] = panelCaption("最高分:000", 240, 7140, 1500, 255, kMagenta, Font{"宋体", 9, true});
+    c[kCapMapHolder] = panelCaption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
     addSettingsPanelCaptions(c);
     return c;
 }

@@ -1,5 +1,5 @@
 // The settings panel Picture1 as the form designs it: its boxes, captions, lines, texts and hero rows.
-#include "game/records/settings_panel_design.h"
+#include "game/controls/settings_panel_design.h"
 
 namespace youlong {
 
@@ -81,32 +81,32 @@ std::array<Panel, 7> designSettingsBoxes() {
     }};
 }
 
-void addSettingsPanelCaptions(std::array<PanelLabel, 38>& c) {
+void addSettingsPanelCaptions(std::array<PanelLabel, kPanelCaptionCount>& c) {
     // picCont(0), the initial settings.
-    c[14] = panelCaption("初始化设置", 1020, 120, 1200, 255, kBlack, kSong9Bold);
-    c[1] = panelCaption("速度(000):", 240, 480, 900, 255, kBlack, kSong9);
-    c[0] = panelCaption("长度(00):", 240, 840, 840, 255, kBlack, kSong9);
-    c[2] = panelCaption("蛇形:", 240, 1200, 510, 255, kBlack, kSong9);
-    c[10] = panelCaption("方", 960, 1200, 255, 255, kBlack, kSong9Bold);
-    c[11] = panelCaption("圆", 1500, 1200, 255, 255, kBlack, kSong9);
-    c[4] = panelCaption("初始分数:000", 240, 1560, 1500, 255, kPink, kSong9Bold);
+    c[kCapSettingsHeading] = panelCaption("初始化设置", 1020, 120, 1200, 255, kBlack, kSong9Bold);
+    c[kCapSpeed] = panelCaption("速度(000):", 240, 480, 900, 255, kBlack, kSong9);
+    c[kCapLength] = panelCaption("长度(00):", 240, 840, 840, 255, kBlack, kSong9);
+    c[kCapShape] = panelCaption("蛇形:", 240, 1200, 510, 255, kBlack, kSong9);
+    c[kCapSquare] = panelCaption("方", 960, 1200, 255, 255, kBlack, kSong9Bold);
+    c[kCapRound] = panelCaption("圆", 1500, 1200, 255, 255, kBlack, kSong9);
+    c[kCapStartScore] = panelCaption("初始分数:000", 240, 1560, 1500, 255, kPink, kSong9Bold);
     // picCont(1), the game type.
-    c[15] = panelCaption("游戏类型", 1080, 120, 1000, 255, kBlack, kSong9Bold);
-    c[7] = panelCaption("无拘无束", 1260, 480, 1200, 285, kBlack, kSong105Bold);
-    c[8] = panelCaption("自得其乐", 1260, 840, 1200, 285, kBlack, kSong105);
-    c[9] = panelCaption("过关斩将", 1260, 1200, 1200, 285, kBlack, kSong105);
-    c[25] = panelCaption("启动双雄模式", 1680, 1620, 1260, 255, kBlack, kSong9);
+    c[kCapTypeHeading] = panelCaption("游戏类型", 1080, 120, 1000, 255, kBlack, kSong9Bold);
+    c[kCapFreePlay] = panelCaption("无拘无束", 1260, 480, 1200, 285, kBlack, kSong105Bold);
+    c[kCapCustomMaps] = panelCaption("自得其乐", 1260, 840, 1200, 285, kBlack, kSong105);
+    c[kCapChallenge] = panelCaption("过关斩将", 1260, 1200, 1200, 285, kBlack, kSong105);
+    c[kCapTwoPlayer] = panelCaption("启动双雄模式", 1680, 1620, 1260, 255, kBlack, kSong9);
     // picCont(4), free play; the holder ends where the guide does.
-    c[27] = panelCaption("欢迎进入《无拘无束》模式！", 1260, 300, 4800, 375, kBlue, kKai1575);
-    c[36] = panelCaption("最高分:000", 300, 7080, 1800, 285, kMagenta, kSong105Bold);
-    c[35] = panelCaption("保持者:qox", 5220, 7080, 1215, 285, kBlue, kSong105Bold, TextAlign::Right);
+    c[kCapFreePlayWelcome] = panelCaption("欢迎进入《无拘无束》模式！", 1260, 300, 4800, 375, kBlue, kKai1575);
+    c[kCapFreePlayBest] = panelCaption("最高分:000", 300, 7080, 1800, 285, kMagenta, kSong105Bold);
+    c[kCapFreePlayHolder] = panelCaption("保持者:qox", 5220, 7080, 1215, 285, kBlue, kSong105Bold, TextAlign::Right);
     // picCont(5), the challenge, and its hero list in picCont(6).
-    c[3] = panelCaption("游戏须知", 2700, 2760, 1400, 375, kBlue, kKai1575);
-    c[37] = panelCaption("过关斩将英雄榜", 2100, 120, 2235, 375, kBlue, kKai1575, TextAlign::Centre);
+    c[kCapRulesHeading] = panelCaption("游戏须知", 2700, 2760, 1400, 375, kBlue, kKai1575);
+    c[kCapHeroHeading] = panelCaption("过关斩将英雄榜", 2100, 120, 2235, 375, kBlue, kKai1575, TextAlign::Centre);
     // Picture1's own credits.
-    c[5] = panelCaption("游龙无双 V1.6", 7320, 7080, 2400, 300, kBlue, kSong12Bold);
+    c[kCapVersion] = panelCaption("游龙无双 V1.6", 7320, 7080, 2400, 300, kBlue, kSong12Bold);
     // Only four characters fit after "程序设计:" before the panel's right edge.
-    c[23] = panelCaption("程序设计:游龙小组", 8340, 7515, 2235, 300, kBlue, kSong12Bold);
+    c[kCapPanelCredit] = panelCaption("程序设计:游龙小组", 8340, 7515, 2235, 300, kBlue, kSong12Bold);
 }
 
 std::array<Line, 7> designTypeTree() {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/form.h"
+#include "game/controls/captions.h"
+#include "game/controls/form.h"
 
 namespace youlong {
 
@@ -71,14 +72,6 @@ bool chooseOption(std::array<OptionButton, N>& group, int index) {
     return true;
 }
 
-// The index of the chosen option of a group, or -1 for none.
-template <size_t N>
-int chosenOption(const std::array<OptionButton, N>& group) {
-    for (size_t i = 0; i < N; ++i)
-        if (group[i].value) return static_cast<int>(i);
-    return -1;
-}
-
 // A check box: value 1 ticked, 0 clear.
 struct CheckBox {
     int value = 0;
@@ -128,7 +121,7 @@ PanelLabel panelCaption(const std::string& text, double left, double top, double
                         Colour colour, Font font, TextAlign align = TextAlign::Left);
 
 // The panels' captions as the form designs them (the name boxes and the next-level panel).
-std::array<PanelLabel, 38> designPanelCaptions();
+std::array<PanelLabel, kPanelCaptionCount> designPanelCaptions();
 // The next-level command "进入下一关" of the challenge panel.
 PanelLabel designLabel7();
 

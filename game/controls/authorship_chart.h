@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/form.h"
-#include "game/records/panel_controls.h"
+#include "game/controls/form.h"
+#include "game/controls/panel_controls.h"
 
 namespace youlong {
 
@@ -60,6 +60,9 @@ struct MapChart {
     void setUp();
     // Clears the drawing; the swatches are controls and stay.
     void Cls();
+    // Adds the pie of the holders (one name a map, the default holder for none) and its
+    // legend, at most five slices, largest first; shows the swatches in use.
+    void draw(const std::vector<std::string>& holders);
 };
 
 // A holder's name and the number of maps carrying it.

@@ -1,5 +1,5 @@
 // Loading and unloading elements of a shape array.
-#include "game/core/form.h"
+#include "game/controls/form.h"
 
 #include <cassert>
 

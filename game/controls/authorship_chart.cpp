@@ -1,13 +1,10 @@
 // The map authorship chart of the settings panel: who holds how many maps, as a pie.
-#include "game/maps/authorship_chart.h"
+#include "game/controls/authorship_chart.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
-#include "game/core/game.h"
-#include "game/records/player_name.h"
-#include "mapfile/file_name.h"
-#include "mapfile/map_file.h"
 
 namespace youlong {
 
@@ -70,25 +67,9 @@ std::string formatPercent(float share) {
     return text;
 }
 
-void Game::setUpMapChart() {
-    p1.setUp();
-    DrawMapChart();
-}
-
-void Game::DrawMapChart() {
-    for (int k = 1; k < kSlices; ++k) p1.lblColor[static_cast<size_t>(k)].visible = false;
-    if (File2.items.empty()) return;
-
-    std::vector<std::string> holders;
-    holders.reserve(File2.items.size());
-    for (const std::string& file : File2.items) {
-        MapFileState state = MapFileState::Read;
-        std::string holder;
-        if (isPlainFileName(file)) holder = readMapHolder(appDir / "Maps" / file, state);
-        // A map that cannot be read counts as one read as all zeros would.
-        if (state == MapFileState::Unreadable || state == MapFileState::Damaged) holder.clear();
-        holders.push_back(holder.empty() ? std::string(kDefaultHolder) : holder);
-    }
+void MapChart::draw(const std::vector<std::string>& holders) {
+    for (int k = 1; k < kSlices; ++k) lblColor[static_cast<size_t>(k)].visible = false;
+    if (holders.empty()) return;
     const std::vector<HolderCount> counts = countHolders(holders);
 
     const auto n = static_cast<float>(holders.size());
@@ -100,13 +81,13 @@ void Game::DrawMapChart() {
         float q = p + share;
         if (q > 1) q = q - 1;
         const float end = q * kFullTurn;
-        p1.slices.push_back({kChartColours[k], start, end});
+        slices.push_back({kChartColours[k], start, end});
 
-        ChartSwatch& swatch = p1.lblColor[k];
+        ChartSwatch& swatch = lblColor[k];
         swatch.backColour = kChartColours[k];
         swatch.visible = true;
-        p1.texts.push_back({swatch.left + 1.5 * swatch.width, swatch.top,
-                            counts[k].name + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
+        texts.push_back({swatch.left + 1.5 * swatch.width, swatch.top,
+                         counts[k].name + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
         start = end;
         p = q;
     }

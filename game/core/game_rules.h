@@ -1,0 +1,30 @@
+// The game's fixed numbers, each written once: the settings' ranges and defaults, the
+// challenge's levels, the default record holder.
+#pragma once
+
+namespace youlong {
+
+// Speed: the settings bars' range, and what a missing (0) value stands for. A snake
+// steps every kStepBase - speed milliseconds.
+inline constexpr int kMinSpeed = 10;
+inline constexpr int kMaxSpeed = 100;
+inline constexpr int kDefaultSpeed = 80;
+inline constexpr int kStepBase = 160;
+
+// Initial length: the same for the length bars.
+inline constexpr int kMinLength = 5;
+inline constexpr int kMaxLength = 50;
+inline constexpr int kDefaultLength = 5;
+
+// The challenge has ten levels; level 1 always starts at the shortest length.
+inline constexpr int kLastLevel = 10;
+// Level 1 lasts a minute and buys the run a life for every kPointsPerLife points.
+inline constexpr int kPointsPerLife = 5;
+// Added to the hero list's top level when the last level is cleared: any level above
+// kLastLevel marks a winner ("蛇王").
+inline constexpr int kWinnerBonus = kLastLevel + 1;
+
+// Shown and stored wherever a record's holder has no name.
+inline constexpr const char* kDefaultHolder = "qox";
+
+} // namespace youlong
