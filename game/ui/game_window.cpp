@@ -248,16 +248,16 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (awayHold_->readyShown()) paintReady(painter);
 }
 
-// The ready moment's sign, in the middle of the screen over the field.
+// The ready moment's sign, high on the screen and with no plate, so that it hides as
+// little of the field as it can: the player is looking for the snake.
 void GameWindow::paintReady(QPainter& painter) {
-    QFont font = toQFont(Font{"楷体_GB2312", 42, true, false});
-    painter.setFont(font);
+    painter.setFont(toQFont(Font{"楷体_GB2312", 42, true, false}));
     const QString text = QStringLiteral("准 备");
-    QRect box = painter.fontMetrics().boundingRect(text).adjusted(-40, -20, 40, 20);
-    box.moveCenter(rect().center());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 160));
-    painter.drawRoundedRect(box, 16, 16);
+    QRect box = painter.fontMetrics().boundingRect(text).adjusted(-8, -8, 8, 8);
+    box.moveCenter(QPoint(width() / 2, height() / 6));
+    painter.setPen(Qt::black);
+    for (const QPoint& shadow : {QPoint(2, 2), QPoint(-2, -2), QPoint(2, -2), QPoint(-2, 2)})
+        painter.drawText(box.translated(shadow), Qt::AlignCenter, text);
     painter.setPen(QColor(255, 255, 0));
     painter.drawText(box, Qt::AlignCenter, text);
 }

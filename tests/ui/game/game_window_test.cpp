@@ -421,7 +421,9 @@ TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
     });
     platform->messageBox("写不进去", "游龙无双", MessageIcon::Error);
     EXPECT_EQ(ticksWhileOpen, ticks) << "a step ran inside the handler that opened the box";
-    EXPECT_TRUE(clock->armed()) << "the game goes on after the answer";
+    // The game goes on once its window is the active one again, as the box asked.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock->armed(); }, 2000)) << "the game did not go on after the answer";
+    EXPECT_TRUE(window->isActiveWindow());
     QTest::qWait(300);
     EXPECT_GT(game->tickCount, ticks);
 }
