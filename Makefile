@@ -52,11 +52,14 @@ fuzz: deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, built from a clean copy of the tree by dpkg-buildpackage (the
+# tests run in that build unless DEB_BUILD_OPTIONS=nocheck), then checked by lintian.
+package: deps
+	@bash tools/install-deps.sh --package
+	@bash tools/build-package.sh $(BUILD)/package $(JOBS)
 
 # Installs the package into a fresh Debian 12 root and plays it there (slow, minutes).
-package-test: package
+package-test: package build
 	@bash tools/install-deps.sh --package-test
 	@bash tests/package/run.sh $(BUILD)
 

@@ -5,19 +5,22 @@ set -euo pipefail
 
 packages=(
   build-essential cmake make pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-base-dev libpulse-dev
   libgl-dev libx11-dev libxtst-dev libxss-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   xvfb xdotool x11-utils
   librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
   xserver-xephyr x11-xserver-utils
+  man-db pulseaudio pulseaudio-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;
+# `--package` what `make package` needs to build and check the Debian package;
 # `--package-test` what `make package-test` needs to make a bare Debian root.
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)
+elif [[ "${1:-}" == "--package" ]]; then
+  packages+=(debhelper dpkg-dev lintian)
 elif [[ "${1:-}" == "--package-test" ]]; then
   packages+=(debootstrap)
 fi

@@ -1,30 +1,27 @@
-// Plays the game's WAV files through Qt Multimedia, one at a time, never waiting.
+// Plays the game's WAV files through the desktop's sound server, one at a time, never waiting.
 #pragma once
 
-#include <QHash>
-#include <QObject>
 #include <QString>
-
-class QSoundEffect;
+#include <memory>
 
 namespace youlong {
 
-class SoundPlayer : public QObject {
-    Q_OBJECT
+// Talks to PulseAudio (or PipeWire's PulseAudio service) from a thread of its own: the
+// caller only hands over a path and never waits for the server, a file or the disk.
+class SoundPlayer {
 public:
-    explicit SoundPlayer(QObject* parent = nullptr);
+    SoundPlayer();  // starts connecting in the background; no server is no error
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Starts path and cuts off whatever plays. A missing file is silence (the sound
-    // playing still stops); a machine without an audio output is silent throughout.
+    // Starts path and cuts off whatever plays. A missing or unplayable file is silence
+    // (the sound playing still stops); without a sound server every sound is silent.
     void play(const QString& path);
 
 private:
-    bool audioAvailable();
-
-    enum class Audio { Unknown, Present, Absent };
-    Audio audio_ = Audio::Unknown;
-    QHash<QString, QSoundEffect*> effects_;  // loaded once per file, kept for the run
-    QSoundEffect* playing_ = nullptr;
+    struct Server;
+    std::unique_ptr<Server> server_;
 };
 
 } // namespace youlong

@@ -1,5 +1,6 @@
 // A copy installed with `cmake --install` under a prefix the player could write to: both
-// programs keep their files in the per-user folder and write nothing under the prefix.
+// programs, started as their menu entries start them, keep their files in the per-user
+// folder and write nothing under the prefix.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "tests/e2e/support/desktop_entry.h"
 #include "tests/e2e/support/editor_screen.h"
 #include "tests/e2e/support/game_session.h"
 
@@ -35,13 +37,20 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
                                 "\" --prefix \"" + prefix.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(install.c_str()), 0) << install;
     const auto installed = filesUnder(prefix);
+    // The menu entries run the installed programs by their full paths; the manual pages are there.
+    const fs::path programs = prefix / YOULONG_INSTALL_BINDIR;
+    const fs::path entries = prefix / "share" / "applications";
+    ASSERT_EQ(desktopEntryExec(entries / "org.youlong.Youlong.desktop"), (programs / "Youlong").string());
+    ASSERT_EQ(desktopEntryExec(entries / "org.youlong.YoulongEdit.desktop"), (programs / "YoulongEdit").string());
+    for (const char* page : {"Youlong.6", "YoulongEdit.6"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "man" / "man6" / page)) << page;
     const fs::path data = dir / "home" / ".local" / "share";
     const fs::path user = data / "Youlong";
     auto env = homeEnvironment(dir / "home");
     env["XDG_DATA_HOME"] = data.string();
 
     {
-        Program game(x, prefix / "bin" / "Youlong", dir, env);
+        Program game(x, programs / "Youlong", dir, env);
         ASSERT_TRUE(waitFor([&] { return titleShown(x); })) << "the title never showed";
         EXPECT_TRUE(fs::is_regular_file(user / "Movies" / "temp.mov"));
         EXPECT_TRUE(fs::is_directory(user / "Maps" / "Ggzj"));
@@ -49,7 +58,7 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
         EXPECT_EQ(game.waitForExit(), std::optional<int>(0));
     }
     {
-        Program editor(x, prefix / "bin" / "YoulongEdit", dir, env);
+        Program editor(x, programs / "YoulongEdit", dir, env);
         ASSERT_TRUE(waitFor([&] { return x.pixel(edit_screen::cellX(0), edit_screen::cellY(0)) == edit_screen::kStart; }))
             << "the editor's window did not show";
         x.click(edit_screen::buttonX(), edit_screen::buttonY(edit_screen::kSave));  // "保存" with the default name

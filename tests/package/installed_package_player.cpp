@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/e2e/support/desktop_entry.h"
 #include "tests/e2e/support/game_screen.h"
 #include "tests/e2e/support/xvfb_session.h"
 
@@ -30,14 +31,17 @@ protected:
         ASSERT_TRUE(fs::is_empty(root / "home" / "player")) << "the player's home should start empty";
     }
 
-    // Runs an installed program in the root as the player, with only the environment a
-    // desktop session would give it.
+    // Runs an installed program in the root as its menu entry runs it, as the player, with
+    // only the environment a desktop session would give it.
     Program startAsPlayer(const std::string& program) {
+        const std::string command =
+            desktopEntryExec(root / "usr" / "share" / "applications" / ("org.youlong." + program + ".desktop"));
+        EXPECT_EQ(command, "/usr/games/" + program);
         return Program(x, "chroot", "/",
                        {},
                        {"--userspec=player:player", root.string(), "/usr/bin/env", "-i",
                         std::string("HOME=") + kHome, "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb",
-                        "LANG=C.UTF-8", "/usr/bin/" + program});
+                        "LANG=C.UTF-8", command});
     }
 
     fs::path userFolder() const { return root / "home" / "player" / ".local" / "share" / "Youlong"; }

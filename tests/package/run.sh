@@ -42,8 +42,10 @@ cp "$deb" "$root/tmp/youlong.deb"
 
 echo "Installing $(basename "$deb") and what it depends on into $root"
 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
-  sh -c 'apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/youlong.deb' \
+  sh -c 'apt-get update -qq && apt-get install -y --no-install-recommends /tmp/youlong.deb' \
   > "$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; exit 1; }
+# What the package costs a bare system: apt's own count and sizes.
+grep -E "newly installed|^Need to get|^After this operation" "$work/apt.log" || true
 rm "$root/tmp/youlong.deb"
 # A player of their own, whose home is empty.
 chroot "$root" useradd --no-create-home --home-dir /home/player --shell /bin/sh player

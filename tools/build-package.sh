@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a Debian build machine would: dpkg-buildpackage in a
+# clean copy of the tree (the sources without any build folder), then lintian on the
+# result. Usage: tools/build-package.sh OUT_DIR [JOBS]. The packages land in OUT_DIR;
+# DEB_BUILD_OPTIONS is honoured (nocheck leaves the tests out).
+set -euo pipefail
+
+out=$(realpath -m "$1")
+jobs=${2:-2}
+src=$(cd "$(dirname "$0")/.." && pwd)
+version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+tree="$out/youlong-$version"
+
+rm -rf "$out"
+mkdir -p "$tree"
+tar -C "$src" --exclude=./.git --exclude='./build' --exclude='./build-*' --exclude='./obj-*' \
+  --exclude='./debian/.debhelper' --exclude='./debian/youlong' -cf - . | tar -xf - -C "$tree"
+
+echo "Building the Debian package in $tree (log: $out/build.log)"
+if ! (cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" \
+      dpkg-buildpackage -us -uc -b) > "$out/build.log" 2>&1; then
+  tail -n 60 "$out/build.log" >&2
+  exit 1
+fi
+rm -rf "$tree"
+
+# Every error and warning fails the build; the few a maintainer accepts are overridden,
+# each with its reason, in debian/*.lintian-overrides.
+lintian --fail-on error,warning --display-info "$out"/youlong_"$version"_*.changes | tee "$out/lintian.log"
+ls "$out"/*.deb
