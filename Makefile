@@ -18,8 +18,11 @@ endif
 # Passed every time, so a build folder configured with WERROR=1 goes back without it.
 CMAKE_FLAGS += -DYOULONG_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 APP := $(BUILD)/app
+# What playing needs: the two programs and the staged runtime folder (maps, sounds);
+# the tests and benchmarks are built by `make build` and `make test`.
+PLAY_TARGETS := Youlong YoulongEdit stage_app
 
-.PHONY: deps configure build run edit test bench fuzz install package package-test clean
+.PHONY: deps configure build play-build run edit test bench fuzz install package package-test clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -30,10 +33,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+play-build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PLAY_TARGETS)
+
+run: play-build
 	cd $(APP) && ./Youlong
 
-edit: build
+edit: play-build
 	cd $(APP) && ./YoulongEdit
 
 test: build

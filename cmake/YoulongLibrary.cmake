@@ -31,8 +31,8 @@ function(youlong_test name dir)
   find_package(GTest REQUIRED)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # No path to build/app: the player's own maps, records and settings live there.
   target_compile_definitions(${name} PRIVATE
-    YOULONG_APP_DIR="${YOULONG_APP_DIR}"
     YOULONG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     YOULONG_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
   include(GoogleTest)

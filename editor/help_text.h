@@ -5,7 +5,8 @@
 
 namespace youlong::editor {
 
-// Nine lines, each but the last followed by CR LF CR LF.
-std::string helpText();
+// Ten lines, each but the last followed by CR LF CR LF; mapsFolder is where the maps
+// are kept (the runtime folder in use), so the player knows which file to share.
+std::string helpText(const std::string& mapsFolder);
 
 } // namespace youlong::editor

@@ -109,7 +109,7 @@ void MapEditor::Check1_Click() {
 }
 
 void MapEditor::cmdHelp_Click() {
-    platform_.messageBox(helpText(), "帮助", MessageIcon::Information);
+    platform_.messageBox(helpText(mapsDir_.string()), "帮助", MessageIcon::Information);
 }
 
 void MapEditor::cmdExit_Click() {

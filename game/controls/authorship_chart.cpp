@@ -67,7 +67,8 @@ std::string formatPercent(float share) {
     return text;
 }
 
-void MapChart::draw(const std::vector<std::string>& holders) {
+void MapChart::draw(const std::vector<std::string>& holders,
+                    const std::function<std::string(const std::string&)>& shown) {
     for (int k = 1; k < kSlices; ++k) lblColor[static_cast<size_t>(k)].visible = false;
     if (holders.empty()) return;
     const std::vector<HolderCount> counts = countHolders(holders);
@@ -87,7 +88,7 @@ void MapChart::draw(const std::vector<std::string>& holders) {
         swatch.backColour = kChartColours[k];
         swatch.visible = true;
         texts.push_back({swatch.left + 1.5 * swatch.width, swatch.top,
-                         counts[k].name + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
+                         shown(counts[k].name) + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
         start = end;
         p = q;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,10 @@ struct MapChart {
     // Clears the drawing; the swatches are controls and stay.
     void Cls();
     // Adds the pie of the holders (one name a map, the default holder for none) and its
-    // legend, at most five slices, largest first; shows the swatches in use.
-    void draw(const std::vector<std::string>& holders);
+    // legend, at most five slices, largest first; shows the swatches in use. Names are
+    // counted as stored and written in the legend as shown() gives them.
+    void draw(const std::vector<std::string>& holders,
+              const std::function<std::string(const std::string&)>& shown = [](const std::string& s) { return s; });
 };
 
 // A holder's name and the number of maps carrying it.

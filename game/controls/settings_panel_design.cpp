@@ -29,9 +29,8 @@ const char* const kFreePlayGuide =
     "\n"
     "4、Esc键：回到主界面\n"
     "\n"
-    "联系作者：\n"
-    "\n"
-    "E-Mail：youlong@example.com\n";
+    "分享地图：\n"
+    "\n";
 
 const char* const kChallengeRules =
     "1、第一关决定有几条命：生命条数=在60秒时间内得到的分数\\5。本关只能从初始长度=5打起\n"
@@ -146,11 +145,16 @@ std::array<PanelLabel, 5> designHeroNames() {
                        TextAlign::Left});
 }
 
+std::string freePlayGuide(const std::string& mapsFolder) {
+    return std::string(kFreePlayGuide) + "你的地图存放在 " + mapsFolder +
+           "，把其中的 .8H 文件复制给朋友，放进他的 Maps 文件夹就能玩了\n";
+}
+
 std::array<TextArea, 2> designPanelTexts() {
     const Font song12{"宋体", 12};
     return {{
         {kChallengeRules, song12, 300, 3180, 6195, 4395},
-        {kFreePlayGuide, song12, 240, 960, 6195, 4275},
+        {freePlayGuide("Maps"), song12, 240, 960, 6195, 4275},
     }};
 }
 

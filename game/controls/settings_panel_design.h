@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/controls/panel_controls.h"
 
@@ -24,5 +25,8 @@ std::array<PanelLabel, 5> designHeroNames();   // lblName
 
 // txt(0), the challenge rules in picCont(5), and txt(1), the free-play guide in picCont(4).
 std::array<TextArea, 2> designPanelTexts();
+// The free-play guide, ending with where the player's maps are kept (the runtime
+// folder in use) and how to share one.
+std::string freePlayGuide(const std::string& mapsFolder);
 
 } // namespace youlong

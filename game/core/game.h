@@ -225,6 +225,10 @@ public:
     // ==== game/core/game_over_banner.cpp ====
     void Timer2_Timer();  // "Game Over" slide
 
+    // ==== game/core/halt_hint.cpp: which key goes on while a round waits for one ====
+    // Empty while nothing waits for a key (play goes on, or a box or panel has the keys).
+    std::string haltHint() const;
+
     // ==== game/core/score_board.cpp ====
     void LayoutScoreBoard();
 
@@ -403,6 +407,9 @@ public:
     void cmdMovie_Click();  // the replay button
     // Opens the selected map's kept replay and arms playback for the next game start.
     void openReplay();
+    // True when the selected map's replay repeats its record game on this screen; else
+    // the player is told why it is not played.
+    bool replayPlaysTrueHere();
     // Shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
 

@@ -1,4 +1,6 @@
 // Start-up: the window takes the screen, the grid is worked out, the title is laid out.
+#include <algorithm>
+
 #include "game/core/game.h"
 
 namespace youlong {
@@ -27,6 +29,7 @@ void Game::measureScreen() {
 void Game::Form_Load() {
     appDir = platform_.programDir();
     soundsDir = platform_.soundsDir();
+    txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
     setUpMapLists();
@@ -59,8 +62,11 @@ void Game::Form_Load() {
 
 // The labels, panels, preview grid and title menu placed for the screen as measured.
 void Game::layOutForm() {
-    // The title word's design place, a little below the top edge.
-    lbl[kLblTitleYoulong].top = 1440;
+    // The title word's design place, a little below the top edge; on a small screen,
+    // where the captions are drawn smaller, it keeps a fifth of its height clear of the
+    // menu's first word (at 30 per cent) instead.
+    const double firstWordTop = (screenH - lbl[kLblStart].height) * 3 / 10;
+    lbl[kLblTitleYoulong].top = std::min(1440.0, firstWordTop - 1.2 * lbl[kLblTitleYoulong].height);
     lbl[kLblCredit].left = screenW - 1.1 * lbl[kLblCredit].width;
     lbl[kLblCredit].top = screenH - 2 * lbl[kLblCredit].height;
     lbl[kLblGameOver].left = (screenW - lbl[kLblGameOver].width) / 2;

@@ -44,12 +44,12 @@ void Game::refreshMapList() {
 
 void Game::selectStoredMap() {
     int index = -1;
-    if (!settings.mapFile.empty()) {
-        // The name decides: a map added or removed since moves the stored position.
-        index = positionOf(File1, settings.mapFile);
-    } else if (!File1.items.empty()) {
+    // The name decides: a map added or removed since moves the stored position.
+    if (!settings.mapFile.empty()) index = positionOf(File1, settings.mapFile);
+    // A stored map that is gone (or none stored) falls back to the stored position, else
+    // the first entry: while there are maps, one is always selected.
+    if (index < 0 && !File1.items.empty())
         index = settings.mapIndex >= 0 && settings.mapIndex < static_cast<int>(File1.items.size()) ? settings.mapIndex : 0;
-    }
     File1.listIndex = index;
     if (index < 0) {
         cmdMovie.visible = false;

@@ -28,7 +28,9 @@ void Game::DrawMapChart() {
         if (state == MapFileState::Unreadable || state == MapFileState::Damaged) holder.clear();
         holders.push_back(holder.empty() ? std::string(kDefaultHolder) : holder);
     }
-    p1.draw(holders);
+    // Names count as stored but show as the map browser shows a holder, so a long or
+    // damaged one stays inside the chart's box.
+    p1.draw(holders, [](const std::string& name) { return shownHolder(name, kMapHolderLength); });
 }
 
 } // namespace youlong

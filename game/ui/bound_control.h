@@ -14,10 +14,11 @@ public:
     virtual void sync() = 0;
 };
 
-// A record's place (twips, inside its box) as pixels inside the box's widget.
+// A record's place (twips, inside its box) as pixels inside the box's widget, at the
+// layout scale.
 template <typename Record>
 QRect placeOf(const Record& r) {
-    return twipsToPixelRect(r.left, r.top, r.width, r.height);
+    return panelTwipsToPixelRect(r.left, r.top, r.width, r.height);
 }
 
 } // namespace youlong

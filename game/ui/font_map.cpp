@@ -1,6 +1,8 @@
 // The records' font families mapped, in this one place, to faces installed on Linux.
 #include "game/ui/font_map.h"
 
+#include "game/ui/screen_units.h"
+
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -25,7 +27,7 @@ void installFontSubstitutions() {
 
 QFont toQFont(const Font& font) {
     QFont f(QString::fromStdString(font.family));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0 * layoutScale()))));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     return f;

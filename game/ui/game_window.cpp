@@ -275,6 +275,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
+        if (settingsPanel_ && settingsPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
         const int code = virtualKeyCode(event->key());
         if (code != 0)
             dispatch([&] { game_.Picture1_KeyDown(code); });
@@ -287,6 +291,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     // The next-level panel holds the keyboard without a focus widget of its own: its
     // key handler takes the character of the key.
     if (game_.focus == Focus::Picture3) {
+        if (nextLevelPanel_ && nextLevelPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
         if (ascii != 0)

@@ -76,6 +76,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab belongs to the panels' own keyboard order (keyPressEvent), not Qt's focus chain.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void paintReady(QPainter& painter);

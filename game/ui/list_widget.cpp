@@ -1,5 +1,5 @@
 // A list of a panel bound to its ListBox record: entries and selection. The arrows,
-// Page keys and the mouse choose an entry; Enter and Esc are left to the panel.
+// Page keys and the mouse choose an entry; Enter, Esc and Tab are left to the panel.
 #include "game/ui/list_widget.h"
 
 #include <QKeyEvent>
@@ -42,6 +42,11 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
         event->ignore();  // the panel's default and cancel buttons
+        return;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        event->accept();
+        emit tabbed(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier) ? -1 : 1);
         return;
     }
     QListWidget::keyPressEvent(event);

@@ -1,5 +1,5 @@
 // A list of a panel bound to its ListBox record: entries and selection. The arrows,
-// Page keys and the mouse choose an entry; Enter and Esc are left to the panel.
+// Page keys and the mouse choose an entry; Enter, Esc and Tab are left to the panel.
 #pragma once
 
 #include <QListWidget>
@@ -21,9 +21,13 @@ signals:
     // The player selected entry index.
     void selected(int index);
     void doubleClicked(int index);
+    // Tab (+1) or Shift+Tab (-1): the panel moves its focus mark on.
+    void tabbed(int step);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab is the panel's, not Qt's focus chain.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     const ListBox& record_;

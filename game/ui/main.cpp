@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/qt_platform.h"
+#include "game/ui/screen_units.h"
 #include "game/ui/termination_signals.h"
 #include "game/ui/verify_replay.h"
 #include "launch/command_line.h"
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
     youlong::installFontSubstitutions();
     if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双")))
         return 1;
+    // On a screen smaller than the panels' design screen, panels and captions are drawn
+    // smaller (screen_units.h): measured once, before anything is measured or drawn.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        youlong::layoutScale() = youlong::layoutScaleFor(screen->geometry().width(), screen->geometry().height());
     youlong::quitOnTerminationSignals();
 
     const auto folder = youlong::openRuntimeFolder(QStringLiteral("游龙无双"), YOULONG_INSTALLED_DATA);

@@ -1,6 +1,8 @@
 // The map authorship chart widget: the pie with QPainter::drawPie in p1's own coordinates.
 #include "game/ui/map_chart_view.h"
 
+#include "game/ui/bound_control.h"
+
 #include <QPainter>
 #include <cmath>
 #include <numbers>
@@ -24,14 +26,14 @@ MapChartView::MapChartView(const MapChart& chart, QWidget* parent) : QWidget(par
 }
 
 void MapChartView::refresh() {
-    setFixedSize(twipsToPixels(chart_.box.width), twipsToPixels(chart_.box.height));
+    setFixedSize(placeOf(chart_.box).size());
     update();
 }
 
 QPointF MapChartView::toPixels(double x, double y) const {
     if (chart_.scaleWidth == 0 || chart_.scaleHeight == 0) return {};
-    return {(x - chart_.scaleLeft) * chart_.twipsPerUnitX() / kTwipsPerPixel,
-            (chart_.scaleTop - y) * chart_.twipsPerUnitY() / kTwipsPerPixel};
+    const double s = layoutScale() / kTwipsPerPixel;
+    return {(x - chart_.scaleLeft) * chart_.twipsPerUnitX() * s, (chart_.scaleTop - y) * chart_.twipsPerUnitY() * s};
 }
 
 void MapChartView::paintEvent(QPaintEvent*) {
@@ -41,7 +43,7 @@ void MapChartView::paintEvent(QPaintEvent*) {
 
     // The radius is in horizontal units: the disc is round on the screen.
     const QPointF centre = toPixels(chart_.centreX, chart_.centreY);
-    const double r = chart_.radius * chart_.twipsPerUnitX() / kTwipsPerPixel;
+    const double r = chart_.radius * chart_.twipsPerUnitX() * layoutScale() / kTwipsPerPixel;
     const QRectF disc(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     for (const ChartSlice& slice : chart_.slices) {
         const QColor colour = toQColor(slice.colour);
@@ -58,7 +60,8 @@ void MapChartView::paintEvent(QPaintEvent*) {
         if (!s.visible) continue;
         const QPointF corner = toPixels(s.left, s.top);
         painter.fillRect(twipsToPixelRect(corner.x() * kTwipsPerPixel, corner.y() * kTwipsPerPixel,
-                                          s.width * chart_.twipsPerUnitX(), s.height * chart_.twipsPerUnitY()),
+                                          s.width * chart_.twipsPerUnitX() * layoutScale(),
+                                          s.height * chart_.twipsPerUnitY() * layoutScale()),
                          toQColor(s.backColour));
     }
 

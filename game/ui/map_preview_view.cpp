@@ -1,6 +1,8 @@
 // The map preview widget: each cell a filled square with a faint edge, as a bordered label.
 #include "game/ui/map_preview_view.h"
 
+#include "game/ui/bound_control.h"
+
 #include <QPainter>
 
 #include "game/ui/colour.h"
@@ -20,7 +22,7 @@ MapPreviewView::MapPreviewView(const MapPreview& preview, QWidget* parent) : QWi
 }
 
 void MapPreviewView::refresh() {
-    setFixedSize(twipsToPixels(preview_.box.width), twipsToPixels(preview_.box.height));
+    setFixedSize(placeOf(preview_.box).size());
     update();
 }
 
@@ -30,7 +32,7 @@ void MapPreviewView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), window);
     painter.setPen(kCellEdge);
     for (const PreviewCell& cell : preview_.Label3) {
-        const QRect r = twipsToPixelRect(cell.left, cell.top, cell.width, cell.height);
+        const QRect r = panelTwipsToPixelRect(cell.left, cell.top, cell.width, cell.height);
         // Until the first map is shown the cells keep the system window colour.
         painter.fillRect(r, preview_.shown ? toQColor(cell.backColour) : window);
         painter.drawRect(r);

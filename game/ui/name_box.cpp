@@ -20,10 +20,6 @@ const QColor kBoxGrey(224, 224, 224);
 const QColor kNameColour(128, 128, 255);
 const Font kNameFont{"仿宋_GB2312", 21.75};
 
-QRect pixelRect(double left, double top, double width, double height) {
-    return twipsToPixelRect(left, top, width, height);
-}
-
 } // namespace
 
 NameField::NameField(QWidget* parent) : QLineEdit(parent) {
@@ -59,7 +55,8 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
     for (const Field& field : fields_) {
         auto* edit = new NameField(this);
         edit->setMaxLength(field.record->maxLength);
-        edit->setGeometry(pixelRect(field.record->left, field.record->top, field.record->width, field.record->height));
+        edit->setGeometry(panelTwipsToPixelRect(field.record->left, field.record->top, field.record->width,
+                                                field.record->height));
         const TextBox* record = field.record;
         connect(edit, &QLineEdit::textEdited, this, [this, record, edit, focus = field.focus](const QString& text) {
             emit typed(focus, text.toStdString());
@@ -88,7 +85,7 @@ void NameBox::sync(Focus focus) {
     // A hidden box has nothing to show: it is brought up to date when it shows.
     if (!panel_.visible && !isVisible())
         return;
-    const QRect place = pixelRect(panel_.left, panel_.top, panel_.width, panel_.height);
+    const QRect place = centredPanelRect(panel_.left, panel_.top, panel_.width, panel_.height);
     if (geometry() != place)
         setGeometry(place);
     for (size_t i = 0; i < fields_.size(); ++i) {

@@ -3,7 +3,10 @@
 #include "game/ui/next_level_panel_view.h"
 
 #include "game/core/game.h"
+#include <array>
+
 #include "game/ui/caption_widget.h"
+#include "game/ui/keyboard_ring.h"
 #include "game/ui/option_widget.h"
 #include "game/ui/panel_box.h"
 
@@ -18,25 +21,57 @@ const PanelCaption kCaptions[] = {kCapNextTitle, kCapNextHeading, kCapNextSpeed,
 
 } // namespace
 
-NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispatch& dispatch) {
+NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispatch& dispatch) : game_(game) {
     Game* g = &game;
     root_ = new PanelBox(window, g->Picture3, {kPanelGrey, Backdrop::Scales, true});
     QObject::connect(root_, &PanelBox::hovered, root_, runs(dispatch, [g] { g->Picture3_MouseMove(); }));
 
-    for (PanelCaption c : kCaptions) root_->add(new CaptionWidget(root_, g->lblC[c]));
+    std::array<CaptionWidget*, kPanelCaptionCount> captions{};
+    for (PanelCaption c : kCaptions) captions[c] = root_->add(new CaptionWidget(root_, g->lblC[c]));
     auto* next = root_->add(new CaptionWidget(root_, g->Label7));
     QObject::connect(next, &CaptionWidget::clicked, next, runs(dispatch, [g] { g->Label7_Click(); }));
     QObject::connect(next, &CaptionWidget::hovered, next, runs(dispatch, [g] { g->Label7_MouseMove(); }));
 
-    bindBar(root_->add(new ScrollBarWidget(root_, g->hscTmpS)), dispatch, [g](int v) { g->setHscTmpS(v); });
-    bindBar(root_->add(new ScrollBarWidget(root_, g->hscTmpL)), dispatch, [g](int v) { g->setHscTmpL(v); });
+    auto* speed = root_->add(new ScrollBarWidget(root_, g->hscTmpS));
+    bindBar(speed, dispatch, [g](int v) { g->setHscTmpS(v); });
+    auto* length = root_->add(new ScrollBarWidget(root_, g->hscTmpL));
+    bindBar(length, dispatch, [g](int v) { g->setHscTmpL(v); });
+    std::array<OptionWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
         auto* option = root_->add(new OptionWidget(root_, g->optTmpShape[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, runs(dispatch, [g, i] { g->optTmpShape_Click(i); }));
+        shapes[static_cast<size_t>(i)] = option;
     }
+
+    // The keyboard's order: speed, length, shape, then "进入下一关", marked first.
+    ring_ = std::make_unique<KeyboardRing>(root_);
+    const auto bar = [](ScrollBarWidget* widget, const ScrollBar& record, CaptionWidget* caption) {
+        return KeyboardRing::Stop{[=] { return std::vector<QWidget*>{widget, caption}; },
+                                  {},
+                                  [widget, &record](int step) { emit widget->moved(record.value + step * record.smallChange); }};
+    };
+    ring_->add(bar(speed, g->hscTmpS, captions[22]));
+    ring_->add(bar(length, g->hscTmpL, captions[21]));
+    const auto chosenShape = [g] { return g->optTmpShape[1].value ? size_t{1} : size_t{0}; };
+    ring_->add({[=] { return std::vector<QWidget*>{shapes[chosenShape()], captions[18 + chosenShape()]}; },
+                {},
+                [=](int step) {
+                    const int to = static_cast<int>(chosenShape()) + step;
+                    if (to == 0 || to == 1) emit shapes[static_cast<size_t>(to)]->clicked();
+                }});
+    ring_->add({[next] { return std::vector<QWidget*>{next}; }, [next] { emit next->clicked(); }, {}, true});
     sync();
 }
 
-void NextLevelPanelView::sync() { root_->sync(); }
+NextLevelPanelView::~NextLevelPanelView() = default;
+
+void NextLevelPanelView::sync() {
+    root_->sync();
+    if (game_.Picture3.visible && !wasShown_) ring_->markFirstOf({kNextStop});
+    wasShown_ = game_.Picture3.visible;
+    ring_->sync();
+}
+
+bool NextLevelPanelView::key(int qtKey, Qt::KeyboardModifiers modifiers) { return ring_->key(qtKey, modifiers); }
 
 } // namespace youlong

@@ -3,22 +3,33 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "game/ui/panel_binding.h"
 
 namespace youlong {
 
 class Game;
+class KeyboardRing;
 class PanelBox;
 
 class NextLevelPanelView {
 public:
     NextLevelPanelView(QWidget* window, Game& game, const Dispatch& dispatch);
+    ~NextLevelPanelView();
     void sync();
+    // Tab, Shift+Tab, Space and the arrows of a bar or the shape move the focus mark or
+    // act on the marked control; true when the key was taken.
+    bool key(int qtKey, Qt::KeyboardModifiers modifiers);
+    const KeyboardRing& keyboardRing() const { return *ring_; }
+    static constexpr size_t kNextStop = 3;  // "进入下一关"
     PanelBox* root() const { return root_; }
 
 private:
+    Game& game_;
     PanelBox* root_ = nullptr;
+    std::unique_ptr<KeyboardRing> ring_;
+    bool wasShown_ = false;
 };
 
 } // namespace youlong

@@ -19,7 +19,10 @@ PanelBox::PanelBox(QWidget* parent, const Panel& record, Look look)
 void PanelBox::sync() {
     if (!(drawn_ == record_)) {
         drawn_ = record_;
-        setGeometry(placeOf(record_));
+        // A box inside a panel at its scaled place; a panel itself about its centre.
+        const bool inPanel = qobject_cast<PanelBox*>(parentWidget()) != nullptr;
+        setGeometry(inPanel ? placeOf(record_)
+                            : centredPanelRect(record_.left, record_.top, record_.width, record_.height));
         if (record_.visible) raise();
         setVisible(record_.visible);
     }
@@ -39,10 +42,10 @@ void PanelBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (look_.colour.isValid()) paintBackdrop(p, r, look_.colour, look_.backdrop);
+    const double unit = layoutScale() / kTwipsPerPixel;
     for (const Line* line : lines_) {
         p.setPen(QPen(toQColor(line->colour), line->width));
-        p.drawLine(QPointF(line->x1 / kTwipsPerPixel, line->y1 / kTwipsPerPixel),
-                   QPointF(line->x2 / kTwipsPerPixel, line->y2 / kTwipsPerPixel));
+        p.drawLine(QPointF(line->x1 * unit, line->y1 * unit), QPointF(line->x2 * unit, line->y2 * unit));
     }
     if (look_.border) {
         // A sunken edge, as a box set into its panel.

@@ -79,6 +79,26 @@ void Scene::capture(const Game& game, const Scene* previous) {
         item.rect = QRect(QPoint(twipsToPixels(label.left), twipsToPixels(label.top)), size);
         groups_[kLabels].push_back(std::move(item));
     }
+    addHint(game);
+}
+
+// The hint of a halted round, centred under the place where the "Game Over" banner
+// comes to rest (the upper third of the screen), in the captions' face.
+void Scene::addHint(const Game& game) {
+    Item item;
+    item.kind = Item::Kind::Text;
+    item.caption = game.haltHint();
+    item.visible = !item.caption.empty();
+    if (item.visible) {
+        item.font = Font{"仿宋_GB2312", 21, true, false};
+        item.colour = kMagenta;
+        item.text = QString::fromStdString(item.caption);
+        const QFontMetrics& m = face(item.font).metrics;
+        const QSize size(m.horizontalAdvance(item.text), m.height());
+        const int top = twipsToPixels(game.screenH / 3.0 + game.lbl[kLblGameOver].height) + size.height() / 2;
+        item.rect = QRect(QPoint((twipsToPixels(game.screenW) - size.width()) / 2, top), size);
+    }
+    groups_[kHint].push_back(std::move(item));
 }
 
 namespace {
@@ -154,15 +174,30 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
     return sprites_->emplace(key, std::move(image)).first->second;
 }
 
+void Scene::paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
+                      const Item& item) const {
+    const QRect area = footprint(item);
+    if (!item.visible || area.isEmpty() || !clip.intersects(area))
+        return;
+    painter.drawImage(area.topLeft(), sprite(item, outline, pixelRatio));
+}
+
 void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline) const {
     const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    for (int g = 0; g < kGroupCount; ++g) {
-        for (const Item& item : groups_[g]) {
-            const QRect area = footprint(item);
-            if (!item.visible || area.isEmpty() || !clip.intersects(area))
-                continue;
-            painter.drawImage(area.topLeft(), sprite(item, outline, pixelRatio));
-        }
+    const auto& labels = groups_[kLabels];
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (!drawnAboveTheField(i))
+            paintItem(painter, clip, outline, pixelRatio, labels[i]);
+    }
+    for (const Item& item : groups_[kHint])
+        paintItem(painter, clip, outline, pixelRatio, item);
+    for (Group g : {kBlock, kFood, kSnake2, kSnake1}) {
+        for (const Item& item : groups_[g])
+            paintItem(painter, clip, outline, pixelRatio, item);
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (drawnAboveTheField(i))
+            paintItem(painter, clip, outline, pixelRatio, labels[i]);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/controls/captions.h"
 #include "game/controls/form.h"
 
 class QPainter;
@@ -40,8 +41,14 @@ public:
         }
     };
 
-    // Shapes and labels in drawing order: obstacles, food, snake 2, snake 1, labels.
-    enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kGroupCount };
+    // Shapes and labels. Drawn in this order: the captions beneath the field (scores,
+    // lives, countdown, the title's words, the hint of a halted round), then obstacles,
+    // food, snake 2 and snake 1, so nothing the player needs is hidden under a caption,
+    // then the "Game Over" banner above everything.
+    enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
+
+    // The label drawn above the field's shapes: the "Game Over" banner.
+    static bool drawnAboveTheField(size_t labelIndex) { return labelIndex == kLblGameOver; }
 
     // Reads every shape and label of the game. Captions unchanged since previous keep
     // their text and measured size: converting and shaping text is the dearest part of a
@@ -68,6 +75,9 @@ public:
 
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
+    void addHint(const Game& game);
+    void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
+                   const Item& item) const;
     void addShape(Group g, const Shape& shape);
     // An item drawn once into an image of its footprint: painting blits it, so a frame
     // neither rasterises antialiased outlines nor shapes text again.

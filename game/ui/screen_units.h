@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 
 namespace youlong {
@@ -21,6 +22,30 @@ inline QRect twipsToPixelRect(double left, double top, double width, double heig
     const int x0 = twipsToPixels(left), y0 = twipsToPixels(top);
     const int x1 = twipsToPixels(left + width), y1 = twipsToPixels(top + height);
     return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+}
+
+// The panels and every caption were designed for a screen of 1024 x 768 pixels. On a
+// smaller one they are drawn at this fraction of their design size, fonts and places
+// together, so every panel fits and no captions meet; the playfield's cells keep the
+// screen's own measure. Set once at start-up, before anything is measured.
+inline double& layoutScale() {
+    static double scale = 1.0;
+    return scale;
+}
+inline double layoutScaleFor(int screenWidth, int screenHeight) {
+    return std::min({1.0, screenWidth / 1024.0, screenHeight / 768.0});
+}
+
+// A place inside a panel (twips from the panel's corner) at the layout scale.
+inline QRect panelTwipsToPixelRect(double left, double top, double width, double height) {
+    const double s = layoutScale();
+    return twipsToPixelRect(left * s, top * s, width * s, height * s);
+}
+
+// A panel the model centres on the screen, drawn at the layout scale about its centre.
+inline QRect centredPanelRect(double left, double top, double width, double height) {
+    const double s = layoutScale();
+    return twipsToPixelRect(left + width * (1 - s) / 2, top + height * (1 - s) / 2, width * s, height * s);
 }
 
 } // namespace youlong

@@ -9,6 +9,7 @@
 #include "game/core/game.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/check_box_widget.h"
+#include "game/ui/keyboard_ring.h"
 #include "game/ui/list_widget.h"
 #include "game/ui/map_chart_view.h"
 #include "game/ui/map_preview_view.h"
@@ -55,7 +56,7 @@ class PaintedRecord : public BoundControl {
 public:
     PaintedRecord(View* view, const Record& record) : view_(view), record_(record) {}
     void sync() override {
-        view_->move(twipsToPixels(record_.box.left), twipsToPixels(record_.box.top));
+        view_->move(placeOf(record_.box).topLeft());
         view_->setVisible(record_.box.visible);
         view_->refresh();
     }
@@ -90,29 +91,37 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->p1));
     for (const auto& binding : bindings_) mapsPage_->add(binding.get());
 
+    std::array<CaptionWidget*, kPanelCaptionCount> captions{};
     for (const CaptionPlace& place : kCaptions) {
         PanelBox* box = place.box < 0 ? root_ : boxes[static_cast<size_t>(place.box)];
         auto* caption = box->add(new CaptionWidget(box, g->lblC[place.index]));
         QObject::connect(caption, &CaptionWidget::clicked, caption, run([g, i = place.index] { g->lblC_Click(i); }));
+        captions[place.index] = caption;
     }
     for (auto* row : {&g->lblNO, &g->lblGK, &g->lblName})
         for (PanelLabel& label : *row) boxes[6]->add(new CaptionWidget(boxes[6], label));
 
     // The game type, two-player mode and the tree between them.
+    std::array<OptionWidget*, 3> types{};
     for (int i = 0; i < 3; ++i) {
         auto* option = boxes[1]->add(new OptionWidget(boxes[1], g->optM[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptM(i); }));
+        types[static_cast<size_t>(i)] = option;
     }
     auto* check = boxes[1]->add(new CheckBoxWidget(boxes[1], g->Check1));
     QObject::connect(check, &CheckBoxWidget::clicked, check, run([g] { g->setCheck1(g->Check1.value == 0 ? 1 : 0); }));
     for (const Line& line : g->Line1) boxes[1]->addLine(line);
 
     // Speed, length and shape.
-    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed)), dispatch, [g](int v) { g->setHscSpeed(v); });
-    bindBar(boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen)), dispatch, [g](int v) { g->setHscLen(v); });
+    auto* speed = boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed));
+    bindBar(speed, dispatch, [g](int v) { g->setHscSpeed(v); });
+    auto* length = boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen));
+    bindBar(length, dispatch, [g](int v) { g->setHscLen(v); });
+    std::array<OptionWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
         auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->optLen[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptLen(i); }));
+        shapes[static_cast<size_t>(i)] = option;
     }
 
     // The pages' texts and the map list.
@@ -134,19 +143,74 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
         {&g->cmdOK, [g] { g->cmdOK_Click(); }, [g] { g->cmdOK_MouseMove(); }},
         {&g->cmdCancel, [g] { g->cmdCancel_Click(); }, [g] { g->cmdCancel_MouseMove(); }},
     };
+    std::vector<PictureButton*> commands;
     for (const ButtonPlace& b : buttons) {
         auto* button = root_->add(new PictureButton(root_, *b.record));
         QObject::connect(button, &PictureButton::clicked, button, run(b.click));
         QObject::connect(button, &PictureButton::hovered, button, run(b.hover));
+        commands.push_back(button);
     }
+
+    // The keyboard's order: the choices top to bottom, the map list, the buttons. A
+    // group or bar is one stop whose arrows choose within it; Space acts as a click.
+    ring_ = std::make_unique<KeyboardRing>(root_);
+    const auto group = [](auto options, auto* records, std::array<CaptionWidget*, 38> all, size_t firstCaption) {
+        const size_t n = options.size();
+        auto chosen = [records, n] {
+            for (size_t i = 0; i < n; ++i)
+                if (records[i].value) return i;
+            return size_t{0};
+        };
+        return KeyboardRing::Stop{
+            [=] { return std::vector<QWidget*>{options[chosen()], all[firstCaption + chosen()]}; },
+            {},
+            [=](int step) {
+                const int next = static_cast<int>(chosen()) + step;
+                if (next >= 0 && next < static_cast<int>(n)) emit options[static_cast<size_t>(next)]->clicked();
+            }};
+    };
+    const auto bar = [](ScrollBarWidget* widget, const ScrollBar& record, CaptionWidget* caption) {
+        return KeyboardRing::Stop{[=] { return std::vector<QWidget*>{widget, caption}; },
+                                  {},
+                                  [widget, &record](int step) { emit widget->moved(record.value + step * record.smallChange); }};
+    };
+    ring_->add(group(types, g->optM.data(), captions, 7));
+    ring_->add({[=] { return std::vector<QWidget*>{check, captions[25]}; }, [check] { emit check->clicked(); }, {}});
+    ring_->add(bar(speed, g->hscSpeed, captions[1]));
+    ring_->add(bar(length, g->hscLen, captions[0]));
+    ring_->add(group(shapes, g->optLen.data(), captions, 10));
+    ring_->add({[list = mapList_] { return std::vector<QWidget*>{list}; }, {}, {}, false, mapList_});
+    for (PictureButton* button : commands)
+        ring_->add({[button] { return std::vector<QWidget*>{button}; }, [button] { emit button->clicked(); }, {}, true});
+    // Tab in the list, which has Qt's focus: the mark moves on, and the window hands the
+    // keys on as the records and the mark say.
+    QObject::connect(mapList_, &ListWidget::tabbed, mapList_, [this, dispatch](int step) {
+        ring_->move(step);
+        dispatch([] {});
+    });
     sync();
 }
 
-void SettingsPanelView::sync() { root_->sync(); }
+SettingsPanelView::~SettingsPanelView() = default;
+
+void SettingsPanelView::sync() {
+    root_->sync();
+    // Opened: the map list has the keys when it shows, else the default button. The
+    // custom-maps page chosen since gives its list the keys, unless the arrows are
+    // choosing among the types.
+    const bool mapsShown = game_.Picture1.visible && game_.picCont[3].visible;
+    if (game_.Picture1.visible && !wasShown_) ring_->markFirstOf({kListStop, kOkStop});
+    else if (mapsShown && !mapsWereShown_ && ring_->marked() != kTypeStop) ring_->markFirstOf({kListStop});
+    wasShown_ = game_.Picture1.visible;
+    mapsWereShown_ = mapsShown;
+    ring_->sync();
+}
+
+bool SettingsPanelView::key(int qtKey, Qt::KeyboardModifiers modifiers) { return ring_->key(qtKey, modifiers); }
 
 QWidget* SettingsPanelView::keyboardWidget(Focus focus) const {
-    if (focus != Focus::Picture1 || !game_.Picture1.visible || !game_.picCont[3].visible) return nullptr;
-    return mapList_;
+    if (focus != Focus::Picture1 || !game_.Picture1.visible) return nullptr;
+    return ring_->keysWidget();
 }
 
 } // namespace youlong

@@ -13,6 +13,7 @@
 namespace youlong {
 
 class Game;
+class KeyboardRing;
 class ListWidget;
 class MapChartView;
 class MapPreviewView;
@@ -21,6 +22,7 @@ class PanelBox;
 class SettingsPanelView {
 public:
     SettingsPanelView(QWidget* window, Game& game, Dispatch dispatch);
+    ~SettingsPanelView();
 
     // Brings every widget up to date with the records.
     void sync();
@@ -28,6 +30,12 @@ public:
     // The widget that takes the keys for the model's focus, or null: the map list
     // while the panel has the keys and the custom-maps page shows.
     QWidget* keyboardWidget(Focus focus) const;
+    // Tab, Shift+Tab, Space, Enter on a button and the arrows of a group or bar move
+    // the focus mark or act on the marked control; true when the key was taken.
+    bool key(int qtKey, Qt::KeyboardModifiers modifiers);
+    const KeyboardRing& keyboardRing() const { return *ring_; }
+    // Stops of the keyboard ring by position.
+    static constexpr size_t kTypeStop = 0, kListStop = 5, kOkStop = 7;
 
     PanelBox* root() const { return root_; }
     ListWidget* mapList() const { return mapList_; }
@@ -42,6 +50,9 @@ private:
     MapChartView* chart_ = nullptr;
     ListWidget* mapList_ = nullptr;
     std::vector<std::unique_ptr<BoundControl>> bindings_;  // of the widgets that are not bound themselves
+    std::unique_ptr<KeyboardRing> ring_;
+    bool wasShown_ = false;
+    bool mapsWereShown_ = false;
 };
 
 } // namespace youlong

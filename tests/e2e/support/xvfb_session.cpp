@@ -252,6 +252,8 @@ void Program::kill() {
 
 fs::path stagedAppDir() { return fs::path(YOULONG_APP_DIR); }
 
+fs::path shippedDataDir() { return fs::path(YOULONG_SHIPPED_DIR); }
+
 fs::path freshAppDir(const std::string& name) {
     // The process id keeps runs of the same test side by side apart.
     const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / (name + "-" + std::to_string(getpid()));
@@ -262,8 +264,9 @@ fs::path freshAppDir(const std::string& name) {
     for (const char* program : {"Youlong", "YoulongEdit"}) {
         if (fs::exists(staged / program)) fs::copy_file(staged / program, dir / program);
     }
+    const fs::path shipped = shippedDataDir();
     for (const char* sub : {"Sounds", "Maps"}) {
-        if (fs::exists(staged / sub)) fs::copy(staged / sub, dir / sub, fs::copy_options::recursive);
+        if (fs::exists(shipped / sub)) fs::copy(shipped / sub, dir / sub, fs::copy_options::recursive);
         else fs::create_directories(dir / sub);
     }
     fs::create_directories(dir / "Maps" / "Ggzj");

@@ -97,11 +97,15 @@ private:
 };
 
 // A fresh runtime folder of this process under the tests' temporary folder: copies of the staged
-// programs (the game takes its data folder from where its binary lies) and of
-// Sounds/, Maps/ with Ggzj/, and an empty Movies/. Any earlier folder of that name is removed.
+// programs (the game takes its data folder from where its binary lies), the shipped
+// Sounds/ and Maps/ with Ggzj/ (as a fresh install has them, never the maps, records and
+// settings a player left in build/app), and an empty Movies/. Any earlier folder of that
+// name is removed.
 std::filesystem::path freshAppDir(const std::string& name);
 
-// Where the staged programs and data are (build/app/).
+// Where the staged programs are (build/app/).
 std::filesystem::path stagedAppDir();
+// The shipped data alone (build/shipped/), which nothing played ever writes to.
+std::filesystem::path shippedDataDir();
 
 } // namespace youlong::e2e

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "game/core/game.h"
@@ -20,6 +21,7 @@
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/key_codes.h"
+#include "game/ui/keyboard_ring.h"
 #include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
@@ -186,6 +188,48 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
         EXPECT_NE(shot.pixel(x, word.center().y()) & 0xFFFFFFu, 0xFF00FFu);
 }
 
+// The score captions lie beneath the field's shapes, the "Game Over" banner above them.
+TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
+    moveMouse({2, 2});
+    startFreePlay();
+    const int32_t cell = game->cellSize;
+    // Every pixel of the middle of a cell, inside a round shape's outline, as the picture shows it.
+    const auto colours = [&](float left, float top) {
+        const QImage shot = picture();
+        QRect r = twipsToPixelRect(left, top, cell, cell);
+        r = r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4, -r.height() / 4);
+        std::set<QRgb> seen;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) seen.insert(shot.pixel(x, y) & 0xFFFFFFu);
+        return seen;
+    };
+    // The food on the cell under the middle of the score, lbl(8), in blue.
+    const Label& score = game->lbl[kLblBest];
+    const float left = std::floor(static_cast<float>((score.left + score.width / 2) / cell)) * static_cast<float>(cell);
+    const float top = std::floor(static_cast<float>((score.top + score.height / 2) / cell)) * static_cast<float>(cell);
+    window->dispatch([&] {
+        game->imgFood.left = left;
+        game->imgFood.top = top;
+    });
+    EXPECT_EQ(colours(left, top), std::set<QRgb>{0xFF80FFu}) << "the score shows through the food";
+
+    // The head under the banner's "G", which then shows over it.
+    window->dispatch([&] {
+        game->lbl[kLblGameOver].visible = true;
+        game->lbl[kLblGameOver].top = game->screenH / 3.0;
+    });
+    const Label& banner = game->lbl[kLblGameOver];
+    const float headLeft = std::floor(static_cast<float>((banner.left + banner.width / 10) / cell)) * static_cast<float>(cell);
+    const float headTop = std::floor(static_cast<float>((banner.top + banner.height / 2) / cell)) * static_cast<float>(cell);
+    window->dispatch([&] {
+        game->snakes[0].body[0].left = headLeft;
+        game->snakes[0].body[0].top = headTop;
+    });
+    const auto seen = colours(headLeft, headTop);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }))
+        << "the head hides the banner";
+}
+
 TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     startFreePlay();
     QTest::keyClick(window.get(), Qt::Key_Down);
@@ -307,6 +351,30 @@ protected:
         moveMouse(centreOfLabel(2));
         click(centreOfLabel(3));
     }
+    // A key as the keyboard gives it: to the widget with Qt's focus, else the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(to, key, modifiers);
+    }
+    // The picture shows the focus mark's dark blue dashes on every side of the control
+    // at the given place inside the panel, just outside it.
+    void expectMarkAround(std::initializer_list<const Panel*> boxes, double left, double top, double width,
+                          double height) {
+        const QRect control(at(boxes, left, top), at(boxes, left + width, top + height));
+        const QImage shot = picture();
+        const auto dashes = [&](const QRect& strip) {
+            int n = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    if ((shot.pixel(x, y) & 0xFFFFFFu) == 0x0000A0u) ++n;
+            return n;
+        };
+        const QRect c = control;
+        EXPECT_GT(dashes({c.left(), c.top() - 5, c.width(), 5}), c.width() / 4) << "above";
+        EXPECT_GT(dashes({c.left(), c.bottom() + 1, c.width(), 5}), c.width() / 4) << "below";
+        EXPECT_GT(dashes({c.left() - 5, c.top(), 5, c.height()}), c.height() / 4) << "left";
+        EXPECT_GT(dashes({c.right() + 1, c.top(), 5, c.height()}), c.height() / 4) << "right";
+    }
 
     std::filesystem::path folder;
 };
@@ -385,6 +453,66 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
     EXPECT_EQ(game->settings.gameMode, 1);
 }
 
+TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMarkedControl) {
+    writeMaps({"a.8H", "b.8H", "c.8H"});
+    openSettings();
+    const Panel* p1 = &game->Picture1;
+    const KeyboardRing& ring = window->settingsPanel()->keyboardRing();
+    // Opened on free play: the default button is marked.
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
+    expectMarkAround({p1}, game->cmdOK.left, game->cmdOK.top, game->cmdOK.width, game->cmdOK.height);
+
+    // Round past Cancel to the game type: the arrows choose among the types.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop);
+    press(Qt::Key_Down);
+    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_TRUE(game->picCont[3].visible);
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop) << "the mark stays while the arrows choose";
+    press(Qt::Key_Tab);  // two-player mode: Space ticks and clears it
+    press(Qt::Key_Space);
+    EXPECT_EQ(game->Check1.value, 1);
+    press(Qt::Key_Space);
+    EXPECT_EQ(game->Check1.value, 0);
+    press(Qt::Key_Tab);  // speed: one small step an arrow
+    press(Qt::Key_Right);
+    EXPECT_EQ(game->hscSpeed.value, 90);
+    EXPECT_EQ(game->lblC[kCapSpeed].caption, "速度(090):");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Left);
+    EXPECT_EQ(game->hscLen.value, 5) << "the length bar stays at its bottom";
+    press(Qt::Key_Tab);
+    press(Qt::Key_Right);
+    EXPECT_TRUE(game->optLen[1].value);
+
+    // The map list takes the arrows itself, and Tab moves on from it.
+    press(Qt::Key_Tab);
+    ListWidget* list = window->settingsPanel()->mapList();
+    EXPECT_TRUE(list->hasFocus());
+    const Panel* maps = &game->picCont[3];
+    expectMarkAround({p1, maps}, game->File1.left, game->File1.top, game->File1.width, game->File1.height);
+    press(Qt::Key_Down);
+    EXPECT_EQ(game->File1.listIndex, 1);
+    press(Qt::Key_Tab);  // the replay button is hidden: OK
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
+    EXPECT_FALSE(list->hasFocus());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(list->hasFocus());
+
+    // Enter on Cancel cancels; on anything else it presses OK, as before.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(game->Picture1.visible);
+    EXPECT_FALSE(game->inGame);
+    openSettings();  // nothing was stored: free play again, the default button marked
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(game->inGame);
+    EXPECT_FALSE(game->Picture1.visible);
+}
+
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     startFreePlay();
     // As the end of a cleared level shows it.
@@ -404,6 +532,22 @@ TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     EXPECT_TRUE(game->Label7.font.bold);
     moveAt(at({p3}, 200, 200));
     EXPECT_FALSE(game->Label7.font.bold);
+
+    // The keyboard: "进入下一关" marked first; Tab to the bars and the shape, arrows move them.
+    const KeyboardRing& ring = window->nextLevelPanel()->keyboardRing();
+    EXPECT_EQ(ring.marked(), NextLevelPanelView::kNextStop);
+    expectMarkAround({p3}, game->Label7.left, game->Label7.top, game->Label7.width, game->Label7.height);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Left);
+    EXPECT_EQ(length.value, 5);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(game->optTmpShape[0].value);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Right);
+    EXPECT_EQ(game->hscTmpS.value, std::min(game->hscTmpS.max, 80 + game->hscTmpS.smallChange));
 
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_FALSE(game->Picture3.visible);

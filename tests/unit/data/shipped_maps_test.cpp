@@ -81,14 +81,15 @@ void expectRoomToSetOff(const Field& f) {
     }
 }
 
-// A program folder holding the maps as the build staged them.
+// A program folder of its own holding the shipped maps, staged afresh as the build
+// stages them: never the player's build/app, where records and maps of their own live.
 class Shipped : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
         std::filesystem::remove_all(app / "Maps");
-        std::filesystem::copy(std::filesystem::path(YOULONG_APP_DIR) / "Maps", app / "Maps",
-                              std::filesystem::copy_options::recursive);
+        std::string error;
+        ASSERT_TRUE(stageShippedMaps(app / "Maps", error)) << error;
     }
 };
 

@@ -157,8 +157,10 @@ TEST_F(EditorTest, HelpAndExit) {
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
     const std::string& text = platform.messages[0].text;
     EXPECT_EQ(text.rfind("<<地图编辑器>>使用说明:\r\n\r\n1. 单击鼠标左键 设置障碍\r\n\r\n", 0), 0u);
-    EXPECT_NE(text.find("\r\n\r\n别忘了给我(E-Mail:"), std::string::npos);
-    EXPECT_NE(text.find(")发一份,\r\n\r\n更新游戏的时候我会择优加入,让更多的人一起分享:)"), std::string::npos);
+    // Where the maps are kept and how to share one, not an address to write to.
+    EXPECT_NE(text.find("\r\n\r\n地图存放在: " + (appDir / "Maps").string() + "\r\n\r\n"), std::string::npos);
+    EXPECT_NE(text.find("把其中的 .8H 文件复制给朋友"), std::string::npos);
+    EXPECT_EQ(text.find("@"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 2), ":)");  // nothing after the last line
 
     editor.cmdExit_Click();

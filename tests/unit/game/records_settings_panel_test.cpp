@@ -67,6 +67,12 @@ TEST_F(SettingsPanel, TheFirstRunShowsTheDefaultsAndFreePlayWithNoHolder) {
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:") << "a single player's empty holder shows no qox";
     EXPECT_FALSE(game.cmdMovie.visible);
     EXPECT_TRUE(pinkLines().empty());
+    // The guide ends saying where this game keeps the player's maps and how to share
+    // one, not with an address to write to.
+    const std::string& guide = game.txt[1].text;
+    EXPECT_NE(guide.find("你的地图存放在 " + (app / "Maps").string() + "，把其中的 .8H 文件复制给朋友"),
+              std::string::npos) << guide;
+    EXPECT_EQ(guide.find('@'), std::string::npos);
 }
 
 TEST_F(SettingsPanel, TheThreePagesShareThePlaceOfTheCustomMapsPage) {
@@ -269,7 +275,7 @@ TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 70);
 }
 
-TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAMissingMapLeavesNoneSelected) {
+TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAGoneMapLeavesAMapSelectedThatOkStarts) {
     maps({"a.8H", "b.8H", "c.8H"});
     settings(80, 5, 0, 1, "b.8H");  // stored with index 0: the name decides
     open();
@@ -279,7 +285,12 @@ TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAMissingMapLeavesNoneSelected
 
     settings(80, 5, 0, 1, "gone.8H");
     open();
-    EXPECT_EQ(game.File1.listIndex, -1);
+    EXPECT_EQ(game.File1.listIndex, 0);
+    EXPECT_EQ(caption(kCapMapBest), "最高分:007") << "the selected map's record shows";
+    game.cmdOK_Click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(game.inGame);
+    EXPECT_EQ(game.settings.mapFile, "a.8H");
 }
 
 TEST_F(SettingsPanel, OkWithCustomMapsAndNoMapSaysSoAndStartsAndWritesNothing) {

@@ -62,6 +62,13 @@ protected:
         return watcher.played;
     }
 
+    void selectMap(const std::string& name) {
+        game.refreshMapList();
+        game.File1.listIndex = static_cast<int>(
+            std::find(game.File1.items.begin(), game.File1.items.end(), name) - game.File1.items.begin());
+        game.File1_Click();
+    }
+
     std::filesystem::path movies() const { return app / "Movies"; }
     std::vector<unsigned char> bytes(const std::string& name) const { return fileBytes(movies() / name); }
 };
@@ -240,32 +247,26 @@ TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
 
 // ---- the replay button ----
 
-TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandingSnake) {
-    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
+TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
+    startOnPark();
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    type(game.Text1, "abc");
+    game.Text1_KeyPress(kKeyEnter);
+    press(kKeyEsc);
     writeMapFile(app / "Maps" / "Other.8H", 0, 3);
     settings(80, 5, 0, 1, "Other.8H");
-    game.Form_Load();
     game.OpenSettingsPanel();
-    game.refreshMapList();
-    game.File1.listIndex = static_cast<int>(
-        std::find(game.File1.items.begin(), game.File1.items.end(), "Park.8H") - game.File1.items.begin());
-    game.File1_Click();
+    selectMap("Park.8H");
     game.cmdMovie_Click();
-    // The selected map's files; missing ones are created empty and read as zero records.
-    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.mov"));
-    EXPECT_TRUE(std::filesystem::exists(movies() / "Park.fod"));
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
     EXPECT_EQ(game.settings.mapFile, "Park.8H");
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.replaying && game.roundLive);
-    const float left = game.snakes[0].body[0].left, top = game.snakes[0].body[0].top;
-    game.advanceTo(game.now() + 60'000);
-    EXPECT_EQ(game.snakes[0].body[0].left, left);
-    EXPECT_EQ(game.snakes[0].body[0].top, top);
-    EXPECT_EQ(game.imgFood.left, 0.0f);  // a food record of zeros: the top-left cell
-    EXPECT_FALSE(game.crashed);
 
-    // The steering keys do nothing; Enter ends the replay with a live, recorded round.
+    // The record game waited 40 steps before its first turn; a steering key does
+    // nothing in the replay. Enter ends it with a live, recorded round.
     press(kKeyLeft);
     EXPECT_EQ(game.snakes[0].dir, 0);
     press(kKeyEnter);
@@ -273,6 +274,70 @@ TEST_F(KeptReplay, TheButtonOpensTheSelectedMapsFilesAndMissingOnesPlayAsAStandi
     press(kKeyLeft);
     EXPECT_EQ(game.snakes[0].dir, kKeyLeft);
     EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
+}
+
+// A replay that cannot repeat its record game on this screen would wander for ever: it is
+// checked first, not played, and the player is told why; the panel stays open, and a
+// replay that fits still plays.
+TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
+    startOnPark();  // 1024 x 768
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    type(game.Text1, "abc");
+    game.Text1_KeyPress(kKeyEnter);
+    press(kKeyEsc);
+    const auto kept = bytes("Park.mov");
+
+    struct Case {
+        const char* what;
+        int w, h;                  // pixels
+        bool removeFiles;
+        const char* told;          // what the message says
+    };
+    const Case cases[] = {
+        {"a wider screen", 1920, 1080, false, "宽 1024 像素的屏幕"},
+        {"a smaller screen", 800, 600, false, "宽 1024 像素的屏幕"},
+        {"the replay files gone", 1024, 768, true, "回放文件已损坏"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto mov = movies() / "Park.mov", fod = movies() / "Park.fod";
+        const auto keptFod = bytes("Park.fod");
+        if (c.removeFiles) {
+            std::filesystem::rename(mov, app / "Park.mov.aside");
+            std::filesystem::rename(fod, app / "Park.fod.aside");
+        }
+        platform.screenW = c.w * 15;
+        platform.screenH = c.h * 15;
+        platform.messages.clear();
+        Game here(platform);
+        here.Form_Load();
+        here.OpenSettingsPanel();
+        ASSERT_TRUE(here.cmdMovie.visible);
+        here.cmdMovie_Click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].text.find(c.told), std::string::npos) << platform.messages[0].text;
+        EXPECT_NE(platform.messages[0].text.find(std::to_string(c.w) + "×" + std::to_string(c.h)), std::string::npos)
+            << platform.messages[0].text;
+        EXPECT_TRUE(here.Picture1.visible);
+        EXPECT_FALSE(here.inGame || here.replaying);
+        EXPECT_EQ(std::filesystem::exists(mov), !c.removeFiles) << "a refused replay creates no files";
+        if (c.removeFiles) {
+            std::filesystem::rename(app / "Park.mov.aside", mov);
+            std::filesystem::rename(app / "Park.fod.aside", fod);
+        }
+        EXPECT_EQ(bytes("Park.mov"), kept);
+        EXPECT_EQ(bytes("Park.fod"), keptFod);
+    }
+
+    // On the screen it was recorded on, the same button plays it.
+    platform.screenW = 1024 * 15;
+    platform.screenH = 768 * 15;
+    platform.messages.clear();
+    game.OpenSettingsPanel();
+    game.cmdMovie_Click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(game.replaying && game.roundLive);
 }
 
 TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing) {

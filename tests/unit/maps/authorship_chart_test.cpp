@@ -119,6 +119,14 @@ TEST_F(AuthorshipChart, SevenHoldersGetFiveSlicesOfASeventhAndTwoSeventhsStayBla
     for (const ChartSwatch& s : p1.lblColor) EXPECT_TRUE(s.visible);
 }
 
+TEST_F(AuthorshipChart, TheLegendShowsNamesAsTheBrowserShowsAHolder) {
+    // Counted as stored, shown cut to the holder box's 8 characters without control
+    // characters, so a long name stays inside the chart's box.
+    saveHolders({"一二三四五六七八九十", "一二三四五六七八九十", "ab\x01\x7f c"});
+    game.Form_Load();
+    EXPECT_EQ(legend(game.p1), (std::vector<std::string>{"一二三四五六七八 2版 (66.7%)", "ab c 1版 (33.3%)"}));
+}
+
 TEST_F(AuthorshipChart, NoMapsDrawsNothingAndShowsOnlyTheFirstSwatch) {
     game.Form_Load();
     EXPECT_TRUE(game.p1.slices.empty());

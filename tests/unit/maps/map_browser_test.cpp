@@ -245,7 +245,8 @@ TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
         {1, "b.8H", 1},   // index and name agree
         {1, "c.8H", 2},   // a map added or removed since: the name decides
         {5, "c.8H", 2},
-        {0, "gone.8H", -1},  // the stored map is gone: none selected
+        {2, "gone.8H", 2},   // the stored map is gone: the position, as with no name
+        {9, "gone.8H", 0},   // ... or the first map, never none while there are maps
         {2, "", 2},       // no stored name: the position
         {7, "", 0},       // a position past the end: the first map
         {-1, "", 0},

@@ -1,0 +1,120 @@
+// A panel's controls in keyboard order, with the focus mark drawn round the marked one.
+#include "game/ui/keyboard_ring.h"
+
+#include <QPainter>
+
+namespace youlong {
+
+namespace {
+
+// A frame round the marked control, over everything else of the panel; the pointer
+// goes through it to the controls.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* root) : QWidget(root) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    void place(const QRect& area) {
+        const QRect r = area.adjusted(-3, -3, 3, 3);
+        if (area.isEmpty()) {
+            hide();
+            return;
+        }
+        if (geometry() != r) setGeometry(r);
+        show();
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 0, 160), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+} // namespace
+
+KeyboardRing::KeyboardRing(QWidget* root) : root_(root), mark_(new FocusMark(root)) { mark_->hide(); }
+
+void KeyboardRing::add(Stop stop) { stops_.push_back(std::move(stop)); }
+
+bool KeyboardRing::shown(size_t i) const {
+    for (QWidget* w : stops_[i].marked())
+        if (w->isVisibleTo(root_)) return true;
+    return false;
+}
+
+void KeyboardRing::markFirstOf(std::initializer_list<size_t> positions) {
+    for (size_t i : positions) {
+        if (i < stops_.size() && shown(i)) {
+            current_ = i;
+            break;
+        }
+    }
+    sync();
+}
+
+bool KeyboardRing::advance(int step) {
+    const size_t n = stops_.size();
+    for (size_t tried = 0; tried < n; ++tried) {
+        current_ = (current_ + (step > 0 ? 1 : n - 1)) % n;
+        if (shown(current_)) return true;
+    }
+    return false;
+}
+
+void KeyboardRing::move(int step) {
+    if (stops_.empty()) return;
+    advance(step);
+    sync();
+}
+
+bool KeyboardRing::key(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (stops_.empty()) return false;
+    if (qtKey == Qt::Key_Backtab || (qtKey == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))) {
+        move(-1);
+        return true;
+    }
+    if (qtKey == Qt::Key_Tab) {
+        move(+1);
+        return true;
+    }
+    const Stop& stop = stops_[current_];
+    if (!shown(current_)) return false;
+    const bool enter = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
+    if ((qtKey == Qt::Key_Space || (enter && stop.enterActs)) && stop.act) {
+        stop.act();
+        return true;
+    }
+    const int step = qtKey == Qt::Key_Left || qtKey == Qt::Key_Up ? -1 : qtKey == Qt::Key_Right || qtKey == Qt::Key_Down ? 1 : 0;
+    if (step != 0 && stop.arrow) {
+        stop.arrow(step);
+        return true;
+    }
+    return false;
+}
+
+QRect KeyboardRing::markArea() const {
+    QRect area;
+    for (QWidget* w : stops_[current_].marked())
+        if (w->isVisibleTo(root_)) area |= QRect(w->mapTo(root_, QPoint(0, 0)), w->size());
+    return area;
+}
+
+void KeyboardRing::sync() {
+    if (stops_.empty()) return;
+    if (!shown(current_) && !advance(+1)) {
+        mark_->hide();
+        return;
+    }
+    static_cast<FocusMark*>(mark_)->place(markArea());
+}
+
+QWidget* KeyboardRing::keysWidget() const {
+    if (stops_.empty() || !shown(current_)) return nullptr;
+    return stops_[current_].takesKeys;
+}
+
+} // namespace youlong

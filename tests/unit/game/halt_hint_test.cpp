@@ -1,0 +1,76 @@
+// The hint of a halted round: which key goes on, shown only while a round waits for one.
+#include "tests/unit/game/flow_fixture.h"
+
+namespace youlong {
+namespace {
+
+class HaltHint : public FlowTest {
+protected:
+    bool says(const char* words) const { return game.haltHint().find(words) != std::string::npos; }
+};
+
+TEST_F(HaltHint, APauseSaysWhichKeysResumeAndGoesWithTheFirstOfThem) {
+    for (int two : {0, 1}) {
+        SCOPED_TRACE(two ? "two players" : "one player");
+        settings(80, 5, 0, 0, "", two);
+        game.Form_Load();
+        EXPECT_EQ(game.haltHint(), "") << "at the title";
+        start();
+        EXPECT_EQ(game.haltHint(), "") << "a round waiting for its first key is no pause";
+        game.Form_KeyDown(kKeyRight);
+        game.Form_KeyDown(kKeySpace);
+        EXPECT_TRUE(says("暂停")) << game.haltHint();
+        EXPECT_TRUE(says("方向键"));
+        EXPECT_EQ(says("W A S D"), two == 1);
+        game.Form_KeyDown(two ? kKeyW : kKeyUp);
+        EXPECT_EQ(game.haltHint(), "") << "play went on";
+        game.Form_KeyDown(kKeyEsc);
+        EXPECT_EQ(game.haltHint(), "");
+    }
+}
+
+TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
+    // Game over on a map whose record is out of reach.
+    writeMapFile(app / "Maps" / "Park.8H", 0, 999);
+    settings(80, 5, 0, 1, "Park.8H");
+    game.Form_Load();
+    start();
+    game.Form_KeyDown(kKeyRight);
+    crash();
+    ASSERT_TRUE(game.lbl[kLblGameOver].visible);
+    EXPECT_TRUE(says("回车键再来一局")) << game.haltHint();
+    EXPECT_TRUE(says("Esc"));
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_EQ(game.haltHint(), "");
+    game.Form_KeyDown(kKeyEsc);
+
+    // A life lost in the challenge with lives left: Enter for the next one.
+    writeLevels();
+    settings(80, 5, 0, 2);
+    game.level = 2;
+    game.lives = 3;
+    start();
+    ASSERT_TRUE(game.challengeMode);
+    game.Form_KeyDown(kKeyRight);
+    crash();
+    ASSERT_FALSE(game.lbl[kLblGameOver].visible);
+    EXPECT_TRUE(says("回车键开始下一条命")) << game.haltHint();
+    EXPECT_TRUE(says("Esc"));
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_EQ(game.haltHint(), "");
+}
+
+TEST_F(HaltHint, ABoxThatTakesTheKeysShowsNoHint) {
+    // A new free-play record: the name box has the keys and says what to do itself.
+    settings(80, 5);
+    game.Form_Load();
+    start();
+    game.Form_KeyDown(kKeyRight);
+    eat(2);
+    crash();
+    ASSERT_TRUE(game.picShow[0].visible);
+    EXPECT_EQ(game.haltHint(), "");
+}
+
+} // namespace
+} // namespace youlong
