@@ -96,6 +96,7 @@ void GameWindow::takeOverScreen() {
 void GameWindow::followScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    screenChanged_ = true;
     setGeometry(screen->geometry());
     dispatch([this] { game_.Form_Resize(); });
     fitField();
@@ -109,7 +110,8 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 void GameWindow::fitField() {
     const double fieldW = game_.screenW / double(kTwipsPerPixel), fieldH = game_.screenH / double(kTwipsPerPixel);
     QTransform t;
-    if (fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
+    // Until the screen changes, the window is the screen the model measured.
+    if (screenChanged_ && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
         const double scale = std::min(width() / fieldW, height() / fieldH);
         t.translate((width() - scale * fieldW) / 2, (height() - scale * fieldH) / 2);
         t.scale(scale, scale);

@@ -106,6 +106,7 @@ private:
     QTransform toWindow_;    // field pixels to window pixels
     QTransform fromField_;   // and back
     bool followingScreen_ = false;
+    bool screenChanged_ = false;  // the screen changed its size since start-up
     Scene scene_;
     Scene next_;
     int pressedLabel_ = -1;
