@@ -15,6 +15,9 @@ void Game::Form_Resize() {
 void Game::followScreenAtTitle() {
     screenChangedInGame = false;
     measureScreen();
+    platform_.screenChanged(screenW, screenH);
+    // Every caption measured again, for the new screen's text size.
+    for (size_t i = 0; i < lbl.size(); ++i) setCaption(static_cast<int>(i), lbl[i].caption);
     layOutForm();
 }
 

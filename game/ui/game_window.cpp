@@ -35,7 +35,7 @@ const QColor kNoDesktop(24, 28, 36);  // where the platform gives no picture of 
 
 GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), game_(game), platform_(platform),
-      clock_(clock) {
+      clock_(clock), builtForScale_(layoutScale()) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
     // A click must not pull the keyboard away from a name field: focus moves only as
@@ -123,6 +123,21 @@ void GameWindow::fitField() {
     update();
 }
 
+// A changed screen at the title changed the size captions and panels are drawn at:
+// the panels are built again when next shown, the captions drawn afresh.
+void GameWindow::rebuildForScale() {
+    builtForScale_ = layoutScale();
+    delete soloBox_;
+    soloBox_ = nullptr;
+    delete pairBox_;
+    pairBox_ = nullptr;
+    settingsPanel_.reset();
+    nextLevelPanel_.reset();
+    scene_ = Scene();
+    next_ = Scene();
+    update();
+}
+
 void GameWindow::placePanelsOnField() {
     if (toWindow_.isIdentity()) return;
     const std::pair<QWidget*, const Panel*> panels[] = {
@@ -157,6 +172,7 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 
 void GameWindow::refresh() {
     fitField();  // the model takes a changed screen's size at the title
+    if (layoutScale() != builtForScale_) rebuildForScale();
     // The scene before last is filled again: its vectors keep their room.
     next_.capture(game_, &scene_);
     const QRegion dirty = next_.difference(scene_);

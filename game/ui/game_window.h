@@ -87,6 +87,7 @@ private:
     // centred, with its proportions kept: the identity while the two are the same size.
     void fitField();
     QPoint toField(const QPointF& windowPoint) const { return fromField_.map(windowPoint).toPoint(); }
+    void rebuildForScale();
     // Keeps the panels shown during a game over the middle of a scaled field.
     void placePanelsOnField();
     // True while one of the panels' controls has the keyboard focus.
@@ -107,6 +108,7 @@ private:
     QTransform fromField_;   // and back
     bool followingScreen_ = false;
     bool screenChanged_ = false;  // the screen changed its size since start-up
+    double builtForScale_ = 0;    // the layout scale the panels and the scene's captions were made at
     Scene scene_;
     Scene next_;
     int pressedLabel_ = -1;

@@ -48,6 +48,7 @@ public:
     std::filesystem::path programDir() override { return appDir_; }
     std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
+    void screenChanged(int widthTwips, int heightTwips) override;
 
 private:
     std::filesystem::path appDir_;

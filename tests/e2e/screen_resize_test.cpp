@@ -59,14 +59,24 @@ protected:
         return !word.isEmpty() && std::abs(word.center().x() - x.width() / 2) <= 4;
     }
 
+    // The first word's width as the title shows it now.
+    int wordWidth() {
+        const QImage shot = x.screenshot();
+        return (boxOf(shot, kMagenta, firstWordBand()) | boxOf(shot, kBlue, firstWordBand())).width();
+    }
+
     void resize(int w, int h) {
         ASSERT_TRUE(x.changeSize(w, h)) << "xrandr could not set " << w << "x" << h;
     }
 };
 
 TEST_F(ScreenResizeTest, AtTheTitleTheTitleAndTheNextGameTakeTheNewSize) {
+    const int before = wordWidth();
     ASSERT_NO_FATAL_FAILURE(resize(800, 600));
     EXPECT_TRUE(waitFor([&] { return titleCentred(); })) << "the title was not laid out for 800 x 600";
+    // Below 1024 x 768 the captions are drawn smaller, in proportion to the screen.
+    EXPECT_TRUE(waitFor([&] { return std::abs(wordWidth() - before * 800 / 1024) <= 4; }))
+        << "the word is " << wordWidth() << " pixels wide, was " << before;
     ASSERT_TRUE(pressStart()) << "the title's words did not answer the pointer";
     // The new grid: 24 columns of 33.3 pixels, the head on column 11, row 8.
     const QPoint head = cellOnScreen(11, 8, 800, 600, 800, 600);
