@@ -1,5 +1,6 @@
-// Costs of the record files: a full map read and written, a game start's settings read,
-// and one replay record written to a file held open.
+// Costs of the record files: a full map read and written, a record stored in a full map
+// and the settings stored (each a whole file written beside, flushed and renamed in), a
+// game start's settings read, and one replay record written to a file held open.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -51,6 +52,27 @@ void BM_WriteFullMap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(writeMap(path, m));
 }
 BENCHMARK(BM_WriteFullMap)->Unit(benchmark::kMicrosecond);
+
+// What Enter in the name box pays for the map's record: the whole map rewritten.
+void BM_StoreRecordInFullMap(benchmark::State& state) {
+    auto path = scratch("record.8H");
+    writeMap(path, fullMap());
+    int16_t score = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(writeSoloRecord(path, 432, ++score, "小明", 1, 8));
+}
+BENCHMARK(BM_StoreRecordInFullMap)->Unit(benchmark::kMicrosecond);
+
+// What the settings panel's OK pays before the game starts.
+void BM_StoreSettings(benchmark::State& state) {
+    auto path = scratch("stored.ini");
+    GameSettings s;
+    s.mapFile = "游龙.8H";
+    for (auto _ : state) {
+        s.speedSetting = s.speedSetting % 100 + 1;
+        benchmark::DoNotOptimize(writeGameSettings(path, s));
+    }
+}
+BENCHMARK(BM_StoreSettings)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAllSettings(benchmark::State& state) {
     auto path = scratch("Youlong.ini");

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "mapfile/file_name.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong::editor {
 
@@ -47,18 +48,24 @@ void removeStaleSaves(const fs::path& dir) {
 
 bool saveMapReplacing(const fs::path& path, const MapData& map) {
     std::error_code ec;
+    noteFileError(0);
     const fs::path dir = path.parent_path();
     fs::create_directories(dir, ec);
-    if (ec) return false;
-    const fs::path temp = temporaryMapPath(dir);
-    if (!writeMap(temp, map)) {
-        fs::remove(temp, ec);
+    if (ec) {
+        noteFileError(ec.value());
         return false;
     }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+    const fs::path temp = temporaryMapPath(dir);
+    if (!writeMap(temp, map)) {
+        const int why = lastFileError();
+        fs::remove(temp, ec);
+        noteFileError(why);
+        return false;
+    }
+    if (!renameFile(temp, path)) {
+        const int why = lastFileError();
+        removeFile(temp);
+        noteFileError(why);
         return false;
     }
     return true;

@@ -5,8 +5,10 @@
 
 #include "editor/map_folder.h"
 #include "editor/numeric_text.h"
+#include "mapfile/file_error.h"
 #include "mapfile/text_codec.h"
 #include "mapfile/replay_file_name.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong::editor {
 
@@ -97,7 +99,8 @@ void MapEditor::cmdSave_Click() {
     highScore_ = *score;
     const MapData map = gridToMap();
     if (!saveMapReplacing(path, map)) {
-        error("地图 " + name + " 保存失败!\n请检查地图文件夹 " + mapsDir_.string() + " 是否可以写入。");
+        error("地图 " + name + " 保存失败:" + fileErrorCause(lastFileError()) + "!\n地图文件夹是 " +
+              mapsDir_.string() + "。原来的地图没有改变。");
         return;
     }
     blockCount_ = map.blockCount;

@@ -2,11 +2,14 @@
 #include "mapfile/map_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <system_error>
 
 #include "mapfile/pair_record.h"
 #include "mapfile/record_file.h"
+#include "mapfile/record_file_change.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
@@ -72,13 +75,12 @@ RecordData pointData(MapPoint p) {
     return d;
 }
 
-// Opens a map for one of the game's writers: an existing file whose record 1 is n.
-bool openForRecord(RecordFile& file, const std::filesystem::path& path, int32_t n) {
-    if (n < 0) return false;
-    file = RecordFile(path, OpenMode::ExistingOnly);
-    if (!file.isWritable()) return false;
-    auto first = file.read(1);
-    return first && first->getLong() == n;
+// A change of a map by one of the game's writers: an existing file whose record 1 is n.
+bool openForRecord(RecordFileChange& change, int32_t n) {
+    if (n < 0 || !change.isOpen()) return false;
+    if (change.read(1).getLong() == n) return true;
+    noteFileError(ESTALE);  // saved again with another count, or damaged
+    return false;
 }
 
 } // namespace
@@ -136,27 +138,28 @@ bool writeMap(const std::filesystem::path& path, const MapData& map) {
 }
 
 bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName,
-                     int16_t hasReplay) {
-    RecordFile file;
-    if (!openForRecord(file, path, n)) return false;
-    RecordData scoreData, nameData, flagData;
-    bool ok = file.write(4, scoreData.putLong(score));
-    ok &= file.write(n + kHolderName, nameData.putString(holderName));
-    ok &= file.write(n + kHasReplay, flagData.putInteger(hasReplay));
-    return ok;
+                     int16_t hasReplay, std::optional<int32_t> replayLength) {
+    RecordFileChange map(path, RecordFileChange::IfMissing::Refuse);
+    if (!openForRecord(map, n)) return false;
+    RecordData scoreData, nameData, flagData, lengthData;
+    bool ok = map.write(4, scoreData.putLong(score));
+    ok &= map.write(n + kHolderName, nameData.putString(holderName));
+    ok &= map.write(n + kHasReplay, flagData.putInteger(hasReplay));
+    if (replayLength) ok &= map.write(n + kReplayLength, lengthData.putLong(*replayLength));
+    return ok && map.commit();
 }
 
 bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length) {
-    RecordFile file;
-    if (!openForRecord(file, path, n)) return false;
+    RecordFileChange map(path, RecordFileChange::IfMissing::Refuse);
+    if (!openForRecord(map, n)) return false;
     RecordData data;
-    return file.write(n + kReplayLength, data.putLong(length));
+    return map.write(n + kReplayLength, data.putLong(length)) && map.commit();
 }
 
 bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record) {
-    RecordFile file;
-    if (!openForRecord(file, path, n)) return false;
-    return file.write(n + kPairRecord, pairRecordData(record));
+    RecordFileChange map(path, RecordFileChange::IfMissing::Refuse);
+    if (!openForRecord(map, n)) return false;
+    return map.write(n + kPairRecord, pairRecordData(record)) && map.commit();
 }
 
 int16_t clampScore(int32_t highScore) {

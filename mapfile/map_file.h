@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,11 @@ bool writeMap(const std::filesystem::path& path, const MapData& map);
 // the file's record 1 still holds n: a map the editor has replaced meanwhile with
 // another count, or a damaged one whose count is negative or more than it holds, keeps
 // its obstacles intact and the writer returns false.
-// writeSoloRecord's hasReplay is record N + 6: 1 only when this record game's replay is kept.
+// Each writes all of its records or none: the map is rewritten whole beside and renamed in.
+// writeSoloRecord's hasReplay is record N + 6: 1 only when this record game's replay is
+// kept; with a replayLength it also writes record N + 7, in the same change.
 bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName,
-                     int16_t hasReplay = 1);
+                     int16_t hasReplay = 1, std::optional<int32_t> replayLength = std::nullopt);
 bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length);
 bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record);
 

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "mapfile/file_calls.h"
 #include "mapfile/text_codec.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
@@ -115,11 +117,15 @@ off_t offsetOf(int64_t number) { return static_cast<off_t>((number - 1) * static
 // Opens a regular file only: a folder or a device of that name is not a record file,
 // and O_NONBLOCK keeps a FIFO from hanging the open.
 int openRegular(const std::filesystem::path& path, int flags) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) return -1;
+    int fd = fileCalls().open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        if (flags != O_RDONLY) noteFileError(errno);
+        return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+        fileCalls().close(fd);
+        if (flags != O_RDONLY) noteFileError(EINVAL);
         return -1;
     }
     return fd;
@@ -161,7 +167,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 }
 
 void RecordFile::close() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) fileCalls().close(fd_);
     fd_ = -1;
     writable_ = false;
 }
@@ -172,7 +178,7 @@ std::optional<RecordReader> RecordFile::read(int64_t number) const {
     if (fd_ < 0) return RecordReader(bytes);
     size_t got = 0;
     while (got < bytes.size()) {
-        ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, offsetOf(number) + static_cast<off_t>(got));
+        ssize_t n = fileCalls().pread(fd_, bytes.data() + got, bytes.size() - got, offsetOf(number) + static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;  // end of file: the rest stays zero
@@ -186,9 +192,13 @@ bool RecordFile::write(int64_t number, const RecordData& data) {
     std::vector<uint8_t> bytes = data.bytes();
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offsetOf(number) + static_cast<off_t>(done));
+        ssize_t n = fileCalls().pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                       offsetOf(number) + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            noteFileError(n < 0 ? errno : ENOSPC);
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
     return true;

@@ -9,6 +9,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "mapfile/file_error.h"
+#include "mapfile/whole_file.h"
+
 namespace youlong {
 
 namespace fs = std::filesystem;
@@ -20,8 +23,12 @@ bool isWritableFolder(const fs::path& dir) {
     return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
+std::string failure(const std::string& what, const fs::path& path, int error) {
+    return what + " " + path.string() + "：" + fileErrorCause(error);
+}
+
 std::string failure(const std::string& what, const fs::path& path, const std::error_code& ec) {
-    return what + " " + path.string() + ": " + ec.message();
+    return failure(what, path, ec.value());
 }
 
 bool sameContent(const fs::path& a, const fs::path& b) {
@@ -43,13 +50,11 @@ std::string copyInto(const fs::path& from, const fs::path& to, Copy which) {
         if (!entry.is_regular_file(ec)) continue;
         const fs::path target = to / entry.path().filename();
         if (fs::exists(target, ec) && (which == Copy::Missing || sameContent(entry.path(), target))) continue;
-        const fs::path partial = to / (entry.path().filename().string() + ".part");
-        fs::copy_file(entry.path(), partial, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(partial, target, ec);
-        if (ec) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return failure("无法复制地图", target, ec);
+        const fs::path partial = partFileFor(target);
+        if (!copyWhole(entry.path(), partial, kMaxWholeFileBytes) || !renameFile(partial, target)) {
+            const int why = lastFileError();
+            removeFile(partial);
+            return failure("无法复制地图", target, why);
         }
     }
     if (ec) return failure("无法读取", from, ec);

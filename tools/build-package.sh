@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as a Debian build machine would: dpkg-buildpackage in a
-# clean copy of the tree (the sources without any build folder), then lintian on the
-# result. Usage: tools/build-package.sh OUT_DIR [JOBS]. The packages land in OUT_DIR;
+# clean copy of the tree (the sources without any build folder), the source package
+# and the binary ones, then lintian on all of them.
+# Usage: tools/build-package.sh OUT_DIR [JOBS]. The packages land in OUT_DIR;
 # DEB_BUILD_OPTIONS is honoured (nocheck leaves the tests out).
 set -euo pipefail
 
@@ -18,7 +19,7 @@ tar -C "$src" --exclude=./.git --exclude='./build' --exclude='./build-*' --exclu
 
 echo "Building the Debian package in $tree (log: $out/build.log)"
 if ! (cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" \
-      dpkg-buildpackage -us -uc -b) > "$out/build.log" 2>&1; then
+      dpkg-buildpackage -us -uc) > "$out/build.log" 2>&1; then
   tail -n 60 "$out/build.log" >&2
   exit 1
 fi

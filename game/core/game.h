@@ -392,7 +392,8 @@ public:
 
     // ==== game/records/record_replay.cpp: keeping the record game's replay ====
 private:
-    bool keepRecordReplay();
+    bool keepRecordReplay();   // at the life's end: staged beside the kept pair
+    void storeSoloMapRecord(); // at the name: the record, with the staged pair as one change
     bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since
 
     // ==== game/core/replay_events.cpp: what a recording holds besides the turns ====

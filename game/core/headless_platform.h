@@ -27,7 +27,7 @@ public:
                            const std::string& fallback) override {
         return fallback;
     }
-    bool saveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    bool saveSettings(const std::string&, const std::string&, const SettingValues&) override {
         return false;
     }
     void randomize() override { rng_.seed(std::random_device{}()); }

@@ -1,6 +1,7 @@
 // The small helpers every part of the model uses: its files, its sounds, its messages, the score labels.
 #include "game/core/game.h"
 #include "mapfile/file_name.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
@@ -20,7 +21,7 @@ void Game::reportFailedWrite(const std::string& what, WriteFailure why) {
         if (mapChangeReported_) return;
         mapChangeReported_ = true;
     }
-    platform_.messageBox(failedWriteMessage(what, why), "游龙无双", MessageIcon::Warning);
+    platform_.messageBox(failedWriteMessage(what, why, lastFileError()), "游龙无双", MessageIcon::Warning);
 }
 
 void Game::reportFailedMapWrite(const std::string& what) {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/controls/form.h"
 
@@ -44,9 +46,10 @@ public:
     // Per-user settings store (application, section, key), text values.
     virtual std::string getSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& fallback) = 0;
-    // Returns false when the value could not be stored.
-    virtual bool saveSetting(const std::string& app, const std::string& section,
-                             const std::string& key, const std::string& value) = 0;
+    // Stores the values of several keys of one section as one change: all of them or,
+    // when false is returned, none (a record and its holder never come apart).
+    using SettingValues = std::vector<std::pair<std::string, std::string>>;  // key, value
+    virtual bool saveSettings(const std::string& app, const std::string& section, const SettingValues& values) = 0;
 
     // Random numbers uniform in [0, 1); randomize() seeds the generator from the clock.
     virtual void randomize() = 0;

@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "mapfile/whole_file.h"
+
 namespace youlong {
 
 void ReplayFiles::openRecording(const std::filesystem::path& movies, bool makeFolder) {
@@ -12,6 +14,12 @@ void ReplayFiles::openRecording(const std::filesystem::path& movies, bool makeFo
     moves_ = RecordFile(movies / "temp.mov");
     food_ = RecordFile(movies / "temp.fod");
     writeFailed_ = false;
+    writeError_ = recording() ? 0 : lastFileError();
+}
+
+void ReplayFiles::noteWriteFailure() {
+    if (!writeFailed_) writeError_ = lastFileError();
+    writeFailed_ = true;
 }
 
 void ReplayFiles::clearRecording() {
@@ -19,6 +27,7 @@ void ReplayFiles::clearRecording() {
     moves_ = RecordFile(movies_ / "temp.mov", OpenMode::Replace);
     food_ = RecordFile(movies_ / "temp.fod", OpenMode::Replace);
     writeFailed_ = false;
+    writeError_ = recording() ? 0 : lastFileError();
 }
 
 void ReplayFiles::closeRecording() {
@@ -33,12 +42,12 @@ void ReplayFiles::openPlayed(const std::filesystem::path& moves, const std::file
 
 void ReplayFiles::writeMove(int recNo, const MoveRecord& record) {
     RecordData data;
-    if (!moves_.write(recNo, data.putInteger(record.direction).putInteger(record.tick))) writeFailed_ = true;
+    if (!moves_.write(recNo, data.putInteger(record.direction).putInteger(record.tick))) noteWriteFailure();
 }
 
 void ReplayFiles::writeFood(int recNo, const FoodRecord& record) {
     RecordData data;
-    if (!food_.write(recNo, data.putLong(record.x).putLong(record.y))) writeFailed_ = true;
+    if (!food_.write(recNo, data.putLong(record.x).putLong(record.y))) noteWriteFailure();
 }
 
 MoveRecord decodeMove(RecordReader record) {

@@ -21,6 +21,8 @@ public:
     bool recording() const { return moves_.isWritable() && food_.isWritable(); }
     // True while every record of the present recording reached its file.
     bool recordingWhole() const { return recording() && !writeFailed_; }
+    // The errno of what kept the recording from its files (lastFileError at the time).
+    int recordingError() const { return writeError_; }
 
     void clearRecording() override;
     void writeMove(int recNo, const MoveRecord& record) override;
@@ -35,6 +37,8 @@ private:
     RecordFile moves_;
     RecordFile food_;
     bool writeFailed_ = false;
+    int writeError_ = 0;
+    void noteWriteFailure();
     RecordFile playedMoves_;
     RecordFile playedFood_;
 };

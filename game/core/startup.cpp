@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "mapfile/replay_keeping.h"
 
 namespace youlong {
 
@@ -55,7 +56,9 @@ void Game::Form_Load() {
     level = 1;
     lives = 1;
 
-    // The temporary replay files stay open for the whole run.
+    // A record and its replay that a kill cut apart are made one again, before anything
+    // reads them; then the temporary replay files are opened for the whole run.
+    ReplayKeeping(appDir).recover();
     replayFiles.openRecording(appDir / "Movies", true);
     replayStore = &replayFiles;
 }

@@ -35,15 +35,7 @@ FreePlayRecord readFreePlayRecord(Platform& platform) {
 }
 
 bool writeFreePlayRecord(Platform& platform, const FreePlayRecord& record) {
-    const std::string oldScore = platform.getSetting(kApp, kSection, kScoreKey, "");
-    const std::string oldName = platform.getSetting(kApp, kSection, kNameKey, "");
-    const bool ok = platform.saveSetting(kApp, kSection, kScoreKey, std::to_string(record.score)) &&
-                    platform.saveSetting(kApp, kSection, kNameKey, record.holder);
-    if (!ok) {
-        platform.saveSetting(kApp, kSection, kScoreKey, oldScore);
-        platform.saveSetting(kApp, kSection, kNameKey, oldName);
-    }
-    return ok;
+    return platform.saveSettings(kApp, kSection, {{kScoreKey, std::to_string(record.score)}, {kNameKey, record.holder}});
 }
 
 } // namespace youlong

@@ -20,8 +20,8 @@ int16_t leadingNumber(const std::string& text);
 
 FreePlayRecord readFreePlayRecord(Platform& platform);
 
-// Stores score and holder. When either value cannot be stored, puts back the values
-// the store held before and returns false, so a failed write leaves the old record whole.
+// Stores score and holder as one change of the store: a failed or interrupted write
+// leaves the old record whole.
 bool writeFreePlayRecord(Platform& platform, const FreePlayRecord& record);
 
 } // namespace youlong

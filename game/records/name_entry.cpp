@@ -41,8 +41,8 @@ void Game::Text1_KeyPress(int keyAscii) {
     if (settings.gameMode != 0) {
         if (mapPath().empty()) {
             reportNoMap("纪录");
-        } else if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, hasReplay)) {
-            reportFailedMapWrite("这张地图的纪录");
+        } else {
+            storeSoloMapRecord();
         }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         reportFailedWrite("最高分纪录");

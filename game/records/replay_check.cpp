@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "game/core/game.h"
+#include "mapfile/file_calls.h"
 #include "game/core/replay_files.h"
 #include "game/records/settings_file.h"
 #include "mapfile/file_name.h"
@@ -32,39 +35,71 @@ bool isRegularFile(const fs::path& p) {
 
 // The records of one replay file, read in one go: a check plays thousands of steps in
 // milliseconds, and a read of the disk for every turn would cost more than the game.
-// Past the end, records read as zeros, as from the file itself.
+// Only each record's own fields are held (4 or 8 of its 128 bytes), and a file larger
+// than any game makes is not read at all, so memory and time stay bounded whatever lies
+// in Movies. Past the end, records read as zeros, as from the file itself.
 class LoadedRecords {
 public:
-    bool load(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        if (!in) return false;
-        bytes_.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
-        in.seekg(0);
-        return static_cast<bool>(in.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size())));
+    explicit LoadedRecords(size_t fieldBytes) : fieldBytes_(fieldBytes) {}
+
+    enum class Load { Read, Unreadable, TooLarge };
+    Load load(const fs::path& file) {
+        const int fd = fileCalls().open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+        if (fd < 0) return Load::Unreadable;
+        const Load result = loadFrom(fd);
+        fileCalls().close(fd);
+        return result;
     }
-    int64_t count() const { return static_cast<int64_t>((bytes_.size() + kRecordSize - 1) / kRecordSize); }
+    int64_t count() const { return (size_ + kRecord - 1) / kRecord; }
     // A last record cut short was not written by the game.
-    bool whole(size_t recordBytes) const {
-        const size_t tail = bytes_.size() % kRecordSize;
-        return tail == 0 || tail >= recordBytes;
+    bool whole() const {
+        const int64_t tail = size_ % kRecord;
+        return tail == 0 || tail >= static_cast<int64_t>(fieldBytes_);
     }
     RecordReader read(int64_t number) const {
         RecordBytes slot{};
-        const size_t from = static_cast<size_t>(number - 1) * kRecordSize;
-        if (number >= 1 && from < bytes_.size())
-            std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(from), std::min(kRecordSize, bytes_.size() - from),
-                        slot.begin());
+        if (number >= 1 && number <= count()) {
+            const auto from = static_cast<size_t>(number - 1) * fieldBytes_;
+            std::copy_n(fields_.begin() + static_cast<std::ptrdiff_t>(from), fieldBytes_, slot.begin());
+        }
         return RecordReader(slot);
     }
 
 private:
-    std::vector<char> bytes_;
+    static constexpr int64_t kRecord = static_cast<int64_t>(kRecordSize);
+
+    Load loadFrom(int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Load::Unreadable;
+        if (st.st_size > kMaxReplayFileBytes) return Load::TooLarge;
+        std::vector<uint8_t> chunk(512 * kRecordSize);
+        int64_t at = 0;
+        for (;;) {
+            const ssize_t n = fileCalls().pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return Load::Unreadable;
+            if (n == 0) break;
+            if (at + n > kMaxReplayFileBytes) return Load::TooLarge;  // it grew while read
+            for (int64_t i = 0; i < n; ++i) {
+                if ((at + i) % kRecord == 0) fields_.resize(fields_.size() + fieldBytes_, 0);
+                const auto inRecord = static_cast<size_t>((at + i) % kRecord);
+                if (inRecord < fieldBytes_) fields_[fields_.size() - fieldBytes_ + inRecord] = chunk[static_cast<size_t>(i)];
+            }
+            at += n;
+        }
+        size_ = at;
+        return Load::Read;
+    }
+
+    size_t fieldBytes_;
+    std::vector<uint8_t> fields_;  // fieldBytes_ per record
+    int64_t size_ = 0;
 };
 
 // The replay being checked, held in memory; nothing is recorded while it plays.
 class LoadedReplay : public ReplayStore {
 public:
-    LoadedRecords moves, food;
+    LoadedRecords moves{kMoveBytes}, food{kFoodBytes};
     void clearRecording() override {}
     void writeMove(int, const MoveRecord&) override {}
     void writeFood(int, const FoodRecord&) override {}
@@ -76,7 +111,7 @@ public:
 
 // What makes the two files a recording this screen can play, or why not.
 std::string recordingProblem(const Game& g, LoadedReplay& replay) {
-    if (!replay.moves.whole(kMoveBytes) || !replay.food.whole(kFoodBytes)) return "the replay files are damaged";
+    if (!replay.moves.whole() || !replay.food.whole()) return "the replay files are damaged";
     if (replay.food.count() < 1) return "the food file holds no food";
     for (int n = 1; n <= replay.moves.count(); ++n) {
         const MoveRecord m = replay.readPlayedMove(n);
@@ -121,7 +156,12 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     }
 
     LoadedReplay replay;
-    if (!replay.moves.load(mov) || !replay.food.load(fod)) {
+    const LoadedRecords::Load moves = replay.moves.load(mov), food = replay.food.load(fod);
+    if (moves == LoadedRecords::Load::TooLarge || food == LoadedRecords::Load::TooLarge) {
+        check.problem = "the replay files are damaged: larger than any game can make";
+        return check;
+    }
+    if (moves != LoadedRecords::Load::Read || food != LoadedRecords::Load::Read) {
         check.problem = "the replay files cannot be read";
         return check;
     }
@@ -132,7 +172,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     if (!check.problem.empty()) return check;
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
-    readAllSettings(appDir / "Youlong.ini", g.settings);
+    readAllSettings(appDir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
     g.settings.gameMode = 1;
     g.settings.twoPlayer = 0;
     g.settings.mapFile = mapFile;

@@ -5,6 +5,7 @@
 #include "mapfile/file_name.h"
 #include "mapfile/pair_record.h"
 #include "mapfile/record_file.h"
+#include "mapfile/record_file_change.h"
 
 namespace youlong {
 
@@ -68,20 +69,25 @@ void applyDefaults(GameSettings& s) {
     if (s.initLength == 0) s.initLength = kDefaultLength;
 }
 
-bool writeLong(RecordFile& f, int64_t n, int32_t v) {
+bool writeLong(RecordFileChange& f, int64_t n, int32_t v) {
     RecordData d;
     return f.write(n, d.putLong(v));
 }
 
-bool writeInteger(RecordFile& f, int64_t n, int16_t v) {
+bool writeInteger(RecordFileChange& f, int64_t n, int16_t v) {
     RecordData d;
     return f.write(n, d.putInteger(v));
 }
 
+// Every writer stores its records as one change of the file, made when missing.
+RecordFileChange change(const std::filesystem::path& ini) {
+    return RecordFileChange(ini, RecordFileChange::IfMissing::Create);
+}
+
 } // namespace
 
-void readAllSettings(const std::filesystem::path& ini, GameSettings& s) {
-    RecordFile f(ini);
+void readAllSettings(const std::filesystem::path& ini, GameSettings& s, OpenMode mode) {
+    RecordFile f(ini, mode);
     readSpeedLengthShape(f, s);
     readInteger(f, kGameMode, s.gameMode);
     readMapSelection(f, s);
@@ -104,7 +110,7 @@ void readPanelSettings(const std::filesystem::path& ini, GameSettings& s) {
 }
 
 bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s) {
-    RecordFile f(ini);
+    RecordFileChange f = change(ini);
     bool ok = writeLong(f, kSpeed, s.speedSetting);
     ok &= writeLong(f, kInitLength, s.initLength);
     ok &= writeInteger(f, kSegmentShape, s.segmentShape);
@@ -113,7 +119,7 @@ bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s) 
     RecordData mapFile;
     ok &= f.write(kMapFile, mapFile.putString(s.mapFile));
     ok &= writeInteger(f, kTwoPlayer, s.twoPlayer);
-    return ok;
+    return ok && f.commit();
 }
 
 void readLevelSettings(const std::filesystem::path& ini, GameSettings& s) {
@@ -124,11 +130,11 @@ void readLevelSettings(const std::filesystem::path& ini, GameSettings& s) {
 
 bool writeLevelSettings(const std::filesystem::path& ini, int32_t speedSetting, int32_t initLength,
                         int16_t segmentShape) {
-    RecordFile f(ini);
+    RecordFileChange f = change(ini);
     bool ok = writeLong(f, kSpeed, speedSetting);
     ok &= writeLong(f, kInitLength, initLength);
     ok &= writeInteger(f, kSegmentShape, segmentShape);
-    return ok;
+    return ok && f.commit();
 }
 
 void readMapIndex(const std::filesystem::path& ini, GameSettings& s) {
@@ -142,17 +148,17 @@ void readPairRecord(const std::filesystem::path& ini, GameSettings& s) {
 }
 
 bool writePairRecord(const std::filesystem::path& ini, const PairRecord& record) {
-    RecordFile f(ini);
-    return f.write(kPairRecord, pairRecordData(record));
+    RecordFileChange f = change(ini);
+    return f.write(kPairRecord, pairRecordData(record)) && f.commit();
 }
 
 bool writeHeroList(const std::filesystem::path& ini, int list, const HeroList& heroes) {
     if (list != 1 && list != 2) return false;
-    RecordFile f(ini);
+    RecordFileChange f = change(ini);
     RecordData d;
     for (const auto& name : heroes.names) d.putString(name);
     for (auto level : heroes.levels) d.putInteger(level);
-    return f.write(list == 1 ? kHeroList1 : kHeroList2, d);
+    return f.write(list == 1 ? kHeroList1 : kHeroList2, d) && f.commit();
 }
 
 } // namespace youlong

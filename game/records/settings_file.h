@@ -8,16 +8,21 @@
 
 #include "game/core/game_settings.h"
 #include "mapfile/map_file.h"
+#include "mapfile/record_file.h"
 
 namespace youlong {
 
 // Each operation opens the file (creating it empty when missing), does its record
 // accesses in order and closes it. Readers leave a value untouched when its read
-// fails; writers return false when the file could not be written.
+// fails; writers return false when the file could not be written. A writer's records
+// are one change: the file is rewritten whole beside and renamed in, so after a kill
+// it holds all of them or none.
 // After readAllSettings, readPanelSettings and readLevelSettings a speed of 0 becomes 80
 // and a length of 0 becomes 5. A mapFile that is not a plain file name reads as empty
 // with mapIndex -1 (no map selected).
-void readAllSettings(const std::filesystem::path& ini, GameSettings& s);    // 1..10
+// With OpenMode::ReadOnly nothing is made: a missing file reads as never written.
+void readAllSettings(const std::filesystem::path& ini, GameSettings& s,
+                     OpenMode mode = OpenMode::CreateIfMissing);              // 1..10
 void readPanelSettings(const std::filesystem::path& ini, GameSettings& s);  // 1..8, 10
 bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s);  // 1..6, 8
 void readLevelSettings(const std::filesystem::path& ini, GameSettings& s);  // 1..3

@@ -1,5 +1,6 @@
 // The settings panel over the title: opened with the stored settings, OK stores them and starts.
 #include "game/core/game.h"
+#include "mapfile/whole_file.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
@@ -185,15 +186,29 @@ void Game::cmdOK_Click() {
                              MessageIcon::Information);
         return;
     }
-    // Settings that cannot be stored are not played either: the panel stays open, so
-    // the player can cancel and play with the settings stored before.
-    if (!writeGameSettings(iniPath(), settings)) {
-        reportFailedWrite("设置");
+    // Settings that cannot be stored are still played: the game starts with the
+    // panel's choices, and the player is told they will not be there next time.
+    if (writeGameSettings(iniPath(), settings)) {
+        Picture1.visible = false;
+        focus = Focus::Window;
+        lbl_Click(kLblStartLit);
         return;
     }
+    platform_.messageBox(failedSettingsMessage(lastFileError()), "游龙无双", MessageIcon::Warning);
     Picture1.visible = false;
     focus = Focus::Window;
-    lbl_Click(kLblStartLit);
+    // What "开始" does, with the panel's choices in place of the stored ones; the rest
+    // (hero lists, the pair record) is read as stored.
+    const GameSettings chosen = settings;
+    readAllSettings(iniPath(), settings);
+    settings.speedSetting = chosen.speedSetting;
+    settings.initLength = chosen.initLength;
+    settings.segmentShape = chosen.segmentShape;
+    settings.gameMode = chosen.gameMode;
+    settings.mapIndex = chosen.mapIndex;
+    settings.mapFile = chosen.mapFile;
+    settings.twoPlayer = chosen.twoPlayer;
+    startGame();
 }
 
 void Game::cmdCancel_Click() {

@@ -81,11 +81,12 @@ std::string QtPlatform::getSetting(const std::string& app, const std::string& se
     return value.isValid() ? value.toString().toStdString() : fallback;
 }
 
-bool QtPlatform::saveSetting(const std::string& app, const std::string& section, const std::string& key,
-                             const std::string& value) {
+// One sync writes the whole store file: QSettings writes it beside the old one and
+// renames it in, so the keys of one call are stored together or not at all.
+bool QtPlatform::saveSettings(const std::string& app, const std::string& section, const SettingValues& values) {
     QSettings settings(q(app), q(app));
     settings.beginGroup(q(section));
-    settings.setValue(q(key), q(value));
+    for (const auto& [key, value] : values) settings.setValue(q(key), q(value));
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

@@ -39,8 +39,7 @@ public:
     TextExtent textExtent(const std::string& caption, const Font& font) override;
     std::string getSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& fallback) override;
-    bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    bool saveSettings(const std::string& app, const std::string& section, const SettingValues& values) override;
     void randomize() override;
     double rnd() override;
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;

@@ -1,9 +1,7 @@
 // A record set on a custom map as a player would, kept as the map's replay, and proven by playing it back.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <csignal>
 
 #include <QImage>
 #include <chrono>
@@ -14,9 +12,9 @@
 
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
+#include "tests/e2e/support/command.h"
 #include "tests/e2e/support/game_session.h"
 
-extern char** environ;
 
 namespace youlong::e2e {
 namespace {
@@ -58,20 +56,7 @@ bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
 
 // Runs a program to its end and gives its exit status and what it printed.
 std::pair<int, std::string> run(const std::vector<std::string>& args) {
-    const fs::path out = fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt";
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&files);
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+    return runCommand(args, fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt");
 }
 
 class ReplayTest : public ::testing::Test, protected GameSession {
@@ -131,6 +116,39 @@ TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
         run({(app / "Youlong").string(), "--verify-replay", map.string(), "--screen", "1024x768"});
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("score " + std::to_string(stored.highScore) + ","), std::string::npos) << text;
+}
+
+// The game killed while the name of its new record is asked for: the map keeps its old
+// record and claims no replay, and the next start removes what the keep had begun.
+TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartTidiesUp) {
+    const fs::path map = app / "Maps" / "E2E.8H";
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto begun = [&] {
+        std::vector<std::string> found;
+        for (const fs::path& dir : {app, app / "Maps", app / "Movies"})
+            for (const auto& entry : fs::directory_iterator(dir))
+                if (entry.path().filename().string().front() == '.') found.push_back(entry.path().filename().string());
+        return found;
+    };
+    const std::string before = bytes(map);
+    startFreePlay();
+    setRecord();
+    ASSERT_FALSE(begun().empty()) << "the record game was not copied beside the map's replay";
+    ::kill(game->pid(), SIGKILL);
+    game->waitForExit();
+    EXPECT_EQ(bytes(map), before);
+
+    game.reset();
+    startGame();
+    EXPECT_EQ(begun(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(map), before);
+    EXPECT_FALSE(fs::exists(app / "Movies" / "E2E.mov"));
+    const auto [status, text] =
+        run({(app / "Youlong").string(), "--verify-replay", map.string(), "--screen", "1024x768"});
+    EXPECT_EQ(status, 2) << text;
 }
 
 TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {

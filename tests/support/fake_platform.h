@@ -76,10 +76,9 @@ public:
         auto it = settings.find({app, section, key});
         return it == settings.end() ? fallback : it->second;
     }
-    bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override {
+    bool saveSettings(const std::string& app, const std::string& section, const SettingValues& values) override {
         if (!settingsWritable) return false;
-        settings[{app, section, key}] = value;
+        for (const auto& [key, value] : values) settings[{app, section, key}] = value;
         return true;
     }
 

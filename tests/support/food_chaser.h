@@ -73,9 +73,13 @@ public:
             go(towards(food()));
         }
     }
-    // Steers at a cell until the life ends (an obstacle there, or the body).
-    void runInto(HeadCell target) {
-        while (!g_.crashed && g_.now() < kGiveUp) go(towards(target));
+    // Steers at a cell until the life ends (an obstacle there, or the body); `before`
+    // runs ahead of every move.
+    void runInto(HeadCell target, const std::function<void()>& before = {}) {
+        while (!g_.crashed && g_.now() < kGiveUp) {
+            if (before) before();
+            go(towards(target));
+        }
     }
     // Keeps a direction until the life ends: across an edge, the head comes in on the far side.
     void keepGoing(int key) {

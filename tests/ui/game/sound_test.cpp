@@ -179,7 +179,7 @@ protected:
         unsetenv("DISPLAY");  // the client asks no X server where the server is
         writeSilence("Long.wav", 30.0);
         writeSilence("Other.wav", 30.0);
-        writeSilence("Short.wav", 0.3);
+        writeSilence("Short.wav", 2.0);  // long enough to be seen playing on a busy machine
     }
     void TearDown() override {
         stopServer();

@@ -8,6 +8,7 @@
 #include "mapfile/map_listing.h"
 #include "editor_fixture.h"
 #include "mapfile/map_file.h"
+#include "tests/support/full_disk_calls.h"
 
 namespace youlong::editor::testing {
 namespace {
@@ -197,6 +198,19 @@ TEST_F(ReplaceTest, ReplacesOnYesAndDropsTheGameRecords) {
     EXPECT_EQ(map.hasReplay, 0);
     EXPECT_EQ(map.replayLength, 0);
     EXPECT_EQ(map.pairRecord, PairRecord{});
+    EXPECT_EQ(listMapFiles(appDir / "Maps"), std::vector<std::string>{"默认.8H"});
+}
+
+TEST_F(ReplaceTest, AFullDiskIsSaidAsSuchAndKeepsTheOldMap) {
+    platform.answerYes = true;
+    {
+        FullDiskCalls disk;
+        UsingFileCalls using_(disk);
+        editor.cmdSave_Click();
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("保存失败:磁盘已满"), std::string::npos) << platform.messages[0].text;
+    EXPECT_EQ(fileBytes(mapPath("默认")), before);
     EXPECT_EQ(listMapFiles(appDir / "Maps"), std::vector<std::string>{"默认.8H"});
 }
 

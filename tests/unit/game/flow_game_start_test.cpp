@@ -1,10 +1,14 @@
 // The game start from the title: settings, free play, two players, the other commands.
+#include <functional>
+#include <sys/stat.h>
+
 #include "game/records/settings_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
 namespace {
 
+namespace fs = std::filesystem;
 using FlowStart = FlowTest;
 
 std::vector<int> visibleLabels(const Game& g) {
@@ -245,16 +249,42 @@ TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
 }
 
-TEST_F(FlowStart, SettingsThatCannotBeStoredSayHowAndStartNothing) {
-    makeFull(ini());
-    game.Form_Load();
-    game.lbl_Click(kLblSettingsLit);
-    game.cmdOK_Click();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find("无法保存设置"), std::string::npos);
-    EXPECT_TRUE(game.Picture1.visible);
-    EXPECT_FALSE(game.inGame);
-    EXPECT_EQ(platform.cursorCount, 0);
+// Youlong.ini in a state no write can change: the panel's choices are played all the
+// same, and the message says why they were not stored, promising nothing more.
+TEST_F(FlowStart, SettingsThatCannotBeStoredSayWhyAndThePanelsChoicesArePlayed) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a device that is always full", [&] { makeFull(ini()); }, "不是一个普通文件"},
+        {"a folder", [&] { fs::create_directories(ini() / "x"); }, "不是一个普通文件"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(ini().c_str(), 0600), 0); }, "不是一个普通文件"},
+        {"a dangling link into a missing folder", [&] { fs::create_symlink(app / "gone" / "Youlong.ini", ini()); },
+         "文件夹不存在"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = freshCase();
+        auto& [p, g] = *run;
+        fs::remove_all(ini());
+        c.make();
+        g.Form_Load();
+        g.lbl_Click(kLblSettingsLit);
+        ASSERT_TRUE(g.hscSpeed.setValue(100));
+        g.hscSpeed_Change();
+        g.cmdOK_Click();
+        ASSERT_EQ(p.messages.size(), 1u);
+        const std::string& text = p.messages[0].text;
+        EXPECT_NE(text.find("无法把设置保存到 Youlong.ini"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.cause), std::string::npos) << text;
+        EXPECT_EQ(text.find("游戏继续"), std::string::npos) << text;
+        EXPECT_FALSE(g.Picture1.visible);
+        EXPECT_TRUE(g.inGame && g.roundLive);
+        EXPECT_EQ(g.snakes[0].stepTimer.interval(), 60) << "the speed chosen in the panel";
+        EXPECT_EQ(p.cursorCount, -1);
+    }
 }
 
 } // namespace

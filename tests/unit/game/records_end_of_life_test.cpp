@@ -3,6 +3,7 @@
 
 #include "game/records/settings_file.h"
 #include "mapfile/replay_file_name.h"
+#include "mapfile/whole_file.h"
 #include "tests/unit/game/flow_fixture.h"
 
 namespace youlong {
@@ -87,7 +88,7 @@ TEST_F(EndOfLife, ANewPairRecordShowsBothScores) {
     EXPECT_EQ(recordBytes(ini(), 9, 10), std::vector<unsigned char>{});  // nothing stored yet
 }
 
-TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthAtOnce) {
+TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthWithTheName) {
     writeMapFile(app / "Maps" / "X8H.8H", 0, 3, {{1, 1}, {2, 1}, {3, 1}});
     settings(80, 8, 0, 1, "X8H.8H");
     game.Form_Load();
@@ -97,9 +98,16 @@ TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthAtOnce) {
     EXPECT_TRUE(game.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     const auto movies = app / "Movies";
-    EXPECT_EQ(fileBytes(movies / "Xmov.mov"), fileBytes(movies / "temp.mov"));
-    EXPECT_EQ(fileBytes(movies / "Xfod.fod"), fileBytes(movies / "temp.fod"));
-    EXPECT_FALSE(fileBytes(movies / "Xmov.mov").empty());
+    const auto moves = fileBytes(movies / "temp.mov"), food = fileBytes(movies / "temp.fod");
+    EXPECT_FALSE(moves.empty());
+    // While the name is asked for, the map and its replay are still the old record's.
+    EXPECT_FALSE(fs::exists(movies / "Xmov.mov"));
+    EXPECT_EQ(recordBytes(app / "Maps" / "X8H.8H", 10, 4), std::vector<unsigned char>{});
+    game.Text1.setText("abc");
+    game.Text1_KeyPress(kKeyEnter);
+    EXPECT_EQ(fileBytes(movies / "Xmov.mov"), moves);
+    EXPECT_EQ(fileBytes(movies / "Xfod.fod"), food);
+    EXPECT_EQ(recordBytes(app / "Maps" / "X8H.8H", 9, 2), (std::vector<unsigned char>{1, 0}));
     EXPECT_EQ(recordBytes(app / "Maps" / "X8H.8H", 10, 4), (std::vector<unsigned char>{8, 0, 0, 0}));
     EXPECT_TRUE(game.replayFiles.recording());  // open again for the next game
     EXPECT_EQ(replayFileName("Park.8H", "mov"), "Park.mov");
@@ -187,7 +195,7 @@ TEST_F(EndOfLife, AReplayThatCannotBeCopiedLeavesTheKeptOneAndTheMapAlone) {
     settings(80, 9, 0, 1, "Park.8H");
     game.Form_Load();
     std::ofstream(app / "Movies" / "Park.mov") << "old replay";
-    std::filesystem::create_directories(app / "Movies" / "Park.fod.part" / "in the way");
+    std::filesystem::create_directories(partFileFor(app / "Movies" / "Park.fod") / "in the way");
     const auto mapBefore = fileBytes(app / "Maps" / "Park.8H");
     start();
     eat();

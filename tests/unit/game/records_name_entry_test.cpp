@@ -323,12 +323,13 @@ TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
 
 // ---- writes that fail ----
 
+// A store that refuses a change holding a new holder's name.
 class HalfBrokenStore : public FolderPlatform {
 public:
-    bool saveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override {
-        if (key == "NO.1's Name" && value != "老王") return false;
-        return FolderPlatform::saveSetting(app, section, key, value);
+    bool saveSettings(const std::string& app, const std::string& section, const SettingValues& values) override {
+        for (const auto& [key, value] : values)
+            if (key == "NO.1's Name" && value != "老王") return false;
+        return FolderPlatform::saveSettings(app, section, values);
     }
 };
 

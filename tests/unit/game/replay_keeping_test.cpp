@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/records/replay_check.h"
+#include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
 #include "mapfile/replay_file_name.h"
 #include "tests/support/food_chaser.h"
@@ -43,10 +44,14 @@ protected:
         start();
     }
 
-    // The replay watched as the player does: name typed, back to the title, the button.
-    PlayedGame watchWithTheButton() {
+    void storeName() {
         type(game.Text1, "abc");
         game.Text1_KeyPress(kKeyEnter);
+    }
+
+    // The replay watched as the player does: name typed, back to the title, the button.
+    PlayedGame watchWithTheButton() {
+        if (game.picShow[0].visible) storeName();
         press(kKeyEsc);
         game.OpenSettingsPanel();
         EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
@@ -90,6 +95,9 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     startOnPark();
     playRecordGame(4);
     ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov")) << "kept before the record is stored";
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
+    storeName();
 
     // The kept pair is this game alone: the first turn after 40 ticks of waiting, no
     // direction record after the last turn's, no food record after the last food's.
@@ -169,40 +177,40 @@ protected:
     }
 };
 
-TEST_F(KeepingFails, AHalfDoneReplacementPutsTheOldPairBackAndTheRecordSaysNoReplay) {
+TEST_F(KeepingFails, APairThatCannotTakeItsNamesLeavesTheRecordWithoutAReplay) {
     writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
     settings(80, 9, 0, 1, "Park.8H");
     keepOldPair();
-    // The old food file cannot step aside, after the old direction file already has.
-    std::filesystem::create_directories(movies() / "Park.fod.old" / "in the way");
+    // A folder where the new food file must go: found only once the record is stored.
+    std::filesystem::remove(movies() / "Park.fod");
+    std::filesystem::create_directories(movies() / "Park.fod" / "in the way");
     game.Form_Load();
     setRecord();
-
-    EXPECT_EQ(text("Park.mov"), "old moves");
-    EXPECT_EQ(text("Park.fod"), "old food");
-    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.part"));
-    EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov.old"));
+    EXPECT_TRUE(platform.messages.empty());
     const auto map = app / "Maps" / "Park.8H";
     EXPECT_EQ(recordBytes(map, 1 + 7, 4), (std::vector<unsigned char>{7, 0, 0, 0}));  // the old length
     EXPECT_EQ(recordBytes(map, 1 + 6, 2), (std::vector<unsigned char>{1, 0}));        // the old flag, for now
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find("回放"), std::string::npos);
 
-    // The new record is stored; the old game no longer belongs to it.
+    // The new record is stored; no replay belongs to it, and the player hears why.
     typeName();
     EXPECT_EQ(readMap(map).holderName, "new");
     EXPECT_EQ(readMap(map).highScore, game.highScore);
     EXPECT_EQ(readMap(map).hasReplay, 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("无法保存这局的回放"), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find("不是一个普通文件"), std::string::npos) << platform.messages[0].text;
     EXPECT_TRUE(game.replayFiles.recording());
+    for (const auto& entry : std::filesystem::directory_iterator(movies()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
 
-    // Still unwritable at the next record: kept the same way, told only once.
+    // Still in the way at the next record: stored the same way, told only once.
     setRecord();
+    typeName();
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(readMap(map).hasReplay, 0);
 
     // Once the folder lets it, the pair is kept and the flag says so again.
-    std::filesystem::remove_all(movies() / "Park.fod.old");
-    typeName();
+    std::filesystem::remove_all(movies() / "Park.fod");
     setRecord();
     typeName();
     EXPECT_EQ(bytes("Park.mov").size() % 128, 4u);
@@ -340,15 +348,21 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     EXPECT_TRUE(game.replaying && game.roundLive);
 }
 
-TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStartsNothingAndArmsNothing) {
-    writeMapFile(app / "Maps" / "Park.8H", 0, 3);
-    settings(80, 5, 0, 1, "Park.8H");
-    game.Form_Load();
+TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
+    startOnPark();
+    playRecordGame(4);
+    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    storeName();
+    press(kKeyEsc);
     game.OpenSettingsPanel();
     makeFull(ini());
     game.cmdMovie_Click();
-    EXPECT_TRUE(game.Picture1.visible);
-    EXPECT_FALSE(game.inGame);
+    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_TRUE(game.inGame);
+    EXPECT_TRUE(game.replaying);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("无法把设置保存到 Youlong.ini"), std::string::npos);
+    press(kKeyEsc);
     EXPECT_FALSE(game.replaying);
     // Nor does the button act for a game it never shows for.
     game.settings.twoPlayer = 1;

@@ -5,6 +5,7 @@
 
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
+#include "mapfile/text_codec.h"
 #include "tests/unit/mapfile/temp_dir.h"
 
 namespace youlong {
@@ -23,6 +24,22 @@ TEST(MapListing, RegularFilesEndingInTheExtensionInByteOrder) {
     const std::vector<std::string> expected{".8H", "B.8H", "a b.8H", "a.8H", "b.8H", "默认.8H"};
     EXPECT_EQ(listMapFiles(dir), expected);
     EXPECT_EQ(listMapFiles(dir), expected);  // the same on every run
+}
+
+// What the game could not show or find again is not listed: every listed name is playable.
+TEST(MapListing, NamesThatCannotBeShownOrStoredAreLeftOut) {
+    const fs::path dir = testing::freshTestDir();
+    const std::string fits = std::string(123, 'a') + ".8H";     // 126 GBK bytes: the most
+    const std::string tooLong = std::string(124, 'a') + ".8H";  // 127
+    std::string chinese;  // 61 Chinese characters and ".8H": 125 GBK bytes, 186 UTF-8 bytes
+    for (int i = 0; i < 61; ++i) chinese += "龙";
+    chinese += ".8H";
+    const std::string gbkBytes = "\xd3\xce\xc1\xfa.8H";  // 游龙 as GBK bytes, not UTF-8
+    const std::string korean = "한글.8H";                    // UTF-8 that GBK cannot hold
+    for (const std::string& name : {fits, tooLong, chinese, gbkBytes, korean, std::string(255 - 3, 'z') + ".8H"})
+        testing::writeBytes(dir / name, {});
+    EXPECT_EQ(listMapFiles(dir), (std::vector<std::string>{fits, chinese}));
+    for (const std::string& name : listMapFiles(dir)) EXPECT_LE(toGbk(name).size(), 126u);
 }
 
 TEST(MapListing, AFolderThatCannotBeListedListsNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/full_disk_calls.h"
 #include "tests/unit/mapfile/temp_dir.h"
 
 namespace youlong {
@@ -127,6 +128,24 @@ TEST_F(RuntimeFolderTest, AFolderThatCannotBeMadeIsReportedByItsPath) {
     const RuntimeFolder folder = findRuntimeFolder(sources);
     EXPECT_NE(folder.error.find(perUser().string()), std::string::npos) << folder.error;
     EXPECT_EQ(readBytes(perUser()), asBytes("not a folder"));
+}
+
+// A first start on a disk with no room: the message says so, and no map stands half copied.
+TEST_F(RuntimeFolderTest, AFirstStartOnAFullDiskSaysTheDiskIsFull) {
+    RuntimeFolder folder;
+    {
+        FullDiskCalls disk;
+        UsingFileCalls using_(disk);
+        folder = findRuntimeFolder(sources);
+    }
+    EXPECT_NE(folder.error.find("无法复制地图"), std::string::npos) << folder.error;
+    EXPECT_NE(folder.error.find("磁盘已满"), std::string::npos) << folder.error;
+    for (const auto& entry : fs::recursive_directory_iterator(perUser() / "Maps"))
+        EXPECT_TRUE(entry.is_directory()) << "left behind: " << entry.path();
+
+    // With room again, a later start puts the levels in place.
+    EXPECT_EQ(findRuntimeFolder(sources).error, "");
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("level 1"));
 }
 
 } // namespace
