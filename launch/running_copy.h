@@ -24,7 +24,7 @@ public:
     // The running copy's process, when another holds the lock; 0 when it did not say.
     pid_t holder() const { return holder_; }
 
-    static constexpr const char* kFileName = ".youlong.lock";
+    static constexpr const char* kFileName = "Youlong.lock";
 
 private:
     int fd_ = -1;
