@@ -16,6 +16,7 @@
 #include "game/core/game.h"
 #include "game/ui/away_hold.h"
 #include "game/ui/font_map.h"
+#include "game/ui/colour.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
@@ -26,12 +27,6 @@
 #include "game/ui/screen_units.h"
 
 namespace youlong {
-
-namespace {
-
-const QColor kNoDesktop(24, 28, 36);  // where the platform gives no picture of the desktop
-
-} // namespace
 
 GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), game_(game), platform_(platform),
@@ -240,7 +235,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         // A field scaled to a screen of another size: the rest of the screen dark.
         const QSizeF field(game_.screenW / double(kTwipsPerPixel), game_.screenH / double(kTwipsPerPixel));
         const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
-        for (const QRect& r : clip.subtracted(fieldOnWindow)) painter.fillRect(r, kNoDesktop);
+        for (const QRect& r : clip.subtracted(fieldOnWindow)) painter.fillRect(r, noDesktopColour());
         QRegion inField;
         for (const QRect& r : clip) inField += fromField_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
         clip = inField & QRect(QPoint(0, 0), field.toSize());
@@ -251,7 +246,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)), qRound(game_.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
         if (desktop_.isNull()) {
-            painter.fillRect(r, kNoDesktop);
+            painter.fillRect(r, noDesktopColour());
         } else if (desktop_.size() == fieldSize) {
             painter.drawPixmap(r, desktop_, r);
         } else {

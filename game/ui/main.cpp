@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game/core/game.h"
+#include "game/ui/export_replay_command.h"
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
@@ -30,8 +31,9 @@ constexpr ProgramOption kOptions[] = {
     {"--help", "", "print this help and exit"},
     {"--version", "", "print the version and exit"},
     {"--verify-replay", "Maps/<name>.8H [--screen WIDTHxHEIGHT]",
-     "check a map's kept replay headless (exit 0 match, 1 mismatch, 2 cannot check)",
-     true},
+     "check a map's kept replay headless (exit 0 match, 1 mismatch, 2 cannot check)", true},
+    {"--export-replay", "Maps/<name>.8H <out>.gif [--screen WIDTHxHEIGHT] [--scale F]",
+     "write a map's kept replay as an animated GIF, without a display (exit 0 written, 2 not)", true},
 };
 constexpr youlong::ProgramDescription kProgram{
     "Youlong", "The full-screen Snake game 游龙无双. With no option it starts the game.", kOptions};
@@ -50,7 +52,9 @@ void pointToRunningCopy(const youlong::RunningCopyLock& lock) {
 
 int main(int argc, char** argv) {
     const youlong::Launch launch = youlong::readCommandLine(kProgram, argc, argv);
-    if (launch.action == youlong::LaunchAction::RunCommand) return youlong::verifyReplay(argc, argv);
+    if (launch.action == youlong::LaunchAction::RunCommand)
+        return launch.command == "--export-replay" ? youlong::exportReplayCommand(argc, argv)
+                                                   : youlong::verifyReplay(argc, argv);
     const std::filesystem::path programDir = youlong::programDirOf(argv[0]);
     if (const auto status = youlong::answerCommandLine(kProgram, launch, programDir, YOULONG_INSTALLED_DATA))
         return *status;

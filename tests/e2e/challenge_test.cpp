@@ -94,6 +94,9 @@ bool showsPanel(const QImage& shot) {
     return !boxOf(shot, 0xE0E0E0, panel).isEmpty() && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
 }
 
+// "Game Over" in red, sliding down into the upper half.
+bool showsGameOver(const QImage& shot) { return !boxOf(shot, kRed, QRect(250, 40, 524, 360)).isEmpty(); }
+
 class ChallengeTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {
@@ -115,33 +118,31 @@ protected:
         ASSERT_TRUE(pressTitleWord(x, 0)) << "\"开始\" never answered the pointer";
     }
 
-    // Steers to the food until the life ends: the head stands still for two seconds
-    // (the minute is up, or it ran into something).
-    void playUntilTheLifeEnds() {
+    // Steers to the food until the life ends, which on level 1 shows the next-level
+    // panel (five points or more) or "Game Over"; false when neither came within the
+    // level's minute and as long again.
+    bool playUntilTheLifeEnds() {
+        const auto end = std::chrono::steady_clock::now() + 120s;
         std::string heading;
-        std::optional<Cell> lastHead;
-        auto stillSince = std::chrono::steady_clock::now();
-        for (;;) {
-            const FieldShot f = field();
+        while (std::chrono::steady_clock::now() < end) {
+            const QImage shot = x.screenshot();
+            if (showsPanel(shot) || showsGameOver(shot)) return true;
+            const FieldShot f(shot);
             const std::optional<Cell> head = f.only(kHead);
-            const std::optional<Cell> food = f.only(kFood);
-            const auto now = std::chrono::steady_clock::now();
-            if (head && head != lastHead) {
-                lastHead = *head;
-                stillSince = now;
-            } else if (!heading.empty() && now - stillSince > 2s) {
-                return;
-            }
             if (!head) continue;
             // Food under the score board shows no pink at its centre: keep clear of obstacles till it is eaten.
-            const std::string key = wayToFood(f, *head, food.value_or(Cell{-1, -1}), heading);
+            const std::string key = wayToFood(f, *head, f.only(kFood).value_or(Cell{-1, -1}), heading);
             if (key != heading) {
                 x.key(key);
                 heading = key;
-                // The turn is seen once the head has left its cell.
-                waitFor([&] { return !(field().only(kHead) == head); }, 2s, 10ms);
+                // The turn is seen once the head has left its cell (or the life has ended).
+                waitFor([&] {
+                    const QImage now = x.screenshot();
+                    return !(FieldShot(now).only(kHead) == head) || showsPanel(now) || showsGameOver(now);
+                }, 2s, 10ms);
             }
         }
+        return false;
     }
 };
 
@@ -152,19 +153,14 @@ TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) 
 
     // Five points win a life: three meals on top of the two a snake of five starts with.
     // A run lost before that shows "Game Over", and Enter starts level 1 again.
-    const QRect banner(250, 40, 524, 360);
     bool lost = true;
     for (int attempt = 0; attempt < 3 && lost; ++attempt) {
         if (attempt > 0) {
             x.key("Return");
             ASSERT_TRUE(waitFor([&] { return showsLevelOne(field()) && field().at({11, 8}) == kHead; }));
         }
-        playUntilTheLifeEnds();
-        ASSERT_TRUE(waitFor([&] {
-            const QImage shot = x.screenshot();
-            lost = !boxOf(shot, kRed, banner).isEmpty();
-            return lost || showsPanel(shot);
-        })) << "neither the next-level panel nor \"Game Over\"";
+        ASSERT_TRUE(playUntilTheLifeEnds()) << "neither the next-level panel nor \"Game Over\"";
+        lost = !showsPanel(x.screenshot());
     }
     ASSERT_FALSE(lost) << "no run of level 1 won a life";
 

@@ -64,8 +64,8 @@ TEST_F(GameWindowTest, TerminationSignalEndsAGameCleanlyAndGivesTheKeyboardBack)
     startGame();
     startFreePlay();
     ASSERT_TRUE(x.keyboardGrabbed());
-    game->kill();  // SIGTERM first
-    EXPECT_EQ(game->waitForExit(1s), std::optional<int>(0)) << "ended by the signal itself, not by its own exit";
+    game->terminate();
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << "SIGTERM should end the game with a clean exit";
     EXPECT_FALSE(x.keyboardGrabbed());
 }
 
@@ -180,22 +180,8 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
     // Plain letters: xdotool types other characters by remapping a key for a moment,
     // which a busy program may read after the remapping is undone. Eight letters, of
     // which the field keeps seven.
-    // The typed letters' own effect: blue text in the white name field, which lies
-    // across the middle of the box.
-    const auto textPixels = [&] {
-        const QImage shot = x.screenshot();
-        int n = 0;
-        for (int y = 384 - 20; y < 384 + 60; ++y)
-            for (int px = 512 - 120; px < 512 + 120; ++px) {
-                const QRgb c = shot.pixel(px, y);
-                n += qBlue(c) > qRed(c) + 40 && qBlue(c) > 150;
-            }
-        return n;
-    };
-    const int textBefore = textPixels();
-    x.type("XiaoMing");
+    ASSERT_TRUE(typeName(x, "XiaoMing")) << "the name never showed in its box";
     const QString name = QStringLiteral("XiaoMin");
-    ASSERT_TRUE(waitFor([&] { return textPixels() > textBefore + 60; })) << "the name never showed in its box";
     x.key("Return");
 
     const QString store = QString::fromStdString((home / ".config" / "Youlong" / "Youlong.conf").string());

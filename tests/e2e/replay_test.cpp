@@ -99,7 +99,7 @@ protected:
 TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
     startFreePlay();
     setRecord();
-    x.type("abc");
+    ASSERT_TRUE(typeName(x, "abc")) << "the name never showed in its box";
     x.key("Return");
     const fs::path map = app / "Maps" / "E2E.8H";
     ASSERT_TRUE(waitFor([&] { return readMap(map).holderName == "abc"; })) << "the record was never stored";
@@ -154,7 +154,7 @@ TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartT
 TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     startFreePlay();
     setRecord();
-    x.type("abc");
+    ASSERT_TRUE(typeName(x, "abc")) << "the name never showed in its box";
     x.key("Return");
     ASSERT_TRUE(waitFor([&] { return readMap(app / "Maps" / "E2E.8H").holderName == "abc"; }));
     const int record = readMap(app / "Maps" / "E2E.8H").highScore;

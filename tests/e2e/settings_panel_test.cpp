@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +16,6 @@ namespace youlong::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // The panel's boxes: picCont(0) initial settings, picCont(1) game type, picCont(3) custom maps.
 constexpr double kInitialBox[2] = {7260, 2520};
@@ -92,16 +90,12 @@ protected:
         ASSERT_TRUE(waitFor([&] { return x.screenshot().copy(region) != before; })) << what << " changed nothing";
     }
 
-    // "设置" at half the screen's height, in blue under the pointer.
+    // "设置" clicked once it answers the pointer. One click only: a second one, sent
+    // while a slow panel is still coming up, would land on the panel's own controls.
     void openPanel() {
-        const QPoint word(512, static_cast<int>(768 * 0.5) + 6);
-        x.moveMouse(20, 20);
-        x.moveMouse(word.x(), word.y());
+        ASSERT_TRUE(pressTitleWord(x, 1)) << "\"设置\" never answered the pointer";
         const QPoint inside = at(kMapsBox, -200, -150);  // Picture1's own background
-        ASSERT_TRUE(waitFor([&] {
-            x.click(word.x(), word.y());
-            return waitFor([&] { return x.pixel(inside.x(), inside.y()) != kBlack; }, 2s);
-        })) << "the panel never showed";
+        ASSERT_TRUE(waitFor([&] { return x.pixel(inside.x(), inside.y()) != kBlack; })) << "the panel never showed";
     }
 };
 
@@ -162,7 +156,7 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
         list.adjusted(2, 2, -2, -2),
     };
     for (const QRect& r : choices)
-        EXPECT_TRUE(waitFor([&] { return x.screenshot().copy(r) == chosen.copy(r); }, 5s))
+        EXPECT_TRUE(waitFor([&] { return x.screenshot().copy(r) == chosen.copy(r); }))
             << "the panel shows other choices in " << r.x() << "," << r.y();
 
     x.key("Escape");

@@ -27,7 +27,7 @@ protected:
         env["XDG_CACHE_HOME"] = (home / ".cache").string();
         env["XDG_DATA_HOME"] = (home / ".local" / "share").string();
         wm.emplace(x, "openbox", app, env);
-        ASSERT_TRUE(waitFor([&] { return windowManagerRunning(x); })) << "openbox did not start";
+        ASSERT_TRUE(waitForWindowManager(x)) << "openbox did not start";
     }
 
     // The program's window once the manager has mapped it and made it active.
@@ -86,8 +86,9 @@ TEST_F(WindowManagerTest, TheEditorStandsCentredInItsFrame) {
     });
     EXPECT_TRUE(centred) << "frame at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x"
                          << frame.height();
-    // The manager's own close key ends it.
+    // The manager's own close key ends it: the window goes, then the program.
     x.key("alt+F4");
+    EXPECT_TRUE(waitFor([&] { return !windowShown(x, *window); })) << "the editor's window stayed";
     EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
 }
 

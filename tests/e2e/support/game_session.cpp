@@ -42,6 +42,22 @@ bool nameBoxShown(const XvfbSession& x) {
     return r > 190 && r == g && b >= r - 20 && b <= r + 20;
 }
 
+bool typeName(const XvfbSession& x, const std::string& text) {
+    const auto textPixels = [&] {
+        const QImage shot = x.screenshot();
+        int n = 0;
+        for (int y = 384 - 20; y < 384 + 60; ++y)
+            for (int px = 512 - 120; px < 512 + 120; ++px) {
+                const QRgb c = shot.pixel(px, y);
+                n += qBlue(c) > qRed(c) + 40 && qBlue(c) > 150;
+            }
+        return n;
+    };
+    const int before = textPixels();
+    x.type(text);
+    return waitFor([&] { return textPixels() > before + 60; });
+}
+
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food) {
     const auto head = [&] { return onlyCellOf(x.screenshot(), kHead); };
     std::string heading = "Down";

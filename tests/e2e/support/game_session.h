@@ -50,6 +50,10 @@ bool titleShown(const XvfbSession& x);
 // Whether the name box of a new record shows: a light grey plate in the middle of the screen.
 bool nameBoxShown(const XvfbSession& x);
 
+// Types text into the name box and waits for its own effect, more blue text in the
+// white name field across the middle of the box; false when that never came.
+bool typeName(const XvfbSession& x, const std::string& text);
+
 // Steers snake 1 from its start cell heading nowhere: down column 11 to the food's row,
 // then right along it (the field wraps). The heading it ends on, or nothing when the
 // head never reached the food.

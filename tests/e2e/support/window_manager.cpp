@@ -38,6 +38,33 @@ bool windowManagerRunning(const XvfbSession& x) {
     return !property(x, root(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
+bool waitForWindowManager(const XvfbSession& x, std::chrono::milliseconds timeout) {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + timeout;
+    if (!waitFor([&] { return windowManagerRunning(x); }, timeout)) return false;
+    Display* d = x.display();
+    const Window probe = XCreateSimpleWindow(d, root(x), 0, 0, 1, 1, 0, 0, 0);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    // Asked again every second: the request changes nothing, and a manager still
+    // starting up may leave one unread until more comes in on its connection.
+    steady_clock::time_point asked{};
+    const bool answered = waitFor([&] {
+        if (steady_clock::now() - asked >= seconds(1)) {
+            XSendEvent(d, root(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+            XSync(d, False);
+            asked = steady_clock::now();
+        }
+        return !property(x, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+    }, duration_cast<milliseconds>(end - steady_clock::now()));
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    return answered;
+}
+
 std::vector<WindowId> stackingOrder(const XvfbSession& x) {
     return property(x, root(x), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
@@ -53,6 +80,11 @@ std::optional<WindowId> windowOfProcess(const XvfbSession& x, int pid) {
 WindowId activeWindow(const XvfbSession& x) {
     const auto active = property(x, root(x), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? 0 : active.front();
+}
+
+bool windowShown(const XvfbSession& x, WindowId window) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(x.display(), window, &a) && a.map_state == IsViewable;
 }
 
 QRect windowRect(const XvfbSession& x, WindowId window) {

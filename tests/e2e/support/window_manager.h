@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ using WindowId = unsigned long;
 // True once a window manager runs on the display (it has set _NET_SUPPORTING_WM_CHECK).
 bool windowManagerRunning(const XvfbSession& x);
 
+// Waits until the window manager runs and answers a request through its event loop:
+// it puts _NET_FRAME_EXTENTS on a window of the test's own that asks for them
+// (_NET_REQUEST_FRAME_EXTENTS). A manager that has only set its check property may
+// still be starting up, and a window mapped then can stay unmanaged.
+bool waitForWindowManager(const XvfbSession& x, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
 // The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
 std::vector<WindowId> stackingOrder(const XvfbSession& x);
 
@@ -23,6 +30,9 @@ std::optional<WindowId> windowOfProcess(const XvfbSession& x, int pid);
 
 // The window the manager has made active (_NET_ACTIVE_WINDOW), 0 when none.
 WindowId activeWindow(const XvfbSession& x);
+
+// Whether the window still exists and is mapped, as the X server says.
+bool windowShown(const XvfbSession& x, WindowId window);
 
 // The window's own area on the screen, and that area with the manager's frame round it.
 QRect windowRect(const XvfbSession& x, WindowId window);

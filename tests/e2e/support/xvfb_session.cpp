@@ -69,6 +69,16 @@ int spawn(const std::string& exe, std::vector<std::string> args, const std::map<
     return rc == 0 ? pid : -1;
 }
 
+// The tests read other programs' windows, which may go at any moment: a window gone
+// while being read is no error of the test (the call reports its failure), while
+// Xlib's own handler would end the test's process. Any other error goes to that handler.
+XErrorHandler xlibHandler = nullptr;
+
+int ignoreGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return xlibHandler ? xlibHandler(display, error) : 0;
+}
+
 } // namespace
 
 namespace {
@@ -115,6 +125,7 @@ void stopServer(int pid) {
 } // namespace
 
 XvfbSession::XvfbSession(int width, int height, Screen kind) : width_(width), height_(height) {
+    if (!xlibHandler) xlibHandler = XSetErrorHandler(ignoreGoneWindows);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (kind == Screen::Fixed) {
         std::tie(pid_, name_) =
@@ -238,6 +249,10 @@ std::optional<int> Program::waitForExit(milliseconds timeout) {
     waitFor([&] { return !running(); }, timeout, milliseconds(20));
     if (!status_ || !WIFEXITED(*status_)) return std::nullopt;
     return WEXITSTATUS(*status_);
+}
+
+void Program::terminate() {
+    if (running()) ::kill(pid_, SIGTERM);
 }
 
 void Program::kill() {

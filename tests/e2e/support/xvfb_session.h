@@ -88,6 +88,9 @@ public:
     bool running();
     // Waits for the program to end; its exit code, or nothing on timeout or a signal.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Sends SIGTERM and returns at once.
+    void terminate();
+    // Ends the program: SIGTERM, then SIGKILL when it has not ended within five seconds.
     void kill();
     int pid() const { return pid_; }
 
