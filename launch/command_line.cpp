@@ -37,14 +37,10 @@ Launch readCommandLine(const ProgramDescription& program, int argc, const char* 
 
 std::string usageText(const ProgramDescription& program, const fs::path& runtimeFolder, const fs::path& readme) {
     std::string text = "usage: " + std::string(program.name) + " [OPTION]\n" + std::string(program.summary) + "\n\n";
-    size_t width = 0;
-    for (const ProgramOption& o : program.options)
-        width = std::max(width, o.name.size() + (o.arguments.empty() ? 0 : o.arguments.size() + 1));
     for (const ProgramOption& o : program.options) {
-        std::string left(o.name);
-        if (!o.arguments.empty()) left.append(" ").append(o.arguments);
-        left.resize(width, ' ');
-        text += "  " + left + "  " + std::string(o.help) + "\n";
+        text.append("  ").append(o.name);
+        if (!o.arguments.empty()) text.append(" ").append(o.arguments);
+        text.append("\n      ").append(o.help).append("\n");
     }
     text += "\nRuntime folder: " + (runtimeFolder.empty() ? std::string("(none: HOME is not set)") : runtimeFolder.string());
     text += "\nREADME: " + (readme.empty() ? std::string("(not installed)") : readme.string()) + "\n";
