@@ -126,11 +126,21 @@ public:
     // The form's labels in their places on the measured screen: the title, the
     // "Game Over" banner, the lives, the countdown and the pair's score board.
     void layOutLabels();
+    // ... and the panels, the preview grid and the settings pages with them.
+    void layOutForm();
+
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
+
+    // ==== game/core/screen_change.cpp: the screen's size changed ====
+    void Form_Resize();
+    // At the title: everything laid out again for the new size. During a game the field
+    // keeps its grid to the end of the game; the title it returns to is laid out anew.
+    void followScreenAtTitle();
+    bool screenChangedInGame = false;
 
     // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();
