@@ -17,7 +17,6 @@
 namespace youlong::e2e {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // Whether a window smaller than the screen is mapped over it: a message box (the name
