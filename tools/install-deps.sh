@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   xvfb xdotool x11-utils xdg-user-dirs
   librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
+  xserver-xephyr x11-xserver-utils
   man-db pulseaudio pulseaudio-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;

@@ -124,6 +124,9 @@ public:
     // The form's labels in their places on the measured screen: the title, the
     // "Game Over" banner, the lives, the countdown and the pair's score board.
     void layOutLabels();
+    // ... and the panels, the preview grid and the settings pages with them.
+    void layOutForm();
+
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
@@ -131,6 +134,13 @@ public:
     ReplayFiles replayFiles;
     // The replay files; without them nothing is recorded and played records read as zeros.
     ReplayStore* replayStore = nullptr;
+
+    // ==== game/core/screen_change.cpp: the screen's size changed ====
+    void Form_Resize();
+    // At the title: everything laid out again for the new size. During a game the field
+    // keeps its grid to the end of the game; the title it returns to is laid out anew.
+    void followScreenAtTitle();
+    bool screenChangedInGame = false;
 
     // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();

@@ -68,6 +68,24 @@ void Game::layOutLabels() {
     }
 }
 
+// The labels, panels, preview grid and title menu placed for the screen as measured.
+void Game::layOutForm() {
+    layOutLabels();
+
+    centre(Picture1, screenW, screenH);
+    centre(picShow[0], screenW, screenH);
+    centre(Picture3, screenW, screenH);
+    centre(picShow[2], screenW, screenH);
+
+    buildPreviewGrid();
+
+    // The settings panel's three game-type pages share one place.
+    for (int page : {4, 5}) {
+        picCont[static_cast<size_t>(page)].left = picCont[3].left;
+        picCont[static_cast<size_t>(page)].top = picCont[3].top;
+    }
+}
+
 void Game::Form_Load() {
     appDir = platform_.programDir();
     soundsDir = platform_.soundsDir();
@@ -91,22 +109,8 @@ void Game::Form_Load() {
     imgFood.visible = false;
     snakes[0].wantDir = 0;
 
-    layOutLabels();
-
-    centre(Picture1, screenW, screenH);
-    centre(picShow[0], screenW, screenH);
-    centre(Picture3, screenW, screenH);
-    centre(picShow[2], screenW, screenH);
-
+    layOutForm();
     timeLeft = 999;
-
-    buildPreviewGrid();
-
-    // The settings panel's three game-type pages share one place.
-    for (int page : {4, 5}) {
-        picCont[static_cast<size_t>(page)].left = picCont[3].left;
-        picCont[static_cast<size_t>(page)].top = picCont[3].top;
-    }
 
     level = 1;
     lives = 1;

@@ -131,6 +131,10 @@ void QtPlatform::endProgram() {
     QCoreApplication::quit();
 }
 
+void QtPlatform::screenChanged(int widthTwips, int heightTwips) {
+    layoutScale() = layoutScaleFor(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+}
+
 void QtPlatform::takeOverScreen() {
     if (takeOverScreen_)
         takeOverScreen_();

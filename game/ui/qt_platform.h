@@ -50,6 +50,7 @@ public:
     std::filesystem::path programDir() override { return appDir_; }
     std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
+    void screenChanged(int widthTwips, int heightTwips) override;
     ReplayPicture writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) override;
 
 private:

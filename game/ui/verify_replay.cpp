@@ -36,12 +36,6 @@ int usage() {
 
 } // namespace
 
-bool wantsVerifyReplay(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--verify-replay") return true;
-    return false;
-}
-
 int verifyReplay(int argc, char** argv) {
     std::string mapArg;
     std::optional<ScreenSize> screen;
