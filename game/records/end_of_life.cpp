@@ -121,7 +121,7 @@ void Game::EndLife() {
         return;
     }
 
-    chartStale = true;
+    mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
     playSound("Great.wav");

@@ -317,7 +317,7 @@ protected:
             m.startPoint = {11 * 300, 8 * 300};
             ASSERT_TRUE(writeMap(folder / "Maps" / name, m));
         }
-        game->File1.items = names;
+        game->mapBrowser.File1.items = names;
     }
     // The window's pixel at x, y twips inside the boxes given, outermost first.
     QPoint at(std::initializer_list<const Panel*> boxes, double x, double y) const {
@@ -419,10 +419,10 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(list->hasFocus());
     EXPECT_EQ(list->count(), 3);
-    EXPECT_EQ(game->File1.listIndex, 0);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 0);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(game->File1.listIndex, 2);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 2);
 
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
@@ -491,9 +491,9 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     ListWidget* list = window->settingsPanel()->mapList();
     EXPECT_TRUE(list->hasFocus());
     const Panel* maps = &game->picCont[3];
-    expectMarkAround({p1, maps}, game->File1.left, game->File1.top, game->File1.width, game->File1.height);
+    expectMarkAround({p1, maps}, game->mapBrowser.File1.left, game->mapBrowser.File1.top, game->mapBrowser.File1.width, game->mapBrowser.File1.height);
     press(Qt::Key_Down);
-    EXPECT_EQ(game->File1.listIndex, 1);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 1);
     press(Qt::Key_Tab);  // the replay button is hidden: OK
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
     EXPECT_FALSE(list->hasFocus());

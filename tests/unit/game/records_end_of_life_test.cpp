@@ -65,7 +65,7 @@ TEST_F(EndOfLife, ANewFreePlayRecordOpensTheNameBoxAndStoresNothingYet) {
     EXPECT_EQ(game.focus, Focus::Text1);
     EXPECT_TRUE(game.nameBoxes.Text1.text.empty());
     EXPECT_EQ(game.highScore, 3);
-    EXPECT_TRUE(game.chartStale);
+    EXPECT_TRUE(game.mapBrowser.chartStale);
     EXPECT_FALSE(game.newRecord);
     EXPECT_EQ(game.snakes[0].dir, 0);
     EXPECT_FALSE(game.lbl[kLblGameOver].visible);

@@ -68,10 +68,10 @@ protected:
     }
 
     void selectMap(const std::string& name) {
-        game.refreshMapList();
-        game.File1.listIndex = static_cast<int>(
-            std::find(game.File1.items.begin(), game.File1.items.end(), name) - game.File1.items.begin());
-        game.File1_Click();
+        game.mapBrowser.refreshMapList();
+        game.mapBrowser.File1.listIndex = static_cast<int>(
+            std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), name) - game.mapBrowser.File1.items.begin());
+        game.mapBrowser.File1_Click();
     }
 
     std::filesystem::path movies() const { return app / "Movies"; }
