@@ -55,30 +55,35 @@ protected:
     std::optional<Cell> head2() const { return onlyCellOf(x.screenshot(), kHead2); }
 
     // Presses the key for a direction once the way ahead cannot cross snake 1, and
-    // waits for snake 2's head to go that way from where it was.
+    // waits for snake 2's head to go that way: two looks in a row find it on one line of
+    // that direction, the later one ahead of the earlier. The turn is made where the head
+    // is when the game reads the key, which on a busy machine may be cells further on.
     bool steer(int direction) {
         const bool vertical = kStep[direction].col == 0;
-        std::optional<Cell> from;
         if (!waitFor([&] {
-                from = head2();
+                const auto from = head2();
                 return from && (vertical ? from->col != kSnake1.col : from->row != kSnake1.row);
             }, 10s, 5ms))
             return false;
         x.key(GetParam().keys[static_cast<size_t>(direction)]);
-        // Two cells or more straight ahead of where the head was: the next quarter turn
-        // then cannot close a square on the snake's own body, and a screen read late on
-        // a busy machine still finds the head on that line.
-        const int cells = vertical ? kRows : kCols;
+        std::optional<Cell> last;
         return waitFor([&] {
             const auto now = head2();
             if (!now) return false;
-            for (int k = 2; k < cells; ++k) {
-                const Cell ahead{(from->col + k * kStep[direction].col + kCols) % kCols,
-                                 (from->row + k * kStep[direction].row + kRows) % kRows};
-                if (*now == ahead) return true;
-            }
-            return false;
-        }, 10s, 5ms);
+            const bool went = last && goesAhead(*last, *now, direction);
+            last = now;
+            return went;
+        }, 20s, 5ms);
+    }
+
+    // Whether b lies ahead of a in the direction, at most half the field away (the field wraps).
+    static bool goesAhead(Cell a, Cell b, int direction) {
+        const Cell step = kStep[direction];
+        const int size = step.col != 0 ? kCols : kRows;
+        if (step.col != 0 ? a.row != b.row : a.col != b.col) return false;
+        const int along = step.col != 0 ? (b.col - a.col) * step.col : (b.row - a.row) * step.row;
+        const int ahead = (along % size + size) % size;
+        return ahead > 0 && ahead <= size / 2;
     }
 };
 

@@ -63,23 +63,25 @@ bool pressTitleWord(const XvfbSession& x, int word) {
     return true;
 }
 
-// The head may pass over the body element numbered 2 (the watch skips it), so one
-// turn-back is not always a crash; circling a two-by-two square soon meets another element.
+// Each turn makes one immediate step, so four quarter turns in quick succession take the
+// head round a square of 2 x 2 cells and back onto its own body. They are sent together:
+// sent one by one, each after the last one's effect, a busy machine lets ordinary steps
+// come between them, and the square grows wider than the body is long. The head may
+// pass over the body element numbered 2 (the watch skips it), so a round is not always
+// a crash; the next round meets another element.
 bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std::function<bool()>& ended) {
-    using namespace std::chrono_literals;
     const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
     size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-    // Each turn makes one immediate step, so turns in quick succession keep the head
-    // on a square of 2 x 2 cells over its own body. Each waits for its own effect, the
-    // head on another cell, before the next: a key the game has not yet seen is no turn.
-    for (int turn = 0; turn < 24; ++turn) {
-        i = (i + 1) % clockwise.size();
-        const std::vector<Cell> before = cellsOf(x.screenshot(), kHead);
-        x.key(clockwise[i]);
-        if (!waitFor([&] { return ended() || cellsOf(x.screenshot(), kHead) != before; }, 5s, 2ms)) return false;
-        if (ended()) return true;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::string> turns;
+        for (int turn = 0; turn < 4; ++turn) {
+            i = (i + 1) % clockwise.size();
+            turns.push_back(clockwise[i]);
+        }
+        x.keys(turns);
+        if (waitFor(ended)) return true;
     }
-    return waitFor(ended, 2s);
+    return false;
 }
 
 } // namespace youlong::e2e
