@@ -8,80 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/long_record_game.h"
 #include "game/records/replay_check.h"
-#include "game/records/settings_file.h"
-#include "mapfile/map_file.h"
-#include "tests/support/fake_platform.h"
-#include "tests/support/food_chaser.h"
 
 extern char** environ;
 
 using namespace youlong;
+using namespace youlong::bench;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kSteps = 10'000;
-
-class FolderPlatform : public FakePlatform {
-public:
-    explicit FolderPlatform(fs::path folder) : folder_(std::move(folder)) {}
-    fs::path programDir() override { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
-// The head's cell after step n of the staircase right, up, right, up ... from (11, 8):
-// round the field it comes back to a cell only after 144 steps.
-HeadCell staircase(int n) {
-    return {(11 + (n + 1) / 2) % 24, ((8 - n / 2) % 18 + 18) % 18};
-}
-
-// The random numbers that make PlaceFood choose a cell.
-void drawCell(FakePlatform& p, HeadCell c) {
-    p.scriptedRandom.push_back((c.col + 0.5) / 23);
-    p.scriptedRandom.push_back((c.row + 0.5) / 17);
-}
-
-// A record game of about 10,000 steps on Long.8H, kept by the game: the snake climbs the
-// staircase, eats ten meals put on it some sixty steps ahead, then food off its way,
-// and at the end coils into its body. Returns the program folder.
-const fs::path& longRecordGame() {
-    static const fs::path app = [] {
-        const fs::path dir = fs::temp_directory_path() / "youlong-bench-verify-replay";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "Maps");
-        MapData m;
-        m.startPoint = {11 * 300, 8 * 300};
-        m.holderName = "qox";
-        writeMap(dir / "Maps" / "Long.8H", m);
-        GameSettings s;
-        s.speedSetting = 100;
-        s.initLength = 5;
-        s.gameMode = 1;
-        s.mapFile = "Long.8H";
-        writeGameSettings(dir / "Youlong.ini", s);
-
-        FolderPlatform p(dir);
-        int step = 20;
-        for (int meal = 0; meal < 10; ++meal, step += 60) {
-            while (staircase(step).col > 22 || staircase(step).row > 16) ++step;  // never drawn
-            drawCell(p, staircase(step));
-        }
-        drawCell(p, {0, 0});  // off the staircase
-        Game g(p);
-        g.Form_Load();
-        g.lbl_Click(kLblStartLit);
-        FoodChaser player(g);
-        while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
-        player.coil();
-        g.Text1.setText("bench");
-        g.Text1_KeyPress(kKeyEnter);
-        return dir;
-    }();
-    return app;
-}
 
 void BM_CheckKeptReplay(benchmark::State& state) {
     const fs::path& app = longRecordGame();

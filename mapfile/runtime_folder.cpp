@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "mapfile/file_error.h"
@@ -28,15 +31,25 @@ std::string failure(const std::string& what, const fs::path& path, const std::er
     return failure(what, path, ec.value());
 }
 
-// Copies every regular file of `from` that `to` lacks. Each copy goes through a
-// temporary name, so a copy cut short never stands as a finished map.
-std::string copyMissing(const fs::path& from, const fs::path& to) {
+bool sameContent(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return x && y && std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y), {});
+}
+
+enum class Copy { Missing, Differing };
+
+// Copies every regular file of `from` that `to` lacks, or (Differing) also every one
+// whose content in `to` is not the same. Each copy goes through a temporary name and
+// a rename, so a copy cut short never stands as a finished map.
+std::string copyInto(const fs::path& from, const fs::path& to, Copy which) {
     std::error_code ec;
     if (!fs::is_directory(from, ec)) return {};
     for (const auto& entry : fs::directory_iterator(from, ec)) {
         if (!entry.is_regular_file(ec)) continue;
         const fs::path target = to / entry.path().filename();
-        if (fs::exists(target, ec)) continue;
+        if (fs::exists(target, ec) && (which == Copy::Missing || sameContent(entry.path(), target))) continue;
         const fs::path partial = partFileFor(target);
         if (!copyWhole(entry.path(), partial, kMaxWholeFileBytes) || !renameFile(partial, target)) {
             const int why = lastFileError();
@@ -58,20 +71,23 @@ fs::path perUserFolder(const RuntimeSources& sources) {
 
 } // namespace
 
-RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
+RuntimeFolder locateRuntimeFolder(const RuntimeSources& sources) {
     std::error_code ec;
     const fs::path& own = sources.programDir;
     const bool ownHoldsData = fs::is_directory(own / "Maps", ec);
     if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps"))
-        return {own, own / "Sounds", {}};
-
+        return {own, own / "Sounds", {}, {}};
     // A read-only copy that carries its data is its own shipped data.
     const fs::path shipped = ownHoldsData ? own : sources.installedData;
-    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", {}};
-    if (out.appDir.empty()) {
-        out.error = "无法确定游戏文件夹: 没有设置 HOME";
-        return out;
-    }
+    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", shipped, {}};
+    if (out.appDir.empty()) out.error = "无法确定游戏文件夹: 没有设置 HOME";
+    return out;
+}
+
+RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
+    RuntimeFolder out = locateRuntimeFolder(sources);
+    if (!out.error.empty() || out.shippedDir.empty()) return out;
+    std::error_code ec;
     const bool firstStart = !fs::exists(out.appDir / "Maps", ec);
     for (const fs::path& dir : {out.appDir / "Maps" / "Ggzj", out.appDir / "Movies"}) {
         fs::create_directories(dir, ec);
@@ -80,10 +96,13 @@ RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
             return out;
         }
     }
-    // Sample maps only once, so a map the player deleted stays deleted; the levels
-    // are needed by the challenge and come back whenever one is missing.
-    if (firstStart) out.error = copyMissing(shipped / "Maps", out.appDir / "Maps");
-    if (out.error.empty()) out.error = copyMissing(shipped / "Maps" / "Ggzj", out.appDir / "Maps" / "Ggzj");
+    // Sample maps only once: they hold their records, and a map the player deleted
+    // stays deleted. The levels hold no player data (the challenge's records live in
+    // Youlong.ini), so each start makes them the shipped ones again: a missing level
+    // comes back, and a level changed by an upgrade reaches a returning player.
+    if (firstStart) out.error = copyInto(out.shippedDir / "Maps", out.appDir / "Maps", Copy::Missing);
+    if (out.error.empty())
+        out.error = copyInto(out.shippedDir / "Maps" / "Ggzj", out.appDir / "Maps" / "Ggzj", Copy::Differing);
     return out;
 }
 

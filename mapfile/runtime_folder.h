@@ -17,15 +17,19 @@ struct RuntimeSources {
 struct RuntimeFolder {
     std::filesystem::path appDir;     // maps, Youlong.ini, Movies/: written by the programs
     std::filesystem::path soundsDir;  // the shipped sounds, only read
+    std::filesystem::path shippedDir;  // the shipped Maps/ a per-user folder is filled from; empty for the program's own folder
     std::string error;                // what failed; empty when appDir is ready for use
 };
 
 // The program's own folder when it holds Maps/ and both can be written (a staged or
 // unpacked copy). Otherwise $XDG_DATA_HOME/Youlong, else ~/.local/share/Youlong, made
-// on first start: Maps/ gets the shipped sample maps once, Maps/Ggzj/ any shipped
-// level it lacks on every start, and Movies/ is made. Shipped data is only read, so an
-// installed copy never writes under its prefix.
+// on first start: Maps/ gets the shipped sample maps once, Maps/Ggzj/ the shipped
+// levels on every start (missing or differing ones), and Movies/ is made. Shipped data
+// is only read, so an installed copy never writes under its prefix.
 RuntimeFolder findRuntimeFolder(const RuntimeSources& sources);
+
+// The folder findRuntimeFolder would use, found without making or copying anything.
+RuntimeFolder locateRuntimeFolder(const RuntimeSources& sources);
 
 // The sources of this process: its binary's folder, the installed data folder given
 // relative to it, and the environment.

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake make pkg-config
   qt6-base-dev libpulse-dev
-  libgl-dev libx11-dev libxtst-dev libxss-dev
+  libgl-dev libx11-dev libxtst-dev libxss-dev libgif-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils xdg-user-dirs
   librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
+  xserver-xephyr x11-xserver-utils
   man-db pulseaudio pulseaudio-utils
 )
 # `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;

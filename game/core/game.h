@@ -121,6 +121,12 @@ public:
     void Form_Load();
     // The screen's size, the grid from it, and the shapes made one cell large.
     void measureScreen();
+    // The form's labels in their places on the measured screen: the title, the
+    // "Game Over" banner, the lives, the countdown and the pair's score board.
+    void layOutLabels();
+    // ... and the panels, the preview grid and the settings pages with them.
+    void layOutForm();
+
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
@@ -128,6 +134,13 @@ public:
     ReplayFiles replayFiles;
     // The replay files; without them nothing is recorded and played records read as zeros.
     ReplayStore* replayStore = nullptr;
+
+    // ==== game/core/screen_change.cpp: the screen's size changed ====
+    void Form_Resize();
+    // At the title: everything laid out again for the new size. During a game the field
+    // keeps its grid to the end of the game; the title it returns to is laid out anew.
+    void followScreenAtTitle();
+    bool screenChangedInGame = false;
 
     // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();
@@ -405,6 +418,14 @@ public:
     bool replayPlaysTrueHere();
     // Shows only for a selected map with a kept replay.
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
+
+    // ==== game/records/replay_picture.cpp: the replay kept as a picture ====
+    void cmdExport_Click();  // writes the selected map's kept replay as an animated picture
+    void cmdExport_MouseMove();
+    // The replay button and the picture button beside it show and hide together.
+    void showReplayButtons(bool shown);
+    // Above the replay button, at its right end.
+    CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
 
 private:
     Platform& platform_;

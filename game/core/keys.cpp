@@ -129,6 +129,8 @@ void Game::ReturnToTitle() {
     snakes[0].body[0].left = static_cast<float>(start1X);
     snakes[0].body[0].top = static_cast<float>(start1Y);
     imgFood.visible = false;
+    // The screen changed during the game: the title and the next game take its size.
+    if (screenChangedInGame) followScreenAtTitle();
 }
 
 } // namespace youlong

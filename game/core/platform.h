@@ -17,6 +17,14 @@ struct TextExtent {
 
 enum class MessageIcon { Information, Warning, Error };
 
+// A kept replay written as an animated picture for the player to keep or share.
+struct ReplayPicture {
+    bool written = false;
+    std::filesystem::path file;  // where it went, or where it was to go
+    bool replayAtFault = false;  // the replay could not be played true; else the picture could not be written
+    std::string problem;         // what failed
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -66,9 +74,18 @@ public:
     // The folder of the shipped sounds, which may lie apart from the runtime folder.
     virtual std::filesystem::path soundsDir() { return programDir() / "Sounds"; }
 
+    // Writes the kept replay of appDir/Maps/mapFile, played on this screen, as an
+    // animated picture in the player's pictures folder.
+    virtual ReplayPicture writeReplayPicture(const std::filesystem::path&, const std::string&) {
+        return {false, {}, false, "this machine makes no pictures"};
+    }
+
     // Makes the game window borderless and topmost at the screen's top-left corner with
     // the screen's size, over a still copy of the desktop as it is at this moment.
     virtual void takeOverScreen() {}
+    // The screen changed its size to this (twips): text is measured for it from now on
+    // (a small screen draws its captions smaller).
+    virtual void screenChanged(int /*widthTwips*/, int /*heightTwips*/) {}
 };
 
 } // namespace youlong

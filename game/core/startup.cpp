@@ -27,29 +27,7 @@ void Game::measureScreen() {
     }
 }
 
-void Game::Form_Load() {
-    appDir = platform_.programDir();
-    soundsDir = platform_.soundsDir();
-    txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
-    measureScreen();
-
-    setUpMapLists();
-    setUpMapChart();
-    chartStale = false;
-
-    platform_.setScreenSaverRunning(true);
-    platform_.takeOverScreen();
-
-    inGame = false;
-    playScreen = false;
-
-    snakes[0].body[0].visible = false;
-    snakes[1].body[0].visible = false;
-    snakes[0].ate = false;
-    crashed = false;
-    imgFood.visible = false;
-    snakes[0].wantDir = 0;
-
+void Game::layOutLabels() {
     // The title word's design place, a little below the top edge; on a small screen,
     // where the captions are drawn smaller, it keeps a fifth of its height clear of the
     // menu's first word (at 30 per cent) instead.
@@ -79,15 +57,6 @@ void Game::Form_Load() {
     lbl[kLblPairScore1].left = lbl[kLblPairHolderScore1].left;
     lbl[kLblPairScore1].top = lbl[kLblPairHolderScore1].top - lbl[kLblPairScore1].height;
 
-    centre(Picture1, screenW, screenH);
-    centre(picShow[0], screenW, screenH);
-    centre(Picture3, screenW, screenH);
-    centre(picShow[2], screenW, screenH);
-
-    timeLeft = 999;
-
-    buildPreviewGrid();
-
     // The title menu: each word centred across the screen at 30, 50 and 70 per cent.
     for (size_t i = 0; i < kTitleWords.size(); ++i) {
         const int tenths = 3 + 2 * static_cast<int>(i);
@@ -97,12 +66,51 @@ void Game::Form_Load() {
             word.top = (screenH - word.height) * tenths / 10;
         }
     }
+}
+
+// The labels, panels, preview grid and title menu placed for the screen as measured.
+void Game::layOutForm() {
+    layOutLabels();
+
+    centre(Picture1, screenW, screenH);
+    centre(picShow[0], screenW, screenH);
+    centre(Picture3, screenW, screenH);
+    centre(picShow[2], screenW, screenH);
+
+    buildPreviewGrid();
 
     // The settings panel's three game-type pages share one place.
     for (int page : {4, 5}) {
         picCont[static_cast<size_t>(page)].left = picCont[3].left;
         picCont[static_cast<size_t>(page)].top = picCont[3].top;
     }
+}
+
+void Game::Form_Load() {
+    appDir = platform_.programDir();
+    soundsDir = platform_.soundsDir();
+    txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
+    measureScreen();
+
+    setUpMapLists();
+    setUpMapChart();
+    chartStale = false;
+
+    platform_.setScreenSaverRunning(true);
+    platform_.takeOverScreen();
+
+    inGame = false;
+    playScreen = false;
+
+    snakes[0].body[0].visible = false;
+    snakes[1].body[0].visible = false;
+    snakes[0].ate = false;
+    crashed = false;
+    imgFood.visible = false;
+    snakes[0].wantDir = 0;
+
+    layOutForm();
+    timeLeft = 999;
 
     level = 1;
     lives = 1;

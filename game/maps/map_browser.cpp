@@ -39,7 +39,7 @@ void Game::refreshMapList() {
     File1.items = listMapFiles(appDir / "Maps");
     File1.listIndex = selected.empty() ? -1 : positionOf(File1, selected);
     // The replay button belongs to a selected map; with the map gone, it goes too.
-    if (!selects(File1)) cmdMovie.visible = false;
+    if (!selects(File1)) showReplayButtons(false);
 }
 
 void Game::selectStoredMap() {
@@ -52,7 +52,7 @@ void Game::selectStoredMap() {
         index = settings.mapIndex >= 0 && settings.mapIndex < static_cast<int>(File1.items.size()) ? settings.mapIndex : 0;
     File1.listIndex = index;
     if (index < 0) {
-        cmdMovie.visible = false;
+        showReplayButtons(false);
         return;
     }
     File1_Click();
@@ -77,7 +77,7 @@ void Game::File1_Click() {
     holderName = shownName(map.holderName, kMapHolderLength);
     settings.pairRecord = map.pairRecord;
     hasReplay = map.hasReplay;
-    cmdMovie.visible = hasReplay == 1;
+    showReplayButtons(hasReplay == 1);
 
     if (settings.twoPlayer != 0) {
         showPairHolders(settings.pairRecord);
@@ -95,7 +95,7 @@ void Game::File1_Click() {
         preview.showEmpty();
     }
 
-    if (settings.gameMode != 1 || settings.twoPlayer != 0) cmdMovie.visible = false;
+    if (settings.gameMode != 1 || settings.twoPlayer != 0) showReplayButtons(false);
 }
 
 void Game::File1_DblClick() { cmdOK_Click(); }

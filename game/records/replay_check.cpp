@@ -135,7 +135,8 @@ ReplayCheck::Cell headCell(const Game& g) {
 
 } // namespace
 
-ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads) {
+ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads,
+                            ReplayViewer* viewer) {
     ReplayCheck check;
     const fs::path mapPath = appDir / "Maps" / mapFile;
     if (!isPlainFileName(mapFile) || !isRegularFile(mapPath)) {
@@ -168,6 +169,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     Game g(platform);
     g.appDir = appDir;
     g.measureScreen();
+    g.layOutLabels();  // where the replay's captions would show
     check.problem = recordingProblem(g, replay);
     if (!check.problem.empty()) return check;
 
@@ -179,6 +181,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     g.replayStore = &replay;
     g.openReplay();
     g.startGame();
+    if (viewer) viewer->shown(g);
 
     int lastTick = 0;
     int quietSteps = 0;  // steps with no turn left to come and no meal
@@ -191,6 +194,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         if (g.tickCount == lastTick) continue;
         lastTick = g.tickCount;
         if (traceHeads) check.heads.push_back(headCell(g));
+        if (viewer) viewer->shown(g);
         // With no record left and no meal, a straight run that has gone round the field
         // twice repeats itself for ever (a replay's countdown never runs out by itself).
         quietSteps = g.movieTick == 0 && g.snakes[0].score == lastScore ? quietSteps + 1 : 0;
@@ -199,6 +203,11 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     }
 
     check.ended = g.crashed && !g.roundLive;
+    // The banner slides down on its own timer and stops in place.
+    while (viewer && check.ended && g.bannerTimer.running()) {
+        g.advanceTo(g.bannerTimer.due());
+        viewer->shown(g);
+    }
     check.score = g.snakes[0].score;
     check.endStep = g.tickCount;
     check.status = check.ended && check.score == check.recordScore ? ReplayCheck::Match : ReplayCheck::Mismatch;

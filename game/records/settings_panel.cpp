@@ -44,7 +44,7 @@ void Game::OpenSettingsPanel() {
         selectStoredMap();
     }
     if (settings.gameMode == 0) ShowFreePlayRecord();
-    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false;
+    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
     Picture1.visible = true;
     focus = Focus::Picture1;
 }
@@ -83,7 +83,7 @@ void Game::optM_Click(int index) {
             selectStoredMap();
         }
     }
-    cmdMovie.visible = false;
+    showReplayButtons(false);
     for (PanelCaption c : kTypeCaptions) lblC[c].font.bold = false;
     lblC[kTypeCaptions[static_cast<size_t>(index)]].font.bold = true;
     settings.gameMode = static_cast<int16_t>(index);
@@ -97,7 +97,7 @@ void Game::Check1_Click() {
     if (File1.listIndex >= 0) File1_Click();
     PanelLabel& caption = lblC[kCapTwoPlayer];
     if (Check1.value == 1) {
-        cmdMovie.visible = false;
+        showReplayButtons(false);
         caption.foreColour = kPink;
         caption.font.bold = true;
         lblC[kCapHeroHeading].caption = "过关斩将英雄榜(双雄)";
@@ -218,20 +218,20 @@ void Game::cmdCancel_Click() {
 
 void Game::cmdOK_MouseMove() {
     cmdOK.bold = true;
-    cmdCancel.bold = cmdMovie.bold = false;
+    cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
 }
 
 void Game::cmdCancel_MouseMove() {
     cmdCancel.bold = true;
-    cmdOK.bold = cmdMovie.bold = false;
+    cmdOK.bold = cmdMovie.bold = cmdExport.bold = false;
 }
 
 void Game::cmdMovie_MouseMove() {
     cmdMovie.bold = true;
-    cmdOK.bold = cmdCancel.bold = false;
+    cmdOK.bold = cmdCancel.bold = cmdExport.bold = false;
 }
 
-void Game::Picture1_MouseMove() { cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false; }
+void Game::Picture1_MouseMove() { cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false; }
 
 void Game::Picture1_KeyDown(int keyCode) {
     if (!Picture1.visible) return;

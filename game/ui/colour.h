@@ -12,4 +12,7 @@ inline QColor toQColor(Colour c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
+// Behind the field where the platform gives no picture of the desktop.
+inline QColor noDesktopColour() { return QColor(24, 28, 36); }
+
 } // namespace youlong

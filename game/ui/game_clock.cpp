@@ -17,7 +17,10 @@ GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game)
 
 void GameClock::catchUp() { follower_.catchUp(elapsed()); }
 
-void GameClock::setHeld(bool held) {
+void GameClock::setHeld(Hold why, bool held) {
+    holds_ = held ? holds_ | why : holds_ & ~static_cast<unsigned>(why);
+    held = holds_ != 0;
+    if (held == follower_.held()) return;
     follower_.setHeld(held, elapsed());
     if (held)
         timer_.stop();

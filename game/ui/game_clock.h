@@ -33,9 +33,15 @@ public:
     void catchUp();
     // Arms the timer for the model's next due tick. Call after every handler.
     void reschedule();
-    // While held no tick fires: a modal message box runs its own event loop, and no
-    // handler may run inside the one that opened it.
-    void setHeld(bool held);
+    // Why the clock may be held; while any reason holds, no tick fires and the time
+    // does not count.
+    enum Hold : unsigned {
+        MessageBox = 1,  // a modal box runs its own event loop: no handler may run inside the one that opened it
+        Away = 2,        // the window is hidden, minimised or not the active window
+        Ready = 4,       // the short moment after the window came back, before play goes on
+    };
+    void setHeld(Hold why, bool held);
+    bool heldFor(Hold why) const { return (holds_ & why) != 0; }
 
     // True while the timer waits for a tick; false when no game timer runs.
     bool armed() const { return timer_.isActive(); }
@@ -52,6 +58,7 @@ private:
     RealTimeFollower follower_;
     QTimer timer_;
     int64_t armedFor_ = -1;  // the real time the timer is armed for
+    unsigned holds_ = 0;
 };
 
 } // namespace youlong

@@ -3,14 +3,20 @@
 #include "game/ui/game_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "game/core/game.h"
+#include "game/ui/away_hold.h"
+#include "game/ui/font_map.h"
+#include "game/ui/colour.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
@@ -18,18 +24,13 @@
 #include "game/ui/panel_box.h"
 #include "game/ui/settings_panel_view.h"
 #include "game/ui/qt_platform.h"
+#include "game/ui/screen_units.h"
 
 namespace youlong {
 
-namespace {
-
-const QColor kNoDesktop(24, 28, 36);  // where the platform gives no picture of the desktop
-
-} // namespace
-
 GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), game_(game), platform_(platform),
-      clock_(clock) {
+      clock_(clock), builtForScale_(layoutScale()) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
     // A click must not pull the keyboard away from a name field: focus moves only as
@@ -44,7 +45,10 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         repaint();
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
-    platform_.setAroundModal([this](bool waiting) { clock_.setHeld(waiting); });
+    awayHold_ = std::make_unique<AwayHold>(
+        *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.nextDue() >= 0; },
+        [this] { update(); });
+    platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
 
 }
@@ -67,6 +71,14 @@ void GameWindow::takeOverScreen() {
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     if (screen)
         desktop_ = screen->grabWindow(0);
+    if (!followingScreen_) {
+        followingScreen_ = true;
+        if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* now) {
+            if (now) connect(now, &QScreen::geometryChanged, this, &GameWindow::followScreen, Qt::UniqueConnection);
+            followScreen();
+        });
+    }
     // A bare X server has no window manager to make us full-screen: say it ourselves.
     setGeometry(area);
     setWindowState(Qt::WindowFullScreen);
@@ -74,6 +86,76 @@ void GameWindow::takeOverScreen() {
     raise();
     activateWindow();
     setFocus();
+}
+
+void GameWindow::followScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    screenChanged_ = true;
+    setGeometry(screen->geometry());
+    dispatch([this] { game_.Form_Resize(); });
+    fitField();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitField();
+}
+
+void GameWindow::fitField() {
+    const double fieldW = game_.screenW / double(kTwipsPerPixel), fieldH = game_.screenH / double(kTwipsPerPixel);
+    QTransform t;
+    // Until the screen changes, the window is the screen the model measured.
+    if (screenChanged_ && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
+        const double scale = std::min(width() / fieldW, height() / fieldH);
+        t.translate((width() - scale * fieldW) / 2, (height() - scale * fieldH) / 2);
+        t.scale(scale, scale);
+    }
+    if (t == toWindow_) return;
+    toWindow_ = t;
+    fromField_ = t.inverted();
+    placePanelsOnField();
+    update();
+}
+
+// A changed screen at the title changed the size captions and panels are drawn at:
+// the panels are built again when next shown, the captions drawn afresh.
+void GameWindow::rebuildForScale() {
+    builtForScale_ = layoutScale();
+    delete soloBox_;
+    soloBox_ = nullptr;
+    delete pairBox_;
+    pairBox_ = nullptr;
+    settingsPanel_.reset();
+    nextLevelPanel_.reset();
+    scene_ = Scene();
+    next_ = Scene();
+    update();
+}
+
+void GameWindow::placePanelsOnField() {
+    if (toWindow_.isIdentity()) return;
+    const std::pair<QWidget*, const Panel*> panels[] = {
+        {soloBox_, &game_.picShow[0]},
+        {pairBox_, &game_.picShow[2]},
+        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.Picture3},
+        {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.Picture1},
+    };
+    for (const auto& [widget, panel] : panels) {
+        if (!widget || !panel->visible) continue;
+        const QRectF place(panel->left / double(kTwipsPerPixel), panel->top / double(kTwipsPerPixel),
+                           panel->width / double(kTwipsPerPixel), panel->height / double(kTwipsPerPixel));
+        const QPointF centre = toWindow_.map(place.center());
+        const QPoint topLeft = (centre - QPointF(widget->width(), widget->height()) / 2).toPoint();
+        if (widget->pos() != topLeft) widget->move(topLeft);
+    }
+}
+
+void GameWindow::comeForward() {
+    if (isMinimized()) showFullScreen();
+    show();
+    raise();
+    activateWindow();
 }
 
 void GameWindow::dispatch(const std::function<void()>& handler) {
@@ -84,13 +166,23 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 }
 
 void GameWindow::refresh() {
+    fitField();  // the model takes a changed screen's size at the title
+    if (layoutScale() != builtForScale_) rebuildForScale();
     // The scene before last is filled again: its vectors keep their room.
     next_.capture(game_, &scene_);
     const QRegion dirty = next_.difference(scene_);
     std::swap(scene_, next_);
-    if (!dirty.isEmpty())
-        update(dirty);
+    if (!dirty.isEmpty()) {
+        if (toWindow_.isIdentity()) {
+            update(dirty);
+        } else {
+            QRegion onWindow;
+            for (const QRect& r : dirty) onWindow += toWindow_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+            update(onWindow);
+        }
+    }
     syncPanels();
+    placePanelsOnField();
 }
 
 void GameWindow::nameKey(Focus field, int keyAscii) {
@@ -138,22 +230,61 @@ void GameWindow::syncPanels() {
 // large rectangle around both.
 void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRegion& clip = event->region();
+    QRegion clip = event->region();
+    if (!toWindow_.isIdentity()) {
+        // A field scaled to a screen of another size: the rest of the screen dark.
+        const QSizeF field(game_.screenW / double(kTwipsPerPixel), game_.screenH / double(kTwipsPerPixel));
+        const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
+        for (const QRect& r : clip.subtracted(fieldOnWindow)) painter.fillRect(r, noDesktopColour());
+        QRegion inField;
+        for (const QRect& r : clip) inField += fromField_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        clip = inField & QRect(QPoint(0, 0), field.toSize());
+        painter.setTransform(toWindow_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRegion(clip);
+    }
+    const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)), qRound(game_.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
-        if (desktop_.isNull())
-            painter.fillRect(r, kNoDesktop);
-        else
+        if (desktop_.isNull()) {
+            painter.fillRect(r, noDesktopColour());
+        } else if (desktop_.size() == fieldSize) {
             painter.drawPixmap(r, desktop_, r);
+        } else {
+            // The desktop's picture was taken on the screen as it was before.
+            const double sx = desktop_.width() / double(fieldSize.width()), sy = desktop_.height() / double(fieldSize.height());
+            painter.drawPixmap(QRectF(r), desktop_, QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
+        }
     }
     scene_.paint(painter, clip, palette().color(QPalette::ButtonText));
+    painter.resetTransform();
+    painter.setClipping(false);
+    if (awayHold_->readyShown()) paintReady(painter);
 }
 
+// The ready moment's sign, high on the screen and with no plate, so that it hides as
+// little of the field as it can: the player is looking for the snake.
+void GameWindow::paintReady(QPainter& painter) {
+    painter.setFont(toQFont(Font{"楷体_GB2312", 42, true, false}));
+    const QString text = QStringLiteral("准 备");
+    QRect box = painter.fontMetrics().boundingRect(text).adjusted(-8, -8, 8, 8);
+    box.moveCenter(QPoint(width() / 2, height() / 6));
+    painter.setPen(Qt::black);
+    for (const QPoint& shadow : {QPoint(2, 2), QPoint(-2, -2), QPoint(2, -2), QPoint(-2, 2)})
+        painter.drawText(box.translated(shadow), Qt::AlignCenter, text);
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// The window's own focus child, which it keeps also while it is not the active window:
+// with no window manager the window may be inactive for a moment after a message box,
+// and a hidden name field must not go on holding the keys then.
 bool GameWindow::panelHasFocus() const {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     return focus && focus != this && isAncestorOf(focus);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    awayHold_->keyPressed();
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
@@ -192,7 +323,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
-    const int index = scene_.labelAt(event->position().toPoint());
+    const int index = scene_.labelAt(toField(event->position()));
     if (index >= 0)
         dispatch([&] { game_.lbl_MouseMove(index); });
     else
@@ -200,12 +331,12 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
-    pressedLabel_ = event->button() == Qt::LeftButton ? scene_.labelAt(event->position().toPoint()) : -1;
+    pressedLabel_ = event->button() == Qt::LeftButton ? scene_.labelAt(toField(event->position())) : -1;
 }
 
 // A click is a press and a release on the same label, as the labels' Click event is.
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const int index = scene_.labelAt(event->position().toPoint());
+    const int index = scene_.labelAt(toField(event->position()));
     const bool click = event->button() == Qt::LeftButton && index >= 0 && index == pressedLabel_;
     pressedLabel_ = -1;
     if (click)
@@ -215,6 +346,26 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     platform_.screenSaverFlag().windowShown();
+    // Exposure comes to the QWindow, not to the widget.
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+    awayHold_->update();
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    awayHold_->update();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        awayHold_->update();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        QTimer::singleShot(0, this, [this] { awayHold_->update(); });  // after the window has taken it in
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace youlong

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -10,8 +11,11 @@
 #include "game/controls/panel_controls.h"
 #include "game/ui/scene.h"
 
+class QPainter;
+
 namespace youlong {
 
+class AwayHold;
 class Game;
 class GameClock;
 class NameBox;
@@ -42,6 +46,13 @@ public:
     // Brings the screen and the panels up to date with the records.
     void refresh();
 
+    // A second start asked for the game: the window comes to the front, out of its
+    // minimised state or from another desktop, and takes the keyboard again.
+    void comeForward();
+
+    // The round is held while the window is away and for its ready moment after.
+    const AwayHold& awayHold() const { return *awayHold_; }
+
     // Runs one model handler the way every outside event runs: the clock caught up
     // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);
@@ -61,10 +72,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab belongs to the panels' own keyboard order (keyPressEvent), not Qt's focus chain.
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    void paintReady(QPainter& painter);
+    // The screen changed its size: the window covers it again and the model is told.
+    void followScreen();
+    // The field (the screen the model measured) drawn as large as fits the window,
+    // centred, with its proportions kept: the identity while the two are the same size.
+    void fitField();
+    QPoint toField(const QPointF& windowPoint) const { return fromField_.map(windowPoint).toPoint(); }
+    void rebuildForScale();
+    // Keeps the panels shown during a game over the middle of a scaled field.
+    void placePanelsOnField();
     // True while one of the panels' controls has the keyboard focus.
     bool panelHasFocus() const;
     // A name box's or panel's widgets and fonts are built the first time its record
@@ -79,6 +104,11 @@ private:
     QtPlatform& platform_;
     GameClock& clock_;
     QPixmap desktop_;
+    QTransform toWindow_;    // field pixels to window pixels
+    QTransform fromField_;   // and back
+    bool followingScreen_ = false;
+    bool screenChanged_ = false;  // the screen changed its size since start-up
+    double builtForScale_ = 0;    // the layout scale the panels and the scene's captions were made at
     Scene scene_;
     Scene next_;
     int pressedLabel_ = -1;
@@ -86,6 +116,7 @@ private:
     NameBox* pairBox_ = nullptr;  // picShow(2)
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
+    std::unique_ptr<AwayHold> awayHold_;
 };
 
 } // namespace youlong

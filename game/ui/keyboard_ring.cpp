@@ -3,6 +3,9 @@
 
 #include <QPainter>
 
+#include "game/ui/clickable_widget.h"
+#include "game/ui/scroll_bar_widget.h"
+
 namespace youlong {
 
 namespace {
@@ -115,6 +118,35 @@ void KeyboardRing::sync() {
 QWidget* KeyboardRing::keysWidget() const {
     if (stops_.empty() || !shown(current_)) return nullptr;
     return stops_[current_].takesKeys;
+}
+
+KeyboardRing::Stop clickStop(ClickableWidget* control, QWidget* caption, bool button) {
+    return {[=] { return caption ? std::vector<QWidget*>{control, caption} : std::vector<QWidget*>{control}; },
+            [control] { emit control->clicked(); },
+            {},
+            button};
+}
+
+KeyboardRing::Stop barStop(ScrollBarWidget* bar, const ScrollBar& record, QWidget* caption) {
+    return {[=] { return std::vector<QWidget*>{bar, caption}; },
+            {},
+            [bar, &record](int step) { emit bar->moved(record.value + step * record.smallChange); }};
+}
+
+KeyboardRing::Stop optionGroupStop(std::vector<ClickableWidget*> options, std::vector<QWidget*> captions,
+                                   const OptionButton* records) {
+    const size_t n = options.size();
+    const auto chosen = [records, n] {
+        for (size_t i = 0; i < n; ++i)
+            if (records[i].value) return i;
+        return size_t{0};
+    };
+    return {[=] { return std::vector<QWidget*>{options[chosen()], captions[chosen()]}; },
+            {},
+            [=](int step) {
+                const int next = static_cast<int>(chosen()) + step;
+                if (next >= 0 && next < static_cast<int>(n)) emit options[static_cast<size_t>(next)]->clicked();
+            }};
 }
 
 } // namespace youlong

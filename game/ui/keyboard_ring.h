@@ -7,7 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "game/controls/panel_controls.h"
+
 namespace youlong {
+
+class ClickableWidget;
+class ScrollBarWidget;
 
 class KeyboardRing {
 public:
@@ -46,5 +51,14 @@ private:
     std::vector<Stop> stops_;
     size_t current_ = 0;
 };
+
+// A control Space clicks (Enter too when it is a button); the mark takes in its caption.
+KeyboardRing::Stop clickStop(ClickableWidget* control, QWidget* caption = nullptr, bool button = false);
+// A bar as one stop: the arrows move it a small step.
+KeyboardRing::Stop barStop(ScrollBarWidget* bar, const ScrollBar& record, QWidget* caption);
+// An option group as one stop: the arrows choose the neighbouring option; the mark
+// surrounds the chosen one and its caption (options[i] and captions[i] with records[i]).
+KeyboardRing::Stop optionGroupStop(std::vector<ClickableWidget*> options, std::vector<QWidget*> captions,
+                                   const OptionButton* records);
 
 } // namespace youlong

@@ -1,9 +1,13 @@
 // Youlong: the game "游龙无双", one full-screen window over the game model.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "game/core/game.h"
+#include "game/ui/export_replay_command.h"
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
@@ -11,17 +15,60 @@
 #include "game/ui/screen_units.h"
 #include "game/ui/termination_signals.h"
 #include "game/ui/verify_replay.h"
+#include "launch/command_line.h"
+#include "launch/display_check.h"
+#include "launch/running_copy.h"
 #include "qtstart/leak_suppressions.h"
 #include "qtstart/minimum_screen.h"
 #include "qtstart/runtime_folder_box.h"
 
+namespace {
+
+using youlong::ProgramOption;
+
+// Every option the game has: --help lists them from here.
+constexpr ProgramOption kOptions[] = {
+    {"--help", "", "print this help and exit"},
+    {"--version", "", "print the version and exit"},
+    {"--verify-replay", "Maps/<name>.8H [--screen WIDTHxHEIGHT]",
+     "check a map's kept replay headless (exit 0 match, 1 mismatch, 2 cannot check)", true},
+    {"--export-replay", "Maps/<name>.8H <out>.gif [--screen WIDTHxHEIGHT] [--scale F]",
+     "write a map's kept replay as an animated GIF, without a display (exit 0 written, 2 not)", true},
+};
+constexpr youlong::ProgramDescription kProgram{
+    "Youlong", "The full-screen Snake game 游龙无双. With no option it starts the game.", kOptions};
+
+// A second start while a game runs on the same folder: the running one comes to the
+// front, or, where it cannot be reached, a box says it runs.
+void pointToRunningCopy(const youlong::RunningCopyLock& lock) {
+    if (youlong::askToComeForward(lock.holder())) return;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("游龙无双"), QStringLiteral("游龙无双已经在运行。"),
+                    QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (youlong::wantsVerifyReplay(argc, argv)) return youlong::verifyReplay(argc, argv);
+    const youlong::Launch launch = youlong::readCommandLine(kProgram, argc, argv);
+    if (launch.action == youlong::LaunchAction::RunCommand)
+        return launch.command == "--export-replay" ? youlong::exportReplayCommand(argc, argv)
+                                                   : youlong::verifyReplay(argc, argv);
+    const std::filesystem::path programDir = youlong::programDirOf(argv[0]);
+    if (const auto status = youlong::answerCommandLine(kProgram, launch, programDir, YOULONG_INSTALLED_DATA))
+        return *status;
+    if (const std::string problem = youlong::displayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "Youlong: %s\n", problem.c_str());
+        return 1;
+    }
+
     youlong::GameClock::chooseEventLoop();
     youlong::GameWindow::chooseFrameTransfer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Youlong"));
     QApplication::setOrganizationName(QStringLiteral("Youlong"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.youlong.Youlong"));
     youlong::installFontSubstitutions();
     if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双")))
         return 1;
@@ -33,10 +80,17 @@ int main(int argc, char** argv) {
 
     const auto folder = youlong::openRuntimeFolder(QStringLiteral("游龙无双"), YOULONG_INSTALLED_DATA);
     if (!folder) return 1;
+    // Two games on one folder would fight over the keyboard and write the same files.
+    const youlong::RunningCopyLock lock(folder->appDir);
+    if (!lock.mine()) {
+        pointToRunningCopy(lock);
+        return 0;
+    }
     youlong::QtPlatform platform(folder->appDir, folder->soundsDir);
     youlong::Game game(platform);
     youlong::GameClock clock(game);
     youlong::GameWindow window(game, platform, clock);
+    youlong::comeForwardOnSignal([&window] { window.comeForward(); });
     window.open();
     const int status = app.exec();
     // However the program ends, the desktop gets its keyboard and screen saver back.

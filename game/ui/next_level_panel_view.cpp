@@ -36,7 +36,7 @@ NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispat
     bindBar(speed, dispatch, [g](int v) { g->setHscTmpS(v); });
     auto* length = root_->add(new ScrollBarWidget(root_, g->hscTmpL));
     bindBar(length, dispatch, [g](int v) { g->setHscTmpL(v); });
-    std::array<OptionWidget*, 2> shapes{};
+    std::array<ClickableWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
         auto* option = root_->add(new OptionWidget(root_, g->optTmpShape[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, runs(dispatch, [g, i] { g->optTmpShape_Click(i); }));
@@ -45,21 +45,11 @@ NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispat
 
     // The keyboard's order: speed, length, shape, then "进入下一关", marked first.
     ring_ = std::make_unique<KeyboardRing>(root_);
-    const auto bar = [](ScrollBarWidget* widget, const ScrollBar& record, CaptionWidget* caption) {
-        return KeyboardRing::Stop{[=] { return std::vector<QWidget*>{widget, caption}; },
-                                  {},
-                                  [widget, &record](int step) { emit widget->moved(record.value + step * record.smallChange); }};
-    };
-    ring_->add(bar(speed, g->hscTmpS, captions[22]));
-    ring_->add(bar(length, g->hscTmpL, captions[21]));
-    const auto chosenShape = [g] { return g->optTmpShape[1].value ? size_t{1} : size_t{0}; };
-    ring_->add({[=] { return std::vector<QWidget*>{shapes[chosenShape()], captions[18 + chosenShape()]}; },
-                {},
-                [=](int step) {
-                    const int to = static_cast<int>(chosenShape()) + step;
-                    if (to == 0 || to == 1) emit shapes[static_cast<size_t>(to)]->clicked();
-                }});
-    ring_->add({[next] { return std::vector<QWidget*>{next}; }, [next] { emit next->clicked(); }, {}, true});
+    ring_->add(barStop(speed, g->hscTmpS, captions[kCapNextSpeed]));
+    ring_->add(barStop(length, g->hscTmpL, captions[kCapNextLength]));
+    ring_->add(optionGroupStop({shapes.begin(), shapes.end()}, {captions[kCapNextSquare], captions[kCapNextRound]},
+                               g->optTmpShape.data()));
+    ring_->add(clickStop(next, nullptr, true));
     sync();
 }
 

@@ -11,6 +11,8 @@
 #include <chrono>
 
 #include "game/ui/font_map.h"
+#include "game/ui/pictures_folder.h"
+#include "game/ui/replay_export.h"
 #include "game/ui/screen_units.h"
 
 namespace youlong {
@@ -68,7 +70,9 @@ void QtPlatform::sleep(int ms) {
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-TextExtent QtPlatform::textExtent(const std::string& caption, const Font& font) {
+TextExtent QtPlatform::textExtent(const std::string& caption, const Font& font) { return qtTextExtent(caption, font); }
+
+TextExtent qtTextExtent(const std::string& caption, const Font& font) {
     const QFontMetrics metrics(toQFont(font));
     return TextExtent{pixelsToTwips(metrics.horizontalAdvance(q(caption))), pixelsToTwips(metrics.height())};
 }
@@ -127,9 +131,27 @@ void QtPlatform::endProgram() {
     QCoreApplication::quit();
 }
 
+void QtPlatform::screenChanged(int widthTwips, int heightTwips) {
+    layoutScale() = layoutScaleFor(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+}
+
 void QtPlatform::takeOverScreen() {
     if (takeOverScreen_)
         takeOverScreen_();
+}
+
+// The picture is drawn on this screen, where the replay button would play it; a
+// long game takes a moment, shown by the busy pointer.
+ReplayPicture QtPlatform::writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) {
+    ReplayExportRequest request;
+    request.appDir = appDir;
+    request.mapFile = mapFile;
+    request.target = freePictureName(picturesFolder(), std::filesystem::path(mapFile).stem().string());
+    request.screen = QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReplayExport result = exportReplay(request);
+    QGuiApplication::restoreOverrideCursor();
+    return {result.written, request.target, result.written ? false : !result.pictureAtFault, result.problem};
 }
 
 } // namespace youlong

@@ -13,6 +13,9 @@
 
 namespace youlong {
 
+// A caption's extent in a record's font, in twips, as Qt lays the text out.
+TextExtent qtTextExtent(const std::string& caption, const Font& font);
+
 class QtPlatform : public Platform {
 public:
     // appDir is the runtime folder, soundsDir where the shipped sounds are.
@@ -47,6 +50,8 @@ public:
     std::filesystem::path programDir() override { return appDir_; }
     std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
+    void screenChanged(int widthTwips, int heightTwips) override;
+    ReplayPicture writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) override;
 
 private:
     std::filesystem::path appDir_;

@@ -147,9 +147,10 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         sprites_->clear();
 
     QImage image((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
+    // Scaled by hand: a painter follows an image's own ratio only from 1 up.
     QPainter p(&image);
+    p.scale(pixelRatio, pixelRatio);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.translate(item.rect.topLeft() - area.topLeft());
@@ -171,6 +172,7 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         }
     }
     p.end();
+    image.setDevicePixelRatio(pixelRatio);
     return sprites_->emplace(key, std::move(image)).first->second;
 }
 
@@ -183,7 +185,10 @@ void Scene::paintItem(QPainter& painter, const QRegion& clip, const QColor& outl
 }
 
 void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline) const {
-    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // Sprites are made at the pixels they land on: a painter scaled down (a picture
+    // smaller than the screen) gets them drawn small, not shrunk.
+    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal pixelRatio = deviceRatio * painter.worldTransform().m11();
     const auto& labels = groups_[kLabels];
     for (size_t i = 0; i < labels.size(); ++i) {
         if (!drawnAboveTheField(i))

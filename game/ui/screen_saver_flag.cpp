@@ -61,10 +61,16 @@ void ScreenSaverFlag::set(bool running) {
 }
 
 void ScreenSaverFlag::windowShown() {
+    away_ = false;
     if (running_ && !keyboardHeld_) {
         grabAttempts_ = 0;
         grabKeyboard();
     }
+}
+
+void ScreenSaverFlag::windowAway() {
+    away_ = true;  // no retry still on its way takes it back
+    releaseKeyboard();
 }
 
 // An X grab rather than QWidget::grabKeyboard: Qt's own grab would send every key to
@@ -72,7 +78,7 @@ void ScreenSaverFlag::windowShown() {
 // shortcuts from taking them and Qt still delivers each key to the focused field.
 void ScreenSaverFlag::grabKeyboard() {
     Display* display = x11Display();
-    if (!running_ || keyboardHeld_ || !display || !window_ || !window_->isVisible())
+    if (!running_ || away_ || keyboardHeld_ || !display || !window_ || !window_->isVisible())
         return;
     const int result = XGrabKeyboard(display, static_cast<Window>(window_->winId()), True,
                                       GrabModeAsync, GrabModeAsync, CurrentTime);

@@ -20,8 +20,13 @@ public:
     // Sets or clears the flag. Setting it before the window is on screen holds the
     // keyboard as soon as the window is viewable.
     void set(bool running);
-    // The window layer calls this once the window is shown.
+    // The window layer calls this each time the window is on screen and active again:
+    // the keyboard is held (again).
     void windowShown();
+    // ... and this when it is hidden, minimised or no longer active: the keyboard is let
+    // go, for the active window to have (an unmapped window loses its grab anyway, and
+    // the flag must not go on believing it holds it).
+    void windowAway();
 
 private:
     void grabKeyboard();
@@ -32,6 +37,7 @@ private:
     QPointer<QWidget> window_;
     bool running_ = false;
     bool keyboardHeld_ = false;
+    bool away_ = false;
     int grabAttempts_ = 0;
     bool xSuspended_ = false;
     uint dbusCookie_ = 0;

@@ -102,7 +102,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
         for (PanelLabel& label : *row) boxes[6]->add(new CaptionWidget(boxes[6], label));
 
     // The game type, two-player mode and the tree between them.
-    std::array<OptionWidget*, 3> types{};
+    std::array<ClickableWidget*, 3> types{};
     for (int i = 0; i < 3; ++i) {
         auto* option = boxes[1]->add(new OptionWidget(boxes[1], g->optM[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptM(i); }));
@@ -117,7 +117,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     bindBar(speed, dispatch, [g](int v) { g->setHscSpeed(v); });
     auto* length = boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen));
     bindBar(length, dispatch, [g](int v) { g->setHscLen(v); });
-    std::array<OptionWidget*, 2> shapes{};
+    std::array<ClickableWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
         auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->optLen[static_cast<size_t>(i)]));
         QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptLen(i); }));
@@ -139,6 +139,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
         std::function<void()> click, hover;
     };
     const ButtonPlace buttons[] = {
+        {&g->cmdExport, [g] { g->cmdExport_Click(); }, [g] { g->cmdExport_MouseMove(); }},
         {&g->cmdMovie, [g] { g->cmdMovie_Click(); }, [g] { g->cmdMovie_MouseMove(); }},
         {&g->cmdOK, [g] { g->cmdOK_Click(); }, [g] { g->cmdOK_MouseMove(); }},
         {&g->cmdCancel, [g] { g->cmdCancel_Click(); }, [g] { g->cmdCancel_MouseMove(); }},
@@ -154,34 +155,16 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     // The keyboard's order: the choices top to bottom, the map list, the buttons. A
     // group or bar is one stop whose arrows choose within it; Space acts as a click.
     ring_ = std::make_unique<KeyboardRing>(root_);
-    const auto group = [](auto options, auto* records, std::array<CaptionWidget*, 38> all, size_t firstCaption) {
-        const size_t n = options.size();
-        auto chosen = [records, n] {
-            for (size_t i = 0; i < n; ++i)
-                if (records[i].value) return i;
-            return size_t{0};
-        };
-        return KeyboardRing::Stop{
-            [=] { return std::vector<QWidget*>{options[chosen()], all[firstCaption + chosen()]}; },
-            {},
-            [=](int step) {
-                const int next = static_cast<int>(chosen()) + step;
-                if (next >= 0 && next < static_cast<int>(n)) emit options[static_cast<size_t>(next)]->clicked();
-            }};
-    };
-    const auto bar = [](ScrollBarWidget* widget, const ScrollBar& record, CaptionWidget* caption) {
-        return KeyboardRing::Stop{[=] { return std::vector<QWidget*>{widget, caption}; },
-                                  {},
-                                  [widget, &record](int step) { emit widget->moved(record.value + step * record.smallChange); }};
-    };
-    ring_->add(group(types, g->optM.data(), captions, 7));
-    ring_->add({[=] { return std::vector<QWidget*>{check, captions[25]}; }, [check] { emit check->clicked(); }, {}});
-    ring_->add(bar(speed, g->hscSpeed, captions[1]));
-    ring_->add(bar(length, g->hscLen, captions[0]));
-    ring_->add(group(shapes, g->optLen.data(), captions, 10));
+    ring_->add(optionGroupStop({types.begin(), types.end()},
+                               {captions[kCapFreePlay], captions[kCapCustomMaps], captions[kCapChallenge]},
+                               g->optM.data()));
+    ring_->add(clickStop(check, captions[kCapTwoPlayer]));
+    ring_->add(barStop(speed, g->hscSpeed, captions[kCapSpeed]));
+    ring_->add(barStop(length, g->hscLen, captions[kCapLength]));
+    ring_->add(optionGroupStop({shapes.begin(), shapes.end()}, {captions[kCapSquare], captions[kCapRound]},
+                               g->optLen.data()));
     ring_->add({[list = mapList_] { return std::vector<QWidget*>{list}; }, {}, {}, false, mapList_});
-    for (PictureButton* button : commands)
-        ring_->add({[button] { return std::vector<QWidget*>{button}; }, [button] { emit button->clicked(); }, {}, true});
+    for (PictureButton* button : commands) ring_->add(clickStop(button, nullptr, true));
     // Tab in the list, which has Qt's focus: the mark moves on, and the window hands the
     // keys on as the records and the mark say.
     QObject::connect(mapList_, &ListWidget::tabbed, mapList_, [this, dispatch](int step) {

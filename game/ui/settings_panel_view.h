@@ -35,7 +35,7 @@ public:
     bool key(int qtKey, Qt::KeyboardModifiers modifiers);
     const KeyboardRing& keyboardRing() const { return *ring_; }
     // Stops of the keyboard ring by position.
-    static constexpr size_t kTypeStop = 0, kListStop = 5, kOkStop = 7;
+    static constexpr size_t kTypeStop = 0, kListStop = 5, kOkStop = 8;
 
     PanelBox* root() const { return root_; }
     ListWidget* mapList() const { return mapList_; }

@@ -12,28 +12,13 @@
 
 #include "game/core/headless_platform.h"
 #include "game/records/replay_check.h"
+#include "game/ui/screen_option.h"
 
 namespace youlong {
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-struct ScreenSize {
-    int width = 0, height = 0;  // pixels
-};
-
-std::optional<ScreenSize> parseScreen(const std::string& text) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    try {
-        const int w = std::stoi(text.substr(0, x)), h = std::stoi(text.substr(x + 1));
-        if (w < 24 || h < 24 || w > 100000 || h > 100000) return std::nullopt;
-        return ScreenSize{w, h};
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 
 // The screen the replay will be watched on, where there is a display to ask.
 std::optional<ScreenSize> displayScreen(int argc, char** argv) {
@@ -50,12 +35,6 @@ int usage() {
 }
 
 } // namespace
-
-bool wantsVerifyReplay(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--verify-replay") return true;
-    return false;
-}
 
 int verifyReplay(int argc, char** argv) {
     std::string mapArg;

@@ -3,9 +3,6 @@
 
 namespace youlong {
 
-// True when the arguments ask for a replay check rather than the game.
-bool wantsVerifyReplay(int argc, char** argv);
-
 // Plays the map's kept replay headless and prints the outcome. Exit status: 0 when the
 // replay ends with the map's record score, 1 when it does not, 2 when there is no
 // replay to play or a file cannot be read (and for a wrong command line).

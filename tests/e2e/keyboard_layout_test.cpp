@@ -55,35 +55,45 @@ protected:
     std::optional<Cell> head2() const { return onlyCellOf(x.screenshot(), kHead2); }
 
     // Presses the key for a direction once the way ahead cannot cross snake 1, and
-    // waits for snake 2's head to go that way: two looks in a row find it on one line of
-    // that direction, the later one ahead of the earlier. The turn is made where the head
-    // is when the game reads the key, which on a busy machine may be cells further on.
-    bool steer(int direction) {
+    // waits for snake 2's head to go that way. `going` is the way it goes now (-1 while
+    // it stands). On a busy machine the key may be handled some cells after the screen
+    // read that chose the moment, so the head turns up to kLate cells further on: the
+    // way ahead is kept clear of snake 1 for all of them, and the turn is seen on any of
+    // their lines.
+    bool steer(int direction, int going) {
+        constexpr int kLate = 6;
         const bool vertical = kStep[direction].col == 0;
+        const int late = going < 0 ? 0 : kLate;
+        const auto along = [&](Cell c, int dir, int k) {
+            return Cell{((c.col + k * kStep[dir].col) % kCols + kCols) % kCols,
+                        ((c.row + k * kStep[dir].row) % kRows + kRows) % kRows};
+        };
+        std::optional<Cell> from;
         if (!waitFor([&] {
-                const auto from = head2();
-                return from && (vertical ? from->col != kSnake1.col : from->row != kSnake1.row);
+                from = head2();
+                if (!from) return false;
+                for (int k = 0; k <= late; ++k) {
+                    const Cell turn = going < 0 ? *from : along(*from, going, k);
+                    if (vertical ? turn.col == kSnake1.col : turn.row == kSnake1.row) return false;
+                }
+                return true;
             }, 10s, 5ms))
             return false;
         x.key(GetParam().keys[static_cast<size_t>(direction)]);
-        std::optional<Cell> last;
+        // Two cells or more straight ahead of where the head turned: the next quarter turn
+        // then cannot close a square on the snake's own body, and a screen read late on
+        // a busy machine still finds the head on that line.
+        const int cells = vertical ? kRows : kCols;
         return waitFor([&] {
             const auto now = head2();
             if (!now) return false;
-            const bool went = last && goesAhead(*last, *now, direction);
-            last = now;
-            return went;
-        }, 20s, 5ms);
-    }
-
-    // Whether b lies ahead of a in the direction, at most half the field away (the field wraps).
-    static bool goesAhead(Cell a, Cell b, int direction) {
-        const Cell step = kStep[direction];
-        const int size = step.col != 0 ? kCols : kRows;
-        if (step.col != 0 ? a.row != b.row : a.col != b.col) return false;
-        const int along = step.col != 0 ? (b.col - a.col) * step.col : (b.row - a.row) * step.row;
-        const int ahead = (along % size + size) % size;
-        return ahead > 0 && ahead <= size / 2;
+            for (int k = 0; k <= late; ++k) {
+                const Cell turn = going < 0 ? *from : along(*from, going, k);
+                for (int m = 2; m < cells; ++m)
+                    if (*now == along(turn, direction, m)) return true;
+            }
+            return false;
+        }, 10s, 5ms);
     }
 };
 
@@ -92,7 +102,8 @@ TEST_P(KeyboardLayoutTest, SnakeTwoTurnsEveryWay) {
     const int first = head2()->col == kSnake1.col ? kRight : kUp;
     for (int turn = 0; turn < 4; ++turn) {
         const int direction = (first + turn) % 4;
-        ASSERT_TRUE(steer(direction)) << GetParam().keys[static_cast<size_t>(direction)] << " did not steer";
+        const int going = turn == 0 ? -1 : (direction + 3) % 4;
+        ASSERT_TRUE(steer(direction, going)) << GetParam().keys[static_cast<size_t>(direction)] << " did not steer";
     }
     x.key("Escape");
     // The title's blue "无双" at the top right: nothing of a game is blue up there.

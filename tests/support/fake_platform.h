@@ -38,6 +38,9 @@ public:
     std::vector<Message> messages;
     bool ended = false;
     std::map<std::tuple<std::string, std::string, std::string>, std::string> settings;
+    // The replays asked for as pictures (program folder, map), and what each is answered.
+    std::vector<std::pair<std::filesystem::path, std::string>> pictureRequests;
+    ReplayPicture pictureAnswer{true, "/home/player/Pictures/map.gif", false, ""};
 
     explicit FakePlatform(unsigned seed = 1) : rng_(seed) {}
 
@@ -98,6 +101,10 @@ public:
         messages.push_back({text, title, icon});
     }
     void endProgram() override { ended = true; }
+    ReplayPicture writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) override {
+        pictureRequests.emplace_back(appDir, mapFile);
+        return pictureAnswer;
+    }
 
 private:
     std::mt19937_64 rng_;

@@ -23,6 +23,10 @@ std::string currentTestName();
 // from a fresh runtime folder with a home folder of its own.
 class GameSession {
 protected:
+    GameSession() = default;
+    // A screen of another size or kind (one that can change its size).
+    GameSession(int width, int height, XvfbSession::Screen kind) : x(width, height, kind) {}
+
     // A fresh runtime folder app of this name with an empty home folder inside it.
     void prepareApp(const std::string& name);
     // Starts the game with the home environment; returns at once.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 extern char** environ;
 
@@ -80,15 +81,17 @@ int ignoreGoneWindows(Display* display, XErrorEvent* error) {
 
 } // namespace
 
-XvfbSession::XvfbSession(int width, int height) : width_(width), height_(height) {
-    if (!xlibHandler) xlibHandler = XSetErrorHandler(ignoreGoneWindows);
+namespace {
+
+// Starts an X server that says its display number on a pipe (-displayfd); the server's
+// pid and ":N", or an empty name when it did not come up.
+std::pair<int, std::string> startServer(const std::string& program, std::vector<std::string> args,
+                                        const std::map<std::string, std::string>& env) {
     int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> args = {"-displayfd", std::to_string(fds[1]), "-screen", "0", geometry,
-                                     "-nolisten", "tcp", "-noreset"};
+    if (pipe(fds) != 0) return {-1, {}};
+    args.insert(args.begin(), {"-displayfd", std::to_string(fds[1])});
     // The write end must stay open in the child: spawn without close-on-exec on it.
-    pid_ = spawn("Xvfb", args, {});
+    const int pid = spawn(program, args, env);
     close(fds[1]);
     std::string number;
     char c;
@@ -106,21 +109,53 @@ XvfbSession::XvfbSession(int width, int height) : width_(width), height_(height)
         }
     }
     close(fds[0]);
-    if (number.empty()) return;
-    name_ = ":" + number;
-    display_ = XOpenDisplay(name_.c_str());
+    return {pid, number.empty() ? std::string() : ":" + number};
+}
+
+void stopServer(int pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    int status;
+    if (!waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, seconds(5), milliseconds(10))) {
+        ::kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+} // namespace
+
+XvfbSession::XvfbSession(int width, int height, Screen kind) : width_(width), height_(height) {
+    if (!xlibHandler) xlibHandler = XSetErrorHandler(ignoreGoneWindows);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (kind == Screen::Fixed) {
+        std::tie(pid_, name_) =
+            startServer("Xvfb", {"-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"}, {});
+    } else {
+        // Xvfb keeps the size it started with; Xephyr, shown on a hidden Xvfb, changes
+        // its mode through RandR as a real screen does.
+        std::string host;
+        std::tie(hostPid_, host) =
+            startServer("Xvfb", {"-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"}, {});
+        if (host.empty()) return;
+        std::tie(pid_, name_) = startServer(
+            "Xephyr", {"-screen", size, "-resizeable", "-nolisten", "tcp", "-noreset", "-ac"}, {{"DISPLAY", host}});
+    }
+    if (!name_.empty()) display_ = XOpenDisplay(name_.c_str());
+}
+
+bool XvfbSession::changeSize(int width, int height) {
+    if (hostPid_ <= 0) return false;
+    const int rc = run("xrandr", {"-s", std::to_string(width) + "x" + std::to_string(height)});
+    if (rc != 0) return false;
+    width_ = width;
+    height_ = height;
+    return true;
 }
 
 XvfbSession::~XvfbSession() {
     if (display_) XCloseDisplay(display_);
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        int status;
-        if (!waitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, seconds(5), milliseconds(10))) {
-            ::kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-        }
-    }
+    stopServer(pid_);
+    stopServer(hostPid_);
 }
 
 QImage XvfbSession::screenshot() const {

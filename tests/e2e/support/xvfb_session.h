@@ -24,12 +24,18 @@ bool waitFor(const std::function<bool()>& cond,
 // side by side. Started by the constructor, stopped by the destructor.
 class XvfbSession {
 public:
-    explicit XvfbSession(int width = 1024, int height = 768);
+    enum class Screen {
+        Fixed,      // an Xvfb: its size is the one it started with
+        Resizable,  // an Xephyr on a hidden Xvfb: changeSize() sets another mode, as xrandr does on a real screen
+    };
+    explicit XvfbSession(int width = 1024, int height = 768, Screen kind = Screen::Fixed);
     ~XvfbSession();
     XvfbSession(const XvfbSession&) = delete;
     XvfbSession& operator=(const XvfbSession&) = delete;
 
     bool ok() const { return display_ != nullptr; }
+    // A resizable screen set to another mode (xrandr -s); false when that failed.
+    bool changeSize(int width, int height);
     const std::string& displayName() const { return name_; }  // ":N"
     int width() const { return width_; }
     int height() const { return height_; }
@@ -66,6 +72,7 @@ private:
     int width_;
     int height_;
     int pid_ = -1;
+    int hostPid_ = -1;  // the hidden Xvfb a resizable screen is shown on
     std::string name_;
     ::_XDisplay* display_ = nullptr;
 };

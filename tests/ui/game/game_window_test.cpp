@@ -145,9 +145,9 @@ TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
     QTest::keyClick(window.get(), Qt::Key_Right);
     const int ticks = game->tickCount;
     // Held, as while a message box waits: the time counts for nothing.
-    clock->setHeld(true);
+    clock->setHeld(GameClock::MessageBox, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    clock->setHeld(false);
+    clock->setHeld(GameClock::MessageBox, false);
     clock->catchUp();
     EXPECT_EQ(game->tickCount, ticks);
     // Stalled, as on a busy machine: one late step, not the ten it missed.
@@ -565,7 +565,9 @@ TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
     });
     platform->messageBox("写不进去", "游龙无双", MessageIcon::Error);
     EXPECT_EQ(ticksWhileOpen, ticks) << "a step ran inside the handler that opened the box";
-    EXPECT_TRUE(clock->armed()) << "the game goes on after the answer";
+    // The game goes on once its window is the active one again, as the box asked.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock->armed(); }, 2000)) << "the game did not go on after the answer";
+    EXPECT_TRUE(window->isActiveWindow());
     QTest::qWait(300);
     EXPECT_GT(game->tickCount, ticks);
 }

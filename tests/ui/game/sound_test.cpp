@@ -179,7 +179,7 @@ protected:
         unsetenv("DISPLAY");  // the client asks no X server where the server is
         writeSilence("Long.wav", 30.0);
         writeSilence("Other.wav", 30.0);
-        writeSilence("Short.wav", 2.0);  // long enough to be seen playing on a busy machine
+        writeSilence("Short.wav", 6.0);  // long enough to be seen playing on a busy machine, where one pactl may take a second
     }
     void TearDown() override {
         stopServer();
@@ -256,7 +256,7 @@ TEST_F(SoundServer, ASoundPlaysAndANewOneCutsItOff) {
     player.play(sound("Short.wav"));
     EXPECT_TRUE(waitUntil([&] { return playingIs({"Short.wav"}); }));
     // A sound that has ended leaves no stream behind.
-    EXPECT_TRUE(waitUntil([&] { return playingIs({}); })) << "the ended sound kept its stream";
+    EXPECT_TRUE(waitUntil([&] { return playingIs({}); }, 30s)) << "the ended sound kept its stream";
 }
 
 TEST_F(SoundServer, AFileThatCannotPlayIsSilenceAndStillStopsTheSoundPlaying) {

@@ -66,20 +66,37 @@ TEST_F(RuntimeFolderTest, XdgDataHomeIsTakenOnlyWhenAbsolute) {
     EXPECT_EQ(findRuntimeFolder(sources).appDir, perUser());
 }
 
-// A later start keeps what the player did: edited and deleted maps stay so, and only
-// a missing level comes back.
-TEST_F(RuntimeFolderTest, ALaterStartKeepsThePlayersMapsAndRestoresOnlyMissingLevels) {
+// A later start keeps what the player did to the maps, which hold records: edited and
+// deleted maps stay so. The levels hold no player data: a missing one comes back, and
+// one that differs from the shipped level (an upgrade changed it) is replaced.
+TEST_F(RuntimeFolderTest, ALaterStartKeepsThePlayersMapsAndFollowsTheShippedLevels) {
     ASSERT_EQ(findRuntimeFolder(sources).error, "");
     fs::remove(perUser() / "Maps" / "Sample.8H");
     writeBytes(perUser() / "Maps" / "Mine.8H", asBytes("mine"));
-    writeBytes(perUser() / "Maps" / "Ggzj" / "01.8H", asBytes("edited level"));
+    writeBytes(shipped() / "Maps" / "Mine.8H", asBytes("shipped mine"));
     fs::remove(perUser() / "Maps" / "Ggzj" / "02.8H");
+    writeBytes(shipped() / "Maps" / "Ggzj" / "01.8H", asBytes("level 1, upgraded"));
+    writeBytes(shipped() / "Maps" / "Ggzj" / "03.8H", asBytes("level 3"));
 
     ASSERT_EQ(findRuntimeFolder(sources).error, "");
     EXPECT_FALSE(fs::exists(perUser() / "Maps" / "Sample.8H"));
     EXPECT_EQ(readBytes(perUser() / "Maps" / "Mine.8H"), asBytes("mine"));
-    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("edited level"));
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("level 1, upgraded"));
     EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "02.8H"), asBytes("level 2"));
+    EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "03.8H"), asBytes("level 3"));
+    EXPECT_FALSE(fs::exists(perUser() / "Maps" / "Ggzj" / "01.8H.part"));
+
+    // A level that already matches is left as it is, not copied again.
+    fs::last_write_time(perUser() / "Maps" / "Ggzj" / "02.8H", fs::file_time_type{});
+    ASSERT_EQ(findRuntimeFolder(sources).error, "");
+    EXPECT_EQ(fs::last_write_time(perUser() / "Maps" / "Ggzj" / "02.8H"), fs::file_time_type{});
+}
+
+TEST_F(RuntimeFolderTest, LocatingTheFolderWritesNothing) {
+    EXPECT_EQ(locateRuntimeFolder(sources).appDir, perUser());
+    EXPECT_FALSE(fs::exists(root / "home" / ".local"));
+    fs::create_directories(sources.programDir / "Maps");
+    EXPECT_EQ(locateRuntimeFolder(sources).appDir, sources.programDir);
 }
 
 // A copy unpacked where it cannot write still runs: it plays its own data from a

@@ -167,10 +167,62 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
     for (const Case& c : cases) {
         game.settings.gameMode = c.gameMode;
         game.settings.twoPlayer = c.twoPlayer;
-        game.cmdMovie.visible = !c.visible;
+        game.cmdMovie.visible = game.cmdExport.visible = !c.visible;
         select(c.file);
         EXPECT_EQ(game.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
+        EXPECT_EQ(game.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
     }
+    // Choosing a game type or ticking two-player mode hides both.
+    select("kept.8H");
+    game.optM_Click(0);
+    EXPECT_FALSE(game.cmdExport.visible);
+    game.optM_Click(1);
+    select("kept.8H");
+    ASSERT_TRUE(game.cmdExport.visible);
+    game.setCheck1(1);
+    EXPECT_FALSE(game.cmdExport.visible);
+}
+
+// The picture button asks for the selected map's replay as a picture and says where it
+// went, or what failed: the replay, or the pictures folder.
+TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent) {
+    saveMap("kept.8H", "abc", {}, {{300, 0}});
+    ASSERT_TRUE(writeSoloRecord(maps() / "kept.8H", 1, 20, "abc"));
+    saveMap("other.8H");
+    game.Form_Load();
+    game.settings.gameMode = 1;
+    game.settings.twoPlayer = 0;
+    select("kept.8H");
+    ASSERT_TRUE(game.cmdExport.visible);
+
+    struct Case {
+        ReplayPicture answer;
+        const char* said;
+        MessageIcon icon;
+    } cases[] = {
+        {{true, "/home/p/Pictures/kept.gif", false, ""}, "经典回放已存为动图：\n/home/p/Pictures/kept.gif", MessageIcon::Information},
+        {{false, "/home/p/Pictures/kept.gif", true, "the replay files are damaged"}, "回放文件缺失或损坏", MessageIcon::Warning},
+        {{false, "/home/p/Pictures/kept.gif", false, "Read-only file system"}, "/home/p/Pictures 无法写入", MessageIcon::Warning},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.pictureRequests.clear();
+        platform.pictureAnswer = c.answer;
+        game.cmdExport_Click();
+        ASSERT_EQ(platform.pictureRequests.size(), 1u);
+        EXPECT_EQ(platform.pictureRequests[0].first, app);
+        EXPECT_EQ(platform.pictureRequests[0].second, "kept.8H");
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].text.find(c.said), std::string::npos) << platform.messages[0].text;
+        EXPECT_NE(platform.messages[0].text.find(c.answer.problem), std::string::npos) << "the cause is told";
+        EXPECT_EQ(platform.messages[0].icon, c.icon);
+    }
+
+    // Hidden, it does nothing.
+    platform.pictureRequests.clear();
+    game.setCheck1(1);
+    game.cmdExport_Click();
+    EXPECT_TRUE(platform.pictureRequests.empty());
 }
 
 TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {

@@ -1,0 +1,24 @@
+// The screen's size changed (a new mode, a monitor swapped): the title follows it at
+// once, a game in progress keeps its grid and the window draws it scaled to fit.
+#include "game/core/game.h"
+
+namespace youlong {
+
+void Game::Form_Resize() {
+    if (inGame) {
+        screenChangedInGame = true;
+        return;
+    }
+    followScreenAtTitle();
+}
+
+void Game::followScreenAtTitle() {
+    screenChangedInGame = false;
+    measureScreen();
+    platform_.screenChanged(screenW, screenH);
+    // Every caption measured again, for the new screen's text size.
+    for (size_t i = 0; i < lbl.size(); ++i) setCaption(static_cast<int>(i), lbl[i].caption);
+    layOutForm();
+}
+
+} // namespace youlong

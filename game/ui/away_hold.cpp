@@ -1,0 +1,70 @@
+// The round held while the game window is away: hidden, minimised, on another desktop
+// or not the active window. It goes on, from where it stood, after a short "ready"
+// moment once the window is back (a key ends that moment at once).
+#include "game/ui/away_hold.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "game/ui/game_clock.h"
+#include "game/ui/screen_saver_flag.h"
+
+namespace youlong {
+
+AwayHold::AwayHold(QWidget& window, GameClock& clock, ScreenSaverFlag& keyboard, std::function<bool()> roundRunning,
+                   std::function<void()> changed)
+    : window_(window), clock_(clock), keyboard_(keyboard), roundRunning_(std::move(roundRunning)),
+      changed_(std::move(changed)) {
+    readyTimer_.setSingleShot(true);
+    readyTimer_.setInterval(kReadyMs);
+    connect(&readyTimer_, &QTimer::timeout, this, &AwayHold::endReady);
+}
+
+bool AwayHold::present() const {
+    const QWindow* handle = window_.windowHandle();
+    return window_.isVisible() && !window_.isMinimized() && window_.isActiveWindow() && handle && handle->isExposed();
+}
+
+void AwayHold::update() {
+    const bool present = this->present();
+    if (present) seenPresent_ = true;
+    const bool away = seenPresent_ && !present;
+    if (away == away_) return;
+    away_ = away;
+    if (away) {
+        boxWhileAway_ = boxOpen_;
+        keyboard_.windowAway();
+        clock_.setHeld(GameClock::Away, true);
+        return;
+    }
+    keyboard_.windowShown();
+    // Back from elsewhere in the middle of a round: a moment to find the snake again.
+    if (!boxWhileAway_ && !boxOpen_ && roundRunning_()) {
+        clock_.setHeld(GameClock::Ready, true);
+        readyTimer_.start();
+        changed_();
+    }
+    clock_.setHeld(GameClock::Away, false);
+}
+
+void AwayHold::messageBox(bool open) {
+    boxOpen_ = open;
+    if (open) boxWhileAway_ = true;
+    clock_.setHeld(GameClock::MessageBox, open);
+    if (open) return;
+    window_.raise();
+    window_.activateWindow();
+    update();
+}
+
+void AwayHold::keyPressed() {
+    if (readyTimer_.isActive()) endReady();
+}
+
+void AwayHold::endReady() {
+    readyTimer_.stop();
+    clock_.setHeld(GameClock::Ready, false);
+    changed_();
+}
+
+} // namespace youlong
