@@ -63,23 +63,26 @@ bool pressTitleWord(const XvfbSession& x, int word) {
     return true;
 }
 
-// Each turn makes one immediate step, so four quarter turns in quick succession take the
-// head round a square of 2 x 2 cells and back onto its own body. They are sent together:
-// sent one by one, each after the last one's effect, a busy machine lets ordinary steps
-// come between them, and the square grows wider than the body is long. The head may
-// pass over the body element numbered 2 (the watch skips it), so a round is not always
-// a crash; the next round meets another element.
+// The head may pass over the body element numbered 2 (the watch skips it), so one
+// turn-back is not always a crash; circling a two-by-two square soon meets another element.
 bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std::function<bool()>& ended) {
+    using namespace std::chrono_literals;
     const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
     size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-    for (int round = 0; round < 3; ++round) {
+    // A lap of four quarter turns is sent at once: the game takes the queued keys one by
+    // one, each making one immediate step whose wait lets no other event in and puts the
+    // step timer a whole interval back, so the head goes round a square of 2 x 2 cells
+    // over its own body however busy the machine is. (Keys sent one at a time, each after
+    // a screen read, reach a game that has already stepped on when that read is slow,
+    // and the square widens past a body of five.) Each lap waits for its effect.
+    for (int lap = 0; lap < 6; ++lap) {
         std::vector<std::string> turns;
         for (int turn = 0; turn < 4; ++turn) {
             i = (i + 1) % clockwise.size();
             turns.push_back(clockwise[i]);
         }
         x.keys(turns);
-        if (waitFor(ended)) return true;
+        if (waitFor(ended, 3s)) return true;
     }
     return false;
 }

@@ -54,8 +54,8 @@ QPoint panelPoint(double x, double y);
 // False when a look never came.
 bool pressTitleWord(const XvfbSession& x, int word);
 
-// Turns snake 1 clockwise from heading ("Right", "Down", ...) round a small square into
-// its body until ended holds; false when it never did.
+// Turns snake 1 clockwise from heading ("Right", "Down", ...) into its body until ended
+// holds; false when it never did.
 bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std::function<bool()>& ended);
 
 } // namespace youlong::e2e

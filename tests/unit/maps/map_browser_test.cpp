@@ -325,5 +325,22 @@ TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
     EXPECT_EQ(game.File1.listIndex, -1);
 }
 
+// The screen changes while the panel is open at the title: the preview grid is built for
+// the new screen, and the selected map is shown on it again.
+TEST_F(MapBrowser, AScreenChangedWhileThePanelIsOpenShowsTheSelectedMapOnTheNewGrid) {
+    saveMap("a.8H", "qox", {900, 600});
+    game.Form_Load();
+    game.lbl_Click(kLblSettingsLit);
+    ASSERT_TRUE(game.Picture1.visible);
+    select("a.8H");
+    ASSERT_EQ(cellsIn(kPreviewStart), std::vector<int>{2 * 24 + 3});
+    platform.screenW = 20490;  // 1366 x 768: a wider screen, fewer rows
+    platform.screenH = 11520;
+    game.Form_Resize();
+    EXPECT_LT(game.preview.rows, 18);
+    EXPECT_EQ(game.preview.Label3.size(), static_cast<size_t>(game.preview.rows) * 24);
+    EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{2 * 24 + 3});
+}
+
 } // namespace
 } // namespace youlong
