@@ -20,8 +20,8 @@ static void BM_HundredThousandSteps(benchmark::State& state) {
         const int64_t end = g.now() + int64_t{kSteps} * g.snakes[0].stepTimer.interval();
         state.ResumeTiming();
         g.advanceTo(end);
-        benchmark::DoNotOptimize(g.tickCount);
-        if (g.tickCount != kSteps) state.SkipWithError("not every step ran");
+        benchmark::DoNotOptimize(g.recorder.tick());
+        if (g.recorder.tick() != kSteps) state.SkipWithError("not every step ran");
     }
     state.counters["steps/s"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate);
 }

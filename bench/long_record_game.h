@@ -65,7 +65,7 @@ inline const fs::path& longRecordGame() {
         g.Form_Load();
         g.lbl_Click(kLblStartLit);
         FoodChaser player(g);
-        while (g.tickCount < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
+        while (g.recorder.tick() < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
         player.coil();
         g.Text1.setText("bench");
         g.Text1_KeyPress(kKeyEnter);

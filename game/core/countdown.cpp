@@ -25,7 +25,7 @@ void Game::Timer3_Timer() {
     // A replay's countdown never runs out by itself: its pace against the steps is not
     // the record game's (no waits before the steps keys made), so the recording says at
     // which step the time was up.
-    if (timeLeft > (replaying ? 1 : 0)) --timeLeft;
+    if (timeLeft > (recorder.replaying() ? 1 : 0)) --timeLeft;
     setCaption(kLblTimeLeft, format00(timeLeft));
 }
 

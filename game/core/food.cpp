@@ -29,14 +29,10 @@ int32_t draw(int32_t n, double r) {
 } // namespace
 
 void Game::PlaceFood() {
-    if (replaying) {
-        // A recorded cell is used as it stands, occupied or not.
-        foodRecNo += 1;
-        FoodRecord r = replayStore ? replayStore->readPlayedFood(foodRecNo) : FoodRecord{};
-        foodRecX = r.x;
-        foodRecY = r.y;
-        foodX = foodRecX;
-        foodY = foodRecY;
+    if (recorder.replaying()) {
+        const FoodRecord r = recorder.nextPlayedFood();
+        foodX = r.x;
+        foodY = r.y;
         return;
     }
     if (!seeded_) {
@@ -53,12 +49,7 @@ void Game::PlaceFood() {
         foodParked = false;
         imgFood.visible = true;
     }
-    if (settings.gameMode == 1) {
-        foodRecX = foodX;
-        foodRecY = foodY;
-        foodRecNo += 1;
-        if (replayStore) replayStore->writeFood(foodRecNo, FoodRecord{foodRecX, foodRecY});
-    }
+    if (settings.gameMode == 1) recorder.recordFood(FoodRecord{foodX, foodY});
 }
 
 // Candidates are the cells of columns 0 .. gridCols-2 and rows 0 .. gridRows-2.

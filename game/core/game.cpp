@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "game/core/number_format.h"
+
 namespace youlong {
 
 namespace {
@@ -50,12 +52,6 @@ bool visibleAtDesign(int i) {
     return i <= kLblQuitLit || i == kLblCredit || i == kLblTitleYoulong || i == kLblTitleWushuang;
 }
 
-std::string padded(int value, int digits) {
-    std::string s = std::to_string(std::abs(value));
-    if (s.size() < static_cast<size_t>(digits)) s.insert(0, static_cast<size_t>(digits) - s.size(), '0');
-    return value < 0 ? "-" + s : s;
-}
-
 } // namespace
 
 Game::Game(Platform& platform) : platform_(platform) {
@@ -88,7 +84,7 @@ void Game::setCaption(int index, const std::string& caption) {
     l.height = extent.height;
 }
 
-std::string Game::format000(int value) { return padded(value, 3); }
-std::string Game::format00(int value) { return padded(value, 2); }
+std::string Game::format000(int value) { return youlong::format000(value); }
+std::string Game::format00(int value) { return youlong::format00(value); }
 
 } // namespace youlong

@@ -16,6 +16,8 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/next_level_panel.h"
+#include "game/core/recorder.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
@@ -130,10 +132,8 @@ public:
     std::filesystem::path appDir;
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
-    // The replay files on disk; start-up points replayStore at them.
+    // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
-    // The replay files; without them nothing is recorded and played records read as zeros.
-    ReplayStore* replayStore = nullptr;
 
     // ==== game/core/screen_change.cpp: the screen's size changed ====
     void Form_Resize();
@@ -170,12 +170,10 @@ public:
     int16_t pairScore = 0;
     int16_t highScore = 0;  // the score to beat; set by the game start, the maps and the levels
     bool newRecord = false;
-    bool replaying = false;
-    int tickCount = 0;
-    int movieRecNo = 0, movieDir = 0, movieTick = 0;
+    // Snake 1's game recorded or played back (game/core/recorder.h).
+    Recorder recorder;
 private:
     void stepSnake(SnakeState& s, const SnakeTraits& t);
-    void recordOrReplayTurn();
 
 public:
     // ==== game/core/collision_watch.cpp: the watch that decides when a life ends ====
@@ -190,8 +188,6 @@ public:
     // ==== game/core/food.cpp: a random free cell for the food ====
     void PlaceFood();
     int32_t foodX = 0, foodY = 0;
-    int foodRecNo = 0;
-    int32_t foodRecX = 0, foodRecY = 0;
     // The food is parked off the field and hidden because no free cell was left.
     bool foodParked = false;
 private:
@@ -270,30 +266,31 @@ private:
 
 public:
 
-    // ==== game/flow/level_challenge.cpp: the levels and the next-level panel ====
+    // ==== game/flow/level_challenge.cpp: the levels, and what the next-level panel asks of the game ====
     bool startLevel();    // the level field of a challenge game start (see loadCustomMap)
-    void Label7_Click();  // the next-level command of the challenge
-    void Label7_MouseMove();
-    void Picture3_KeyPress(int keyAscii);
-    void Picture3_MouseMove();
-    void hscTmpS_Change();  // also the drag steps of the bar
-    void hscTmpL_Change();
-    void optTmpShape_Click(int index);
-    // The bars' values set, as the player sets them: the Change event runs on a change.
-    void setHscTmpS(int value);
-    void setHscTmpL(int value);
     int32_t level = 0;
     int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
     bool challengeMode = false;
-    // The next-level panel of the challenge and its controls.
-    Panel Picture3{0, 0, 4755, 3795, false};
-    PanelLabel Label7 = designLabel7();
-    ScrollBar hscTmpS{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1560, 1320, 2800, 240};
-    ScrollBar hscTmpL{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1560, 1740, 2800, 240};
-    std::array<OptionButton, 2> optTmpShape{{{true, 1080, 2160}, {false, 1860, 2160}}};
 private:
     void showLevelPairBoard();
     int16_t levelTarget_ = 0;  // the level file's target score
+    // The commands of the next-level panel (NextLevelCommands), carried out on this game.
+    class LevelCommands final : public NextLevelCommands {
+    public:
+        explicit LevelCommands(Game& game) : g_(game) {}
+        void showCursor(bool shown) override;
+        void playNextLevel(const LevelChoice& choice) override;
+        void leaveForTitle() override;
+    private:
+        Game& g_;
+    };
+    LevelCommands levelCommands_{*this};
+
+public:
+    // ==== game/core/next_level_panel.cpp: the challenge's next-level panel Picture3 ====
+    // Its controls and handlers (Label7_Click, Picture3_KeyPress, the bars, optTmpShape);
+    // nextLevel.Label7_Click() is also the way on after a challenge's last life.
+    NextLevelPanel nextLevel{lblC, levelCommands_};
 
 public:
     // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====
@@ -405,7 +402,6 @@ private:
     void takePausePoint();
     // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
     void recordAfterStep(int16_t what);
-    bool turnDueNow() const;  // in a replay: the waiting record is a turn for this step
     void replayEventsAfterStep();
 
 public:

@@ -6,11 +6,11 @@ namespace youlong {
 std::string Game::haltHint() const {
     if (!inGame || !playScreen) return {};
     // A box or panel says itself what its keys do.
-    if (Picture1.visible || Picture3.visible || picShow[0].visible || picShow[2].visible) return {};
+    if (Picture1.visible || nextLevel.Picture3.visible || picShow[0].visible || picShow[2].visible) return {};
     if (roundLive) {
         // A live round whose step timer is off is paused (a round starts with it on,
         // the snake standing until the first steering key); a replay never pauses.
-        if (snakes[0].stepTimer.enabled() || replaying) return {};
+        if (snakes[0].stepTimer.enabled() || recorder.replaying()) return {};
         return settings.twoPlayer == 1 ? "暂停中：按方向键或 W A S D 继续" : "暂停中：按方向键继续";
     }
     if (lbl[kLblGameOver].visible) return "按回车键再来一局，按 Esc 回到主界面";  // "Game Over"

@@ -25,7 +25,7 @@ void Game::resetSnake(SnakeState& s) {
 void Game::Form_KeyDown(int keyCode) {
     if (keyCode == kKeyEnter && playScreen) {
         if (lives == 0) {
-            Label7_Click();  // no lives left: the challenge again from level 1
+            nextLevel.Label7_Click();  // no lives left: the challenge again from level 1
             return;
         }
         StartRound();
@@ -41,11 +41,11 @@ void Game::Form_KeyDown(int keyCode) {
         // With no lives left the next-level command resets the challenge to level 1 first;
         // the game it starts is taken down again here. A level it could not start has
         // already gone back to the title.
-        if (lives == 0) Label7_Click();
+        if (lives == 0) nextLevel.Label7_Click();
         if (inGame) ReturnToTitle();
     }
 
-    if (replaying) return;  // during a replay only Enter and Esc act
+    if (recorder.replaying()) return;  // during a replay only Enter and Esc act
 
     // A steering key sets its snake going; snake 2 plays only in a two-player game.
     for (const SnakeTraits& t : kSnakeTraits) {
@@ -92,11 +92,7 @@ void Game::Form_KeyDown(int keyCode) {
 void Game::ReturnToTitle() {
     snakes[0].watchTimer.setEnabled(false);
     snakes[1].watchTimer.setEnabled(false);
-    if (replaying && replayStore) replayStore->closePlayed();
-    replaying = false;
-    movieRecNo = 0;
-    tickCount = 0;
-    foodRecNo = 0;
+    recorder.stop();
     platform_.showCursor(true);
 
     lbl[kLblLives].visible = false;

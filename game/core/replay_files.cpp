@@ -35,6 +35,16 @@ void ReplayFiles::closeRecording() {
     food_.close();
 }
 
+FinishedRecording ReplayFiles::finishRecording() {
+    const FinishedRecording finished{recordingWhole(), !recording(), recordingError()};
+    closeRecording();
+    return finished;
+}
+
+void ReplayFiles::resumeRecording() {
+    if (!movies_.empty()) openRecording(movies_);
+}
+
 void ReplayFiles::openPlayed(const std::filesystem::path& moves, const std::filesystem::path& food) {
     playedMoves_ = RecordFile(moves);
     playedFood_ = RecordFile(food);

@@ -31,6 +31,8 @@ public:
     MoveRecord readPlayedMove(int recNo) override;
     FoodRecord readPlayedFood(int recNo) override;
     void closePlayed() override;
+    FinishedRecording finishRecording() override;
+    void resumeRecording() override;
 
 private:
     std::filesystem::path movies_;

@@ -26,6 +26,13 @@ struct FoodRecord {
     friend bool operator==(const FoodRecord&, const FoodRecord&) = default;
 };
 
+// How the recording of a game that just ended stood when its files were let go.
+struct FinishedRecording {
+    bool whole = false;          // every record reached its file
+    bool folderRefused = true;   // the files could not be opened at all (Movies refused them)
+    int error = 0;               // the errno of what kept the records from their files
+};
+
 // The temporary files being recorded and the files of the replay being played, by
 // record number from 1. A read past the end yields a record of zeros.
 class ReplayStore {
@@ -42,6 +49,11 @@ public:
     virtual FoodRecord readPlayedFood(int recNo) = 0;
     // Closes the two files of the replay being played.
     virtual void closePlayed() = 0;
+    // Lets go of the temporary files, so that a record game's recording can be kept
+    // (copied) whole, and says how it stood; resumeRecording takes the files again for
+    // the next game. A store without files has no recording to keep.
+    virtual FinishedRecording finishRecording() { return {}; }
+    virtual void resumeRecording() {}
 };
 
 } // namespace youlong

@@ -22,17 +22,7 @@ void Game::showFigures() {
 
 void Game::StartRound() {
     snakes[0].watchTimer.setEnabled(true);
-    if (replaying && replayStore) replayStore->closePlayed();
-    foodRecX = foodX;
-    foodRecY = foodY;
-    foodRecNo = 1;
-    replaying = false;
-    movieRecNo = 0;
-    tickCount = 0;
-    if (replayStore) {
-        replayStore->clearRecording();
-        replayStore->writeFood(1, FoodRecord{foodRecX, foodRecY});
-    }
+    recorder.startRound(FoodRecord{foodX, foodY});
     pausePenaltyTaken = true;
 
     snakes[0].body[0].visible = false;
@@ -74,9 +64,7 @@ void Game::StartRound() {
             imgFood.left = static_cast<float>(foodX);
             imgFood.top = static_cast<float>(foodY);
             imgFood.visible = true;
-            foodRecX = foodX;
-            foodRecY = foodY;
-            if (replayStore) replayStore->writeFood(1, FoodRecord{foodRecX, foodRecY});
+            recorder.rewriteFirstFood(FoodRecord{foodX, foodY});
         }
     }
 

@@ -74,7 +74,7 @@ void Game::layOutForm() {
 
     centre(Picture1, screenW, screenH);
     centre(picShow[0], screenW, screenH);
-    centre(Picture3, screenW, screenH);
+    centre(nextLevel.Picture3, screenW, screenH);
     centre(picShow[2], screenW, screenH);
 
     buildPreviewGrid();
@@ -119,7 +119,7 @@ void Game::Form_Load() {
     // reads them; then the temporary replay files are opened for the whole run.
     ReplayKeeping(appDir).recover();
     replayFiles.openRecording(appDir / "Movies", true);
-    replayStore = &replayFiles;
+    recorder.attach(&replayFiles);
 }
 
 } // namespace youlong

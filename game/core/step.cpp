@@ -88,31 +88,13 @@ void Game::ServeNextMeal() {
     if (foodParked) imgFood.visible = false;
 }
 
-// Snake 1's turns are recorded in a custom-map game and taken from the record in a replay.
-inline void Game::recordOrReplayTurn() {
-    if (snakes[0].wantDir != snakes[0].dir && !replaying && settings.gameMode == 1) {
-        movieTick = tickCount;
-        movieRecNo += 1;
-        movieDir = snakes[0].wantDir;
-        if (replayStore)
-            replayStore->writeMove(movieRecNo, MoveRecord{static_cast<int16_t>(movieDir), static_cast<int16_t>(movieTick)});
-    }
-    if (replaying && turnDueNow()) {
-        // A recorded direction passed the reversal test when it was recorded.
-        snakes[0].wantDir = movieDir;
-        movieRecNo += 1;
-        MoveRecord next = replayStore ? replayStore->readPlayedMove(movieRecNo) : MoveRecord{};
-        movieDir = next.direction;
-        movieTick = next.tick;
-    }
-}
-
 // One step of a snake: the turn it may take, the move and a meal. Inline, so that each
 // timer's copy sees its snake's fields at fixed places (the step benchmark).
 [[gnu::always_inline]] inline void Game::stepSnake(SnakeState& s, const SnakeTraits& t) {
-    if (t.solo) tickCount += 1;
+    if (t.solo) recorder.countStep();
     if (t.keys.reverses(s.wantDir, s.dir)) s.wantDir = s.dir;
-    if (t.solo) recordOrReplayTurn();
+    // Snake 1's turns are recorded in a custom-map game and taken from the record in a replay.
+    if (t.solo) recorder.turn(s.wantDir, s.dir, settings.gameMode == 1);
     s.dir = s.wantDir;
     moveSnake(*this, s, t.keys);
 
@@ -135,7 +117,7 @@ inline void Game::recordOrReplayTurn() {
 void Game::Timer1_Timer() {
     stepSnake(snakes[0], kSnakeTraits[0]);
     Timer5_Timer();
-    if (replaying) replayEventsAfterStep();
+    if (recorder.replaying()) replayEventsAfterStep();
 }
 
 void Game::Timer4_Timer() {

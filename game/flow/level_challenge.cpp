@@ -1,4 +1,4 @@
-// The level challenge: a level's field, the next-level panel and the next-level command.
+// The level challenge: a level's field, and the next level the panel asks for.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -66,79 +66,42 @@ void Game::showLevelPairBoard() {
     setCaption(kLblPairHolder1, "(共有关卡)");
 }
 
-void Game::hscTmpS_Change() {
-    lblC[kCapNextSpeed].caption = "速度(" + format000(hscTmpS.value) + "):";
+void Game::LevelCommands::showCursor(bool shown) { g_.platform_.showCursor(shown); }
+
+// Esc leaves for the title with the level counted as cleared: a challenge started from
+// the title goes on at the next level with the lives won.
+void Game::LevelCommands::leaveForTitle() {
+    g_.focus = Focus::Window;
+    ++g_.level;
+    g_.Form_KeyDown(kKeyEsc);
 }
 
-void Game::hscTmpL_Change() {
-    lblC[kCapNextLength].caption = "长度(" + format00(hscTmpL.value) + "):";
-    lblC[kCapNextStartScore].caption = "初始分数:" + format000(hscTmpL.value / 2);
-}
+void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
+    Game& g = g_;
+    if (g.focus == Focus::Picture3) g.focus = Focus::Window;
+    ++g.level;
+    if (g.level > kLastLevel || g.lives == 0) g.level = 1;
+    g.settings.speedSetting = choice.speed;
+    g.settings.initLength = choice.length;
+    g.settings.segmentShape = static_cast<int16_t>(choice.shape);
+    if (!writeLevelSettings(g.iniPath(), g.settings.speedSetting, g.settings.initLength, g.settings.segmentShape))
+        g.reportFailedWrite("下一关的设置");
 
-void Game::optTmpShape_Click(int index) {
-    if (index != 0 && index != 1) return;
-    optTmpShape[0].value = index == 0;
-    optTmpShape[1].value = index == 1;
-    for (PanelCaption c : kNextShapeCaptions) lblC[c].font.bold = false;
-    lblC[kNextShapeCaptions[static_cast<size_t>(index)]].font.bold = true;
-}
-
-void Game::setHscTmpS(int value) {
-    if (hscTmpS.setValue(value)) hscTmpS_Change();
-}
-
-void Game::setHscTmpL(int value) {
-    if (hscTmpL.setValue(value)) hscTmpL_Change();
-}
-
-void Game::Label7_MouseMove() { Label7.font.bold = true; }
-
-void Game::Picture3_MouseMove() { Label7.font.bold = false; }
-
-void Game::Picture3_KeyPress(int keyAscii) {
-    if (keyAscii == kKeyEnter) Label7_Click();
-    if (keyAscii == kKeyEsc && Picture3.visible) {
-        // Esc leaves for the title with the level counted as cleared: a challenge started
-        // from the title goes on at the next level with the lives won. The panel's choices
-        // are not stored.
-        platform_.showCursor(false);  // undoes the panel's showing; the title shows it again
-        Picture3.visible = false;
-        focus = Focus::Window;
-        lblC[kCapNextTitle].caption = "恭喜过关!";
-        ++level;
-        Form_KeyDown(kKeyEsc);
-    }
-}
-
-void Game::Label7_Click() {
-    if (Picture3.visible) platform_.showCursor(false);
-    Picture3.visible = false;
-    if (focus == Focus::Picture3) focus = Focus::Window;
-    lblC[kCapNextTitle].caption = "恭喜过关!";
-
-    ++level;
-    if (level > kLastLevel || lives == 0) level = 1;
-    settings.speedSetting = hscTmpS.value;
-    settings.initLength = hscTmpL.value;
-    settings.segmentShape = optTmpShape[0].value ? 0 : 1;
-    if (!writeLevelSettings(iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
-        reportFailedWrite("下一关的设置");
-
-    Block.unloadAll();
-    parkObstaclePlaceholder();
+    g.Block.unloadAll();
+    g.parkObstaclePlaceholder();
 
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.
-    playScreen = true;
-    StartRound();
-    snakes[0].body.unloadAll();
-    if (settings.twoPlayer == 1) {
-        snakes[1].body[0].visible = false;
-        snakes[1].body.unloadAll();
+    g.playScreen = true;
+    g.StartRound();
+    g.snakes[0].body.unloadAll();
+    if (g.settings.twoPlayer == 1) {
+        g.snakes[1].body[0].visible = false;
+        g.snakes[1].body.unloadAll();
     }
 
-    platform_.showCursor(true);
-    lbl_Click(kLblStartLit);
+    g.platform_.showCursor(true);
+    g.lbl_Click(kLblStartLit);
 }
 
 } // namespace youlong

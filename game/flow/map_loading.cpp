@@ -87,11 +87,9 @@ bool Game::loadCustomMap() {
     setCaption(kLblBest, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
-    foodRecNo = 0;
-    // A recorded game starts with empty files, so a kept replay holds this game alone.
-    if (!replaying && replayStore) replayStore->clearRecording();
+    recorder.startGame();
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.
-    if (replaying && replayLength >= 5 && replayLength <= 50) {
+    if (recorder.replaying() && replayLength >= 5 && replayLength <= 50) {
         settings.initLength = replayLength;
         snakes[0].tail = settings.initLength - 1;
         snakes[0].score = static_cast<int16_t>(settings.initLength / 2);

@@ -16,13 +16,9 @@ void Game::prepareNextLevelPanel() {
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
     // a damaged file is brought into the bars' ranges, as at the game start.
-    settings.speedSetting = std::clamp(settings.speedSetting, hscTmpS.min, hscTmpS.max);
-    settings.initLength = std::clamp(settings.initLength, hscTmpL.min, hscTmpL.max);
-    optTmpShape_Click(settings.segmentShape == 0 ? 0 : 1);
-    hscTmpS.value = settings.speedSetting;
-    hscTmpL.value = settings.initLength;
-    hscTmpS_Change();
-    hscTmpL_Change();
+    settings.speedSetting = std::clamp(settings.speedSetting, nextLevel.hscTmpS.min, nextLevel.hscTmpS.max);
+    settings.initLength = std::clamp(settings.initLength, nextLevel.hscTmpL.min, nextLevel.hscTmpL.max);
+    nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
 }
 
 void Game::showNameBox1(const std::string& headline) {
@@ -44,7 +40,7 @@ void Game::showNameBox2(const std::string& headline, bool withScores) {
 
 void Game::showNextLevelPanel() {
     platform_.showCursor(true);
-    Picture3.visible = true;
+    nextLevel.show();
     focus = Focus::Picture3;
 }
 
@@ -86,7 +82,7 @@ void Game::EndLife() {
     if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
-    if (Picture3.visible || picShow[0].visible || picShow[2].visible) return;
+    if (nextLevel.Picture3.visible || picShow[0].visible || picShow[2].visible) return;
 
     if (challengeMode && level == 1) {
         if (settings.twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
@@ -140,7 +136,7 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (settings.gameMode == 1) hasReplay = !replaying && keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 

@@ -33,7 +33,7 @@ void Game::Text1_KeyPress(int keyAscii) {
         if (!writeHeroList(iniPath(), 1, settings.heroList1)) reportFailedWrite("英雄榜");
         picShow[0].visible = false;
         focus = Focus::Window;
-        Label7_Click();
+        nextLevel.Label7_Click();
         return;
     }
 
@@ -75,7 +75,7 @@ void Game::Text4_KeyPress(int keyAscii) {
         if (!writeHeroList(iniPath(), 2, settings.heroList2)) reportFailedWrite("双雄英雄榜");
         picShow[2].visible = false;
         focus = Focus::Window;
-        Label7_Click();
+        nextLevel.Label7_Click();
         return;
     }
 

@@ -28,19 +28,18 @@ bool Game::keepRecordReplay() {
         return false;
     }
     // A recording that could not be written whole is not this game.
-    const bool whole = replayFiles.recordingWhole();
-    const bool folderRefused = !replayFiles.recording();  // Movies never took the recording
-    const int recordingError = replayFiles.recordingError();
-    replayFiles.closeRecording();
+    ReplayStore* store = recorder.store();
+    const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
+    const bool whole = recording.whole;
     const bool staged =
         whole && ReplayKeeping(appDir).stage(settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
-    replayFiles.openRecording(appDir / "Movies");
+    if (store) store->resumeRecording();
 
     // A folder that stays unwritable is told about once, not at every record.
     if (!staged && !replayFailureTold_) {
         if (!whole) {
-            const WriteFailure why = folderRefused ? WriteFailure::ReplayFolder : WriteFailure::Refused;
-            platform_.messageBox(failedWriteMessage(kReplayWhat, why, recordingError), "游龙无双",
+            const WriteFailure why = recording.folderRefused ? WriteFailure::ReplayFolder : WriteFailure::Refused;
+            platform_.messageBox(failedWriteMessage(kReplayWhat, why, recording.error), "游龙无双",
                                  MessageIcon::Warning);
         } else {
             reportFailedWrite(kReplayWhat);

@@ -178,7 +178,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     g.settings.gameMode = 1;
     g.settings.twoPlayer = 0;
     g.settings.mapFile = mapFile;
-    g.replayStore = &replay;
+    g.recorder.attach(&replay);
     g.openReplay();
     g.startGame();
     if (viewer) viewer->shown(g);
@@ -187,17 +187,17 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     int quietSteps = 0;  // steps with no turn left to come and no meal
     int16_t lastScore = g.snakes[0].score;
     const int lap = 2 * (g.gridCols + g.gridRows);
-    while (g.roundLive && g.tickCount < kStepLimit) {
+    while (g.roundLive && g.recorder.tick() < kStepLimit) {
         const int64_t due = g.nextDue();
         if (due < 0) break;
         g.advanceTo(due);
-        if (g.tickCount == lastTick) continue;
-        lastTick = g.tickCount;
+        if (g.recorder.tick() == lastTick) continue;
+        lastTick = g.recorder.tick();
         if (traceHeads) check.heads.push_back(headCell(g));
         if (viewer) viewer->shown(g);
         // With no record left and no meal, a straight run that has gone round the field
         // twice repeats itself for ever (a replay's countdown never runs out by itself).
-        quietSteps = g.movieTick == 0 && g.snakes[0].score == lastScore ? quietSteps + 1 : 0;
+        quietSteps = g.recorder.waitingTick() == 0 && g.snakes[0].score == lastScore ? quietSteps + 1 : 0;
         lastScore = g.snakes[0].score;
         if (quietSteps > lap) break;
     }
@@ -209,7 +209,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         viewer->shown(g);
     }
     check.score = g.snakes[0].score;
-    check.endStep = g.tickCount;
+    check.endStep = g.recorder.tick();
     check.status = check.ended && check.score == check.recordScore ? ReplayCheck::Match : ReplayCheck::Mismatch;
     return check;
 }

@@ -66,17 +66,7 @@ bool Game::replayPlaysTrueHere() {
 
 void Game::openReplay() {
     const std::filesystem::path movies = appDir / "Movies";
-    replayStore->openPlayed(movies / replayFileName(settings.mapFile, "mov"), movies / replayFileName(settings.mapFile, "fod"));
-    const MoveRecord first = replayStore->readPlayedMove(1);
-    movieDir = first.direction;
-    movieTick = first.tick;
-    const FoodRecord food = replayStore->readPlayedFood(1);
-    foodRecX = food.x;
-    foodRecY = food.y;
-    movieRecNo = 1;
-    tickCount = 0;
-    foodRecNo = 0;
-    replaying = true;
+    recorder.openPlayback(movies / replayFileName(settings.mapFile, "mov"), movies / replayFileName(settings.mapFile, "fod"));
 }
 
 void Game::cmdMovie_Click() {
@@ -85,17 +75,13 @@ void Game::cmdMovie_Click() {
     if (selected) settings.mapFile = File1.items[static_cast<size_t>(File1.listIndex)];
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !replayStore) return;
+    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !recorder.store()) return;
     if (!replayPlaysTrueHere()) return;  // the panel stays open for another map
     openReplay();
     cmdOK_Click();
     if (!inGame) {
         // The settings could not be stored, so no game started: nothing stays armed.
-        replayStore->closePlayed();
-        replaying = false;
-        movieRecNo = 0;
-        tickCount = 0;
-        foodRecNo = 0;
+        recorder.stop();
     }
 }
 

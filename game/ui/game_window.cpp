@@ -138,7 +138,7 @@ void GameWindow::placePanelsOnField() {
     const std::pair<QWidget*, const Panel*> panels[] = {
         {soloBox_, &game_.picShow[0]},
         {pairBox_, &game_.picShow[2]},
-        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.Picture3},
+        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.nextLevel.Picture3},
         {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.Picture1},
     };
     for (const auto& [widget, panel] : panels) {
@@ -208,8 +208,8 @@ void GameWindow::buildShownPanels() {
         pairBox_ = nameBox(game_.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
     if (!settingsPanel_ && game_.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
-    if (!nextLevelPanel_ && game_.Picture3.visible)
-        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_, run);
+    if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
+        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
 }
 
 void GameWindow::syncPanels() {
@@ -311,7 +311,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
         if (ascii != 0)
-            dispatch([&] { game_.Picture3_KeyPress(ascii); });
+            dispatch([&] { game_.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
     const int code = virtualKeyCode(event->key(), event->nativeScanCode());

@@ -2,8 +2,9 @@
 // each bound to its record, with the handler each control's events run.
 #include "game/ui/next_level_panel_view.h"
 
-#include "game/core/game.h"
 #include <array>
+
+#include "game/core/next_level_panel.h"
 
 #include "game/ui/caption_widget.h"
 #include "game/ui/keyboard_ring.h"
@@ -21,13 +22,15 @@ const PanelCaption kCaptions[] = {kCapNextTitle, kCapNextHeading, kCapNextSpeed,
 
 } // namespace
 
-NextLevelPanelView::NextLevelPanelView(QWidget* window, Game& game, const Dispatch& dispatch) : game_(game) {
-    Game* g = &game;
+NextLevelPanelView::NextLevelPanelView(QWidget* window, NextLevelPanel& panel,
+                                       const std::array<PanelLabel, kPanelCaptionCount>& labels, const Dispatch& dispatch)
+    : panel_(panel) {
+    NextLevelPanel* g = &panel;
     root_ = new PanelBox(window, g->Picture3, {kPanelGrey, Backdrop::Scales, true});
     QObject::connect(root_, &PanelBox::hovered, root_, runs(dispatch, [g] { g->Picture3_MouseMove(); }));
 
     std::array<CaptionWidget*, kPanelCaptionCount> captions{};
-    for (PanelCaption c : kCaptions) captions[c] = root_->add(new CaptionWidget(root_, g->lblC[c]));
+    for (PanelCaption c : kCaptions) captions[c] = root_->add(new CaptionWidget(root_, labels[c]));
     auto* next = root_->add(new CaptionWidget(root_, g->Label7));
     QObject::connect(next, &CaptionWidget::clicked, next, runs(dispatch, [g] { g->Label7_Click(); }));
     QObject::connect(next, &CaptionWidget::hovered, next, runs(dispatch, [g] { g->Label7_MouseMove(); }));
@@ -57,8 +60,8 @@ NextLevelPanelView::~NextLevelPanelView() = default;
 
 void NextLevelPanelView::sync() {
     root_->sync();
-    if (game_.Picture3.visible && !wasShown_) ring_->markFirstOf({kNextStop});
-    wasShown_ = game_.Picture3.visible;
+    if (panel_.Picture3.visible && !wasShown_) ring_->markFirstOf({kNextStop});
+    wasShown_ = panel_.Picture3.visible;
     ring_->sync();
 }
 

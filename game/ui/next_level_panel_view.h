@@ -3,19 +3,24 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
+#include "game/controls/captions.h"
+#include "game/controls/panel_controls.h"
 #include "game/ui/panel_binding.h"
 
 namespace youlong {
 
-class Game;
 class KeyboardRing;
+class NextLevelPanel;
 class PanelBox;
 
 class NextLevelPanelView {
 public:
-    NextLevelPanelView(QWidget* window, Game& game, const Dispatch& dispatch);
+    // The panel's own captions are read from the form's caption array.
+    NextLevelPanelView(QWidget* window, NextLevelPanel& panel, const std::array<PanelLabel, kPanelCaptionCount>& captions,
+                       const Dispatch& dispatch);
     ~NextLevelPanelView();
     void sync();
     // Tab, Shift+Tab, Space and the arrows of a bar or the shape move the focus mark or
@@ -26,7 +31,7 @@ public:
     PanelBox* root() const { return root_; }
 
 private:
-    Game& game_;
+    const NextLevelPanel& panel_;
     PanelBox* root_ = nullptr;
     std::unique_ptr<KeyboardRing> ring_;
     bool wasShown_ = false;

@@ -22,6 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Whether pixel x, y lies in a cell that holds a shape (the snake, the food, an obstacle).
+bool coveredByAShape(const QImage& shot, int x, int y) {
+    const unsigned centre =
+        cellColour(shot, {static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)});
+    return centre == kHead || centre == kBody || centre == kFood || centre == kObstacle;
+}
+
 // The columns where runs of this colour begin and end along the bottom rows, left to
 // right: on the one-player board the score comes first, then (after the magenta "挑战")
 // the score to beat, which runs on into the holder's name.
@@ -31,6 +38,14 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
     for (int x = 0; x < shot.width(); ++x) {
         bool has = false;
         for (int y = top; y < shot.height() && !has; ++y) has = (shot.pixel(x, y) & 0xFFFFFFu) == colour;
+        // A shape drawn over a label hides part of it: its columns go on the run they
+        // interrupt, and start none.
+        bool covered = false;
+        for (int y = top; y < shot.height() && !covered; ++y) covered = coveredByAShape(shot, x, y);
+        if (covered && !has) {
+            if (first >= 0) last = x;
+            continue;
+        }
         if (has) {
             if (first < 0) first = x;
             last = x;
@@ -44,13 +59,14 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
 }
 
 // Whether the bottom rows show the same blue text from column a and from column b on, for
-// width columns: the same digits in the same font. Only the text's own pixels count, for
-// the snake may lie under one of the two labels.
+// width columns: the same digits in the same font. Only the text's own pixels count, and
+// none in a cell that holds a shape: the snake and the food are drawn over the labels.
 bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
     const auto blue = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFFu) == kBlue; };
     for (int y = top; y < shot.height(); ++y)
         for (int x = 0; x < width; ++x)
-            if (blue(a + x, y) != blue(b + x, y)) return false;
+            if (!coveredByAShape(shot, a + x, y) && !coveredByAShape(shot, b + x, y) && blue(a + x, y) != blue(b + x, y))
+                return false;
     return true;
 }
 

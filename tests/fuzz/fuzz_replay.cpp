@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.settings.gameMode = 1;
     g.settings.twoPlayer = 0;
     g.settings.mapFile = "F.8H";
-    g.replayStore = &g.replayFiles;
+    g.recorder.attach(&g.replayFiles);
     g.openReplay();
     g.startGame();
     size_t step = 0;
@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int64_t due = g.nextDue();
         if (due < 0) break;
         g.advanceTo(due);
-        if (g.tickCount == lastTick) continue;
-        lastTick = g.tickCount;
+        if (g.recorder.tick() == lastTick) continue;
+        lastTick = g.recorder.tick();
         fuzzing::check(headCell(g) == check.heads[step]);
         ++step;
     }

@@ -32,8 +32,8 @@ public:
 
     // Notes the head of a step taken since the last look and a food cell that changed.
     void look() {
-        if (g_.tickCount != lastTick_ && g_.tickCount > 0) played.heads.push_back(head());
-        lastTick_ = g_.tickCount;
+        if (g_.recorder.tick() != lastTick_ && g_.recorder.tick() > 0) played.heads.push_back(head());
+        lastTick_ = g_.recorder.tick();
         if (played.foods.empty() || !(played.foods.back() == food())) played.foods.push_back(food());
     }
     // A new round counts its steps from 0 again.
@@ -106,7 +106,7 @@ public:
     // Called when the life has ended.
     void finish() {
         played.score = g_.snakes[0].score;
-        played.endStep = g_.tickCount;
+        played.endStep = g_.recorder.tick();
     }
 
     PlayedGame played;

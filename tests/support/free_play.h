@@ -38,7 +38,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.settings.initLength = o.length;
     g.settings.twoPlayer = o.twoPlayer ? 1 : 0;
     g.settings.gameMode = o.gameMode;
-    g.replayStore = o.replayStore;
+    g.recorder.attach(o.replayStore);
     g.challengeMode = false;
     g.lives = 1;
     g.highScore = o.highScore;
@@ -57,21 +57,15 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     }
     g.inGame = g.playScreen = true;
     g.newRecord = false;
-    g.foodRecNo = 0;
     g.roundLive = false;
     g.imgFood.left = g.imgFood.top = -40 * cs;  // not placed yet
     g.StartRound();
     g.LayoutScoreBoard();  // the board of one player or of a pair, as the game start shows it
     if (o.replay) {
         // As the replay launcher arms it: the first direction change waits for its tick.
-        g.replaying = true;
-        g.movieRecNo = 1;
-        MoveRecord first = o.replayStore ? o.replayStore->readPlayedMove(1) : MoveRecord{};
-        g.movieDir = first.direction;
-        g.movieTick = first.tick;
-        g.tickCount = 0;
+        g.recorder.beginPlayback();
     }
-    g.foodRecNo = 0;  // the game's first food is record 1
+    g.recorder.startGame();  // the game's first food is record 1
     g.PlaceFood();
     g.imgFood.left = static_cast<float>(g.foodX);
     g.imgFood.top = static_cast<float>(g.foodY);

@@ -143,17 +143,17 @@ TEST_F(WindowTest, TheWindowCoversTheScreenAndTheTitleRunsNoTimer) {
 TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
     startFreePlay();
     QTest::keyClick(window.get(), Qt::Key_Right);
-    const int ticks = game->tickCount;
+    const int ticks = game->recorder.tick();
     // Held, as while a message box waits: the time counts for nothing.
     clock->setHeld(GameClock::MessageBox, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     clock->setHeld(GameClock::MessageBox, false);
     clock->catchUp();
-    EXPECT_EQ(game->tickCount, ticks);
+    EXPECT_EQ(game->recorder.tick(), ticks);
     // Stalled, as on a busy machine: one late step, not the ten it missed.
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     clock->catchUp();
-    EXPECT_LE(game->tickCount, ticks + 1);
+    EXPECT_LE(game->recorder.tick(), ticks + 1);
     EXPECT_TRUE(game->roundLive);
 }
 
@@ -516,51 +516,51 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     startFreePlay();
     // As the end of a cleared level shows it.
-    game->Picture3.visible = true;
+    game->nextLevel.Picture3.visible = true;
     game->focus = Focus::Picture3;
     window->refresh();
     ASSERT_TRUE(window->nextLevelPanel()->root()->isVisible());
-    const Panel* p3 = &game->Picture3;
-    const ScrollBar& length = game->hscTmpL;
+    const Panel* p3 = &game->nextLevel.Picture3;
+    const ScrollBar& length = game->nextLevel.hscTmpL;
     clickAt(at({p3}, length.left + length.width - 60, length.top + length.height / 2));
     EXPECT_EQ(length.value, 6);
     EXPECT_EQ(game->lblC[kCapNextLength].caption, "长度(06):");
     EXPECT_EQ(game->lblC[kCapNextStartScore].caption, "初始分数:003");
-    clickAt(centreOf({p3}, game->optTmpShape[1]));
-    EXPECT_TRUE(game->optTmpShape[1].value);
-    moveAt(centreOf({p3}, game->Label7));
-    EXPECT_TRUE(game->Label7.font.bold);
+    clickAt(centreOf({p3}, game->nextLevel.optTmpShape[1]));
+    EXPECT_TRUE(game->nextLevel.optTmpShape[1].value);
+    moveAt(centreOf({p3}, game->nextLevel.Label7));
+    EXPECT_TRUE(game->nextLevel.Label7.font.bold);
     moveAt(at({p3}, 200, 200));
-    EXPECT_FALSE(game->Label7.font.bold);
+    EXPECT_FALSE(game->nextLevel.Label7.font.bold);
 
     // The keyboard: "进入下一关" marked first; Tab to the bars and the shape, arrows move them.
     const KeyboardRing& ring = window->nextLevelPanel()->keyboardRing();
     EXPECT_EQ(ring.marked(), NextLevelPanelView::kNextStop);
-    expectMarkAround({p3}, game->Label7.left, game->Label7.top, game->Label7.width, game->Label7.height);
+    expectMarkAround({p3}, game->nextLevel.Label7.left, game->nextLevel.Label7.top, game->nextLevel.Label7.width, game->nextLevel.Label7.height);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Left);
     EXPECT_EQ(length.value, 5);
     press(Qt::Key_Tab);
     press(Qt::Key_Left);
-    EXPECT_TRUE(game->optTmpShape[0].value);
+    EXPECT_TRUE(game->nextLevel.optTmpShape[0].value);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Right);
-    EXPECT_EQ(game->hscTmpS.value, std::min(game->hscTmpS.max, 80 + game->hscTmpS.smallChange));
+    EXPECT_EQ(game->nextLevel.hscTmpS.value, std::min(game->nextLevel.hscTmpS.max, 80 + game->nextLevel.hscTmpS.smallChange));
 
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_FALSE(game->Picture3.visible);
+    EXPECT_FALSE(game->nextLevel.Picture3.visible);
     EXPECT_FALSE(window->nextLevelPanel()->root()->isVisible());
     EXPECT_EQ(game->focus, Focus::Window);
 }
 
 TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
     startFreePlay();
-    const int ticks = game->tickCount;
+    const int ticks = game->recorder.tick();
     int ticksWhileOpen = -1;
     QTimer::singleShot(400, [&] {
-        ticksWhileOpen = game->tickCount;
+        ticksWhileOpen = game->recorder.tick();
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     platform->messageBox("写不进去", "游龙无双", MessageIcon::Error);
@@ -569,7 +569,7 @@ TEST_F(WindowTest, NoTickRunsWhileAMessageBoxWaitsForItsAnswer) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return clock->armed(); }, 2000)) << "the game did not go on after the answer";
     EXPECT_TRUE(window->isActiveWindow());
     QTest::qWait(300);
-    EXPECT_GT(game->tickCount, ticks);
+    EXPECT_GT(game->recorder.tick(), ticks);
 }
 
 TEST_F(WindowTest, ThePointerCountHidesThePointerBelowZeroOnly) {

@@ -30,6 +30,7 @@
 #include "game/ui/replay_export.h"
 #include "game/ui/scene.h"
 #include "game/ui/screen_units.h"
+#include "qtstart/leak_suppressions.h"
 #include "tests/support/recorded_games.h"
 
 namespace youlong {
@@ -238,7 +239,7 @@ WindowPicture windowAtTheEnd(const fs::path& folder) {
     window.open();
     window.dispatch([&] { game.OpenSettingsPanel(); });
     window.dispatch([&] { game.cmdMovie_Click(); });
-    EXPECT_TRUE(game.replaying);
+    EXPECT_TRUE(game.recorder.replaying());
     // The model's clock by hand: the banner has settled once its timer stops.
     while (!(game.crashed && !game.bannerTimer.running()) && game.now() < 3'600'000) game.advanceTo(game.now() + 50);
     window.refresh();

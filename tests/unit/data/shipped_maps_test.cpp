@@ -285,9 +285,9 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     std::vector<int> levelsSeen{1};
     int livesWon = 0;
     for (int moves = 0; moves < 200000 && !game.picShow[0].visible; ++moves) {
-        if (game.Picture3.visible) {
+        if (game.nextLevel.Picture3.visible) {
             if (game.level == 1) livesWon = game.lives;
-            game.Picture3_KeyPress(kKeyEnter);
+            game.nextLevel.Picture3_KeyPress(kKeyEnter);
             levelsSeen.push_back(game.level);
             continue;
         }

@@ -20,7 +20,7 @@ protected:
 
     // Meals until the score is the level's target: the level is cleared.
     void clearLevel() {
-        while (!game.Picture3.visible && game.roundLive) eat();
+        while (!game.nextLevel.Picture3.visible && game.roundLive) eat();
     }
 };
 
@@ -39,9 +39,9 @@ TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
     eat(15);  // 17
     game.advanceTo(game.now() + 61000);  // the minute runs out
     EXPECT_EQ(game.lives, 3);
-    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_TRUE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得03条命!");
-    game.Label7_Click();
+    game.nextLevel.Label7_Click();
     EXPECT_EQ(game.level, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "02");
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(第02关,共10关)");
@@ -96,32 +96,32 @@ TEST_F(Levels, CaptionsNameTheLevelForOneAndForTwo) {
 TEST_F(Levels, ThePanelsBarsShowTheirValuesAndLabel7ShowsTheHover) {
     begin(3, 2);
     clearLevel();
-    ASSERT_TRUE(game.Picture3.visible);
-    game.hscTmpL.value = 7;
-    game.hscTmpL_Change();
+    ASSERT_TRUE(game.nextLevel.Picture3.visible);
+    game.nextLevel.hscTmpL.value = 7;
+    game.nextLevel.hscTmpL_Change();
     EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(07):");
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:003");
-    game.hscTmpS.value = 30;
-    game.hscTmpS_Change();
+    game.nextLevel.hscTmpS.value = 30;
+    game.nextLevel.hscTmpS_Change();
     EXPECT_EQ(game.lblC[kCapNextSpeed].caption, "速度(030):");
-    game.optTmpShape_Click(0);
+    game.nextLevel.optTmpShape_Click(0);
     EXPECT_TRUE(game.lblC[kCapNextSquare].font.bold);
     EXPECT_FALSE(game.lblC[kCapNextRound].font.bold);
 
-    game.Label7_MouseMove();
-    EXPECT_TRUE(game.Label7.font.bold);
-    game.Picture3_MouseMove();
-    EXPECT_FALSE(game.Label7.font.bold);
+    game.nextLevel.Label7_MouseMove();
+    EXPECT_TRUE(game.nextLevel.Label7.font.bold);
+    game.nextLevel.Picture3_MouseMove();
+    EXPECT_FALSE(game.nextLevel.Label7.font.bold);
 }
 
 // What the panel stores is the settings of every later game, free play included.
 TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     begin(3, 2);
     clearLevel();
-    game.hscTmpS.value = 100;
-    game.hscTmpL.value = 20;
-    game.optTmpShape_Click(1);
-    game.Label7_Click();
+    game.nextLevel.hscTmpS.value = 100;
+    game.nextLevel.hscTmpL.value = 20;
+    game.nextLevel.optTmpShape_Click(1);
+    game.nextLevel.Label7_Click();
     ASSERT_EQ(game.level, 4);
     game.Form_KeyDown(kKeyEsc);
 
@@ -166,9 +166,9 @@ TEST_F(Levels, EscOnThePanelGoesToTheTitleAndTheNextStartGoesOn) {
     begin(3, 3);
     clearLevel();
     ASSERT_EQ(platform.cursorCount, 0);
-    game.hscTmpL.value = 30;
-    game.Picture3_KeyPress(kKeyEsc);
-    EXPECT_FALSE(game.Picture3.visible);
+    game.nextLevel.hscTmpL.value = 30;
+    game.nextLevel.Picture3_KeyPress(kKeyEsc);
+    EXPECT_FALSE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.inGame);
     EXPECT_TRUE(game.lbl[kLblStart].visible);

@@ -64,7 +64,7 @@ TEST_F(MapLoading, ThreeObstaclesPutHolderReplayLengthAndPairRecordAfterThem) {
     // Replaying the record game: it begins with its own length, not the setting's 5.
     settings(80, 5, 0, 1, "m.8H");
     game.Form_Load();
-    game.replaying = true;
+    game.recorder.beginPlayback();
     start();
     ASSERT_EQ(game.Block.ubound(), 2);
     const std::vector<std::pair<float, float>> expected = {{0, 640}, {5 * 640, 5 * 640}, {23 * 640, 13 * 640}};
@@ -205,10 +205,10 @@ TEST_F(MapLoading, ANextLevelThatIsMissingGoesBackToTheTitleFromThePanel) {
     start();
     game.snakes[0].score = 5;
     eat();  // 6, the target
-    ASSERT_TRUE(game.Picture3.visible);
-    game.Picture3_KeyPress(kKeyEnter);
+    ASSERT_TRUE(game.nextLevel.Picture3.visible);
+    game.nextLevel.Picture3_KeyPress(kKeyEnter);
     EXPECT_TRUE(atTitle());
-    EXPECT_FALSE(game.Picture3.visible);
+    EXPECT_FALSE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.level, 4);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("04.8H"), std::string::npos);
@@ -246,7 +246,7 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
         EXPECT_EQ(game.highScore, 1);
         EXPECT_EQ(game.lbl[kLblBest].caption, "001");
         game.advanceTo(game.now() + 5000);  // standing still clears nothing
-        EXPECT_FALSE(game.Picture3.visible);
+        EXPECT_FALSE(game.nextLevel.Picture3.visible);
         EXPECT_TRUE(game.roundLive);
         game.Form_KeyDown(kKeyEsc);
     }

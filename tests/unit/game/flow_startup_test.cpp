@@ -45,7 +45,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_DOUBLE_EQ(game.lbl[kLblLives].left + game.lbl[kLblLives].width, 15360);
     EXPECT_DOUBLE_EQ(game.lbl[kLblPairScore].top + game.lbl[kLblPairScore].height, game.lbl[kLblPairBest].top);
     EXPECT_DOUBLE_EQ(game.picShow[0].left, (15360 - 4755) / 2.0);
-    EXPECT_DOUBLE_EQ(game.Picture3.top, (11520 - 3795) / 2.0);
+    EXPECT_DOUBLE_EQ(game.nextLevel.Picture3.top, (11520 - 3795) / 2.0);
 
     std::vector<int> shown;
     for (int i = 0; i < kFormLabelCount; ++i)
@@ -55,7 +55,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.mov"));
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.fod"));
     EXPECT_TRUE(game.replayFiles.recording());
-    EXPECT_EQ(game.replayStore, &game.replayFiles);
+    EXPECT_EQ(game.recorder.store(), &game.replayFiles);
 }
 
 TEST_F(FlowStartup, AProgramFolderThatCannotTakeMoviesStillPlays) {

@@ -67,14 +67,14 @@ protected:
             challenge(1, 1);
             eat(8);
             crash();
-            ASSERT_TRUE(game.Picture3.visible);
-            game.Label7_Click();
+            ASSERT_TRUE(game.nextLevel.Picture3.visible);
+            game.nextLevel.Label7_Click();
             break;
         case Road::LevelClearedPanelEnterEsc:
             challenge(3, 2);
             eat(4);
-            ASSERT_TRUE(game.Picture3.visible);
-            game.Picture3_KeyPress(kKeyEnter);
+            ASSERT_TRUE(game.nextLevel.Picture3.visible);
+            game.nextLevel.Picture3_KeyPress(kKeyEnter);
             break;
         case Road::ChallengeLostEsc:
         case Road::ChallengeLostEnterEsc: {
@@ -131,7 +131,7 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_EQ(game.snakes[0].body.ubound(), 0);
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
-    EXPECT_FALSE(game.Picture3.visible || game.picShow[0].visible || game.picShow[2].visible ||
+    EXPECT_FALSE(game.nextLevel.Picture3.visible || game.picShow[0].visible || game.picShow[2].visible ||
                  game.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() || game.bannerTimer.enabled());

@@ -179,9 +179,8 @@ TEST_F(Food, AReplayTakesTheRecordedCellsAsTheyStand) {
     start();
     MemoryReplayStore store;
     store.playedFoods = {{1, {11 * 640, 8 * 640}}, {2, {3 * 640, 4 * 640}}};
-    g.replayStore = &store;
-    g.replaying = true;
-    g.foodRecNo = 0;
+    g.recorder.attach(&store);
+    g.recorder.beginPlayback();
     const int draws = p.rndCalls;
     g.PlaceFood();
     EXPECT_EQ(placed(), Cell(11, 8));  // under the snake, used all the same
@@ -189,10 +188,10 @@ TEST_F(Food, AReplayTakesTheRecordedCellsAsTheyStand) {
     EXPECT_EQ(placed(), Cell(3, 4));
     g.PlaceFood();  // past the end of the file: zeros, the top-left cell
     EXPECT_EQ(placed(), Cell(0, 0));
-    EXPECT_EQ(g.foodRecNo, 3);
+    EXPECT_EQ(g.recorder.foodRecNo(), 3);
     EXPECT_EQ(p.rndCalls, draws);
     EXPECT_TRUE(store.foods.empty());
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(Food, CustomMapGamesRecordEveryCell) {
@@ -200,18 +199,18 @@ TEST_F(Food, CustomMapGamesRecordEveryCell) {
         SCOPED_TRACE(mode);
         start();
         MemoryReplayStore store;
-        g.replayStore = &store;
+        g.recorder.attach(&store);
         g.settings.gameMode = static_cast<int16_t>(mode);
-        g.foodRecNo = 0;  // as the game start leaves it
+        g.recorder.startGame();  // as the game start leaves it
         g.PlaceFood();
         g.PlaceFood();
         if (mode == 1) {
             ASSERT_EQ(store.foods.size(), 2u);
             EXPECT_EQ(store.foods[2], (FoodRecord{g.foodX, g.foodY}));
-            EXPECT_EQ(g.foodRecNo, 2);
+            EXPECT_EQ(g.recorder.foodRecNo(), 2);
         } else {
             EXPECT_TRUE(store.foods.empty());
         }
-        g.replayStore = nullptr;
+        g.recorder.attach(nullptr);
     }
 }

@@ -15,10 +15,10 @@ std::string startedState(Game& g) {
     s << "timers";
     for (int n = 1; n <= 6; ++n) s << " " << g.timer(n).enabled() << "/" << g.timer(n).interval();
     s << "\nflags live" << g.roundLive << " in" << g.inGame << " play" << g.playScreen << " crashed" << g.crashed
-      << " challenge" << g.challengeMode << " penalty" << g.pausePenaltyTaken << " replaying" << g.replaying
+      << " challenge" << g.challengeMode << " penalty" << g.pausePenaltyTaken << " replaying" << g.recorder.replaying()
       << " record" << g.newRecord << " parked" << g.foodParked;
     s << "\nfigures pair" << g.pairScore << " best" << g.highScore << " time" << g.timeLeft << "/" << g.mapTimeLimit
-      << " tick" << g.tickCount << " food" << g.imgFood.visible << "/" << g.imgFood.fillColour;
+      << " tick" << g.recorder.tick() << " food" << g.imgFood.visible << "/" << g.imgFood.fillColour;
     for (int n : {1, 2}) {
         const SnakeState& sn = g.snakes[static_cast<size_t>(n - 1)];
         s << "\nsnake" << n << " tail" << sn.tail << " ring" << sn.ring << " dir" << sn.dir << "/" << sn.wantDir

@@ -9,7 +9,7 @@ using namespace youlong;
 TEST_F(CoreTest, ATurnStepsOnceAfterOneIntervalAndRestartsTheTimer) {
     start({.speed = 80});
     MemoryReplayStore store;
-    g.replayStore = &store;
+    g.recorder.attach(&store);
     g.settings.gameMode = 1;
     key(kKeyLeft);
     ASSERT_EQ(p.sleeps, std::vector<int>{80});
@@ -20,17 +20,17 @@ TEST_F(CoreTest, ATurnStepsOnceAfterOneIntervalAndRestartsTheTimer) {
 
     // Moving left, Right asked for: the wait, then one more step to the left.
     const int64_t t = g.now();
-    const int ticks = g.tickCount;
+    const int ticks = g.recorder.tick();
     key(kKeyRight);
     EXPECT_EQ(p.sleeps, std::vector<int>{80});
     EXPECT_EQ(g.now(), t + 80);
-    EXPECT_EQ(g.tickCount, ticks + 1);
+    EXPECT_EQ(g.recorder.tick(), ticks + 1);
     EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(9, 8));
     EXPECT_EQ(g.snakes[0].dir, kKeyLeft);
     EXPECT_TRUE(store.moves.empty());
     EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
     EXPECT_EQ(g.snakes[0].stepTimer.due(), t + 160);
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(CoreTest, TheDirectionInForceOnlyRestartsTheTimers) {
@@ -40,12 +40,12 @@ TEST_F(CoreTest, TheDirectionInForceOnlyRestartsTheTimers) {
     EXPECT_FALSE(g.snakes[0].stepTimer.enabled());
     EXPECT_FALSE(g.countdownTimer.running());
     p.sleeps.clear();
-    const int ticks = g.tickCount;
+    const int ticks = g.recorder.tick();
     const Cell head = cellOf(g.snakes[0].body[0]);
     key(kKeyUp);
     key(kKeyUp);  // a held key's repeats
     EXPECT_TRUE(p.sleeps.empty());
-    EXPECT_EQ(g.tickCount, ticks);
+    EXPECT_EQ(g.recorder.tick(), ticks);
     EXPECT_EQ(cellOf(g.snakes[0].body[0]), head);
     EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
     EXPECT_TRUE(g.countdownTimer.running());
@@ -142,7 +142,7 @@ TEST_F(CoreTest, LettersSteerSnakeTwoOnlyWithTwoPlayers) {
 
 TEST_F(CoreTest, DuringAReplayOnlyEnterAndEscAct) {
     start();
-    g.replaying = true;
+    g.recorder.beginPlayback();
     for (int k : {kKeyUp, kKeyLeft, kKeyW, kKeySpace}) key(k);
     EXPECT_FALSE(g.snakes[0].armed);
     EXPECT_EQ(g.snakes[0].wantDir, 0);
@@ -150,7 +150,7 @@ TEST_F(CoreTest, DuringAReplayOnlyEnterAndEscAct) {
     EXPECT_TRUE(p.sleeps.empty());
     key(kKeyEsc);
     EXPECT_FALSE(g.inGame);
-    EXPECT_FALSE(g.replaying);
+    EXPECT_FALSE(g.recorder.replaying());
 }
 
 TEST_F(CoreTest, EnterActsOnlyOnTheGameScreen) {
@@ -178,16 +178,16 @@ TEST_F(CoreTest, EscAtTheTitleEndsTheProgram) {
 TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     start({.twoPlayer = true, .timeLimit = 30});
     MemoryReplayStore store;
-    g.replayStore = &store;
+    g.recorder.attach(&store);
     g.Block.load(1);
     g.Block[0].visible = g.Block[1].visible = true;
-    g.replaying = true;
+    g.recorder.beginPlayback();
     p.cursorCount = -1;  // hidden by the game start
     key(kKeyEsc);
     EXPECT_EQ(p.cursorCount, 0);
     EXPECT_FALSE(p.ended);
     EXPECT_EQ(store.closeCalls, 1);
-    EXPECT_FALSE(g.inGame || g.playScreen || g.roundLive || g.replaying);
+    EXPECT_FALSE(g.inGame || g.playScreen || g.roundLive || g.recorder.replaying());
     for (int n : {1, 2, 4, 5, 6}) EXPECT_FALSE(g.timer(n).enabled()) << n;
     EXPECT_TRUE(g.countdownTimer.enabled());  // keeps its state, ticking a hidden label
     for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(g.lbl[i].visible) << i;
@@ -207,6 +207,6 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_EQ(g.snakes[0].score, 2);
     EXPECT_EQ(g.snakes[1].score, 2);
     EXPECT_EQ(g.lbl[kLblScore].caption, "002");
-    EXPECT_EQ(g.tickCount + g.movieRecNo + g.foodRecNo, 0);
-    g.replayStore = nullptr;
+    EXPECT_EQ(g.recorder.tick() + g.recorder.moveRecNo() + g.recorder.foodRecNo(), 0);
+    g.recorder.attach(nullptr);
 }

@@ -73,7 +73,7 @@ void checkInvariants(const Game& g) {
 // What the player sees, after each event.
 std::string snapshot(const Game& g, const FakePlatform& p) {
     std::ostringstream s;
-    s << g.now() << " t" << g.tickCount << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/" << g.pairScore << " c"
+    s << g.now() << " t" << g.recorder.tick() << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/" << g.pairScore << " c"
       << g.crashed << g.roundLive << " tl" << g.timeLeft << " snd" << p.sounds.size() << " f" << g.imgFood.left
       << "," << g.imgFood.top << " |";
     for (const ShapeArray* a : {&g.snakes[0].body, &g.snakes[1].body})
@@ -103,8 +103,8 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
     int lastTick = 0;
     bool wasCrashed = false;
     auto account = [&] {
-        if (g.tickCount > lastTick) out.steps += g.tickCount - lastTick;
-        lastTick = g.tickCount;
+        if (g.recorder.tick() > lastTick) out.steps += g.recorder.tick() - lastTick;
+        lastTick = g.recorder.tick();
         if (g.crashed && !wasCrashed) ++out.lives;
         wasCrashed = g.crashed;
     };

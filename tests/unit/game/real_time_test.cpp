@@ -47,9 +47,9 @@ struct RealPlay {
     // One wake-up of the program at real time `real`. Returns the steps and countdown
     // seconds it ran; what changed goes into `seen`.
     std::pair<int, int> wake() {
-        const int ticks = g.tickCount, left = g.timeLeft;
+        const int ticks = g.recorder.tick(), left = g.timeLeft;
         follower.catchUp(real);
-        const std::pair<int, int> ran{g.tickCount - ticks, left - g.timeLeft};
+        const std::pair<int, int> ran{g.recorder.tick() - ticks, left - g.timeLeft};
         steps += ran.first;
         if (seen.empty() || !(look() == seen.back())) seen.push_back(look());
         // The player turns every 7 steps, after seeing the step.

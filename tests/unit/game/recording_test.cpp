@@ -21,7 +21,7 @@ TEST_F(CoreTest, OnlyChangesOfDirectionAreRecordedWithTheirStep) {
     EXPECT_EQ(store.moves[1], (MoveRecord{38, 41}));
     EXPECT_EQ(store.moves[2], (MoveRecord{37, 44}));
     EXPECT_EQ(store.foods.count(1), 1u);
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(CoreTest, FreePlayRecordsNoDirections) {
@@ -30,7 +30,7 @@ TEST_F(CoreTest, FreePlayRecordsNoDirections) {
     key(kKeyUp);
     key(kKeyLeft);
     EXPECT_TRUE(store.moves.empty());
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }
 
 TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
@@ -51,7 +51,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
             g.advanceTo(g.now());
         }
         if (!g.crashed || store.foods.size() < 2) continue;  // a kept replay always has a meal
-        const int endTick = g.tickCount;
+        const int endTick = g.recorder.tick();
         const int16_t endScore = g.snakes[0].score;
 
         MemoryReplayStore played;
@@ -61,7 +61,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         Game r(p2);
         startFreePlay(r, p2, {.speed = 100, .gameMode = 1, .replayStore = &played, .replay = true});
         while (!r.crashed && r.now() < 3600000) r.advanceTo(r.now() + 1000);
-        EXPECT_EQ(r.tickCount, endTick);
+        EXPECT_EQ(r.recorder.tick(), endTick);
         EXPECT_EQ(r.snakes[0].score, endScore);
         EXPECT_TRUE(played.moves.empty());  // playing back records nothing
         ++compared;
@@ -74,7 +74,7 @@ TEST_F(CoreTest, ALongGameReplaysTheTurnsItsSixteenBitTicksRecord) {
     // found again at the same step; a record of tick 0 (past the end) never matches.
     MemoryReplayStore store;
     start({.gameMode = 1, .replayStore = &store});
-    g.tickCount = 40000 - 1;
+    g.recorder.skipToStep(40000 - 1);
     key(kKeyUp);
     ASSERT_EQ(store.moves.size(), 1u);
     EXPECT_EQ(store.moves[1].tick, static_cast<int16_t>(40000));
@@ -82,14 +82,14 @@ TEST_F(CoreTest, ALongGameReplaysTheTurnsItsSixteenBitTicksRecord) {
     MemoryReplayStore played;
     played.playedMoves[1] = store.moves[1];
     start({.gameMode = 1, .replayStore = &played, .replay = true});
-    g.tickCount = 40000 - 2;
+    g.recorder.skipToStep(40000 - 2);
     g.Timer1_Timer();
     EXPECT_EQ(g.snakes[0].dir, 0);
     g.Timer1_Timer();  // step 40000
     EXPECT_EQ(g.snakes[0].dir, kKeyUp);
-    EXPECT_EQ(g.movieTick, 0);  // nothing more was recorded
-    g.tickCount = 65536 - 1;
+    EXPECT_EQ(g.recorder.waitingTick(), 0);  // nothing more was recorded
+    g.recorder.skipToStep(65536 - 1);
     g.Timer1_Timer();
     EXPECT_EQ(g.snakes[0].dir, kKeyUp);
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }

@@ -117,7 +117,7 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     writeMapFile(app / "Maps" / "Park.8H", 0, 3);
     settings(80, 5, 0, 1, "Park.8H");
     game.Form_Load();
-    game.replaying = true;
+    game.recorder.beginPlayback();
     start();
     game.snakes[0].wantDir = kKeyRight;  // during a replay the keys do nothing
     for (int i = 0; i < 2; ++i) {
@@ -242,7 +242,7 @@ TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
     crash();
     EXPECT_EQ(game.lives, 2);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得02条命!");
-    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_TRUE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Picture3);
     EXPECT_EQ(platform.cursorCount, 0);  // the pointer shows for the panel
     EXPECT_EQ(sounds().back(), "Great.wav");
@@ -251,7 +251,7 @@ TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:002");
 
     // The next level shows one spare life and resets the panel's title.
-    game.Label7_Click();
+    game.nextLevel.Label7_Click();
     EXPECT_EQ(game.level, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "01");
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
@@ -264,7 +264,7 @@ TEST_F(Challenge, LevelOneForTwoCountsBothScores) {
     crash();
     EXPECT_EQ(game.lives, 1);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得01条命!");
-    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_TRUE(game.nextLevel.Picture3.visible);
 }
 
 TEST_F(Challenge, LevelOneBelowFiveLosesTheRunAndAnEmptyListTakesIt) {
@@ -285,20 +285,20 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(game.snakes[0].stepTimer.enabled());
     EXPECT_EQ(game.countdownTimer.interval(), 0);
-    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_TRUE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(sounds().back(), "Great.wav");
     EXPECT_EQ(game.lives, 2);
 
     // The panel's choices become the next level's and every later game's settings.
-    game.hscTmpS.value = 100;
-    game.hscTmpS_Change();
-    game.hscTmpL.value = 20;
-    game.hscTmpL_Change();
-    game.optTmpShape_Click(1);
+    game.nextLevel.hscTmpS.value = 100;
+    game.nextLevel.hscTmpS_Change();
+    game.nextLevel.hscTmpL.value = 20;
+    game.nextLevel.hscTmpL_Change();
+    game.nextLevel.optTmpShape_Click(1);
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:010");
     EXPECT_TRUE(game.lblC[kCapNextRound].font.bold);
-    game.Picture3_KeyPress(kKeyEnter);
+    game.nextLevel.Picture3_KeyPress(kKeyEnter);
     EXPECT_EQ(game.level, 4);
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(game.snakes[0].body.ubound(), 19);
@@ -316,7 +316,7 @@ TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
     EXPECT_TRUE(game.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.level, 15);
-    EXPECT_FALSE(game.Picture3.visible);
+    EXPECT_FALSE(game.nextLevel.Picture3.visible);
 }
 
 TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
@@ -342,7 +342,7 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"Ouch.wav"});
     EXPECT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_FALSE(game.roundLive);
-    EXPECT_FALSE(game.picShow[0].visible || game.Picture3.visible);
+    EXPECT_FALSE(game.picShow[0].visible || game.nextLevel.Picture3.visible);
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
 }
@@ -359,7 +359,7 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     eat();
     EXPECT_EQ(game.settings.speedSetting, 100);
     EXPECT_EQ(game.settings.initLength, 50);
-    EXPECT_EQ(game.hscTmpL.value, 50);
+    EXPECT_EQ(game.nextLevel.hscTmpL.value, 50);
     crash();
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
@@ -417,7 +417,7 @@ TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
     game.lives = 2;
     start();
     eat();
-    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_TRUE(game.nextLevel.Picture3.visible);
     EXPECT_FALSE(game.picShow[0].visible);
 }
 
@@ -429,7 +429,7 @@ TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     game.imgFood.left = game.Block[0].left;
     game.imgFood.top = game.Block[0].top;
     game.Form_KeyDown(kKeyRight);
-    EXPECT_TRUE(game.Picture3.visible);
+    EXPECT_TRUE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(platform.cursorCount, 0);
     EXPECT_EQ(game.lives, 1);

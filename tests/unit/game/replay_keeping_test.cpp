@@ -56,7 +56,7 @@ protected:
         game.OpenSettingsPanel();
         EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
         game.cmdMovie_Click();
-        EXPECT_TRUE(game.replaying);
+        EXPECT_TRUE(game.recorder.replaying());
         FoodChaser watcher(game);
         watcher.look();
         while (!game.crashed && game.now() < 7'200'000) {
@@ -271,14 +271,14 @@ TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
     EXPECT_EQ(game.settings.mapFile, "Park.8H");
     EXPECT_FALSE(game.Picture1.visible);
-    EXPECT_TRUE(game.replaying && game.roundLive);
+    EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
 
     // The record game waited 40 steps before its first turn; a steering key does
     // nothing in the replay. Enter ends it with a live, recorded round.
     press(kKeyLeft);
     EXPECT_EQ(game.snakes[0].dir, 0);
     press(kKeyEnter);
-    EXPECT_FALSE(game.replaying);
+    EXPECT_FALSE(game.recorder.replaying());
     press(kKeyLeft);
     EXPECT_EQ(game.snakes[0].dir, kKeyLeft);
     EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
@@ -328,7 +328,7 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
         EXPECT_NE(platform.messages[0].text.find(std::to_string(c.w) + "×" + std::to_string(c.h)), std::string::npos)
             << platform.messages[0].text;
         EXPECT_TRUE(here.Picture1.visible);
-        EXPECT_FALSE(here.inGame || here.replaying);
+        EXPECT_FALSE(here.inGame || here.recorder.replaying());
         EXPECT_EQ(std::filesystem::exists(mov), !c.removeFiles) << "a refused replay creates no files";
         if (c.removeFiles) {
             std::filesystem::rename(app / "Park.mov.aside", mov);
@@ -345,7 +345,7 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     game.OpenSettingsPanel();
     game.cmdMovie_Click();
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(game.replaying && game.roundLive);
+    EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
 }
 
 TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
@@ -359,15 +359,15 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     game.cmdMovie_Click();
     EXPECT_FALSE(game.Picture1.visible);
     EXPECT_TRUE(game.inGame);
-    EXPECT_TRUE(game.replaying);
+    EXPECT_TRUE(game.recorder.replaying());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("无法把设置保存到 Youlong.ini"), std::string::npos);
     press(kKeyEsc);
-    EXPECT_FALSE(game.replaying);
+    EXPECT_FALSE(game.recorder.replaying());
     // Nor does the button act for a game it never shows for.
     game.settings.twoPlayer = 1;
     game.cmdMovie_Click();
-    EXPECT_FALSE(game.replaying);
+    EXPECT_FALSE(game.recorder.replaying());
 }
 
 // ---- the headless check of a kept replay ----

@@ -89,7 +89,7 @@ TEST_F(CoreTest, ATimeLimitStartsTheCountdown) {
 TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
     start();
     MemoryReplayStore store;
-    g.replayStore = &store;
+    g.recorder.attach(&store);
     foodAt({11, 8});
     g.foodX = 11 * g.cellSize;
     g.foodY = 8 * g.cellSize;
@@ -98,30 +98,30 @@ TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
     EXPECT_TRUE(g.imgFood.visible);
     // The round's first food record says where the food really is.
     EXPECT_EQ(store.foods[1], (FoodRecord{static_cast<int32_t>(g.imgFood.left), static_cast<int32_t>(g.imgFood.top)}));
-    EXPECT_EQ(g.foodRecNo, 1);
+    EXPECT_EQ(g.recorder.foodRecNo(), 1);
     g.advanceTo(g.now() + 1000);  // standing still: no meal, no sudden end
     EXPECT_FALSE(g.crashed);
     EXPECT_EQ(g.snakes[0].score, 2);
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
     start();
     MemoryReplayStore store;
-    g.replayStore = &store;
+    g.recorder.attach(&store);
     g.settings.gameMode = 1;
     foodAt({3, 3});
     g.foodX = 3 * g.cellSize;
     g.foodY = 3 * g.cellSize;
-    g.movieRecNo = 12;
-    g.tickCount = 300;
+    for (int i = 0; i < 12; ++i) g.recorder.recordEvent(kPaidPauseRecord);  // a round's records so far
+    g.recorder.skipToStep(300);
     g.StartRound();
     EXPECT_EQ(cellOf(g.imgFood), Cell(3, 3));
     EXPECT_EQ(store.foods[1], (FoodRecord{3 * 640, 3 * 640}));
-    EXPECT_EQ(g.foodRecNo, 1);
-    EXPECT_EQ(g.movieRecNo, 0);
-    EXPECT_EQ(g.tickCount, 0);
-    g.replayStore = nullptr;
+    EXPECT_EQ(g.recorder.foodRecNo(), 1);
+    EXPECT_EQ(g.recorder.moveRecNo(), 0);
+    EXPECT_EQ(g.recorder.tick(), 0);
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(CoreTest, ParkedFoodComesBackAtTheNextRound) {
@@ -138,7 +138,7 @@ TEST_F(CoreTest, ParkedFoodComesBackAtTheNextRound) {
 TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
     start({.twoPlayer = true});
     MemoryReplayStore store;
-    g.replayStore = &store;
+    g.recorder.attach(&store);
     g.settings.gameMode = 1;
     g.Block.load(1);
     g.Block[1].left = 2 * cs();
@@ -154,20 +154,20 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
     }
     // Its cell is the round's second food record.
     EXPECT_EQ(store.foods[2], (FoodRecord{static_cast<int32_t>(g.snakes[1].body[0].left), static_cast<int32_t>(g.snakes[1].body[0].top)}));
-    EXPECT_EQ(g.foodRecNo, 2);
-    g.replayStore = nullptr;
+    EXPECT_EQ(g.recorder.foodRecNo(), 2);
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(CoreTest, EnterDuringAReplayStartsALiveRound) {
     start();
     MemoryReplayStore store;
-    g.replayStore = &store;
-    g.replaying = true;
+    g.recorder.attach(&store);
+    g.recorder.beginPlayback();
     key(kKeyEnter);
     EXPECT_EQ(store.closeCalls, 1);
-    EXPECT_FALSE(g.replaying);
+    EXPECT_FALSE(g.recorder.replaying());
     EXPECT_TRUE(g.roundLive);
-    g.replayStore = nullptr;
+    g.recorder.attach(nullptr);
 }
 
 TEST_F(CoreTest, NoCellLeftForSnakeTwoLeavesTheFoodAsItIs) {

@@ -50,9 +50,9 @@ TEST_F(CoreTest, TimerRules) {
     g.snakes[0].stepTimer.setInterval(0);
     EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
     EXPECT_EQ(g.nextDue(), -1);
-    const int ticks = g.tickCount;
+    const int ticks = g.recorder.tick();
     g.advanceTo(t0 + 100000);
-    EXPECT_EQ(g.tickCount, ticks);
+    EXPECT_EQ(g.recorder.tick(), ticks);
     // The clock never runs backwards.
     g.advanceTo(t0);
     EXPECT_EQ(g.now(), t0 + 100000);
@@ -62,18 +62,18 @@ TEST_F(CoreTest, ASleepInAHandlerDelaysTicksAndTheyFireOnceAfterIt) {
     start({.speed = 80, .timeLimit = 30});
     const int64_t t0 = g.now();
     g.advanceTo(t0 + 990);  // the countdown is due at t0 + 1000, snake 1 every 80 ms
-    const int ticks = g.tickCount;
+    const int ticks = g.recorder.tick();
     key(kKeyUp);  // immediate step after an 80 ms sleep, to t0 + 1070
     ASSERT_EQ(p.sleeps, std::vector<int>{80});
     EXPECT_EQ(g.now(), t0 + 1070);
-    EXPECT_EQ(g.tickCount, ticks + 1);      // only the immediate step ran meanwhile
+    EXPECT_EQ(g.recorder.tick(), ticks + 1);      // only the immediate step ran meanwhile
     EXPECT_EQ(g.timeLeft, 30);              // the countdown waits for the handler
     EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 1150);   // a full interval after the immediate step
     EXPECT_EQ(g.nextDue(), t0 + 1070);      // the overdue countdown tick
     g.advanceTo(g.now());
     EXPECT_EQ(g.timeLeft, 29);
     EXPECT_EQ(g.countdownTimer.due(), t0 + 2070);   // one late tick, then a fresh period
-    EXPECT_EQ(g.tickCount, ticks + 1);
+    EXPECT_EQ(g.recorder.tick(), ticks + 1);
 }
 
 TEST_F(CoreTest, CoalescedWatchWakesOnlyAfterChanges) {

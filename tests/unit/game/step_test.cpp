@@ -126,7 +126,7 @@ TEST_F(Step, AReversalIsRefusedForBothSnakes) {
         SCOPED_TRACE(testing::Message() << r.dir << " asked " << r.asked);
         start({.twoPlayer = true});
         MemoryReplayStore store;
-        g.replayStore = &store;
+        g.recorder.attach(&store);
         g.settings.gameMode = 1;
         if (r.snake2) {
             g.snakes[1].dir = r.dir;
@@ -143,7 +143,7 @@ TEST_F(Step, AReversalIsRefusedForBothSnakes) {
             EXPECT_EQ(g.snakes[0].wantDir, r.kept);
             EXPECT_EQ(store.moves.size(), r.kept == r.dir ? 0u : 1u);
         }
-        g.replayStore = nullptr;
+        g.recorder.attach(nullptr);
     }
 }
 
@@ -151,12 +151,12 @@ TEST_F(Step, StandingStillCountsMovesTheRingAndEats) {
     start();
     roundAt({5, 5});
     g.Timer1_Timer();
-    EXPECT_EQ(g.tickCount, 1);
+    EXPECT_EQ(g.recorder.tick(), 1);
     EXPECT_EQ(g.snakes[0].ring, 1);
     EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(5, 5));
     foodAt({5, 5});
     g.Timer1_Timer();
-    EXPECT_EQ(g.tickCount, 2);
+    EXPECT_EQ(g.recorder.tick(), 2);
     EXPECT_EQ(g.snakes[0].ring, 2);
     EXPECT_EQ(g.snakes[0].score, 3);
     EXPECT_TRUE(g.snakes[0].armed);  // a meal arms the watch
