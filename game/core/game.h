@@ -16,6 +16,7 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/recorder.h"
 #include "game/core/platform.h"
@@ -379,18 +380,24 @@ private:
     void prepareNextLevelPanel();
 
 public:
-    // ==== game/records/name_entry.cpp: the name boxes ====
-    void Text1_KeyPress(int keyAscii);
-    void Text3_KeyPress(int keyAscii);
-    void Text4_KeyPress(int keyAscii);
-    // The player typed in a name box: the box keeps what it can store (TextBox::setText).
-    void Text_Change(Focus box, const std::string& typed);
-    // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
-    std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
-    TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name
-    TextBox Text3{"", 7, 480, 1320, 3855, 555};  // player one of a pair
-    TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
+    // ==== game/records/name_boxes.cpp: the name boxes picShow(0), picShow(2) ====
+    // Their fields and handlers (Text1_KeyPress, Text3_KeyPress, Text4_KeyPress, Text_Change).
+    NameBoxes nameBoxes{nameCommands_};
     int16_t hasReplay = 0;
+private:
+    // ==== game/records/name_entry.cpp: what a given name stores, and the way on ====
+    class NameCommands final : public NameBoxCommands {
+    public:
+        explicit NameCommands(Game& game) : g_(game) {}
+        void soloNameGiven(const std::string& name) override;
+        void pairNamesGiven(const std::string& name1, const std::string& name2) override;
+        void giveKeysTo(Focus box) override;
+    private:
+        Game& g_;
+    };
+    NameCommands nameCommands_{*this};
+
+public:
 
     // ==== game/records/record_replay.cpp: keeping the record game's replay ====
 private:

@@ -73,9 +73,9 @@ void Game::layOutForm() {
     layOutLabels();
 
     centre(Picture1, screenW, screenH);
-    centre(picShow[0], screenW, screenH);
+    centre(nameBoxes.picShow[0], screenW, screenH);
     centre(nextLevel.Picture3, screenW, screenH);
-    centre(picShow[2], screenW, screenH);
+    centre(nameBoxes.picShow[2], screenW, screenH);
 
     buildPreviewGrid();
 

@@ -236,7 +236,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     EXPECT_EQ(game->snakes[0].wantDir, 40);
 
     // A name box takes the keyboard as its record says.
-    game->picShow[0].visible = true;
+    game->nameBoxes.picShow[0].visible = true;
     game->focus = Focus::Text1;
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
@@ -244,7 +244,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     ASSERT_TRUE(field->hasFocus());
     commitText(field, QStringLiteral("龙"));  // as an input method hands over a Chinese character
     QTest::keyClicks(field, QStringLiteral("abcdefghi"));
-    EXPECT_EQ(game->Text1.text, "龙abcdef") << "seven characters at most";
+    EXPECT_EQ(game->nameBoxes.Text1.text, "龙abcdef") << "seven characters at most";
     QTest::keyClick(field, Qt::Key_Left);
     EXPECT_EQ(game->snakes[0].wantDir, 40) << "the arrows move in the field and steer nothing";
     QTest::keyClick(field, Qt::Key_Escape);
@@ -254,7 +254,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
 TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
     startFreePlay();
     game->highScore = 37;
-    game->picShow[0].visible = true;
+    game->nameBoxes.picShow[0].visible = true;
     game->focus = Focus::Text1;
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
@@ -273,7 +273,7 @@ TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
 TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {
     startFreePlay();
     game->highScore = 12;
-    game->picShow[0].visible = true;
+    game->nameBoxes.picShow[0].visible = true;
     game->focus = Focus::Text1;
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
@@ -285,7 +285,7 @@ TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {
 
 TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
     startFreePlay();
-    game->picShow[2].visible = true;
+    game->nameBoxes.picShow[2].visible = true;
     game->focus = Focus::Text3;
     window->refresh();
     NameBox* box = window->pairNameBox();
