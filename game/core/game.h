@@ -16,6 +16,8 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/map_browser.h"
+#include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/recorder.h"
 #include "game/core/platform.h"
@@ -293,33 +295,25 @@ public:
     NextLevelPanel nextLevel{lblC, levelCommands_};
 
 public:
-    // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====
-    void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
-    // File1's entries afresh from Maps/, keeping the selected name selected when it is
-    // still there (no selection otherwise). It does not run File1_Click: a caller that
-    // sets the selection again runs it.
-    void refreshMapList();
-    // Selects the stored map (mapFile, mapIndex) in File1 and runs File1_Click. The name
-    // decides: the entry of that name wherever it now is, none when it is gone; with no
-    // stored name, entry mapIndex, or the first entry when that is -1 or out of range.
-    void selectStoredMap();
-    void File1_Click();     // the selection was set: preview, record labels, replay button
-    void File1_DblClick();  // presses the panel's OK
-    void selectFile1(int index);  // the player selects entry index: File1_Click runs
-    // The browser's map list.
-    ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
+    // ==== game/core/map_browser.h: the settings panel's map browser ====
+    // File1, the preview and the chart p1, and their handlers (File1_Click, File1_DblClick,
+    // selectFile1, DrawMapChart); the list in game/maps/map_browser.cpp, the pictures in
+    // game/maps/map_pictures.cpp.
+    MapBrowser mapBrowser{appDir, browserCommands_};
+private:
+    // What a selected map shows and the double click (game/maps/map_browser.cpp).
+    class BrowserCommands final : public MapBrowserCommands {
+    public:
+        explicit BrowserCommands(Game& game) : g_(game) {}
+        void mapSelected(const MapData& map) override;
+        void noMapSelected() override;
+        void mapChosen() override;
+    private:
+        Game& g_;
+    };
+    BrowserCommands browserCommands_{*this};
 
-    // ==== game/maps/map_pictures.cpp: the selected map's picture and the authorship chart ====
-    void buildPreviewGrid();  // start-up, once mapScale is known
-    MapPreview preview;       // picCont(2) and its cells Label3 (game/controls/map_preview.h)
-    void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
-    // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
-    // for a redraw).
-    void DrawMapChart();
-    // The chart's map list, hidden, filled once at start-up.
-    ListBox File2{{}, -1, 0, 0, 0, 0, false};
-    MapChart p1;  // the chart's picture box and its swatches lblColor (game/controls/authorship_chart.h)
-    bool chartStale = false;
+public:
 
     // ==== game/records/settings_panel.cpp: the settings panel ====
     void OpenSettingsPanel();
@@ -379,18 +373,24 @@ private:
     void prepareNextLevelPanel();
 
 public:
-    // ==== game/records/name_entry.cpp: the name boxes ====
-    void Text1_KeyPress(int keyAscii);
-    void Text3_KeyPress(int keyAscii);
-    void Text4_KeyPress(int keyAscii);
-    // The player typed in a name box: the box keeps what it can store (TextBox::setText).
-    void Text_Change(Focus box, const std::string& typed);
-    // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
-    std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
-    TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name
-    TextBox Text3{"", 7, 480, 1320, 3855, 555};  // player one of a pair
-    TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
+    // ==== game/records/name_boxes.cpp: the name boxes picShow(0), picShow(2) ====
+    // Their fields and handlers (Text1_KeyPress, Text3_KeyPress, Text4_KeyPress, Text_Change).
+    NameBoxes nameBoxes{nameCommands_};
     int16_t hasReplay = 0;
+private:
+    // ==== game/records/name_entry.cpp: what a given name stores, and the way on ====
+    class NameCommands final : public NameBoxCommands {
+    public:
+        explicit NameCommands(Game& game) : g_(game) {}
+        void soloNameGiven(const std::string& name) override;
+        void pairNamesGiven(const std::string& name1, const std::string& name2) override;
+        void giveKeysTo(Focus box) override;
+    private:
+        Game& g_;
+    };
+    NameCommands nameCommands_{*this};
+
+public:
 
     // ==== game/records/record_replay.cpp: keeping the record game's replay ====
 private:

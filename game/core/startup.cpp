@@ -73,11 +73,11 @@ void Game::layOutForm() {
     layOutLabels();
 
     centre(Picture1, screenW, screenH);
-    centre(picShow[0], screenW, screenH);
+    centre(nameBoxes.picShow[0], screenW, screenH);
     centre(nextLevel.Picture3, screenW, screenH);
-    centre(picShow[2], screenW, screenH);
+    centre(nameBoxes.picShow[2], screenW, screenH);
 
-    buildPreviewGrid();
+    mapBrowser.buildPreviewGrid(mapScale, screenW, screenH);
 
     // The settings panel's three game-type pages share one place.
     for (int page : {4, 5}) {
@@ -92,9 +92,9 @@ void Game::Form_Load() {
     txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
-    setUpMapLists();
-    setUpMapChart();
-    chartStale = false;
+    mapBrowser.setUpMapLists();
+    mapBrowser.setUpMapChart();
+    mapBrowser.chartStale = false;
 
     platform_.setScreenSaverRunning(true);
     platform_.takeOverScreen();

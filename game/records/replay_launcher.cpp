@@ -71,8 +71,7 @@ void Game::openReplay() {
 
 void Game::cmdMovie_Click() {
     // The map selected in the list is the one played (and the one OK stores).
-    const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
-    if (selected) settings.mapFile = File1.items[static_cast<size_t>(File1.listIndex)];
+    if (const std::string* map = mapBrowser.selected()) settings.mapFile = *map;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
     if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !recorder.store()) return;

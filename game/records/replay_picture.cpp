@@ -14,9 +14,9 @@ void Game::cmdExport_MouseMove() {
 
 void Game::cmdExport_Click() {
     // The map the replay button would play: the one selected in the list.
-    const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
+    const std::string* selected = mapBrowser.selected();
     if (!cmdExport.visible || !selected) return;
-    const std::string& map = File1.items[static_cast<size_t>(File1.listIndex)];
+    const std::string map = *selected;
     if (!isPlainFileName(map)) return;
     const ReplayPicture picture = platform_.writeReplayPicture(appDir, map);
     if (picture.written) {

@@ -18,10 +18,10 @@ const std::vector<int> kTypePaths[3] = {{0, 4, 5, 6, 3}, {1, 5, 6, 3}, {2, 6, 3}
 } // namespace
 
 void Game::OpenSettingsPanel() {
-    if (chartStale) {
-        chartStale = false;
-        p1.Cls();
-        DrawMapChart();
+    if (mapBrowser.chartStale) {
+        mapBrowser.chartStale = false;
+        mapBrowser.p1.Cls();
+        mapBrowser.DrawMapChart();
     }
     readPanelSettings(iniPath(), settings);
     // A damaged file may hold values no control can show: the controls show the
@@ -40,8 +40,8 @@ void Game::OpenSettingsPanel() {
     chooseOption(optM, type);
     optM_Click(type);
     if (settings.gameMode == 1) {
-        refreshMapList();
-        selectStoredMap();
+        mapBrowser.refreshMapList();
+        mapBrowser.selectStoredMap(settings.mapFile, settings.mapIndex);
     }
     if (settings.gameMode == 0) ShowFreePlayRecord();
     cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
@@ -78,9 +78,9 @@ void Game::optM_Click(int index) {
     if (index == 2) picCont[5].visible = true;
     if (index == 1) {
         picCont[3].visible = true;
-        if (File1.listIndex < 0) {
+        if (mapBrowser.File1.listIndex < 0) {
             readMapIndex(iniPath(), settings);
-            selectStoredMap();
+            mapBrowser.selectStoredMap(settings.mapFile, settings.mapIndex);
         }
     }
     showReplayButtons(false);
@@ -93,8 +93,8 @@ void Game::optM_Click(int index) {
 
 void Game::Check1_Click() {
     settings.twoPlayer = static_cast<int16_t>(Check1.value);
-    refreshMapList();
-    if (File1.listIndex >= 0) File1_Click();
+    mapBrowser.refreshMapList();
+    if (mapBrowser.File1.listIndex >= 0) mapBrowser.File1_Click();
     PanelLabel& caption = lblC[kCapTwoPlayer];
     if (Check1.value == 1) {
         showReplayButtons(false);
@@ -175,12 +175,13 @@ void Game::cmdOK_Click() {
     settings.speedSetting = hscSpeed.value;
     settings.initLength = hscLen.value;
     settings.segmentShape = optLen[0].value ? 0 : 1;
-    const bool selected = File1.listIndex >= 0 && File1.listIndex < static_cast<int>(File1.items.size());
-    settings.mapIndex = static_cast<int16_t>(selected ? File1.listIndex : -1);
-    settings.mapFile = selected ? File1.items[static_cast<size_t>(File1.listIndex)] : std::string();
+    const std::string* map = mapBrowser.selected();
+    const bool selected = map != nullptr;
+    settings.mapIndex = static_cast<int16_t>(selected ? mapBrowser.File1.listIndex : -1);
+    settings.mapFile = selected ? *map : std::string();
     // A custom-map game needs a map: say so and let the player choose one or cancel.
     if (settings.gameMode == 1 && !selected) {
-        const std::string why = File1.items.empty() ? "地图文件夹 Maps 里还没有地图，请先用地图编辑器做一张，"
+        const std::string why = mapBrowser.File1.items.empty() ? "地图文件夹 Maps 里还没有地图，请先用地图编辑器做一张，"
                                                     : "请先在右边的列表里选一张地图，";
         platform_.messageBox("《自得其乐》要在地图上玩。\n" + why + "或者选别的游戏类型。", "游龙无双",
                              MessageIcon::Information);

@@ -194,8 +194,6 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
         if (!drawnAboveTheField(i))
             paintItem(painter, clip, outline, pixelRatio, labels[i]);
     }
-    for (const Item& item : groups_[kHint])
-        paintItem(painter, clip, outline, pixelRatio, item);
     for (Group g : {kBlock, kFood, kSnake2, kSnake1}) {
         for (const Item& item : groups_[g])
             paintItem(painter, clip, outline, pixelRatio, item);
@@ -204,6 +202,8 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
         if (drawnAboveTheField(i))
             paintItem(painter, clip, outline, pixelRatio, labels[i]);
     }
+    for (const Item& item : groups_[kHint])
+        paintItem(painter, clip, outline, pixelRatio, item);
 }
 
 int Scene::labelAt(const QPoint& point) const {

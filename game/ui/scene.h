@@ -42,9 +42,9 @@ public:
     };
 
     // Shapes and labels. Drawn in this order: the captions beneath the field (scores,
-    // lives, countdown, the title's words, the hint of a halted round), then obstacles,
-    // food, snake 2 and snake 1, so nothing the player needs is hidden under a caption,
-    // then the "Game Over" banner above everything.
+    // lives, countdown, the title's words), then obstacles, food, snake 2 and snake 1,
+    // so nothing the player needs is hidden under a caption, then the banners of a
+    // halted round above everything: "Game Over" and the hint of the key that goes on.
     enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
 
     // The label drawn above the field's shapes: the "Game Over" banner.

@@ -85,10 +85,10 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
             parent, g->picCont[static_cast<size_t>(place.index)], {windowColour, place.backdrop, place.border}));
     }
     mapsPage_ = boxes[3];
-    preview_ = new MapPreviewView(g->preview, mapsPage_);
-    chart_ = new MapChartView(g->p1, mapsPage_);
-    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, g->preview));
-    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->p1));
+    preview_ = new MapPreviewView(g->mapBrowser.preview, mapsPage_);
+    chart_ = new MapChartView(g->mapBrowser.p1, mapsPage_);
+    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, g->mapBrowser.preview));
+    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->mapBrowser.p1));
     for (const auto& binding : bindings_) mapsPage_->add(binding.get());
 
     std::array<CaptionWidget*, kPanelCaptionCount> captions{};
@@ -127,11 +127,11 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     // The pages' texts and the map list.
     boxes[5]->add(new TextAreaWidget(boxes[5], g->txt[0]));
     boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
-    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->File1));
+    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->mapBrowser.File1));
     QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, g](int index) {
-        dispatch([g, index] { g->selectFile1(index); });
+        dispatch([g, index] { g->mapBrowser.selectFile1(index); });
     });
-    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->File1_DblClick(); }));
+    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->mapBrowser.File1_DblClick(); }));
 
     // The buttons.
     struct ButtonPlace {

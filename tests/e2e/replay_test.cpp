@@ -22,6 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Whether pixel x, y lies in a cell that holds a shape (the snake, the food, an obstacle).
+bool coveredByAShape(const QImage& shot, int x, int y) {
+    const unsigned centre =
+        cellColour(shot, {static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)});
+    return centre == kHead || centre == kBody || centre == kFood || centre == kObstacle;
+}
+
 // The columns where runs of this colour begin and end along the bottom rows, left to
 // right: on the one-player board the score comes first, then (after the magenta "挑战")
 // the score to beat, which runs on into the holder's name.
@@ -31,6 +38,14 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
     for (int x = 0; x < shot.width(); ++x) {
         bool has = false;
         for (int y = top; y < shot.height() && !has; ++y) has = (shot.pixel(x, y) & 0xFFFFFFu) == colour;
+        // A shape drawn over a label hides part of it: its columns go on the run they
+        // interrupt, and start none.
+        bool covered = false;
+        for (int y = top; y < shot.height() && !covered; ++y) covered = coveredByAShape(shot, x, y);
+        if (covered && !has) {
+            if (first >= 0) last = x;
+            continue;
+        }
         if (has) {
             if (first < 0) first = x;
             last = x;
@@ -44,13 +59,14 @@ std::vector<std::pair<int, int>> bottomRuns(const QImage& shot, unsigned colour,
 }
 
 // Whether the bottom rows show the same blue text from column a and from column b on, for
-// width columns: the same digits in the same font. Only the text's own pixels count, for
-// the snake may lie under one of the two labels.
+// width columns: the same digits in the same font. Only the text's own pixels count, and
+// none in a cell that holds a shape: the snake and the food are drawn over the labels.
 bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
     const auto blue = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFFu) == kBlue; };
     for (int y = top; y < shot.height(); ++y)
         for (int x = 0; x < width; ++x)
-            if (blue(a + x, y) != blue(b + x, y)) return false;
+            if (!coveredByAShape(shot, a + x, y) && !coveredByAShape(shot, b + x, y) && blue(a + x, y) != blue(b + x, y))
+                return false;
     return true;
 }
 
@@ -75,7 +91,7 @@ protected:
         s.gameMode = 1;
         s.mapFile = "E2E.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
-        startGame();
+        ASSERT_NO_FATAL_FAILURE(startGame());
     }
 
     // "设置" at half the screen's height, under the pointer, opens the panel; false when
@@ -97,8 +113,8 @@ protected:
 };
 
 TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
-    startFreePlay();
-    setRecord();
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
+    ASSERT_NO_FATAL_FAILURE(setRecord());
     ASSERT_TRUE(typeName(x, "abc")) << "the name never showed in its box";
     x.key("Return");
     const fs::path map = app / "Maps" / "E2E.8H";
@@ -134,15 +150,15 @@ TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartT
         return found;
     };
     const std::string before = bytes(map);
-    startFreePlay();
-    setRecord();
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
+    ASSERT_NO_FATAL_FAILURE(setRecord());
     ASSERT_FALSE(begun().empty()) << "the record game was not copied beside the map's replay";
     ::kill(game->pid(), SIGKILL);
     game->waitForExit();
     EXPECT_EQ(bytes(map), before);
 
     game.reset();
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     EXPECT_EQ(begun(), std::vector<std::string>{});
     EXPECT_EQ(bytes(map), before);
     EXPECT_FALSE(fs::exists(app / "Movies" / "E2E.mov"));
@@ -152,8 +168,8 @@ TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartT
 }
 
 TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
-    startFreePlay();
-    setRecord();
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
+    ASSERT_NO_FATAL_FAILURE(setRecord());
     ASSERT_TRUE(typeName(x, "abc")) << "the name never showed in its box";
     x.key("Return");
     ASSERT_TRUE(waitFor([&] { return readMap(app / "Maps" / "E2E.8H").holderName == "abc"; }));

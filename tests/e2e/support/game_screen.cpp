@@ -69,17 +69,22 @@ bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std
     using namespace std::chrono_literals;
     const std::vector<std::string> clockwise{"Right", "Down", "Left", "Up"};
     size_t i = static_cast<size_t>(std::find(clockwise.begin(), clockwise.end(), heading) - clockwise.begin());
-    // Each turn makes one immediate step, so turns in quick succession keep the head
-    // on a square of 2 x 2 cells over its own body. Each waits for its own effect, the
-    // head on another cell, before the next: a key the game has not yet seen is no turn.
-    for (int turn = 0; turn < 24; ++turn) {
-        i = (i + 1) % clockwise.size();
-        const std::vector<Cell> before = cellsOf(x.screenshot(), kHead);
-        x.key(clockwise[i]);
-        if (!waitFor([&] { return ended() || cellsOf(x.screenshot(), kHead) != before; }, 5s, 2ms)) return false;
-        if (ended()) return true;
+    // A lap of four quarter turns is sent at once: the game takes the queued keys one by
+    // one, each making one immediate step whose wait lets no other event in and puts the
+    // step timer a whole interval back, so the head goes round a square of 2 x 2 cells
+    // over its own body however busy the machine is. (Keys sent one at a time, each after
+    // a screen read, reach a game that has already stepped on when that read is slow,
+    // and the square widens past a body of five.) Each lap waits for its effect.
+    for (int lap = 0; lap < 6; ++lap) {
+        std::vector<std::string> turns;
+        for (int turn = 0; turn < 4; ++turn) {
+            i = (i + 1) % clockwise.size();
+            turns.push_back(clockwise[i]);
+        }
+        x.keys(turns);
+        if (waitFor(ended, 3s)) return true;
     }
-    return waitFor(ended, 2s);
+    return false;
 }
 
 } // namespace youlong::e2e

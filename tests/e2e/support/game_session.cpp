@@ -59,20 +59,20 @@ bool typeName(const XvfbSession& x, const std::string& text) {
 }
 
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food) {
-    const auto head = [&] { return onlyCellOf(x.screenshot(), kHead); };
-    std::string heading = "Down";
-    if (food.row == 8) {
-        heading = "Right";
-        x.key(heading);
-    } else {
-        x.key(heading);
-        if (food.col != 11) {
-            if (!waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms)) return std::nullopt;
-            heading = "Right";
-            x.key(heading);
+    std::string heading;
+    const bool eaten = waitFor([&] {
+        const QImage shot = x.screenshot();
+        if (cellColour(shot, food) != kFood) return true;
+        const auto head = onlyCellOf(shot, kHead);
+        if (!head) return false;  // under the score board for a moment
+        const std::string way = head->row == food.row ? "Right" : "Down";
+        if (way != heading) {
+            x.key(way);
+            heading = way;
         }
-    }
-    if (!waitFor([&] { return head() == food; }, 15s, 5ms)) return std::nullopt;
+        return false;
+    }, 30s, 2ms);
+    if (!eaten) return std::nullopt;
     return heading;
 }
 

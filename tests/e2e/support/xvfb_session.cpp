@@ -210,6 +210,11 @@ void XvfbSession::doubleClick(int x, int y) const {
 }
 
 void XvfbSession::key(const std::string& name) const { xdotool({"key", name}); }
+void XvfbSession::keys(const std::vector<std::string>& names) const {
+    std::vector<std::string> args{"key"};
+    args.insert(args.end(), names.begin(), names.end());
+    xdotool(args);
+}
 void XvfbSession::keyDown(const std::string& name) const { xdotool({"keydown", name}); }
 void XvfbSession::keyUp(const std::string& name) const { xdotool({"keyup", name}); }
 void XvfbSession::type(const std::string& text) const { xdotool({"type", "--delay", "30", text}); }

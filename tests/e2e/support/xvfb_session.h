@@ -55,6 +55,9 @@ public:
     void doubleClick(int x, int y) const;
     // Key names as xdotool knows them: "Left", "Return", "Escape", "space", "shift+w".
     void key(const std::string& name) const;
+    // Several keys pressed and released one after another in one go, queued for the
+    // program in that order.
+    void keys(const std::vector<std::string>& names) const;
     void keyDown(const std::string& name) const;
     void keyUp(const std::string& name) const;
     void type(const std::string& text) const;

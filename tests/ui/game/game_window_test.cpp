@@ -236,7 +236,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     EXPECT_EQ(game->snakes[0].wantDir, 40);
 
     // A name box takes the keyboard as its record says.
-    game->picShow[0].visible = true;
+    game->nameBoxes.picShow[0].visible = true;
     game->focus = Focus::Text1;
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
@@ -244,7 +244,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
     ASSERT_TRUE(field->hasFocus());
     commitText(field, QStringLiteral("龙"));  // as an input method hands over a Chinese character
     QTest::keyClicks(field, QStringLiteral("abcdefghi"));
-    EXPECT_EQ(game->Text1.text, "龙abcdef") << "seven characters at most";
+    EXPECT_EQ(game->nameBoxes.Text1.text, "龙abcdef") << "seven characters at most";
     QTest::keyClick(field, Qt::Key_Left);
     EXPECT_EQ(game->snakes[0].wantDir, 40) << "the arrows move in the field and steer nothing";
     QTest::keyClick(field, Qt::Key_Escape);
@@ -254,7 +254,7 @@ TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
 TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
     startFreePlay();
     game->highScore = 37;
-    game->picShow[0].visible = true;
+    game->nameBoxes.picShow[0].visible = true;
     game->focus = Focus::Text1;
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
@@ -273,7 +273,7 @@ TEST_F(WindowTest, EnterInTheNameFieldStoresTheRecordAndClosesTheBox) {
 TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {
     startFreePlay();
     game->highScore = 12;
-    game->picShow[0].visible = true;
+    game->nameBoxes.picShow[0].visible = true;
     game->focus = Focus::Text1;
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
@@ -285,7 +285,7 @@ TEST_F(WindowTest, EscInTheEmptyNameFieldStoresTheRecordUnderTheDefaultName) {
 
 TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
     startFreePlay();
-    game->picShow[2].visible = true;
+    game->nameBoxes.picShow[2].visible = true;
     game->focus = Focus::Text3;
     window->refresh();
     NameBox* box = window->pairNameBox();
@@ -317,7 +317,7 @@ protected:
             m.startPoint = {11 * 300, 8 * 300};
             ASSERT_TRUE(writeMap(folder / "Maps" / name, m));
         }
-        game->File1.items = names;
+        game->mapBrowser.File1.items = names;
     }
     // The window's pixel at x, y twips inside the boxes given, outermost first.
     QPoint at(std::initializer_list<const Panel*> boxes, double x, double y) const {
@@ -419,10 +419,10 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(list->hasFocus());
     EXPECT_EQ(list->count(), 3);
-    EXPECT_EQ(game->File1.listIndex, 0);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 0);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(game->File1.listIndex, 2);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 2);
 
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
@@ -491,9 +491,9 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     ListWidget* list = window->settingsPanel()->mapList();
     EXPECT_TRUE(list->hasFocus());
     const Panel* maps = &game->picCont[3];
-    expectMarkAround({p1, maps}, game->File1.left, game->File1.top, game->File1.width, game->File1.height);
+    expectMarkAround({p1, maps}, game->mapBrowser.File1.left, game->mapBrowser.File1.top, game->mapBrowser.File1.width, game->mapBrowser.File1.height);
     press(Qt::Key_Down);
-    EXPECT_EQ(game->File1.listIndex, 1);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 1);
     press(Qt::Key_Tab);  // the replay button is hidden: OK
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
     EXPECT_FALSE(list->hasFocus());

@@ -30,6 +30,7 @@
 #include "game/ui/replay_export.h"
 #include "game/ui/scene.h"
 #include "game/ui/screen_units.h"
+#include "qtstart/leak_suppressions.h"
 #include "tests/support/recorded_games.h"
 
 namespace youlong {

@@ -23,7 +23,7 @@ protected:
     // Maps in Maps/ and in the list, named in the list's order.
     void maps(const std::vector<std::string>& names) {
         for (const std::string& name : names) writeMapFile(app / "Maps" / name, 0, 7);
-        game.File1.items = names;
+        game.mapBrowser.File1.items = names;
     }
 
     std::vector<int> pinkLines() const {
@@ -217,10 +217,10 @@ TEST_F(SettingsPanel, NamesFromDamagedFilesShowAsANameBoxCouldHaveTypedThem) {
 TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTheBoxShowsItAgain) {
     ASSERT_TRUE(writeMap(app / "Maps" / "a.8H", MapData{}));
     ASSERT_TRUE(writeSoloRecord(app / "Maps" / "a.8H", 0, 20, "abc"));  // keeps a replay
-    game.File1.items = {"a.8H"};
+    game.mapBrowser.File1.items = {"a.8H"};
     open();
     game.lblC_Click(kCapCustomMaps);
-    ASSERT_EQ(game.File1.listIndex, 0);
+    ASSERT_EQ(game.mapBrowser.File1.listIndex, 0);
     EXPECT_FALSE(game.cmdMovie.visible) << "choosing the type hides it, after the map was selected";
     game.lblC_Click(kCapTwoPlayer);
     EXPECT_FALSE(game.cmdMovie.visible) << "two players have no replay";
@@ -257,9 +257,9 @@ TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
     EXPECT_TRUE(label(kCapRound).font.bold);
     EXPECT_FALSE(label(kCapSquare).font.bold);
     game.chooseOptM(1);
-    EXPECT_EQ(game.File1.listIndex, 0) << "the custom maps page selects the first map";
-    game.File1.listIndex = 2;
-    game.File1_Click();
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, 0) << "the custom maps page selects the first map";
+    game.mapBrowser.File1.listIndex = 2;
+    game.mapBrowser.File1_Click();
     game.setCheck1(1);
     game.cmdOK_Click();
     EXPECT_FALSE(game.Picture1.visible);
@@ -280,12 +280,12 @@ TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAGoneMapLeavesAMapSelectedTha
     settings(80, 5, 0, 1, "b.8H");  // stored with index 0: the name decides
     open();
     EXPECT_TRUE(game.picCont[3].visible);
-    EXPECT_EQ(game.File1.listIndex, 1);
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, 1);
     game.cmdCancel_Click();
 
     settings(80, 5, 0, 1, "gone.8H");
     open();
-    EXPECT_EQ(game.File1.listIndex, 0);
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, 0);
     EXPECT_EQ(caption(kCapMapBest), "最高分:007") << "the selected map's record shows";
     game.cmdOK_Click();
     EXPECT_TRUE(platform.messages.empty());
@@ -300,7 +300,7 @@ TEST_F(SettingsPanel, OkWithCustomMapsAndNoMapSaysSoAndStartsAndWritesNothing) {
         if (anyMaps) maps({"a.8H"});
         open();
         game.chooseOptM(1);
-        game.File1.listIndex = -1;
+        game.mapBrowser.File1.listIndex = -1;
         platform.messages.clear();
         game.cmdOK_Click();
         ASSERT_EQ(platform.messages.size(), 1u);

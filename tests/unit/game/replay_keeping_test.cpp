@@ -45,13 +45,13 @@ protected:
     }
 
     void storeName() {
-        type(game.Text1, "abc");
-        game.Text1_KeyPress(kKeyEnter);
+        type(game.nameBoxes.Text1, "abc");
+        game.nameBoxes.Text1_KeyPress(kKeyEnter);
     }
 
     // The replay watched as the player does: name typed, back to the title, the button.
     PlayedGame watchWithTheButton() {
-        if (game.picShow[0].visible) storeName();
+        if (game.nameBoxes.picShow[0].visible) storeName();
         press(kKeyEsc);
         game.OpenSettingsPanel();
         EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
@@ -68,10 +68,10 @@ protected:
     }
 
     void selectMap(const std::string& name) {
-        game.refreshMapList();
-        game.File1.listIndex = static_cast<int>(
-            std::find(game.File1.items.begin(), game.File1.items.end(), name) - game.File1.items.begin());
-        game.File1_Click();
+        game.mapBrowser.refreshMapList();
+        game.mapBrowser.File1.listIndex = static_cast<int>(
+            std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), name) - game.mapBrowser.File1.items.begin());
+        game.mapBrowser.File1_Click();
     }
 
     std::filesystem::path movies() const { return app / "Movies"; }
@@ -94,7 +94,7 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     }
     startOnPark();
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
     EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov")) << "kept before the record is stored";
     EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
     storeName();
@@ -114,7 +114,7 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     EXPECT_EQ(replay.foods, live.foods);
     // The record is reached, not passed: game over, no name box, nothing kept.
     EXPECT_TRUE(game.lbl[kLblGameOver].visible);
-    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(bytes("Park.mov"), mov);
 
     const ReplayCheck check = checkKeptReplay(platform, app, "Park.8H", true);
@@ -137,7 +137,7 @@ TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
     player.zigzag();
     player.finish();
     ASSERT_EQ(game.timeLeft, 0);
-    ASSERT_TRUE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
 
     const PlayedGame replay = watchWithTheButton();
     EXPECT_EQ(replay.endStep, live.endStep);
@@ -169,11 +169,11 @@ protected:
         if (!game.inGame) start();
         eat(std::max(1, game.highScore - game.snakes[0].score + 1));
         crash();
-        ASSERT_TRUE(game.picShow[0].visible);
+        ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
     }
     void typeName() {
-        type(game.Text1, "new");
-        game.Text1_KeyPress(kKeyEnter);
+        type(game.nameBoxes.Text1, "new");
+        game.nameBoxes.Text1_KeyPress(kKeyEnter);
     }
 };
 
@@ -258,9 +258,9 @@ TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
 TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
     startOnPark();
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     press(kKeyEsc);
     writeMapFile(app / "Maps" / "Other.8H", 0, 3);
     settings(80, 5, 0, 1, "Other.8H");
@@ -290,9 +290,9 @@ TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
 TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     startOnPark();  // 1024 x 768
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     press(kKeyEsc);
     const auto kept = bytes("Park.mov");
 
@@ -351,7 +351,7 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
 TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     startOnPark();
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
     storeName();
     press(kKeyEsc);
     game.OpenSettingsPanel();
