@@ -59,21 +59,26 @@ bool typeName(const XvfbSession& x, const std::string& text) {
 }
 
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food) {
-    const auto head = [&] { return onlyCellOf(x.screenshot(), kHead); };
-    std::string heading = "Down";
-    if (food.row == 8) {
-        heading = "Right";
-        x.key(heading);
-    } else {
-        x.key(heading);
-        if (food.col != 11) {
-            if (!waitFor([&] { return head() == Cell{11, food.row}; }, 10s, 2ms)) return std::nullopt;
-            heading = "Right";
-            x.key(heading);
+    // The way there goes as one queued key sequence, so no screen read times a turn (on a
+    // busy machine a turn timed by a late read comes a cell late and the snake misses the
+    // row): each key makes one immediate step, and the next key is already waiting when
+    // its wait is over. Down a row at a time, stepping between columns 11 and 12 to give
+    // each Down a turn of its own, then Right along the food's row (the field wraps).
+    const int rows = ((food.row - 8) % kRows + kRows) % kRows;
+    std::vector<std::string> keys;
+    int col = 11;
+    for (int k = 1; k <= rows; ++k) {
+        keys.push_back("Down");
+        if (k < rows) {
+            keys.push_back(col == 11 ? "Right" : "Left");
+            col = col == 11 ? 12 : 11;
         }
     }
-    if (!waitFor([&] { return head() == food; }, 15s, 5ms)) return std::nullopt;
-    return heading;
+    keys.push_back("Right");
+    x.keys(keys);
+    // Reached: the head on the food's cell, or the food eaten from under it since.
+    if (!waitFor([&] { return cellColour(x.screenshot(), food) != kFood; }, 20s, 5ms)) return std::nullopt;
+    return std::string("Right");
 }
 
 } // namespace youlong::e2e

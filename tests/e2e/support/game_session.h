@@ -54,9 +54,9 @@ bool nameBoxShown(const XvfbSession& x);
 // white name field across the middle of the box; false when that never came.
 bool typeName(const XvfbSession& x, const std::string& text);
 
-// Steers snake 1 from its start cell heading nowhere: down column 11 to the food's row,
-// then right along it (the field wraps). The heading it ends on, or nothing when the
-// head never reached the food.
+// Steers snake 1 from its start cell heading nowhere: down to the food's row (in a zigzag
+// between columns 11 and 12), then right along it (the field wraps). The heading it ends
+// on, or nothing when the head never reached the food.
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food);
 
 } // namespace youlong::e2e
