@@ -207,7 +207,7 @@ void GameWindow::buildShownPanels() {
     if (!pairBox_ && game_.nameBoxes.picShow[2].visible)
         pairBox_ = nameBox(game_.nameBoxes.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.nameBoxes.Text3, Focus::Text3}, {&game_.nameBoxes.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
-    if (!settingsPanel_ && game_.settingsPanel.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
+    if (!settingsPanel_ && game_.settingsPanel.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
 }

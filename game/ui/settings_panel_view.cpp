@@ -6,7 +6,8 @@
 #include <QPalette>
 #include <array>
 
-#include "game/core/game.h"
+#include "game/core/map_browser.h"
+#include "game/core/settings_panel.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/check_box_widget.h"
 #include "game/ui/keyboard_ring.h"
@@ -68,70 +69,73 @@ private:
 
 } // namespace
 
-SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispatch) : game_(game) {
+SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapBrowser& maps,
+                                     const std::array<PanelLabel, kPanelCaptionCount>& labels, Dispatch dispatch)
+    : panel_(panel) {
     const QPalette palette = QApplication::palette();
     const QColor tooltip = palette.color(QPalette::ToolTipBase);
     const QColor windowColour = palette.color(QPalette::Base);
-    Game* g = &game;
+    SettingsPanel* g = &panel;  // the handlers run on the panel and the browser, not the game
+    MapBrowser* m = &maps;
     auto run = [&dispatch](std::function<void()> handler) { return runs(dispatch, std::move(handler)); };
 
-    root_ = new PanelBox(window, g->settingsPanel.Picture1, {tooltip, Backdrop::Plain, true});
-    QObject::connect(root_, &PanelBox::hovered, root_, run([g] { g->settingsPanel.Picture1_MouseMove(); }));
+    root_ = new PanelBox(window, g->Picture1, {tooltip, Backdrop::Plain, true});
+    QObject::connect(root_, &PanelBox::hovered, root_, run([g] { g->Picture1_MouseMove(); }));
 
     std::array<PanelBox*, 7> boxes{};
     for (const BoxPlace& place : kBoxes) {
         PanelBox* parent = place.parent < 0 ? root_ : boxes[static_cast<size_t>(place.parent)];
         boxes[static_cast<size_t>(place.index)] = parent->add(new PanelBox(
-            parent, g->settingsPanel.picCont[static_cast<size_t>(place.index)], {windowColour, place.backdrop, place.border}));
+            parent, g->picCont[static_cast<size_t>(place.index)], {windowColour, place.backdrop, place.border}));
     }
     mapsPage_ = boxes[3];
-    preview_ = new MapPreviewView(g->mapBrowser.preview, mapsPage_);
-    chart_ = new MapChartView(g->mapBrowser.p1, mapsPage_);
-    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, g->mapBrowser.preview));
-    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->mapBrowser.p1));
+    preview_ = new MapPreviewView(m->preview, mapsPage_);
+    chart_ = new MapChartView(m->p1, mapsPage_);
+    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, m->preview));
+    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, m->p1));
     for (const auto& binding : bindings_) mapsPage_->add(binding.get());
 
     std::array<CaptionWidget*, kPanelCaptionCount> captions{};
     for (const CaptionPlace& place : kCaptions) {
         PanelBox* box = place.box < 0 ? root_ : boxes[static_cast<size_t>(place.box)];
-        auto* caption = box->add(new CaptionWidget(box, g->lblC[place.index]));
-        QObject::connect(caption, &CaptionWidget::clicked, caption, run([g, i = place.index] { g->settingsPanel.lblC_Click(i); }));
+        auto* caption = box->add(new CaptionWidget(box, labels[place.index]));
+        QObject::connect(caption, &CaptionWidget::clicked, caption, run([g, i = place.index] { g->lblC_Click(i); }));
         captions[place.index] = caption;
     }
-    for (auto* row : {&g->settingsPanel.lblNO, &g->settingsPanel.lblGK, &g->settingsPanel.lblName})
+    for (auto* row : {&g->lblNO, &g->lblGK, &g->lblName})
         for (PanelLabel& label : *row) boxes[6]->add(new CaptionWidget(boxes[6], label));
 
     // The game type, two-player mode and the tree between them.
     std::array<ClickableWidget*, 3> types{};
     for (int i = 0; i < 3; ++i) {
-        auto* option = boxes[1]->add(new OptionWidget(boxes[1], g->settingsPanel.optM[static_cast<size_t>(i)]));
-        QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->settingsPanel.chooseOptM(i); }));
+        auto* option = boxes[1]->add(new OptionWidget(boxes[1], g->optM[static_cast<size_t>(i)]));
+        QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptM(i); }));
         types[static_cast<size_t>(i)] = option;
     }
-    auto* check = boxes[1]->add(new CheckBoxWidget(boxes[1], g->settingsPanel.Check1));
-    QObject::connect(check, &CheckBoxWidget::clicked, check, run([g] { g->settingsPanel.setCheck1(g->settingsPanel.Check1.value == 0 ? 1 : 0); }));
-    for (const Line& line : g->settingsPanel.Line1) boxes[1]->addLine(line);
+    auto* check = boxes[1]->add(new CheckBoxWidget(boxes[1], g->Check1));
+    QObject::connect(check, &CheckBoxWidget::clicked, check, run([g] { g->setCheck1(g->Check1.value == 0 ? 1 : 0); }));
+    for (const Line& line : g->Line1) boxes[1]->addLine(line);
 
     // Speed, length and shape.
-    auto* speed = boxes[0]->add(new ScrollBarWidget(boxes[0], g->settingsPanel.hscSpeed));
-    bindBar(speed, dispatch, [g](int v) { g->settingsPanel.setHscSpeed(v); });
-    auto* length = boxes[0]->add(new ScrollBarWidget(boxes[0], g->settingsPanel.hscLen));
-    bindBar(length, dispatch, [g](int v) { g->settingsPanel.setHscLen(v); });
+    auto* speed = boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscSpeed));
+    bindBar(speed, dispatch, [g](int v) { g->setHscSpeed(v); });
+    auto* length = boxes[0]->add(new ScrollBarWidget(boxes[0], g->hscLen));
+    bindBar(length, dispatch, [g](int v) { g->setHscLen(v); });
     std::array<ClickableWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
-        auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->settingsPanel.optLen[static_cast<size_t>(i)]));
-        QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->settingsPanel.chooseOptLen(i); }));
+        auto* option = boxes[0]->add(new OptionWidget(boxes[0], g->optLen[static_cast<size_t>(i)]));
+        QObject::connect(option, &OptionWidget::clicked, option, run([g, i] { g->chooseOptLen(i); }));
         shapes[static_cast<size_t>(i)] = option;
     }
 
     // The pages' texts and the map list.
-    boxes[5]->add(new TextAreaWidget(boxes[5], g->settingsPanel.txt[0]));
-    boxes[4]->add(new TextAreaWidget(boxes[4], g->settingsPanel.txt[1]));
-    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->mapBrowser.File1));
-    QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, g](int index) {
-        dispatch([g, index] { g->mapBrowser.selectFile1(index); });
+    boxes[5]->add(new TextAreaWidget(boxes[5], g->txt[0]));
+    boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
+    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, m->File1));
+    QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, m](int index) {
+        dispatch([m, index] { m->selectFile1(index); });
     });
-    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->mapBrowser.File1_DblClick(); }));
+    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([m] { m->File1_DblClick(); }));
 
     // The buttons.
     struct ButtonPlace {
@@ -139,10 +143,10 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
         std::function<void()> click, hover;
     };
     const ButtonPlace buttons[] = {
-        {&g->settingsPanel.cmdExport, [g] { g->settingsPanel.cmdExport_Click(); }, [g] { g->settingsPanel.cmdExport_MouseMove(); }},
-        {&g->settingsPanel.cmdMovie, [g] { g->settingsPanel.cmdMovie_Click(); }, [g] { g->settingsPanel.cmdMovie_MouseMove(); }},
-        {&g->settingsPanel.cmdOK, [g] { g->settingsPanel.cmdOK_Click(); }, [g] { g->settingsPanel.cmdOK_MouseMove(); }},
-        {&g->settingsPanel.cmdCancel, [g] { g->settingsPanel.cmdCancel_Click(); }, [g] { g->settingsPanel.cmdCancel_MouseMove(); }},
+        {&g->cmdExport, [g] { g->cmdExport_Click(); }, [g] { g->cmdExport_MouseMove(); }},
+        {&g->cmdMovie, [g] { g->cmdMovie_Click(); }, [g] { g->cmdMovie_MouseMove(); }},
+        {&g->cmdOK, [g] { g->cmdOK_Click(); }, [g] { g->cmdOK_MouseMove(); }},
+        {&g->cmdCancel, [g] { g->cmdCancel_Click(); }, [g] { g->cmdCancel_MouseMove(); }},
     };
     std::vector<PictureButton*> commands;
     for (const ButtonPlace& b : buttons) {
@@ -157,12 +161,12 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     ring_ = std::make_unique<KeyboardRing>(root_);
     ring_->add(optionGroupStop({types.begin(), types.end()},
                                {captions[kCapFreePlay], captions[kCapCustomMaps], captions[kCapChallenge]},
-                               g->settingsPanel.optM.data()));
+                               g->optM.data()));
     ring_->add(clickStop(check, captions[kCapTwoPlayer]));
-    ring_->add(barStop(speed, g->settingsPanel.hscSpeed, captions[kCapSpeed]));
-    ring_->add(barStop(length, g->settingsPanel.hscLen, captions[kCapLength]));
+    ring_->add(barStop(speed, g->hscSpeed, captions[kCapSpeed]));
+    ring_->add(barStop(length, g->hscLen, captions[kCapLength]));
     ring_->add(optionGroupStop({shapes.begin(), shapes.end()}, {captions[kCapSquare], captions[kCapRound]},
-                               g->settingsPanel.optLen.data()));
+                               g->optLen.data()));
     ring_->add({[list = mapList_] { return std::vector<QWidget*>{list}; }, {}, {}, false, mapList_});
     for (PictureButton* button : commands) ring_->add(clickStop(button, nullptr, true));
     // Tab in the list, which has Qt's focus: the mark moves on, and the window hands the
@@ -181,10 +185,10 @@ void SettingsPanelView::sync() {
     // Opened: the map list has the keys when it shows, else the default button. The
     // custom-maps page chosen since gives its list the keys, unless the arrows are
     // choosing among the types.
-    const bool mapsShown = game_.settingsPanel.Picture1.visible && game_.settingsPanel.picCont[3].visible;
-    if (game_.settingsPanel.Picture1.visible && !wasShown_) ring_->markFirstOf({kListStop, kOkStop});
+    const bool mapsShown = panel_.Picture1.visible && panel_.picCont[3].visible;
+    if (panel_.Picture1.visible && !wasShown_) ring_->markFirstOf({kListStop, kOkStop});
     else if (mapsShown && !mapsWereShown_ && ring_->marked() != kTypeStop) ring_->markFirstOf({kListStop});
-    wasShown_ = game_.settingsPanel.Picture1.visible;
+    wasShown_ = panel_.Picture1.visible;
     mapsWereShown_ = mapsShown;
     ring_->sync();
 }
@@ -192,7 +196,7 @@ void SettingsPanelView::sync() {
 bool SettingsPanelView::key(int qtKey, Qt::KeyboardModifiers modifiers) { return ring_->key(qtKey, modifiers); }
 
 QWidget* SettingsPanelView::keyboardWidget(Focus focus) const {
-    if (focus != Focus::Picture1 || !game_.settingsPanel.Picture1.visible) return nullptr;
+    if (focus != Focus::Picture1 || !panel_.Picture1.visible) return nullptr;
     return ring_->keysWidget();
 }
 
