@@ -67,8 +67,8 @@ inline const fs::path& longRecordGame() {
         FoodChaser player(g);
         while (g.recorder.tick() < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
         player.coil();
-        g.Text1.setText("bench");
-        g.Text1_KeyPress(kKeyEnter);
+        g.nameBoxes.Text1.setText("bench");
+        g.nameBoxes.Text1_KeyPress(kKeyEnter);
         return dir;
     }();
     return app;

@@ -49,14 +49,14 @@ void BM_OpenPanelOn200Maps(benchmark::State& state) {
     Game game(platform);
     game.Form_Load();
     game.settings.gameMode = 1;
-    game.settings.mapFile = game.File1.items[150];
+    game.settings.mapFile = game.mapBrowser.File1.items[150];
     for (auto _ : state) {
-        game.p1.Cls();
-        game.DrawMapChart();
-        game.refreshMapList();
-        game.selectStoredMap();
+        game.mapBrowser.p1.Cls();
+        game.mapBrowser.DrawMapChart();
+        game.mapBrowser.refreshMapList();
+        game.mapBrowser.selectStoredMap(game.settings.mapFile, game.settings.mapIndex);
     }
-    if (game.File1.items.size() != 200 || game.File1.listIndex != 150 || game.p1.slices.size() != 5)
+    if (game.mapBrowser.File1.items.size() != 200 || game.mapBrowser.File1.listIndex != 150 || game.mapBrowser.p1.slices.size() != 5)
         state.SkipWithError("the panel did not show 200 maps");
     fs::remove_all(platform.folder);
 }

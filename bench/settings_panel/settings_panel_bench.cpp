@@ -55,16 +55,16 @@ void BM_OpenSettingsPanelThroughTheWindow(benchmark::State& state) {
     GameWindow window(game, platform, clock);
     window.open();
     for (auto _ : state) {
-        game.chartStale = true;  // as after a map was saved: the chart is drawn again
+        game.mapBrowser.chartStale = true;  // as after a map was saved: the chart is drawn again
         window.dispatch([&] { game.lbl_Click(kLblSettingsLit); });
         window.repaint();  // the panel painted, as the player sees it
         QApplication::processEvents();
         state.PauseTiming();
-        window.dispatch([&] { game.cmdCancel_Click(); });
+        window.dispatch([&] { game.settingsPanel.cmdCancel_Click(); });
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["maps"] = static_cast<double>(game.File1.items.size());
+    state.counters["maps"] = static_cast<double>(game.mapBrowser.File1.items.size());
     fs::remove_all(dir);
 }
 BENCHMARK(BM_OpenSettingsPanelThroughTheWindow)->Unit(benchmark::kMillisecond);

@@ -16,11 +16,14 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/map_browser.h"
+#include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/recorder.h"
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
+#include "game/core/settings_panel.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
 #include "game/core/write_failure.h"
@@ -46,6 +49,8 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // browser). The records they work on come from below: the controls (game/controls),
 // the snakes (snake.h), the settings (game_settings.h), the fixed numbers (game_rules.h).
 class Game {
+    Platform& platform_;  // first: the parts below are given it as they are made
+
 public:
     explicit Game(Platform& platform);
     // The timers point at this game's clock.
@@ -293,77 +298,33 @@ public:
     NextLevelPanel nextLevel{lblC, levelCommands_};
 
 public:
-    // ==== game/maps/map_browser.cpp: the map browser of the settings panel ====
-    void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
-    // File1's entries afresh from Maps/, keeping the selected name selected when it is
-    // still there (no selection otherwise). It does not run File1_Click: a caller that
-    // sets the selection again runs it.
-    void refreshMapList();
-    // Selects the stored map (mapFile, mapIndex) in File1 and runs File1_Click. The name
-    // decides: the entry of that name wherever it now is, none when it is gone; with no
-    // stored name, entry mapIndex, or the first entry when that is -1 or out of range.
-    void selectStoredMap();
-    void File1_Click();     // the selection was set: preview, record labels, replay button
-    void File1_DblClick();  // presses the panel's OK
-    void selectFile1(int index);  // the player selects entry index: File1_Click runs
-    // The browser's map list.
-    ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
+    // ==== game/core/map_browser.h: the settings panel's map browser ====
+    // File1, the preview and the chart p1, and their handlers (File1_Click, File1_DblClick,
+    // selectFile1, DrawMapChart); the list in game/maps/map_browser.cpp, the pictures in
+    // game/maps/map_pictures.cpp.
+    MapBrowser mapBrowser{appDir, browserCommands_};
+private:
+    // What a selected map shows and the double click (game/maps/map_browser.cpp).
+    class BrowserCommands final : public MapBrowserCommands {
+    public:
+        explicit BrowserCommands(Game& game) : g_(game) {}
+        void mapSelected(const MapData& map) override;
+        void noMapSelected() override;
+        void mapChosen() override;
+    private:
+        Game& g_;
+    };
+    BrowserCommands browserCommands_{*this};
 
-    // ==== game/maps/map_pictures.cpp: the selected map's picture and the authorship chart ====
-    void buildPreviewGrid();  // start-up, once mapScale is known
-    MapPreview preview;       // picCont(2) and its cells Label3 (game/controls/map_preview.h)
-    void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
-    // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
-    // for a redraw).
-    void DrawMapChart();
-    // The chart's map list, hidden, filled once at start-up.
-    ListBox File2{{}, -1, 0, 0, 0, 0, false};
-    MapChart p1;  // the chart's picture box and its swatches lblColor (game/controls/authorship_chart.h)
-    bool chartStale = false;
+public:
 
-    // ==== game/records/settings_panel.cpp: the settings panel ====
-    void OpenSettingsPanel();
-    void optM_Click(int index);
-    void Check1_Click();
-    void lblC_Click(int index);
-    void hscSpeed_Change();
-    void hscLen_Change();
-    void hscLen_Scroll() { hscLen_Change(); }
-    void optLen_Click(int index);
-    void cmdOK_Click();  // stores the choices (writeGameSettings, game/records/settings_file.cpp) and starts
-    void cmdCancel_Click();
-    void cmdOK_MouseMove();
-    void cmdCancel_MouseMove();
-    void cmdMovie_MouseMove();
-    void Picture1_MouseMove();
-    void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
-    void ShowHeroList();
-    void ShowFreePlayRecord();
-    void HighlightTypePath();
-    // A control's value set, as the player or a handler sets it: the control's event
-    // runs when the value changes.
-    void setCheck1(int value);
-    void chooseOptM(int index);
-    void chooseOptLen(int index);
-    void setHscSpeed(int value);
-    void setHscLen(int value);
+    // ==== game/core/settings_panel.h: the settings panel Picture1 ====
+    // Its controls and handlers (OpenSettingsPanel, optM_Click, Check1_Click, cmdOK_Click,
+    // cmdMovie_Click, cmdExport_Click, ...); game/records/settings_panel.cpp,
+    // replay_launcher.cpp (the replay button) and replay_picture.cpp (the picture button).
+    SettingsPanel settingsPanel{settings, lblC, mapBrowser, platform_, appDir, panelCommands_};
     // Captions of every panel, by the index of the form's lblC array.
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();
-    // The panel and its controls; places are inside the box that holds them.
-    Panel Picture1{0, 0, 10575, 8235, false};
-    std::array<Panel, 7> picCont = designSettingsBoxes();
-    std::array<OptionButton, 3> optM{{{true, 900, 480}, {false, 900, 840}, {false, 900, 1200}}};  // picCont(1)
-    CheckBox Check1{0, 1440, 1620};                                                               // picCont(1)
-    std::array<Line, 7> Line1 = designTypeTree();                                                 // picCont(1)
-    ScrollBar hscSpeed{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1140, 480, 1635, 180};                                // picCont(0)
-    ScrollBar hscLen{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1080, 840, 1635, 180};                                       // picCont(0)
-    std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
-    std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
-    std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)
-    std::array<PanelLabel, 5> lblName = designHeroNames();   // picCont(6)
-    std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
-    CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
-    CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
     // Which box takes the keys.
     Focus focus = Focus::Window;
 
@@ -379,18 +340,24 @@ private:
     void prepareNextLevelPanel();
 
 public:
-    // ==== game/records/name_entry.cpp: the name boxes ====
-    void Text1_KeyPress(int keyAscii);
-    void Text3_KeyPress(int keyAscii);
-    void Text4_KeyPress(int keyAscii);
-    // The player typed in a name box: the box keeps what it can store (TextBox::setText).
-    void Text_Change(Focus box, const std::string& typed);
-    // The name boxes: picShow[0] for one player, picShow[2] for a pair (1 is unused).
-    std::array<Panel, 3> picShow{{{0, 0, 4755, 3435, false}, {}, {0, 0, 4755, 3615, false}}};
-    TextBox Text1{"", 7, 300, 1740, 4155, 555};  // one player's name
-    TextBox Text3{"", 7, 480, 1320, 3855, 555};  // player one of a pair
-    TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
+    // ==== game/records/name_boxes.cpp: the name boxes picShow(0), picShow(2) ====
+    // Their fields and handlers (Text1_KeyPress, Text3_KeyPress, Text4_KeyPress, Text_Change).
+    NameBoxes nameBoxes{nameCommands_};
     int16_t hasReplay = 0;
+private:
+    // ==== game/records/name_entry.cpp: what a given name stores, and the way on ====
+    class NameCommands final : public NameBoxCommands {
+    public:
+        explicit NameCommands(Game& game) : g_(game) {}
+        void soloNameGiven(const std::string& name) override;
+        void pairNamesGiven(const std::string& name1, const std::string& name2) override;
+        void giveKeysTo(Focus box) override;
+    private:
+        Game& g_;
+    };
+    NameCommands nameCommands_{*this};
+
+public:
 
     // ==== game/records/record_replay.cpp: keeping the record game's replay ====
 private:
@@ -405,26 +372,26 @@ private:
     void replayEventsAfterStep();
 
 public:
-    // ==== game/records/replay_launcher.cpp ====
-    void cmdMovie_Click();  // the replay button
+    // ==== game/records/replay_launcher.cpp: the replay button's game ====
     // Opens the selected map's kept replay and arms playback for the next game start.
     void openReplay();
     // True when the selected map's replay repeats its record game on this screen; else
     // the player is told why it is not played.
     bool replayPlaysTrueHere();
-    // Shows only for a selected map with a kept replay.
-    CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
-
-    // ==== game/records/replay_picture.cpp: the replay kept as a picture ====
-    void cmdExport_Click();  // writes the selected map's kept replay as an animated picture
-    void cmdExport_MouseMove();
-    // The replay button and the picture button beside it show and hide together.
-    void showReplayButtons(bool shown);
-    // Above the replay button, at its right end.
-    CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
 
 private:
-    Platform& platform_;
+    // What the settings panel asks of the game (settings_panel.cpp, replay_launcher.cpp).
+    class PanelCommands final : public SettingsPanelCommands {
+    public:
+        explicit PanelCommands(Game& game) : g_(game) {}
+        void panelHasKeys(bool has) override;
+        void startStored() override;
+        void startAsChosen() override;
+        void playSelectedReplay() override;
+    private:
+        Game& g_;
+    };
+    PanelCommands panelCommands_{*this};
 };
 
 } // namespace youlong

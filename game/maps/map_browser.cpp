@@ -22,8 +22,8 @@ int positionOf(const ListBox& list, const std::string& name) {
 
 } // namespace
 
-void Game::setUpMapLists() {
-    File1.items = listMapFiles(appDir / "Maps");
+void MapBrowser::setUpMapLists() {
+    File1.items = listMapFiles(appDir_ / "Maps");
     File1.listIndex = -1;
     File1.left = 4080;
     File1.top = 270;
@@ -34,70 +34,82 @@ void Game::setUpMapLists() {
     File2.listIndex = -1;
 }
 
-void Game::refreshMapList() {
+void MapBrowser::refreshMapList() {
     const std::string selected = selects(File1) ? File1.items[static_cast<size_t>(File1.listIndex)] : "";
-    File1.items = listMapFiles(appDir / "Maps");
+    File1.items = listMapFiles(appDir_ / "Maps");
     File1.listIndex = selected.empty() ? -1 : positionOf(File1, selected);
     // The replay button belongs to a selected map; with the map gone, it goes too.
-    if (!selects(File1)) showReplayButtons(false);
+    if (!selects(File1)) game_.noMapSelected();
 }
 
-void Game::selectStoredMap() {
+void MapBrowser::selectStoredMap(const std::string& name, int storedIndex) {
     int index = -1;
     // The name decides: a map added or removed since moves the stored position.
-    if (!settings.mapFile.empty()) index = positionOf(File1, settings.mapFile);
+    if (!name.empty()) index = positionOf(File1, name);
     // A stored map that is gone (or none stored) falls back to the stored position, else
     // the first entry: while there are maps, one is always selected.
     if (index < 0 && !File1.items.empty())
-        index = settings.mapIndex >= 0 && settings.mapIndex < static_cast<int>(File1.items.size()) ? settings.mapIndex : 0;
+        index = storedIndex >= 0 && storedIndex < static_cast<int>(File1.items.size()) ? storedIndex : 0;
     File1.listIndex = index;
     if (index < 0) {
-        showReplayButtons(false);
+        game_.noMapSelected();
         return;
     }
     File1_Click();
 }
 
-void Game::selectFile1(int index) {
+const std::string* MapBrowser::selected() const {
+    return selects(File1) ? &File1.items[static_cast<size_t>(File1.listIndex)] : nullptr;
+}
+
+void MapBrowser::selectFile1(int index) {
     File1.listIndex = index;
     File1_Click();
 }
 
-void Game::File1_Click() {
+void MapBrowser::File1_Click() {
     if (!selects(File1)) return;
     const std::string& name = File1.items[static_cast<size_t>(File1.listIndex)];
     MapFileState state = MapFileState::Unreadable;
     MapData map;
-    if (isPlainFileName(name)) map = readMap(appDir / "Maps" / name, state);
+    if (isPlainFileName(name)) map = readMap(appDir_ / "Maps" / name, state);
     // A damaged or unreadable map shows an empty preview and no record.
     const bool usable = state == MapFileState::Read || state == MapFileState::Missing;
     if (!usable) map = MapData{};
-
-    readMapHeader(map);
-    holderName = shownName(map.holderName, kMapHolderLength);
-    settings.pairRecord = map.pairRecord;
-    hasReplay = map.hasReplay;
-    showReplayButtons(hasReplay == 1);
-
-    if (settings.twoPlayer != 0) {
-        showPairHolders(settings.pairRecord);
-        lblC[kCapMapBest].caption = "最高分:" + format000(settings.pairRecord.pairScore);
-        lblC[kCapMapHolder].caption = "保持者:" + settings.pairRecord.name1 + " 和 " + settings.pairRecord.name2;
-    } else {
-        if (holderName.empty()) holderName = kDefaultHolder;
-        lblC[kCapMapBest].caption = "最高分:" + format000(highScore);
-        lblC[kCapMapHolder].caption = "保持者:" + holderName;
-    }
-
+    game_.mapSelected(map);
     if (usable) {
         preview.show(map);
     } else {
         preview.showEmpty();
     }
-
-    if (settings.gameMode != 1 || settings.twoPlayer != 0) showReplayButtons(false);
 }
 
-void Game::File1_DblClick() { cmdOK_Click(); }
+void MapBrowser::File1_DblClick() { game_.mapChosen(); }
+
+// The selected map's header and records in the panel's labels; the replay buttons show
+// for a kept replay of a one-player custom-map game.
+void Game::BrowserCommands::mapSelected(const MapData& map) {
+    Game& g = g_;
+    g.readMapHeader(map);
+    g.holderName = shownName(map.holderName, kMapHolderLength);
+    g.settings.pairRecord = map.pairRecord;
+    g.hasReplay = map.hasReplay;
+    g.settingsPanel.showReplayButtons(g.hasReplay == 1);
+
+    if (g.settings.twoPlayer != 0) {
+        showPairHolders(g.settings.pairRecord);
+        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.settings.pairRecord.pairScore);
+        g.lblC[kCapMapHolder].caption = "保持者:" + g.settings.pairRecord.name1 + " 和 " + g.settings.pairRecord.name2;
+    } else {
+        if (g.holderName.empty()) g.holderName = kDefaultHolder;
+        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.highScore);
+        g.lblC[kCapMapHolder].caption = "保持者:" + g.holderName;
+    }
+    if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.settingsPanel.showReplayButtons(false);
+}
+
+void Game::BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
+
+void Game::BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
 } // namespace youlong

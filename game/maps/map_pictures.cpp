@@ -3,27 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game.h"
+#include "game/core/map_browser.h"
 #include "game/records/player_name.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 
 namespace youlong {
 
-void Game::buildPreviewGrid() { preview.build(mapScale, screenW, screenH); }
+void MapBrowser::buildPreviewGrid(float mapScale, int32_t screenW, int32_t screenH) {
+    preview.build(mapScale, screenW, screenH);
+}
 
-void Game::setUpMapChart() {
+void MapBrowser::setUpMapChart() {
     p1.setUp();
     DrawMapChart();
 }
 
-void Game::DrawMapChart() {
+void MapBrowser::DrawMapChart() {
     std::vector<std::string> holders;
     holders.reserve(File2.items.size());
     for (const std::string& file : File2.items) {
         MapFileState state = MapFileState::Read;
         std::string holder;
-        if (isPlainFileName(file)) holder = readMapHolder(appDir / "Maps" / file, state);
+        if (isPlainFileName(file)) holder = readMapHolder(appDir_ / "Maps" / file, state);
         // A map that cannot be read counts as one read as all zeros would.
         if (state == MapFileState::Unreadable || state == MapFileState::Damaged) holder.clear();
         holders.push_back(holder.empty() ? std::string(kDefaultHolder) : holder);

@@ -23,18 +23,15 @@ void Game::prepareNextLevelPanel() {
 
 void Game::showNameBox1(const std::string& headline) {
     lblC[kCapSoloTitle].caption = headline;
-    picShow[0].visible = true;
-    Text1.text.clear();
+    nameBoxes.openSolo();
     focus = Focus::Text1;
 }
 
 void Game::showNameBox2(const std::string& headline, bool withScores) {
     lblC[kCapPairTitle].caption = headline;
-    picShow[2].visible = true;
+    nameBoxes.openPair();
     lblC[kCapPairPlayer1].caption = withScores ? "玩家一(" + format000(snakes[0].score) + ")" : "玩家一";
     lblC[kCapPairPlayer2].caption = withScores ? "玩家二(" + format000(snakes[1].score) + ")" : "玩家二";
-    Text3.text.clear();
-    Text4.text.clear();
     focus = Focus::Text3;
 }
 
@@ -82,7 +79,7 @@ void Game::EndLife() {
     if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
-    if (nextLevel.Picture3.visible || picShow[0].visible || picShow[2].visible) return;
+    if (nextLevel.Picture3.visible || nameBoxes.shown()) return;
 
     if (challengeMode && level == 1) {
         if (settings.twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
@@ -124,7 +121,7 @@ void Game::EndLife() {
         return;
     }
 
-    chartStale = true;
+    mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
     playSound("Great.wav");

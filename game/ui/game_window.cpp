@@ -136,10 +136,10 @@ void GameWindow::rebuildForScale() {
 void GameWindow::placePanelsOnField() {
     if (toWindow_.isIdentity()) return;
     const std::pair<QWidget*, const Panel*> panels[] = {
-        {soloBox_, &game_.picShow[0]},
-        {pairBox_, &game_.picShow[2]},
+        {soloBox_, &game_.nameBoxes.picShow[0]},
+        {pairBox_, &game_.nameBoxes.picShow[2]},
         {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.nextLevel.Picture3},
-        {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.Picture1},
+        {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
     };
     for (const auto& [widget, panel] : panels) {
         if (!widget || !panel->visible) continue;
@@ -187,9 +187,9 @@ void GameWindow::refresh() {
 
 void GameWindow::nameKey(Focus field, int keyAscii) {
     switch (field) {
-    case Focus::Text1: dispatch([this, keyAscii] { game_.Text1_KeyPress(keyAscii); }); break;
-    case Focus::Text3: dispatch([this, keyAscii] { game_.Text3_KeyPress(keyAscii); }); break;
-    case Focus::Text4: dispatch([this, keyAscii] { game_.Text4_KeyPress(keyAscii); }); break;
+    case Focus::Text1: dispatch([this, keyAscii] { game_.nameBoxes.Text1_KeyPress(keyAscii); }); break;
+    case Focus::Text3: dispatch([this, keyAscii] { game_.nameBoxes.Text3_KeyPress(keyAscii); }); break;
+    case Focus::Text4: dispatch([this, keyAscii] { game_.nameBoxes.Text4_KeyPress(keyAscii); }); break;
     default: break;
     }
 }
@@ -199,15 +199,15 @@ void GameWindow::buildShownPanels() {
         auto* box = new NameBox(this, panel, game_.lblC.data(), std::move(labels), std::move(fields));
         connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
         // Typing changes only the box's text: nothing to schedule or draw but the box.
-        connect(box, &NameBox::typed, this, [this](Focus field, const std::string& text) { game_.Text_Change(field, text); });
+        connect(box, &NameBox::typed, this, [this](Focus field, const std::string& text) { game_.nameBoxes.Text_Change(field, text); });
         return box;
     };
-    if (!soloBox_ && game_.picShow[0].visible)
-        soloBox_ = nameBox(game_.picShow[0], {kCapSoloTitle, kCapSoloPrompt, kCapSoloCredit}, {{&game_.Text1, Focus::Text1}});
-    if (!pairBox_ && game_.picShow[2].visible)
-        pairBox_ = nameBox(game_.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.Text3, Focus::Text3}, {&game_.Text4, Focus::Text4}});
+    if (!soloBox_ && game_.nameBoxes.picShow[0].visible)
+        soloBox_ = nameBox(game_.nameBoxes.picShow[0], {kCapSoloTitle, kCapSoloPrompt, kCapSoloCredit}, {{&game_.nameBoxes.Text1, Focus::Text1}});
+    if (!pairBox_ && game_.nameBoxes.picShow[2].visible)
+        pairBox_ = nameBox(game_.nameBoxes.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.nameBoxes.Text3, Focus::Text3}, {&game_.nameBoxes.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
-    if (!settingsPanel_ && game_.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
+    if (!settingsPanel_ && game_.settingsPanel.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
 }
@@ -294,7 +294,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const int code = virtualKeyCode(event->key());
         if (code != 0)
-            dispatch([&] { game_.Picture1_KeyDown(code); });
+            dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
         return;
     }
     if (panelHasFocus()) {

@@ -147,7 +147,7 @@ protected:
 };
 
 TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) {
-    startFromTheTitle();
+    ASSERT_NO_FATAL_FAILURE(startFromTheTitle());
     ASSERT_TRUE(waitFor([&] { return showsLevelOne(field()) && field().at({11, 8}) == kHead; }))
         << "level 1's pillars and the head on its start cell";
 

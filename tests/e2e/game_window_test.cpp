@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeyboard) {
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     const QImage title = x.screenshot();
     // "游 龙" in green above the words, "无双" in blue, the credit at the bottom right.
     EXPECT_FALSE(boxOf(title, kHead, QRect(0, 0, 1024, 230)).isEmpty());
@@ -61,8 +61,8 @@ TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeybo
 }
 
 TEST_F(GameWindowTest, TerminationSignalEndsAGameCleanlyAndGivesTheKeyboardBack) {
-    startGame();
-    startFreePlay();
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
     ASSERT_TRUE(x.keyboardGrabbed());
     game->terminate();
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << "SIGTERM should end the game with a clean exit";
@@ -77,8 +77,8 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
         store.setValue("HighScore/NO.1", "900");
         store.setValue("HighScore/NO.1's Name", "Lao Wang");
     }
-    startGame();
-    startFreePlay();
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
     QImage shot = x.screenshot();
     // Five elements stacked on the start cell: only the head shows, no body yet.
     EXPECT_TRUE(cellsOf(shot, kBody).empty());
@@ -165,8 +165,8 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
     settings.speedSetting = 10;
     settings.initLength = 5;
     ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", settings));
-    startGame();
-    startFreePlay();
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
     const auto foods = cellsOf(x.screenshot(), kFood);
     ASSERT_EQ(foods.size(), 1u);
     const Cell food = foods.front();

@@ -91,7 +91,7 @@ protected:
         s.gameMode = 1;
         s.mapFile = "E2E.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
-        startGame();
+        ASSERT_NO_FATAL_FAILURE(startGame());
     }
 
     // "设置" at half the screen's height, under the pointer, opens the panel; false when
@@ -113,8 +113,8 @@ protected:
 };
 
 TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
-    startFreePlay();
-    setRecord();
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
+    ASSERT_NO_FATAL_FAILURE(setRecord());
     ASSERT_TRUE(typeName(x, "abc")) << "the name never showed in its box";
     x.key("Return");
     const fs::path map = app / "Maps" / "E2E.8H";
@@ -150,15 +150,15 @@ TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartT
         return found;
     };
     const std::string before = bytes(map);
-    startFreePlay();
-    setRecord();
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
+    ASSERT_NO_FATAL_FAILURE(setRecord());
     ASSERT_FALSE(begun().empty()) << "the record game was not copied beside the map's replay";
     ::kill(game->pid(), SIGKILL);
     game->waitForExit();
     EXPECT_EQ(bytes(map), before);
 
     game.reset();
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     EXPECT_EQ(begun(), std::vector<std::string>{});
     EXPECT_EQ(bytes(map), before);
     EXPECT_FALSE(fs::exists(app / "Movies" / "E2E.mov"));
@@ -168,8 +168,8 @@ TEST_F(ReplayTest, AKillWhileTheNameIsAskedForLeavesTheOldRecordAndTheNextStartT
 }
 
 TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
-    startFreePlay();
-    setRecord();
+    ASSERT_NO_FATAL_FAILURE(startFreePlay());
+    ASSERT_NO_FATAL_FAILURE(setRecord());
     ASSERT_TRUE(typeName(x, "abc")) << "the name never showed in its box";
     x.key("Return");
     ASSERT_TRUE(waitFor([&] { return readMap(app / "Maps" / "E2E.8H").holderName == "abc"; }));

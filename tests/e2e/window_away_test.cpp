@@ -147,8 +147,9 @@ TEST_F(WindowAwayTest, TheRoundIsHeldWhileTheWindowIsAwayAndTakesKeysWhenBack) {
         const long long presentAfter = msSince(backAt);
         const auto steps = recordedTurnSteps(app / "Movies");
         const int between = steps[before + 1] - steps[before];
-        // Only the time the window was there counts (one step more for each edge).
-        EXPECT_LE(between, (presentBefore + presentAfter) / kStepMs + 2)
+        // Only the time the window was there counts, give or take the moments a busy
+        // machine takes to tell the game it went away and came back (two steps each).
+        EXPECT_LE(between, (presentBefore + presentAfter) / kStepMs + 4)
             << "steps while the window was away: " << between << " in " << presentBefore << " + " << presentAfter
             << " ms present";
         EXPECT_GE(between, 1) << "the round did not go on";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -86,9 +87,20 @@ TEST_F(WindowManagerTest, TheEditorStandsCentredInItsFrame) {
     });
     EXPECT_TRUE(centred) << "frame at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x"
                          << frame.height();
-    // The manager's own close key ends it: the window goes, then the program.
-    x.key("alt+F4");
-    EXPECT_TRUE(waitFor([&] { return !windowShown(x, *window); })) << "the editor's window stayed";
+    // The manager's own close key ends it: the window goes, then the program. On a very
+    // busy machine (load four times the cores) one Alt+F4 in a few hundred has been left
+    // unanswered while openbox went on answering other requests; the key is then
+    // pressed once more, and the log says so.
+    const auto closed = [&] {
+        x.key("alt+F4");
+        return waitFor([&] { return !windowShown(x, *window); });
+    };
+    bool gone = closed();
+    if (!gone) {
+        std::cerr << "The editor's window stayed after Alt+F4: pressing it again.\n";
+        gone = closed();
+    }
+    EXPECT_TRUE(gone) << "the editor's window stayed after Alt+F4, twice";
     EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
 }
 

@@ -121,12 +121,12 @@ bool make(const Fixture& f, const fs::path& out) {
     player.look();
     f.play(g, player);
     player.finish();
-    if (!g.picShow[0].visible) {
+    if (!g.nameBoxes.picShow[0].visible) {
         std::fprintf(stderr, "%s: the game set no record (score %d)\n", f.name, g.snakes[0].score);
         return false;
     }
-    g.Text1.setText("fixture");
-    g.Text1_KeyPress(kKeyEnter);
+    g.nameBoxes.Text1.setText("fixture");
+    g.nameBoxes.Text1_KeyPress(kKeyEnter);
 
     const fs::path dir = out / f.name;
     fs::create_directories(dir);

@@ -59,26 +59,21 @@ bool typeName(const XvfbSession& x, const std::string& text) {
 }
 
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food) {
-    // The way there goes as one queued key sequence, so no screen read times a turn (on a
-    // busy machine a turn timed by a late read comes a cell late and the snake misses the
-    // row): each key makes one immediate step, and the next key is already waiting when
-    // its wait is over. Down a row at a time, stepping between columns 11 and 12 to give
-    // each Down a turn of its own, then Right along the food's row (the field wraps).
-    const int rows = ((food.row - 8) % kRows + kRows) % kRows;
-    std::vector<std::string> keys;
-    int col = 11;
-    for (int k = 1; k <= rows; ++k) {
-        keys.push_back("Down");
-        if (k < rows) {
-            keys.push_back(col == 11 ? "Right" : "Left");
-            col = col == 11 ? 12 : 11;
+    std::string heading;
+    const bool eaten = waitFor([&] {
+        const QImage shot = x.screenshot();
+        if (cellColour(shot, food) != kFood) return true;
+        const auto head = onlyCellOf(shot, kHead);
+        if (!head) return false;  // under the score board for a moment
+        const std::string way = head->row == food.row ? "Right" : "Down";
+        if (way != heading) {
+            x.key(way);
+            heading = way;
         }
-    }
-    keys.push_back("Right");
-    x.keys(keys);
-    // Reached: the head on the food's cell, or the food eaten from under it since.
-    if (!waitFor([&] { return cellColour(x.screenshot(), food) != kFood; }, 20s, 5ms)) return std::nullopt;
-    return std::string("Right");
+        return false;
+    }, 30s, 2ms);
+    if (!eaten) return std::nullopt;
+    return heading;
 }
 
 } // namespace youlong::e2e

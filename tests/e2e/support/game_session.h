@@ -54,9 +54,11 @@ bool nameBoxShown(const XvfbSession& x);
 // white name field across the middle of the box; false when that never came.
 bool typeName(const XvfbSession& x, const std::string& text);
 
-// Steers snake 1 from its start cell heading nowhere: down to the food's row (in a zigzag
-// between columns 11 and 12), then right along it (the field wraps). The heading it ends
-// on, or nothing when the head never reached the food.
+// Steers snake 1 from its start cell heading nowhere until it has eaten the food: down
+// to the food's row, then right along it (the field wraps). Each key is chosen from where
+// the head is seen, so a late look on a busy machine, which lets the head run past the
+// row, costs only another lap down to it; with only Down and Right the head never turns
+// back into its body. The heading it ends on, or nothing when the food was never eaten.
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food);
 
 } // namespace youlong::e2e

@@ -111,9 +111,9 @@ protected:
 TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     expectCaptionsApartAndOnScreen("the title", {{0, 1}, {2, 3}, {4, 5}});
 
-    window->dispatch([&] { game->OpenSettingsPanel(); });
+    window->dispatch([&] { game->settingsPanel.OpenSettingsPanel(); });
     expectOnScreen(window->settingsPanel()->root(), "the settings panel");
-    window->dispatch([&] { game->cmdCancel_Click(); });
+    window->dispatch([&] { game->settingsPanel.cmdCancel_Click(); });
 
     // A two-player game on a pair record of the longest names a name box takes.
     GameSettings s;
@@ -131,12 +131,12 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
 
     // The pair's name box and the next-level panel, as the records show them.
     window->dispatch([&] {
-        game->picShow[2].visible = true;
+        game->nameBoxes.picShow[2].visible = true;
         game->focus = Focus::Text3;
     });
     expectOnScreen(window->pairNameBox(), "the pair's name box");
     window->dispatch([&] {
-        game->picShow[2].visible = false;
+        game->nameBoxes.picShow[2].visible = false;
         game->nextLevel.Picture3.visible = true;
         game->focus = Focus::Picture3;
     });
@@ -155,7 +155,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     window->dispatch([&] { game->lbl_Click(kLblStartLit); });
     ASSERT_TRUE(game->inGame);
     expectCaptionsApartAndOnScreen("one player");
-    window->dispatch([&] { game->picShow[0].visible = true; game->focus = Focus::Text1; });
+    window->dispatch([&] { game->nameBoxes.picShow[0].visible = true; game->focus = Focus::Text1; });
     expectOnScreen(window->soloNameBox(), "the name box");
 }
 

@@ -284,7 +284,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     Steering player(game);
     std::vector<int> levelsSeen{1};
     int livesWon = 0;
-    for (int moves = 0; moves < 200000 && !game.picShow[0].visible; ++moves) {
+    for (int moves = 0; moves < 200000 && !game.nameBoxes.picShow[0].visible; ++moves) {
         if (game.nextLevel.Picture3.visible) {
             if (game.level == 1) livesWon = game.lives;
             game.nextLevel.Picture3_KeyPress(kKeyEnter);
@@ -298,13 +298,13 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
         }
         player.step();
     }
-    ASSERT_TRUE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(levelsSeen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_GE(livesWon, 2) << "level 1's minute should win a steady player some lives";
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.level, 11);
-    type(game.Text1, "龙王");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "龙王");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     const HeroList heroes = [&] {
         GameSettings s;
         readAllSettings(ini(), s);

@@ -44,7 +44,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_GE(game.lbl[kLblTitleWushuang].top, 0);
     EXPECT_DOUBLE_EQ(game.lbl[kLblLives].left + game.lbl[kLblLives].width, 15360);
     EXPECT_DOUBLE_EQ(game.lbl[kLblPairScore].top + game.lbl[kLblPairScore].height, game.lbl[kLblPairBest].top);
-    EXPECT_DOUBLE_EQ(game.picShow[0].left, (15360 - 4755) / 2.0);
+    EXPECT_DOUBLE_EQ(game.nameBoxes.picShow[0].left, (15360 - 4755) / 2.0);
     EXPECT_DOUBLE_EQ(game.nextLevel.Picture3.top, (11520 - 3795) / 2.0);
 
     std::vector<int> shown;

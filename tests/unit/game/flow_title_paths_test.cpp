@@ -49,8 +49,8 @@ protected:
             start();
             eat();
             crash();
-            type(game.Text1, "x");
-            game.Text1_KeyPress(kKeyEnter);
+            type(game.nameBoxes.Text1, "x");
+            game.nameBoxes.Text1_KeyPress(kKeyEnter);
             break;
         case Road::PairRecordNameEsc:
             settings(80, 5, 0, 0, "", 1);
@@ -59,9 +59,9 @@ protected:
             parkSnake2(2, 2);
             eat(3);
             crash();
-            type(game.Text3, "x");
-            type(game.Text4, "y");
-            game.Text4_KeyPress(kKeyEnter);
+            type(game.nameBoxes.Text3, "x");
+            type(game.nameBoxes.Text4, "y");
+            game.nameBoxes.Text4_KeyPress(kKeyEnter);
             break;
         case Road::LivesWonPanelEsc:
             challenge(1, 1);
@@ -94,26 +94,26 @@ protected:
         case Road::HeroListNameEsc:
             challenge(4, 1);
             crash();
-            type(game.Text1, "x");
-            game.Text1_KeyPress(kKeyEnter);
+            type(game.nameBoxes.Text1, "x");
+            game.nameBoxes.Text1_KeyPress(kKeyEnter);
             break;
         case Road::LastLevelWonNameEsc:
             challenge(10, 2);
             game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
             eat();
-            ASSERT_TRUE(game.picShow[0].visible);
-            type(game.Text1, "x");
-            game.Text1_KeyPress(kKeyEnter);
+            ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
+            type(game.nameBoxes.Text1, "x");
+            game.nameBoxes.Text1_KeyPress(kKeyEnter);
             break;
         case Road::SettingsOkEsc:
             game.Form_Load();
             game.lbl_Click(kLblSettingsLit);
-            game.cmdOK_Click();
+            game.settingsPanel.cmdOK_Click();
             break;
         case Road::SettingsCancel:
             game.Form_Load();
             game.lbl_Click(kLblSettingsLit);
-            game.cmdCancel_Click();
+            game.settingsPanel.cmdCancel_Click();
             return;
         }
         game.Form_KeyDown(kKeyEsc);
@@ -131,8 +131,8 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_EQ(game.snakes[0].body.ubound(), 0);
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
-    EXPECT_FALSE(game.nextLevel.Picture3.visible || game.picShow[0].visible || game.picShow[2].visible ||
-                 game.Picture1.visible);
+    EXPECT_FALSE(game.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible || game.nameBoxes.picShow[2].visible ||
+                 game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() || game.bannerTimer.enabled());
 

@@ -28,11 +28,11 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
         g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
         g.Block[0].top = g.snakes[0].body[0].top;
         g.advanceTo(g.snakes[0].stepTimer.due());
-        ASSERT_TRUE(g.picShow[0].visible);
+        ASSERT_TRUE(g.nameBoxes.picShow[0].visible);
     };
     const auto enterName = [](Game& g) {
-        g.Text1.setText("小明");
-        g.Text1_KeyPress(kKeyEnter);
+        g.nameBoxes.Text1.setText("小明");
+        g.nameBoxes.Text1_KeyPress(kKeyEnter);
     };
     const Case cases[] = {
         {"keeping the record game's replay", recordGame, crash, "无法保存这局的回放：磁盘已满"},
@@ -42,7 +42,7 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
              crash(g);
          },
          enterName, "无法保存这张地图的纪录：磁盘已满"},
-        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); }, [](Game& g) { g.cmdOK_Click(); },
+        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); }, [](Game& g) { g.settingsPanel.cmdOK_Click(); },
          "无法把设置保存到 Youlong.ini：磁盘已满"},
     };
     for (const Case& c : cases) {

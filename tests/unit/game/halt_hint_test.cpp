@@ -68,7 +68,7 @@ TEST_F(HaltHint, ABoxThatTakesTheKeysShowsNoHint) {
     game.Form_KeyDown(kKeyRight);
     eat(2);
     crash();
-    ASSERT_TRUE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.haltHint(), "");
 }
 

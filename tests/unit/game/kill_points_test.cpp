@@ -78,9 +78,9 @@ protected:
         FoodChaser player(run.g);
         player.eat(1);
         player.runInto(obstacle);
-        ASSERT_TRUE(run.g.picShow[0].visible);
-        run.g.Text1.setText("old");
-        run.g.Text1_KeyPress(kKeyEnter);
+        ASSERT_TRUE(run.g.nameBoxes.picShow[0].visible);
+        run.g.nameBoxes.Text1.setText("old");
+        run.g.nameBoxes.Text1_KeyPress(kKeyEnter);
         run.g.Form_KeyDown(kKeyEsc);
     }
 
@@ -105,11 +105,11 @@ protected:
             if (std::abs(h.col - obstacle.col) + std::abs(h.row - obstacle.row) == 1) calls.arm();
         });
         if (!calls.killed()) {
-            ASSERT_TRUE(g.picShow[0].visible) << "no record was set";
+            ASSERT_TRUE(g.nameBoxes.picShow[0].visible) << "no record was set";
         }
         if (!enterTheName) return;  // the program ends with the name box open
-        g.Text1.setText("new");
-        g.Text1_KeyPress(kKeyEnter);
+        g.nameBoxes.Text1.setText("new");
+        g.nameBoxes.Text1_KeyPress(kKeyEnter);
     }
 
     // The program started again on the folder: recovery has run.

@@ -47,7 +47,7 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
         EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Ouch.wav"});
         EXPECT_TRUE(g.lbl[kLblGameOver].visible);
         EXPECT_TRUE(g.bannerTimer.enabled());
-        EXPECT_FALSE(g.picShow[0].visible || g.picShow[2].visible);
+        EXPECT_FALSE(g.nameBoxes.picShow[0].visible || g.nameBoxes.picShow[2].visible);
         EXPECT_EQ(g.focus, Focus::Window);
         EXPECT_EQ(g.highScore, 50);
     }
@@ -60,12 +60,12 @@ TEST_F(EndOfLife, ANewFreePlayRecordOpensTheNameBoxAndStoresNothingYet) {
     eat();
     crash();
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Eat.wav", "Great.wav"}));
-    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     EXPECT_EQ(game.focus, Focus::Text1);
-    EXPECT_TRUE(game.Text1.text.empty());
+    EXPECT_TRUE(game.nameBoxes.Text1.text.empty());
     EXPECT_EQ(game.highScore, 3);
-    EXPECT_TRUE(game.chartStale);
+    EXPECT_TRUE(game.mapBrowser.chartStale);
     EXPECT_FALSE(game.newRecord);
     EXPECT_EQ(game.snakes[0].dir, 0);
     EXPECT_FALSE(game.lbl[kLblGameOver].visible);
@@ -79,7 +79,7 @@ TEST_F(EndOfLife, ANewPairRecordShowsBothScores) {
     parkSnake2(2, 2);
     eat(3);  // 5 and 2: the pair's score is 2, above the stored 0
     crash();
-    EXPECT_TRUE(game.picShow[2].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
     EXPECT_EQ(game.lblC[kCapPairTitle].caption, "挑战成功!");
     EXPECT_EQ(game.lblC[kCapPairPlayer1].caption, "玩家一(005)");
     EXPECT_EQ(game.lblC[kCapPairPlayer2].caption, "玩家二(002)");
@@ -95,7 +95,7 @@ TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthWithTheName) {
     start();
     eat();
     crash();
-    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     const auto movies = app / "Movies";
     const auto moves = fileBytes(movies / "temp.mov"), food = fileBytes(movies / "temp.fod");
@@ -103,8 +103,8 @@ TEST_F(EndOfLife, ANewMapRecordKeepsTheReplayAndTheInitialLengthWithTheName) {
     // While the name is asked for, the map and its replay are still the old record's.
     EXPECT_FALSE(fs::exists(movies / "Xmov.mov"));
     EXPECT_EQ(recordBytes(app / "Maps" / "X8H.8H", 10, 4), std::vector<unsigned char>{});
-    game.Text1.setText("abc");
-    game.Text1_KeyPress(kKeyEnter);
+    game.nameBoxes.Text1.setText("abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     EXPECT_EQ(fileBytes(movies / "Xmov.mov"), moves);
     EXPECT_EQ(fileBytes(movies / "Xfod.fod"), food);
     EXPECT_EQ(recordBytes(app / "Maps" / "X8H.8H", 9, 2), (std::vector<unsigned char>{1, 0}));
@@ -128,7 +128,7 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     game.Block[0].left = game.snakes[0].body[0].left + cell();
     game.Block[0].top = game.snakes[0].body[0].top;
     game.advanceTo(game.snakes[0].stepTimer.due());
-    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov"));
     EXPECT_EQ(recordBytes(app / "Maps" / "Park.8H", 7, 4), std::vector<unsigned char>{});
@@ -176,9 +176,9 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         if (c.during) c.during();
         const auto mapBefore = fileBytes(map);
         mealsThenCrash(g, 2);
-        ASSERT_TRUE(g.picShow[0].visible) << "a new record asks for the name";
-        g.Text1.setText("a");
-        g.Text1_KeyPress(kKeyEnter);
+        ASSERT_TRUE(g.nameBoxes.picShow[0].visible) << "a new record asks for the name";
+        g.nameBoxes.Text1.setText("a");
+        g.nameBoxes.Text1_KeyPress(kKeyEnter);
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_NE(p.messages[0].text.find(c.cause), std::string::npos) << p.messages[0].text;
         EXPECT_NE(p.messages[0].text.find("以前保存的内容没有改变"), std::string::npos);
@@ -202,7 +202,7 @@ TEST_F(EndOfLife, AReplayThatCannotBeCopiedLeavesTheKeptOneAndTheMapAlone) {
     crash();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("回放"), std::string::npos);
-    EXPECT_TRUE(game.picShow[0].visible);  // the game goes on to the name
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);  // the game goes on to the name
     std::ifstream in(app / "Movies" / "Park.mov");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old replay");
     EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov.part"));
@@ -273,7 +273,7 @@ TEST_F(Challenge, LevelOneBelowFiveLosesTheRunAndAnEmptyListTakesIt) {
     crash();
     EXPECT_EQ(game.lives, 0);
     EXPECT_EQ(game.lbl[kLblLives].caption, "00");
-    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "恭喜上榜!");
     EXPECT_EQ(sounds().back(), "Great.wav");
 }
@@ -313,7 +313,7 @@ TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
     EXPECT_EQ(game.highScore, 30);  // a free-play record below 30 makes the target 30
     game.snakes[0].score = 29;
     eat();
-    EXPECT_TRUE(game.picShow[0].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.level, 15);
     EXPECT_FALSE(game.nextLevel.Picture3.visible);
@@ -327,7 +327,7 @@ TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
     game.imgFood.left = game.snakes[1].body[0].left + cell();
     game.imgFood.top = game.snakes[1].body[0].top;
     game.Form_KeyDown(kKeyD);
-    EXPECT_TRUE(game.picShow[2].visible);
+    EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
     EXPECT_EQ(game.lblC[kCapPairTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.lblC[kCapPairPlayer1].caption, "玩家一(040)");
     EXPECT_EQ(game.lblC[kCapPairPlayer2].caption, "玩家二(030)");
@@ -342,7 +342,7 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"Ouch.wav"});
     EXPECT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_FALSE(game.roundLive);
-    EXPECT_FALSE(game.picShow[0].visible || game.nextLevel.Picture3.visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible || game.nextLevel.Picture3.visible);
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
 }
@@ -394,7 +394,7 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         g.Form_KeyDown(kKeyRight);
         EXPECT_EQ(g.lives, 0);
         EXPECT_EQ(g.lbl[kLblLives].caption, "00");
-        const bool boxShown = two ? g.picShow[2].visible : g.picShow[0].visible;
+        const bool boxShown = two ? g.nameBoxes.picShow[2].visible : g.nameBoxes.picShow[0].visible;
         EXPECT_EQ(boxShown, c.listed);
         EXPECT_EQ(g.lbl[kLblGameOver].visible, !c.listed);
         EXPECT_EQ(p.soundNames().back(), c.listed ? "Great.wav" : "Ouch.wav");
@@ -418,7 +418,7 @@ TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
     start();
     eat();
     EXPECT_TRUE(game.nextLevel.Picture3.visible);
-    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
 }
 
 TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {

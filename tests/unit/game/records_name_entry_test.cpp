@@ -20,20 +20,20 @@ TEST_F(NameEntry, AFreePlayRecordGoesToTheStoreAndANewRoundStarts) {
     game.snakes[0].score = 36;
     eat();
     crash();
-    ASSERT_TRUE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
 
-    game.Text1_KeyPress(kKeyEnter);  // an empty name does nothing
-    EXPECT_TRUE(game.picShow[0].visible);
-    type(game.Text1, "小明");
-    game.Text1_KeyPress('a');
-    EXPECT_TRUE(game.picShow[0].visible);
-    game.Text1_KeyPress(kKeyEnter);
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);  // an empty name does nothing
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
+    type(game.nameBoxes.Text1, "小明");
+    game.nameBoxes.Text1_KeyPress('a');
+    EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
 
     EXPECT_EQ(stored(platform, "NO.1"), "37");
     EXPECT_EQ(stored(platform, "NO.1's Name"), "小明");
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(小明)");
     EXPECT_EQ(game.lbl[kLblBest].caption, "037");
-    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(game.lbl[kLblScore].caption, "002");
@@ -58,8 +58,8 @@ TEST_F(NameEntry, NamesKeepSevenCharactersAndWhatGbkCannotHoldBecomesAQuestionMa
     start();
     eat();
     crash();
-    game.Text1.text = "小😀abcdefg";  // a window that did not keep to the length
-    game.Text1_KeyPress(kKeyEnter);
+    game.nameBoxes.Text1.text = "小😀abcdefg";  // a window that did not keep to the length
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     EXPECT_EQ(stored(platform, "NO.1's Name"), "小?abcde");
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(小?abcde)");
 }
@@ -76,8 +76,8 @@ TEST_F(NameEntry, AMapRecordIsWrittenIntoTheMapByteForByte) {
     EXPECT_EQ(game.lbl[kLblBest].caption, "005");
     eat(8);
     crash();
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
 
     Bytes expected = before;
     expected.resize(10 * 128, 0);
@@ -110,8 +110,8 @@ TEST_F(NameEntry, ATypedNameNeverBecomesAPath) {
     start();
     eat();
     crash();
-    type(game.Text1, "../../x");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "../../x");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     EXPECT_EQ(readMap(map).holderName, "../../x");
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(app))
@@ -130,17 +130,17 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     eat(3);
     crash();
 
-    type(game.Text3, "小明");
-    game.Text4_KeyPress(kKeyEnter);  // player two's name is missing
-    EXPECT_TRUE(game.picShow[2].visible);
-    game.Text3_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text3, "小明");
+    game.nameBoxes.Text4_KeyPress(kKeyEnter);  // player two's name is missing
+    EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
+    game.nameBoxes.Text3_KeyPress(kKeyEnter);
     EXPECT_EQ(game.focus, Focus::Text4);
-    type(game.Text4, "小红");
-    game.Text3.text.clear();
-    game.Text4_KeyPress(kKeyEnter);  // and now player one's is
-    EXPECT_TRUE(game.picShow[2].visible);
-    type(game.Text3, "小明");
-    game.Text4_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text4, "小红");
+    game.nameBoxes.Text3.text.clear();
+    game.nameBoxes.Text4_KeyPress(kKeyEnter);  // and now player one's is
+    EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
+    type(game.nameBoxes.Text3, "小明");
+    game.nameBoxes.Text4_KeyPress(kKeyEnter);
 
     EXPECT_EQ(recordBytes(ini(), 9, 18),
               (Bytes{4, 0, 0xD0, 0xA1, 0xC3, 0xF7, 4, 0, 0xD0, 0xA1, 0xBA, 0xEC, 5, 0, 2, 0, 2, 0}));
@@ -149,7 +149,7 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     EXPECT_EQ(game.lbl[kLblPairHolderScore2].caption, "002");
     EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(小明)");
     EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(小红)");
-    EXPECT_FALSE(game.picShow[2].visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[2].visible);
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(game.snakes[1].body.ubound(), 4);
 }
@@ -161,17 +161,17 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
     start();
     eat();
     crash();
-    ASSERT_TRUE(game.picShow[0].visible);
-    game.Text1_KeyPress(kKeyEsc);
-    EXPECT_FALSE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
+    game.nameBoxes.Text1_KeyPress(kKeyEsc);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(stored(platform, "NO.1's Name"), "qox");
 
     game.snakes[0].score = 5;
     eat();
     crash();
-    type(game.Text1, "小明");
-    game.Text1_KeyPress(kKeyEsc);  // a typed name is kept
+    type(game.nameBoxes.Text1, "小明");
+    game.nameBoxes.Text1_KeyPress(kKeyEsc);  // a typed name is kept
     EXPECT_EQ(stored(platform, "NO.1's Name"), "小明");
 
     struct Case {
@@ -195,12 +195,12 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
         score = static_cast<int16_t>(score + 10);
         eat();
         crash();
-        ASSERT_TRUE(game.picShow[2].visible);
-        type(game.Text3, c.name1);
-        type(game.Text4, c.name2);
-        if (c.escIn == 3) game.Text3_KeyPress(kKeyEsc);
-        else game.Text4_KeyPress(kKeyEsc);
-        EXPECT_FALSE(game.picShow[2].visible);
+        ASSERT_TRUE(game.nameBoxes.picShow[2].visible);
+        type(game.nameBoxes.Text3, c.name1);
+        type(game.nameBoxes.Text4, c.name2);
+        if (c.escIn == 3) game.nameBoxes.Text3_KeyPress(kKeyEsc);
+        else game.nameBoxes.Text4_KeyPress(kKeyEsc);
+        EXPECT_FALSE(game.nameBoxes.picShow[2].visible);
         EXPECT_TRUE(game.roundLive);
         EXPECT_EQ(recordBytes(ini(), 9, c.names.size()), c.names);
     }
@@ -215,9 +215,9 @@ TEST_F(NameEntry, AMapPairRecordGoesIntoTheMapWithoutAReplay) {
     parkSnake2(2, 2);
     eat(3);
     crash();
-    type(game.Text3, "a");
-    type(game.Text4, "b");
-    game.Text4_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text3, "a");
+    type(game.nameBoxes.Text4, "b");
+    game.nameBoxes.Text4_KeyPress(kKeyEnter);
     const MapData read = readMap(map);
     EXPECT_EQ(read.pairRecord, (PairRecord{"a", "b", 5, 2, 2}));
     EXPECT_EQ(read.hasReplay, 0);
@@ -273,11 +273,11 @@ protected:
 TEST_F(HeroEntry, AOnePlayerEntryIsStoredAndTheChallengeStartsAgain) {
     loseLastLifeOn(3, 0);
     ASSERT_EQ(game.lblC[kCapSoloTitle].caption, "恭喜上榜!");
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     EXPECT_EQ(recordBytes(ini(), 7, 23),
               (Bytes{3, 0, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.level, 1);
     EXPECT_EQ(game.lives, 1);
     EXPECT_TRUE(game.roundLive);
@@ -287,9 +287,9 @@ TEST_F(HeroEntry, AOnePlayerEntryIsStoredAndTheChallengeStartsAgain) {
 
 TEST_F(HeroEntry, APairEntryJoinsTheNames) {
     loseLastLifeOn(4, 1);
-    type(game.Text3, "甲");
-    type(game.Text4, "乙");
-    game.Text4_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text3, "甲");
+    type(game.nameBoxes.Text4, "乙");
+    game.nameBoxes.Text4_KeyPress(kKeyEnter);
     GameSettings read;
     readAllSettings(ini(), read);
     EXPECT_EQ(read.heroList2.names[0], "甲 和 乙");
@@ -311,8 +311,8 @@ TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
     start();
     game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
     eat();
-    type(game.Text1, "王");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "王");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     GameSettings read;
     readAllSettings(ini(), read);
     EXPECT_EQ(read.heroList1.levels, (std::array<int16_t, 5>{23, 12, 9, 8, 8}));
@@ -347,9 +347,9 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
     g.Block[0].top = g.snakes[0].body[0].top;
     g.advanceTo(g.snakes[0].stepTimer.due());
-    ASSERT_TRUE(g.picShow[0].visible);
-    g.Text1.setText("小明");
-    g.Text1_KeyPress(kKeyEnter);
+    ASSERT_TRUE(g.nameBoxes.picShow[0].visible);
+    g.nameBoxes.Text1.setText("小明");
+    g.nameBoxes.Text1_KeyPress(kKeyEnter);
 
     ASSERT_EQ(store.messages.size(), 1u);
     EXPECT_NE(store.messages[0].text.find("无法保存最高分纪录"), std::string::npos);
@@ -377,23 +377,23 @@ TEST_F(NameEntry, RecordsThatCannotBeWrittenSaySoAndTheGameGoesOn) {
         makeFull(ini());
         makeFull(app / "Maps" / "M.8H");
         mealsThenCrash(g, 3);
-        g.Text1.setText("a");
-        g.Text3.setText("a");
-        g.Text4.setText("b");
-        if (c.two) g.Text4_KeyPress(kKeyEnter);
-        else g.Text1_KeyPress(kKeyEnter);
+        g.nameBoxes.Text1.setText("a");
+        g.nameBoxes.Text3.setText("a");
+        g.nameBoxes.Text4.setText("b");
+        if (c.two) g.nameBoxes.Text4_KeyPress(kKeyEnter);
+        else g.nameBoxes.Text1_KeyPress(kKeyEnter);
         ASSERT_FALSE(p.messages.empty());
         EXPECT_NE(p.messages.back().text.find(c.message), std::string::npos);
         EXPECT_TRUE(g.roundLive);
-        EXPECT_FALSE(g.picShow[0].visible || g.picShow[2].visible);
+        EXPECT_FALSE(g.nameBoxes.picShow[0].visible || g.nameBoxes.picShow[2].visible);
     }
 }
 
 TEST_F(HeroEntry, AHeroListThatCannotBeWrittenSaysSoAndTheChallengeGoesOn) {
     loseLastLifeOn(3, 0);
     makeFull(ini());
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     ASSERT_GE(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("无法保存英雄榜"), std::string::npos);
     EXPECT_TRUE(game.inGame);
@@ -420,10 +420,10 @@ TEST_F(NameEntry, ACustomMapGameWithNoMapSelectedPlaysAnEmptyFieldAndSaysWhereRe
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
     eat();
     crash();
-    ASSERT_TRUE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_TRUE(platform.messages.empty());
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("没有选定地图"), std::string::npos);
     EXPECT_TRUE(game.roundLive);

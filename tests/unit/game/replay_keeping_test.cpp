@@ -45,17 +45,17 @@ protected:
     }
 
     void storeName() {
-        type(game.Text1, "abc");
-        game.Text1_KeyPress(kKeyEnter);
+        type(game.nameBoxes.Text1, "abc");
+        game.nameBoxes.Text1_KeyPress(kKeyEnter);
     }
 
     // The replay watched as the player does: name typed, back to the title, the button.
     PlayedGame watchWithTheButton() {
-        if (game.picShow[0].visible) storeName();
+        if (game.nameBoxes.picShow[0].visible) storeName();
         press(kKeyEsc);
-        game.OpenSettingsPanel();
-        EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
-        game.cmdMovie_Click();
+        game.settingsPanel.OpenSettingsPanel();
+        EXPECT_TRUE(game.settingsPanel.cmdMovie.visible) << "the panel offers no replay of the stored map";
+        game.settingsPanel.cmdMovie_Click();
         EXPECT_TRUE(game.recorder.replaying());
         FoodChaser watcher(game);
         watcher.look();
@@ -68,10 +68,10 @@ protected:
     }
 
     void selectMap(const std::string& name) {
-        game.refreshMapList();
-        game.File1.listIndex = static_cast<int>(
-            std::find(game.File1.items.begin(), game.File1.items.end(), name) - game.File1.items.begin());
-        game.File1_Click();
+        game.mapBrowser.refreshMapList();
+        game.mapBrowser.File1.listIndex = static_cast<int>(
+            std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), name) - game.mapBrowser.File1.items.begin());
+        game.mapBrowser.File1_Click();
     }
 
     std::filesystem::path movies() const { return app / "Movies"; }
@@ -94,7 +94,7 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     }
     startOnPark();
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
     EXPECT_FALSE(std::filesystem::exists(movies() / "Park.mov")) << "kept before the record is stored";
     EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
     storeName();
@@ -114,7 +114,7 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
     EXPECT_EQ(replay.foods, live.foods);
     // The record is reached, not passed: game over, no name box, nothing kept.
     EXPECT_TRUE(game.lbl[kLblGameOver].visible);
-    EXPECT_FALSE(game.picShow[0].visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(bytes("Park.mov"), mov);
 
     const ReplayCheck check = checkKeptReplay(platform, app, "Park.8H", true);
@@ -137,7 +137,7 @@ TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
     player.zigzag();
     player.finish();
     ASSERT_EQ(game.timeLeft, 0);
-    ASSERT_TRUE(game.picShow[0].visible);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
 
     const PlayedGame replay = watchWithTheButton();
     EXPECT_EQ(replay.endStep, live.endStep);
@@ -169,11 +169,11 @@ protected:
         if (!game.inGame) start();
         eat(std::max(1, game.highScore - game.snakes[0].score + 1));
         crash();
-        ASSERT_TRUE(game.picShow[0].visible);
+        ASSERT_TRUE(game.nameBoxes.picShow[0].visible);
     }
     void typeName() {
-        type(game.Text1, "new");
-        game.Text1_KeyPress(kKeyEnter);
+        type(game.nameBoxes.Text1, "new");
+        game.nameBoxes.Text1_KeyPress(kKeyEnter);
     }
 };
 
@@ -258,19 +258,19 @@ TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {
 TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
     startOnPark();
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     press(kKeyEsc);
     writeMapFile(app / "Maps" / "Other.8H", 0, 3);
     settings(80, 5, 0, 1, "Other.8H");
-    game.OpenSettingsPanel();
+    game.settingsPanel.OpenSettingsPanel();
     selectMap("Park.8H");
-    game.cmdMovie_Click();
+    game.settingsPanel.cmdMovie_Click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
     EXPECT_EQ(game.settings.mapFile, "Park.8H");
-    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
 
     // The record game waited 40 steps before its first turn; a steering key does
@@ -290,9 +290,9 @@ TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
 TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     startOnPark();  // 1024 x 768
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
-    type(game.Text1, "abc");
-    game.Text1_KeyPress(kKeyEnter);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
+    type(game.nameBoxes.Text1, "abc");
+    game.nameBoxes.Text1_KeyPress(kKeyEnter);
     press(kKeyEsc);
     const auto kept = bytes("Park.mov");
 
@@ -320,14 +320,14 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
         platform.messages.clear();
         Game here(platform);
         here.Form_Load();
-        here.OpenSettingsPanel();
-        ASSERT_TRUE(here.cmdMovie.visible);
-        here.cmdMovie_Click();
+        here.settingsPanel.OpenSettingsPanel();
+        ASSERT_TRUE(here.settingsPanel.cmdMovie.visible);
+        here.settingsPanel.cmdMovie_Click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].text.find(c.told), std::string::npos) << platform.messages[0].text;
         EXPECT_NE(platform.messages[0].text.find(std::to_string(c.w) + "×" + std::to_string(c.h)), std::string::npos)
             << platform.messages[0].text;
-        EXPECT_TRUE(here.Picture1.visible);
+        EXPECT_TRUE(here.settingsPanel.Picture1.visible);
         EXPECT_FALSE(here.inGame || here.recorder.replaying());
         EXPECT_EQ(std::filesystem::exists(mov), !c.removeFiles) << "a refused replay creates no files";
         if (c.removeFiles) {
@@ -342,8 +342,8 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     platform.screenW = 1024 * 15;
     platform.screenH = 768 * 15;
     platform.messages.clear();
-    game.OpenSettingsPanel();
-    game.cmdMovie_Click();
+    game.settingsPanel.OpenSettingsPanel();
+    game.settingsPanel.cmdMovie_Click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
 }
@@ -351,13 +351,13 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
 TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     startOnPark();
     playRecordGame(4);
-    ASSERT_TRUE(game.picShow[0].visible) << "the game set no record";
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
     storeName();
     press(kKeyEsc);
-    game.OpenSettingsPanel();
+    game.settingsPanel.OpenSettingsPanel();
     makeFull(ini());
-    game.cmdMovie_Click();
-    EXPECT_FALSE(game.Picture1.visible);
+    game.settingsPanel.cmdMovie_Click();
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_TRUE(game.inGame);
     EXPECT_TRUE(game.recorder.replaying());
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -366,7 +366,7 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     EXPECT_FALSE(game.recorder.replaying());
     // Nor does the button act for a game it never shows for.
     game.settings.twoPlayer = 1;
-    game.cmdMovie_Click();
+    game.settingsPanel.cmdMovie_Click();
     EXPECT_FALSE(game.recorder.replaying());
 }
 

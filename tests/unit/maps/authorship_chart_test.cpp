@@ -52,7 +52,7 @@ TEST(HolderCounting, SharesReadAsPercentagesWithOneDecimal) {
 TEST_F(AuthorshipChart, ThreeAndTwoMapsGiveARedAndABlueSliceFromTwelveOClock) {
     saveHolders({"qox", "abc", "", "abc", "qox"});  // an empty name counts as qox
     game.Form_Load();
-    const MapChart& p1 = game.p1;
+    const MapChart& p1 = game.mapBrowser.p1;
 
     ASSERT_EQ(p1.slices.size(), 2u);
     EXPECT_EQ(p1.slices[0].colour, 0x000000FFu);
@@ -73,12 +73,12 @@ TEST_F(AuthorshipChart, ThreeAndTwoMapsGiveARedAndABlueSliceFromTwelveOClock) {
         EXPECT_EQ(p1.lblColor[k].backColour, kChartColours[k]);
     }
     for (size_t k = 2; k < 5; ++k) EXPECT_FALSE(p1.lblColor[k].visible) << k;
-    EXPECT_FALSE(game.chartStale);
+    EXPECT_FALSE(game.mapBrowser.chartStale);
 }
 
 TEST_F(AuthorshipChart, SwatchesStandInAColumnInP1sUnits) {
     game.Form_Load();
-    const MapChart& p1 = game.p1;
+    const MapChart& p1 = game.mapBrowser.p1;
     EXPECT_EQ(p1.scaleLeft, -7);
     EXPECT_EQ(p1.scaleLeft + p1.scaleWidth, 7);
     EXPECT_EQ(p1.scaleTop, 7);
@@ -96,16 +96,16 @@ TEST_F(AuthorshipChart, SwatchesStandInAColumnInP1sUnits) {
 TEST_F(AuthorshipChart, OneNameIsTheWholeDisc) {
     saveHolders({"abc", "abc", "abc", "abc"});
     game.Form_Load();
-    ASSERT_EQ(game.p1.slices.size(), 1u);
-    EXPECT_EQ(game.p1.slices[0].startAngle, kTwelve);
-    EXPECT_NEAR(game.p1.slices[0].endAngle, kTwelve, 1e-6);
-    EXPECT_EQ(legend(game.p1), std::vector<std::string>{"abc 4版 (100.0%)"});
+    ASSERT_EQ(game.mapBrowser.p1.slices.size(), 1u);
+    EXPECT_EQ(game.mapBrowser.p1.slices[0].startAngle, kTwelve);
+    EXPECT_NEAR(game.mapBrowser.p1.slices[0].endAngle, kTwelve, 1e-6);
+    EXPECT_EQ(legend(game.mapBrowser.p1), std::vector<std::string>{"abc 4版 (100.0%)"});
 }
 
 TEST_F(AuthorshipChart, SevenHoldersGetFiveSlicesOfASeventhAndTwoSeventhsStayBlank) {
     saveHolders({"a", "b", "c", "d", "e", "f", "g"});
     game.Form_Load();
-    const MapChart& p1 = game.p1;
+    const MapChart& p1 = game.mapBrowser.p1;
     ASSERT_EQ(p1.slices.size(), 5u);
     for (size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(p1.slices[k].colour, kChartColours[k]);
@@ -124,22 +124,22 @@ TEST_F(AuthorshipChart, TheLegendShowsNamesAsTheBrowserShowsAHolder) {
     // characters, so a long name stays inside the chart's box.
     saveHolders({"一二三四五六七八九十", "一二三四五六七八九十", "ab\x01\x7f c"});
     game.Form_Load();
-    EXPECT_EQ(legend(game.p1), (std::vector<std::string>{"一二三四五六七八 2版 (66.7%)", "ab c 1版 (33.3%)"}));
+    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"一二三四五六七八 2版 (66.7%)", "ab c 1版 (33.3%)"}));
 }
 
 TEST_F(AuthorshipChart, NoMapsDrawsNothingAndShowsOnlyTheFirstSwatch) {
     game.Form_Load();
-    EXPECT_TRUE(game.p1.slices.empty());
-    EXPECT_TRUE(game.p1.texts.empty());
-    EXPECT_TRUE(game.p1.lblColor[0].visible);
-    for (size_t k = 1; k < 5; ++k) EXPECT_FALSE(game.p1.lblColor[k].visible);
+    EXPECT_TRUE(game.mapBrowser.p1.slices.empty());
+    EXPECT_TRUE(game.mapBrowser.p1.texts.empty());
+    EXPECT_TRUE(game.mapBrowser.p1.lblColor[0].visible);
+    for (size_t k = 1; k < 5; ++k) EXPECT_FALSE(game.mapBrowser.p1.lblColor[k].visible);
 
     // A missing Maps folder is no map either.
     std::filesystem::remove_all(maps());
     Game other(platform);
     other.Form_Load();
-    EXPECT_TRUE(other.File2.items.empty());
-    EXPECT_TRUE(other.p1.slices.empty());
+    EXPECT_TRUE(other.mapBrowser.File2.items.empty());
+    EXPECT_TRUE(other.mapBrowser.p1.slices.empty());
 }
 
 TEST_F(AuthorshipChart, MapsThatCannotBeReadCountForQox) {
@@ -148,9 +148,9 @@ TEST_F(AuthorshipChart, MapsThatCannotBeReadCountForQox) {
     RecordFile(maps() / "m01.8H").write(1, RecordData().putLong(1000)); // more than it holds
     game.Form_Load();
     std::filesystem::remove(maps() / "m02.8H");  // gone since start-up
-    game.p1.Cls();
-    game.DrawMapChart();
-    EXPECT_EQ(legend(game.p1), std::vector<std::string>{"qox 3版 (100.0%)"});
+    game.mapBrowser.p1.Cls();
+    game.mapBrowser.DrawMapChart();
+    EXPECT_EQ(legend(game.mapBrowser.p1), std::vector<std::string>{"qox 3版 (100.0%)"});
 }
 
 TEST_F(AuthorshipChart, ARedrawCountsTodaysHoldersOverTheMapsFoundAtStartUp) {
@@ -158,11 +158,11 @@ TEST_F(AuthorshipChart, ARedrawCountsTodaysHoldersOverTheMapsFoundAtStartUp) {
     game.Form_Load();
     saveMap("new.8H", "zed");  // saved after start-up: not counted
     ASSERT_TRUE(writeSoloRecord(maps() / "m01.8H", 0, 9, "xyz"));  // a new record's holder: counted
-    game.p1.Cls();
-    game.DrawMapChart();
-    EXPECT_EQ(legend(game.p1), (std::vector<std::string>{"abc 1版 (50.0%)", "xyz 1版 (50.0%)"}));
-    EXPECT_EQ(game.p1.slices.size(), 2u);  // the earlier drawing was cleared
-    for (size_t k = 2; k < 5; ++k) EXPECT_FALSE(game.p1.lblColor[k].visible);
+    game.mapBrowser.p1.Cls();
+    game.mapBrowser.DrawMapChart();
+    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"abc 1版 (50.0%)", "xyz 1版 (50.0%)"}));
+    EXPECT_EQ(game.mapBrowser.p1.slices.size(), 2u);  // the earlier drawing was cleared
+    for (size_t k = 2; k < 5; ++k) EXPECT_FALSE(game.mapBrowser.p1.lblColor[k].visible);
 }
 
 TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
@@ -170,15 +170,15 @@ TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
     game.Form_Load();
     ASSERT_TRUE(writeSoloRecord(maps() / "m00.8H", 0, 9, "xyz"));
 
-    game.OpenSettingsPanel();  // nothing new since start-up: the chart stays as drawn
-    game.cmdCancel_Click();
-    EXPECT_EQ(legend(game.p1), std::vector<std::string>{"abc 2版 (100.0%)"});
+    game.settingsPanel.OpenSettingsPanel();  // nothing new since start-up: the chart stays as drawn
+    game.settingsPanel.cmdCancel_Click();
+    EXPECT_EQ(legend(game.mapBrowser.p1), std::vector<std::string>{"abc 2版 (100.0%)"});
 
-    game.chartStale = true;  // a game ended with a new record
-    game.OpenSettingsPanel();
-    EXPECT_FALSE(game.chartStale);
-    EXPECT_EQ(legend(game.p1), (std::vector<std::string>{"xyz 1版 (50.0%)", "abc 1版 (50.0%)"}));
-    EXPECT_EQ(game.p1.slices.size(), 2u);
+    game.mapBrowser.chartStale = true;  // a game ended with a new record
+    game.settingsPanel.OpenSettingsPanel();
+    EXPECT_FALSE(game.mapBrowser.chartStale);
+    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"xyz 1版 (50.0%)", "abc 1版 (50.0%)"}));
+    EXPECT_EQ(game.mapBrowser.p1.slices.size(), 2u);
 }
 
 } // namespace

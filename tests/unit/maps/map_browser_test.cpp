@@ -21,7 +21,7 @@ TEST_P(PreviewGridOnScreens, IsThePlayfieldAtHalfATwipPerMapUnit) {
     platform.screenW = c.screenW;
     platform.screenH = c.screenH;
     game.Form_Load();
-    const MapPreview& p = game.preview;
+    const MapPreview& p = game.mapBrowser.preview;
     EXPECT_EQ(p.box.width, c.width);
     EXPECT_EQ(p.box.height, c.height);
     EXPECT_EQ(p.previewCell, 150);
@@ -52,10 +52,10 @@ TEST_F(MapBrowser, StartUpListsTheMapsWithNoneSelected) {
     saveMap("b.8H");
     saveMap("a.8H");
     game.Form_Load();
-    EXPECT_EQ(game.File1.items, (std::vector<std::string>{"a.8H", "b.8H"}));
-    EXPECT_EQ(game.File1.listIndex, -1);
-    EXPECT_EQ(game.File2.items, game.File1.items);
-    EXPECT_FALSE(game.File2.visible);
+    EXPECT_EQ(game.mapBrowser.File1.items, (std::vector<std::string>{"a.8H", "b.8H"}));
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, -1);
+    EXPECT_EQ(game.mapBrowser.File2.items, game.mapBrowser.File1.items);
+    EXPECT_FALSE(game.mapBrowser.File2.visible);
 }
 
 struct PointCase {
@@ -77,15 +77,15 @@ TEST_F(MapBrowser, LightsTheCellAPointFallsOnAndNoneForPointsOffTheGrid) {
     };
     game.Form_Load();
     for (const PointCase& c : cases) {
-        EXPECT_EQ(game.preview.cellAt(c.point), c.cell) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(game.mapBrowser.preview.cellAt(c.point), c.cell) << c.point.x << "," << c.point.y;
     }
 
     // Through the list: the start cell green, obstacles orange in file order, an
     // obstacle on the start cell painting over it, off-grid points nowhere.
     saveMap("m.8H", "qox", {900, 600}, {{900, 600}, {300, 0}, {299, 600}, {0, 5400}});
-    game.refreshMapList();
+    game.mapBrowser.refreshMapList();
     select("m.8H");
-    EXPECT_TRUE(game.preview.shown);
+    EXPECT_TRUE(game.mapBrowser.preview.shown);
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{});
     EXPECT_EQ(cellsIn(kObstacle), (std::vector<int>{1, 51}));
     EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u - 2);
@@ -102,8 +102,8 @@ TEST_F(MapBrowser, AMapWithoutObstaclesShowsOneGreenCellAndTheNextMapStartsWhite
 
     // A selection cleared to none leaves the preview and the labels as they were.
     game.lblC[kCapMapHolder].caption = "保持者:kept";
-    game.File1.listIndex = -1;
-    game.File1_Click();
+    game.mapBrowser.File1.listIndex = -1;
+    game.mapBrowser.File1_Click();
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{51});
     EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:kept");
 }
@@ -167,20 +167,20 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
     for (const Case& c : cases) {
         game.settings.gameMode = c.gameMode;
         game.settings.twoPlayer = c.twoPlayer;
-        game.cmdMovie.visible = game.cmdExport.visible = !c.visible;
+        game.settingsPanel.cmdMovie.visible = game.settingsPanel.cmdExport.visible = !c.visible;
         select(c.file);
-        EXPECT_EQ(game.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
-        EXPECT_EQ(game.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
+        EXPECT_EQ(game.settingsPanel.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
+        EXPECT_EQ(game.settingsPanel.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
     }
     // Choosing a game type or ticking two-player mode hides both.
     select("kept.8H");
-    game.optM_Click(0);
-    EXPECT_FALSE(game.cmdExport.visible);
-    game.optM_Click(1);
+    game.settingsPanel.optM_Click(0);
+    EXPECT_FALSE(game.settingsPanel.cmdExport.visible);
+    game.settingsPanel.optM_Click(1);
     select("kept.8H");
-    ASSERT_TRUE(game.cmdExport.visible);
-    game.setCheck1(1);
-    EXPECT_FALSE(game.cmdExport.visible);
+    ASSERT_TRUE(game.settingsPanel.cmdExport.visible);
+    game.settingsPanel.setCheck1(1);
+    EXPECT_FALSE(game.settingsPanel.cmdExport.visible);
 }
 
 // The picture button asks for the selected map's replay as a picture and says where it
@@ -193,7 +193,7 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
     game.settings.gameMode = 1;
     game.settings.twoPlayer = 0;
     select("kept.8H");
-    ASSERT_TRUE(game.cmdExport.visible);
+    ASSERT_TRUE(game.settingsPanel.cmdExport.visible);
 
     struct Case {
         ReplayPicture answer;
@@ -208,7 +208,7 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
         platform.messages.clear();
         platform.pictureRequests.clear();
         platform.pictureAnswer = c.answer;
-        game.cmdExport_Click();
+        game.settingsPanel.cmdExport_Click();
         ASSERT_EQ(platform.pictureRequests.size(), 1u);
         EXPECT_EQ(platform.pictureRequests[0].first, app);
         EXPECT_EQ(platform.pictureRequests[0].second, "kept.8H");
@@ -220,8 +220,8 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
 
     // Hidden, it does nothing.
     platform.pictureRequests.clear();
-    game.setCheck1(1);
-    game.cmdExport_Click();
+    game.settingsPanel.setCheck1(1);
+    game.settingsPanel.cmdExport_Click();
     EXPECT_TRUE(platform.pictureRequests.empty());
 }
 
@@ -242,12 +242,12 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
 
     for (const char* damaged : {"many.8H", "negative.8H", "folder.8H"}) {
         select("good.8H");
-        ASSERT_TRUE(game.cmdMovie.visible);
+        ASSERT_TRUE(game.settingsPanel.cmdMovie.visible);
         select(damaged);
         EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u) << damaged;
         EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000") << damaged;
         EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox") << damaged;
-        EXPECT_FALSE(game.cmdMovie.visible) << damaged;
+        EXPECT_FALSE(game.settingsPanel.cmdMovie.visible) << damaged;
         EXPECT_EQ(game.blockCount, 0) << damaged;
     }
 }
@@ -270,17 +270,17 @@ TEST_F(MapBrowser, RefreshKeepsTheSelectedNameWhereverItMoves) {
     game.Form_Load();
     select("c.8H");
     saveMap("a.8H");  // added before it
-    game.refreshMapList();
-    EXPECT_EQ(game.File1.items, (std::vector<std::string>{"a.8H", "b.8H", "c.8H"}));
-    EXPECT_EQ(game.File1.listIndex, 2);
-    EXPECT_EQ(game.File2.items, (std::vector<std::string>{"b.8H", "c.8H"}));  // never refreshed
+    game.mapBrowser.refreshMapList();
+    EXPECT_EQ(game.mapBrowser.File1.items, (std::vector<std::string>{"a.8H", "b.8H", "c.8H"}));
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, 2);
+    EXPECT_EQ(game.mapBrowser.File2.items, (std::vector<std::string>{"b.8H", "c.8H"}));  // never refreshed
 
     // The selected map removed: nothing selected, and its replay button goes with it.
-    game.cmdMovie.visible = true;
+    game.settingsPanel.cmdMovie.visible = true;
     std::filesystem::remove(maps() / "c.8H");
-    game.refreshMapList();
-    EXPECT_EQ(game.File1.listIndex, -1);
-    EXPECT_FALSE(game.cmdMovie.visible);
+    game.mapBrowser.refreshMapList();
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, -1);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible);
 }
 
 TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
@@ -306,23 +306,23 @@ TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
     for (const Case& c : cases) {
         game.settings.mapIndex = c.mapIndex;
         game.settings.mapFile = c.mapFile;
-        game.File1.listIndex = -1;
-        game.selectStoredMap();
-        EXPECT_EQ(game.File1.listIndex, c.selected) << c.mapIndex << " " << c.mapFile;
+        game.mapBrowser.File1.listIndex = -1;
+        game.mapBrowser.selectStoredMap(game.settings.mapFile, game.settings.mapIndex);
+        EXPECT_EQ(game.mapBrowser.File1.listIndex, c.selected) << c.mapIndex << " " << c.mapFile;
     }
     // The selection runs the browser's click.
     game.settings.mapIndex = 0;
     game.settings.mapFile = "c.8H";
-    game.selectStoredMap();
+    game.mapBrowser.selectStoredMap(game.settings.mapFile, game.settings.mapIndex);
     EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:sea");
 
     // With no maps at all nothing is selected.
     for (const char* f : {"a.8H", "b.8H", "c.8H"}) std::filesystem::remove(maps() / f);
-    game.refreshMapList();
+    game.mapBrowser.refreshMapList();
     game.settings.mapIndex = 0;
     game.settings.mapFile = "";
-    game.selectStoredMap();
-    EXPECT_EQ(game.File1.listIndex, -1);
+    game.mapBrowser.selectStoredMap(game.settings.mapFile, game.settings.mapIndex);
+    EXPECT_EQ(game.mapBrowser.File1.listIndex, -1);
 }
 
 // The screen changes while the panel is open at the title: the preview grid is built for
@@ -331,14 +331,14 @@ TEST_F(MapBrowser, AScreenChangedWhileThePanelIsOpenShowsTheSelectedMapOnTheNewG
     saveMap("a.8H", "qox", {900, 600});
     game.Form_Load();
     game.lbl_Click(kLblSettingsLit);
-    ASSERT_TRUE(game.Picture1.visible);
+    ASSERT_TRUE(game.settingsPanel.Picture1.visible);
     select("a.8H");
     ASSERT_EQ(cellsIn(kPreviewStart), std::vector<int>{2 * 24 + 3});
     platform.screenW = 20490;  // 1366 x 768: a wider screen, fewer rows
     platform.screenH = 11520;
     game.Form_Resize();
-    EXPECT_LT(game.preview.rows, 18);
-    EXPECT_EQ(game.preview.Label3.size(), static_cast<size_t>(game.preview.rows) * 24);
+    EXPECT_LT(game.mapBrowser.preview.rows, 18);
+    EXPECT_EQ(game.mapBrowser.preview.Label3.size(), static_cast<size_t>(game.mapBrowser.preview.rows) * 24);
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{2 * 24 + 3});
 }
 

@@ -39,17 +39,17 @@ protected:
 
     // Selects a map of File1 by name, as a click in the list does.
     void select(const std::string& file) {
-        const auto& items = game.File1.items;
+        const auto& items = game.mapBrowser.File1.items;
         const auto it = std::find(items.begin(), items.end(), file);
         ASSERT_NE(it, items.end()) << file;
-        game.File1.listIndex = static_cast<int>(it - items.begin());
-        game.File1_Click();
+        game.mapBrowser.File1.listIndex = static_cast<int>(it - items.begin());
+        game.mapBrowser.File1_Click();
     }
 
     // Indexes of the preview cells in a colour.
     std::vector<int> cellsIn(Colour colour) const {
         std::vector<int> found;
-        const auto& cells = game.preview.Label3;
+        const auto& cells = game.mapBrowser.preview.Label3;
         for (size_t i = 0; i < cells.size(); ++i)
             if (cells[i].backColour == colour) found.push_back(static_cast<int>(i));
         return found;

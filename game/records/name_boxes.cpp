@@ -1,0 +1,62 @@
+// The name boxes' handlers: Enter takes a storable name, Esc takes the default holder for an empty field.
+#include "game/core/name_boxes.h"
+
+#include "game/core/snake.h"
+#include "game/records/player_name.h"
+
+namespace youlong {
+
+namespace {
+
+// Esc in a name box stores the record under the default holder name for every field
+// left empty, as Enter would: a player who will not type is never held in the box.
+void fillEmptyWithDefault(TextBox& field) {
+    if (storableName(field.text).empty()) field.setText(kDefaultHolder);
+}
+
+} // namespace
+
+void NameBoxes::openSolo() {
+    picShow[0].visible = true;
+    Text1.text.clear();
+}
+
+void NameBoxes::openPair() {
+    picShow[2].visible = true;
+    Text3.text.clear();
+    Text4.text.clear();
+}
+
+void NameBoxes::Text_Change(Focus box, const std::string& typed) {
+    switch (box) {
+    case Focus::Text1: Text1.setText(typed); break;
+    case Focus::Text3: Text3.setText(typed); break;
+    case Focus::Text4: Text4.setText(typed); break;
+    default: break;
+    }
+}
+
+void NameBoxes::Text1_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) fillEmptyWithDefault(Text1);
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
+    const std::string name = storableName(Text1.text);
+    if (!name.empty()) game_.soloNameGiven(name);
+}
+
+void NameBoxes::Text3_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc);
+    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) game_.giveKeysTo(Focus::Text4);
+}
+
+void NameBoxes::Text4_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) {
+        fillEmptyWithDefault(Text3);
+        fillEmptyWithDefault(Text4);
+    }
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
+    const std::string name1 = storableName(Text3.text);
+    const std::string name2 = storableName(Text4.text);
+    if (!name1.empty() && !name2.empty()) game_.pairNamesGiven(name1, name2);
+}
+
+} // namespace youlong
