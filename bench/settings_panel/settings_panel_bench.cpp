@@ -60,7 +60,7 @@ void BM_OpenSettingsPanelThroughTheWindow(benchmark::State& state) {
         window.repaint();  // the panel painted, as the player sees it
         QApplication::processEvents();
         state.PauseTiming();
-        window.dispatch([&] { game.cmdCancel_Click(); });
+        window.dispatch([&] { game.settingsPanel.cmdCancel_Click(); });
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -23,6 +23,7 @@
 #include "game/core/platform.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
+#include "game/core/settings_panel.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
 #include "game/core/write_failure.h"
@@ -48,6 +49,8 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // browser). The records they work on come from below: the controls (game/controls),
 // the snakes (snake.h), the settings (game_settings.h), the fixed numbers (game_rules.h).
 class Game {
+    Platform& platform_;  // first: the parts below are given it as they are made
+
 public:
     explicit Game(Platform& platform);
     // The timers point at this game's clock.
@@ -315,49 +318,13 @@ private:
 
 public:
 
-    // ==== game/records/settings_panel.cpp: the settings panel ====
-    void OpenSettingsPanel();
-    void optM_Click(int index);
-    void Check1_Click();
-    void lblC_Click(int index);
-    void hscSpeed_Change();
-    void hscLen_Change();
-    void hscLen_Scroll() { hscLen_Change(); }
-    void optLen_Click(int index);
-    void cmdOK_Click();  // stores the choices (writeGameSettings, game/records/settings_file.cpp) and starts
-    void cmdCancel_Click();
-    void cmdOK_MouseMove();
-    void cmdCancel_MouseMove();
-    void cmdMovie_MouseMove();
-    void Picture1_MouseMove();
-    void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
-    void ShowHeroList();
-    void ShowFreePlayRecord();
-    void HighlightTypePath();
-    // A control's value set, as the player or a handler sets it: the control's event
-    // runs when the value changes.
-    void setCheck1(int value);
-    void chooseOptM(int index);
-    void chooseOptLen(int index);
-    void setHscSpeed(int value);
-    void setHscLen(int value);
+    // ==== game/core/settings_panel.h: the settings panel Picture1 ====
+    // Its controls and handlers (OpenSettingsPanel, optM_Click, Check1_Click, cmdOK_Click,
+    // cmdMovie_Click, cmdExport_Click, ...); game/records/settings_panel.cpp,
+    // replay_launcher.cpp (the replay button) and replay_picture.cpp (the picture button).
+    SettingsPanel settingsPanel{settings, lblC, mapBrowser, platform_, appDir, panelCommands_};
     // Captions of every panel, by the index of the form's lblC array.
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();
-    // The panel and its controls; places are inside the box that holds them.
-    Panel Picture1{0, 0, 10575, 8235, false};
-    std::array<Panel, 7> picCont = designSettingsBoxes();
-    std::array<OptionButton, 3> optM{{{true, 900, 480}, {false, 900, 840}, {false, 900, 1200}}};  // picCont(1)
-    CheckBox Check1{0, 1440, 1620};                                                               // picCont(1)
-    std::array<Line, 7> Line1 = designTypeTree();                                                 // picCont(1)
-    ScrollBar hscSpeed{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1140, 480, 1635, 180};                                // picCont(0)
-    ScrollBar hscLen{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1080, 840, 1635, 180};                                       // picCont(0)
-    std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
-    std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
-    std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)
-    std::array<PanelLabel, 5> lblName = designHeroNames();   // picCont(6)
-    std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
-    CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
-    CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
     // Which box takes the keys.
     Focus focus = Focus::Window;
 
@@ -405,26 +372,26 @@ private:
     void replayEventsAfterStep();
 
 public:
-    // ==== game/records/replay_launcher.cpp ====
-    void cmdMovie_Click();  // the replay button
+    // ==== game/records/replay_launcher.cpp: the replay button's game ====
     // Opens the selected map's kept replay and arms playback for the next game start.
     void openReplay();
     // True when the selected map's replay repeats its record game on this screen; else
     // the player is told why it is not played.
     bool replayPlaysTrueHere();
-    // Shows only for a selected map with a kept replay.
-    CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
-
-    // ==== game/records/replay_picture.cpp: the replay kept as a picture ====
-    void cmdExport_Click();  // writes the selected map's kept replay as an animated picture
-    void cmdExport_MouseMove();
-    // The replay button and the picture button beside it show and hide together.
-    void showReplayButtons(bool shown);
-    // Above the replay button, at its right end.
-    CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
 
 private:
-    Platform& platform_;
+    // What the settings panel asks of the game (settings_panel.cpp, replay_launcher.cpp).
+    class PanelCommands final : public SettingsPanelCommands {
+    public:
+        explicit PanelCommands(Game& game) : g_(game) {}
+        void panelHasKeys(bool has) override;
+        void startStored() override;
+        void startAsChosen() override;
+        void playSelectedReplay() override;
+    private:
+        Game& g_;
+    };
+    PanelCommands panelCommands_{*this};
 };
 
 } // namespace youlong

@@ -20,7 +20,7 @@ void Game::followScreenAtTitle() {
     for (size_t i = 0; i < lbl.size(); ++i) setCaption(static_cast<int>(i), lbl[i].caption);
     layOutForm();
     // The preview grid was built anew: an open panel shows its selected map on it again.
-    if (Picture1.visible) mapBrowser.File1_Click();
+    if (settingsPanel.Picture1.visible) mapBrowser.File1_Click();
 }
 
 } // namespace youlong

@@ -72,7 +72,7 @@ void Game::layOutLabels() {
 void Game::layOutForm() {
     layOutLabels();
 
-    centre(Picture1, screenW, screenH);
+    centre(settingsPanel.Picture1, screenW, screenH);
     centre(nameBoxes.picShow[0], screenW, screenH);
     centre(nextLevel.Picture3, screenW, screenH);
     centre(nameBoxes.picShow[2], screenW, screenH);
@@ -81,15 +81,15 @@ void Game::layOutForm() {
 
     // The settings panel's three game-type pages share one place.
     for (int page : {4, 5}) {
-        picCont[static_cast<size_t>(page)].left = picCont[3].left;
-        picCont[static_cast<size_t>(page)].top = picCont[3].top;
+        settingsPanel.picCont[static_cast<size_t>(page)].left = settingsPanel.picCont[3].left;
+        settingsPanel.picCont[static_cast<size_t>(page)].top = settingsPanel.picCont[3].top;
     }
 }
 
 void Game::Form_Load() {
     appDir = platform_.programDir();
     soundsDir = platform_.soundsDir();
-    txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
+    settingsPanel.txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
     mapBrowser.setUpMapLists();

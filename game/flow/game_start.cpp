@@ -13,7 +13,7 @@ void Game::lbl_Click(int index) {
     imgFood.fillColour = kFoodOnePlayer;
     switch (index) {
     case kLblStartLit: Start(); break;
-    case kLblSettingsLit: OpenSettingsPanel(); break;
+    case kLblSettingsLit: settingsPanel.OpenSettingsPanel(); break;
     case kLblQuitLit:
         platform_.setScreenSaverRunning(false);
         platform_.endProgram();

@@ -94,7 +94,7 @@ void Game::BrowserCommands::mapSelected(const MapData& map) {
     g.holderName = shownName(map.holderName, kMapHolderLength);
     g.settings.pairRecord = map.pairRecord;
     g.hasReplay = map.hasReplay;
-    g.showReplayButtons(g.hasReplay == 1);
+    g.settingsPanel.showReplayButtons(g.hasReplay == 1);
 
     if (g.settings.twoPlayer != 0) {
         showPairHolders(g.settings.pairRecord);
@@ -105,11 +105,11 @@ void Game::BrowserCommands::mapSelected(const MapData& map) {
         g.lblC[kCapMapBest].caption = "最高分:" + format000(g.highScore);
         g.lblC[kCapMapHolder].caption = "保持者:" + g.holderName;
     }
-    if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.showReplayButtons(false);
+    if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.settingsPanel.showReplayButtons(false);
 }
 
-void Game::BrowserCommands::noMapSelected() { g_.showReplayButtons(false); }
+void Game::BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
 
-void Game::BrowserCommands::mapChosen() { g_.cmdOK_Click(); }
+void Game::BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
 } // namespace youlong

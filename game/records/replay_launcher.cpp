@@ -69,18 +69,24 @@ void Game::openReplay() {
     recorder.openPlayback(movies / replayFileName(settings.mapFile, "mov"), movies / replayFileName(settings.mapFile, "fod"));
 }
 
-void Game::cmdMovie_Click() {
+void SettingsPanel::cmdMovie_Click() {
     // The map selected in the list is the one played (and the one OK stores).
-    if (const std::string* map = mapBrowser.selected()) settings.mapFile = *map;
+    if (const std::string* map = maps_.selected()) settings_.mapFile = *map;
+    game_.playSelectedReplay();
+}
+
+void Game::PanelCommands::playSelectedReplay() {
+    Game& g = g_;
+    const GameSettings& settings = g.settings;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !recorder.store()) return;
-    if (!replayPlaysTrueHere()) return;  // the panel stays open for another map
-    openReplay();
-    cmdOK_Click();
-    if (!inGame) {
+    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !g.recorder.store()) return;
+    if (!g.replayPlaysTrueHere()) return;  // the panel stays open for another map
+    g.openReplay();
+    g.settingsPanel.cmdOK_Click();
+    if (!g.inGame) {
         // The settings could not be stored, so no game started: nothing stays armed.
-        recorder.stop();
+        g.recorder.stop();
     }
 }
 

@@ -1,24 +1,24 @@
 // The picture button beside the replay button: the selected map's kept record game
 // written as an animated picture the player can keep or share.
-#include "game/core/game.h"
+#include "game/core/settings_panel.h"
 #include "mapfile/file_name.h"
 
 namespace youlong {
 
-void Game::showReplayButtons(bool shown) { cmdMovie.visible = cmdExport.visible = shown; }
+void SettingsPanel::showReplayButtons(bool shown) { cmdMovie.visible = cmdExport.visible = shown; }
 
-void Game::cmdExport_MouseMove() {
+void SettingsPanel::cmdExport_MouseMove() {
     cmdExport.bold = true;
     cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false;
 }
 
-void Game::cmdExport_Click() {
+void SettingsPanel::cmdExport_Click() {
     // The map the replay button would play: the one selected in the list.
-    const std::string* selected = mapBrowser.selected();
+    const std::string* selected = maps_.selected();
     if (!cmdExport.visible || !selected) return;
     const std::string map = *selected;
     if (!isPlainFileName(map)) return;
-    const ReplayPicture picture = platform_.writeReplayPicture(appDir, map);
+    const ReplayPicture picture = platform_.writeReplayPicture(appDir_, map);
     if (picture.written) {
         platform_.messageBox("经典回放已存为动图：\n" + picture.file.string(), "游龙无双", MessageIcon::Information);
     } else if (picture.replayAtFault) {

@@ -139,7 +139,7 @@ void GameWindow::placePanelsOnField() {
         {soloBox_, &game_.nameBoxes.picShow[0]},
         {pairBox_, &game_.nameBoxes.picShow[2]},
         {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.nextLevel.Picture3},
-        {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.Picture1},
+        {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
     };
     for (const auto& [widget, panel] : panels) {
         if (!widget || !panel->visible) continue;
@@ -207,7 +207,7 @@ void GameWindow::buildShownPanels() {
     if (!pairBox_ && game_.nameBoxes.picShow[2].visible)
         pairBox_ = nameBox(game_.nameBoxes.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.nameBoxes.Text3, Focus::Text3}, {&game_.nameBoxes.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
-    if (!settingsPanel_ && game_.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_, run);
+    if (!settingsPanel_ && game_.settingsPanel.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
 }
@@ -294,7 +294,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const int code = virtualKeyCode(event->key());
         if (code != 0)
-            dispatch([&] { game_.Picture1_KeyDown(code); });
+            dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
         return;
     }
     if (panelHasFocus()) {

@@ -6,7 +6,8 @@
 #include <QPalette>
 #include <array>
 
-#include "game/core/game.h"
+#include "game/core/map_browser.h"
+#include "game/core/settings_panel.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/check_box_widget.h"
 #include "game/ui/keyboard_ring.h"
@@ -68,11 +69,14 @@ private:
 
 } // namespace
 
-SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispatch) : game_(game) {
+SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapBrowser& maps,
+                                     const std::array<PanelLabel, kPanelCaptionCount>& labels, Dispatch dispatch)
+    : panel_(panel) {
     const QPalette palette = QApplication::palette();
     const QColor tooltip = palette.color(QPalette::ToolTipBase);
     const QColor windowColour = palette.color(QPalette::Base);
-    Game* g = &game;
+    SettingsPanel* g = &panel;  // the handlers run on the panel and the browser, not the game
+    MapBrowser* m = &maps;
     auto run = [&dispatch](std::function<void()> handler) { return runs(dispatch, std::move(handler)); };
 
     root_ = new PanelBox(window, g->Picture1, {tooltip, Backdrop::Plain, true});
@@ -85,16 +89,16 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
             parent, g->picCont[static_cast<size_t>(place.index)], {windowColour, place.backdrop, place.border}));
     }
     mapsPage_ = boxes[3];
-    preview_ = new MapPreviewView(g->mapBrowser.preview, mapsPage_);
-    chart_ = new MapChartView(g->mapBrowser.p1, mapsPage_);
-    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, g->mapBrowser.preview));
-    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, g->mapBrowser.p1));
+    preview_ = new MapPreviewView(m->preview, mapsPage_);
+    chart_ = new MapChartView(m->p1, mapsPage_);
+    bindings_.push_back(std::make_unique<PaintedRecord<MapPreviewView, MapPreview>>(preview_, m->preview));
+    bindings_.push_back(std::make_unique<PaintedRecord<MapChartView, MapChart>>(chart_, m->p1));
     for (const auto& binding : bindings_) mapsPage_->add(binding.get());
 
     std::array<CaptionWidget*, kPanelCaptionCount> captions{};
     for (const CaptionPlace& place : kCaptions) {
         PanelBox* box = place.box < 0 ? root_ : boxes[static_cast<size_t>(place.box)];
-        auto* caption = box->add(new CaptionWidget(box, g->lblC[place.index]));
+        auto* caption = box->add(new CaptionWidget(box, labels[place.index]));
         QObject::connect(caption, &CaptionWidget::clicked, caption, run([g, i = place.index] { g->lblC_Click(i); }));
         captions[place.index] = caption;
     }
@@ -127,11 +131,11 @@ SettingsPanelView::SettingsPanelView(QWidget* window, Game& game, Dispatch dispa
     // The pages' texts and the map list.
     boxes[5]->add(new TextAreaWidget(boxes[5], g->txt[0]));
     boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
-    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, g->mapBrowser.File1));
-    QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, g](int index) {
-        dispatch([g, index] { g->mapBrowser.selectFile1(index); });
+    mapList_ = mapsPage_->add(new ListWidget(mapsPage_, m->File1));
+    QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, m](int index) {
+        dispatch([m, index] { m->selectFile1(index); });
     });
-    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->mapBrowser.File1_DblClick(); }));
+    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([m] { m->File1_DblClick(); }));
 
     // The buttons.
     struct ButtonPlace {
@@ -181,10 +185,10 @@ void SettingsPanelView::sync() {
     // Opened: the map list has the keys when it shows, else the default button. The
     // custom-maps page chosen since gives its list the keys, unless the arrows are
     // choosing among the types.
-    const bool mapsShown = game_.Picture1.visible && game_.picCont[3].visible;
-    if (game_.Picture1.visible && !wasShown_) ring_->markFirstOf({kListStop, kOkStop});
+    const bool mapsShown = panel_.Picture1.visible && panel_.picCont[3].visible;
+    if (panel_.Picture1.visible && !wasShown_) ring_->markFirstOf({kListStop, kOkStop});
     else if (mapsShown && !mapsWereShown_ && ring_->marked() != kTypeStop) ring_->markFirstOf({kListStop});
-    wasShown_ = game_.Picture1.visible;
+    wasShown_ = panel_.Picture1.visible;
     mapsWereShown_ = mapsShown;
     ring_->sync();
 }
@@ -192,7 +196,7 @@ void SettingsPanelView::sync() {
 bool SettingsPanelView::key(int qtKey, Qt::KeyboardModifiers modifiers) { return ring_->key(qtKey, modifiers); }
 
 QWidget* SettingsPanelView::keyboardWidget(Focus focus) const {
-    if (focus != Focus::Picture1 || !game_.Picture1.visible) return nullptr;
+    if (focus != Focus::Picture1 || !panel_.Picture1.visible) return nullptr;
     return ring_->keysWidget();
 }
 

@@ -3,17 +3,20 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
 #include "game/ui/bound_control.h"
 #include "game/ui/panel_binding.h"
 
 namespace youlong {
 
-class Game;
 class KeyboardRing;
+class MapBrowser;
+class SettingsPanel;
 class ListWidget;
 class MapChartView;
 class MapPreviewView;
@@ -21,7 +24,10 @@ class PanelBox;
 
 class SettingsPanelView {
 public:
-    SettingsPanelView(QWidget* window, Game& game, Dispatch dispatch);
+    // The panel's own captions are read from the form's caption array; the map browser's
+    // list and pictures lie in its custom-maps box.
+    SettingsPanelView(QWidget* window, SettingsPanel& panel, MapBrowser& maps,
+                      const std::array<PanelLabel, kPanelCaptionCount>& captions, Dispatch dispatch);
     ~SettingsPanelView();
 
     // Brings every widget up to date with the records.
@@ -43,7 +49,7 @@ public:
     MapChartView* chart() const { return chart_; }        // p1
 
 private:
-    Game& game_;
+    const SettingsPanel& panel_;
     PanelBox* root_ = nullptr;
     PanelBox* mapsPage_ = nullptr;
     MapPreviewView* preview_ = nullptr;

@@ -384,37 +384,37 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     openSettings();
     PanelBox* panel = window->settingsPanel()->root();
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), twipsToPixelRect(game->Picture1.left, game->Picture1.top, game->Picture1.width,
-                                                  game->Picture1.height));
-    const Panel* p1 = &game->Picture1;
-    const Panel* types = &game->picCont[1];
-    const Panel* initial = &game->picCont[0];
+    EXPECT_EQ(panel->geometry(), twipsToPixelRect(game->settingsPanel.Picture1.left, game->settingsPanel.Picture1.top, game->settingsPanel.Picture1.width,
+                                                  game->settingsPanel.Picture1.height));
+    const Panel* p1 = &game->settingsPanel.Picture1;
+    const Panel* types = &game->settingsPanel.picCont[1];
+    const Panel* initial = &game->settingsPanel.picCont[0];
 
-    clickAt(centreOf({p1, types}, game->optM[2]));
+    clickAt(centreOf({p1, types}, game->settingsPanel.optM[2]));
     EXPECT_EQ(game->settings.gameMode, 2);
-    EXPECT_TRUE(widgetAt(at({p1, &game->picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
+    EXPECT_TRUE(widgetAt(at({p1, &game->settingsPanel.picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
 
     clickAt(centreOf({p1, types}, game->lblC[kCapTwoPlayer]));
-    EXPECT_EQ(game->Check1.value, 1) << "the caption ticks the box";
-    clickAt(centreOf({p1, types}, game->Check1));
-    EXPECT_EQ(game->Check1.value, 0);
+    EXPECT_EQ(game->settingsPanel.Check1.value, 1) << "the caption ticks the box";
+    clickAt(centreOf({p1, types}, game->settingsPanel.Check1));
+    EXPECT_EQ(game->settingsPanel.Check1.value, 0);
 
     // The bar's right end is its arrow: one small step.
-    const ScrollBar& speed = game->hscSpeed;
+    const ScrollBar& speed = game->settingsPanel.hscSpeed;
     clickAt(at({p1, initial}, speed.left + speed.width - 60, speed.top + speed.height / 2));
     EXPECT_EQ(speed.value, 90);
     EXPECT_EQ(game->lblC[kCapSpeed].caption, "速度(090):");
-    clickAt(centreOf({p1, initial}, game->optLen[1]));
-    EXPECT_TRUE(game->optLen[1].value);
+    clickAt(centreOf({p1, initial}, game->settingsPanel.optLen[1]));
+    EXPECT_TRUE(game->settingsPanel.optLen[1].value);
     EXPECT_TRUE(game->lblC[kCapRound].font.bold);
 
-    moveAt(centreOf({p1}, game->cmdCancel));
-    EXPECT_TRUE(game->cmdCancel.bold);
+    moveAt(centreOf({p1}, game->settingsPanel.cmdCancel));
+    EXPECT_TRUE(game->settingsPanel.cmdCancel.bold);
     moveAt(at({p1}, 7000, 7900));
-    EXPECT_FALSE(game->cmdCancel.bold) << "the panel's background makes every button normal";
+    EXPECT_FALSE(game->settingsPanel.cmdCancel.bold) << "the panel's background makes every button normal";
 
     // The custom maps page gives the keyboard to its list.
-    clickAt(centreOf({p1, types}, game->optM[1]));
+    clickAt(centreOf({p1, types}, game->settingsPanel.optM[1]));
     ListWidget* list = window->settingsPanel()->mapList();
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(list->hasFocus());
@@ -442,8 +442,8 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
 
     writeMaps({"a.8H", "b.8H"});
     openSettings();
-    const Panel* p1 = &game->Picture1;
-    clickAt(centreOf({p1, &game->picCont[1]}, game->optM[1]));
+    const Panel* p1 = &game->settingsPanel.Picture1;
+    clickAt(centreOf({p1, &game->settingsPanel.picCont[1]}, game->settingsPanel.optM[1]));
     ListWidget* list = window->settingsPanel()->mapList();
     const QRect second = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
@@ -456,11 +456,11 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
 TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMarkedControl) {
     writeMaps({"a.8H", "b.8H", "c.8H"});
     openSettings();
-    const Panel* p1 = &game->Picture1;
+    const Panel* p1 = &game->settingsPanel.Picture1;
     const KeyboardRing& ring = window->settingsPanel()->keyboardRing();
     // Opened on free play: the default button is marked.
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
-    expectMarkAround({p1}, game->cmdOK.left, game->cmdOK.top, game->cmdOK.width, game->cmdOK.height);
+    expectMarkAround({p1}, game->settingsPanel.cmdOK.left, game->settingsPanel.cmdOK.top, game->settingsPanel.cmdOK.width, game->settingsPanel.cmdOK.height);
 
     // Round past Cancel to the game type: the arrows choose among the types.
     press(Qt::Key_Tab);
@@ -468,29 +468,29 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop);
     press(Qt::Key_Down);
     EXPECT_EQ(game->settings.gameMode, 1);
-    EXPECT_TRUE(game->picCont[3].visible);
+    EXPECT_TRUE(game->settingsPanel.picCont[3].visible);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop) << "the mark stays while the arrows choose";
     press(Qt::Key_Tab);  // two-player mode: Space ticks and clears it
     press(Qt::Key_Space);
-    EXPECT_EQ(game->Check1.value, 1);
+    EXPECT_EQ(game->settingsPanel.Check1.value, 1);
     press(Qt::Key_Space);
-    EXPECT_EQ(game->Check1.value, 0);
+    EXPECT_EQ(game->settingsPanel.Check1.value, 0);
     press(Qt::Key_Tab);  // speed: one small step an arrow
     press(Qt::Key_Right);
-    EXPECT_EQ(game->hscSpeed.value, 90);
+    EXPECT_EQ(game->settingsPanel.hscSpeed.value, 90);
     EXPECT_EQ(game->lblC[kCapSpeed].caption, "速度(090):");
     press(Qt::Key_Tab);
     press(Qt::Key_Left);
-    EXPECT_EQ(game->hscLen.value, 5) << "the length bar stays at its bottom";
+    EXPECT_EQ(game->settingsPanel.hscLen.value, 5) << "the length bar stays at its bottom";
     press(Qt::Key_Tab);
     press(Qt::Key_Right);
-    EXPECT_TRUE(game->optLen[1].value);
+    EXPECT_TRUE(game->settingsPanel.optLen[1].value);
 
     // The map list takes the arrows itself, and Tab moves on from it.
     press(Qt::Key_Tab);
     ListWidget* list = window->settingsPanel()->mapList();
     EXPECT_TRUE(list->hasFocus());
-    const Panel* maps = &game->picCont[3];
+    const Panel* maps = &game->settingsPanel.picCont[3];
     expectMarkAround({p1, maps}, game->mapBrowser.File1.left, game->mapBrowser.File1.top, game->mapBrowser.File1.width, game->mapBrowser.File1.height);
     press(Qt::Key_Down);
     EXPECT_EQ(game->mapBrowser.File1.listIndex, 1);
@@ -504,13 +504,13 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
-    EXPECT_FALSE(game->Picture1.visible);
+    EXPECT_FALSE(game->settingsPanel.Picture1.visible);
     EXPECT_FALSE(game->inGame);
     openSettings();  // nothing was stored: free play again, the default button marked
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
     press(Qt::Key_Space);
     EXPECT_TRUE(game->inGame);
-    EXPECT_FALSE(game->Picture1.visible);
+    EXPECT_FALSE(game->settingsPanel.Picture1.visible);
 }
 
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {

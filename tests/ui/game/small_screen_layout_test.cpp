@@ -111,9 +111,9 @@ protected:
 TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     expectCaptionsApartAndOnScreen("the title", {{0, 1}, {2, 3}, {4, 5}});
 
-    window->dispatch([&] { game->OpenSettingsPanel(); });
+    window->dispatch([&] { game->settingsPanel.OpenSettingsPanel(); });
     expectOnScreen(window->settingsPanel()->root(), "the settings panel");
-    window->dispatch([&] { game->cmdCancel_Click(); });
+    window->dispatch([&] { game->settingsPanel.cmdCancel_Click(); });
 
     // A two-player game on a pair record of the longest names a name box takes.
     GameSettings s;

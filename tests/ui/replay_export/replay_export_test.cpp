@@ -237,8 +237,8 @@ WindowPicture windowAtTheEnd(const fs::path& folder) {
     GameClock clock(game);
     GameWindow window(game, platform, clock);
     window.open();
-    window.dispatch([&] { game.OpenSettingsPanel(); });
-    window.dispatch([&] { game.cmdMovie_Click(); });
+    window.dispatch([&] { game.settingsPanel.OpenSettingsPanel(); });
+    window.dispatch([&] { game.settingsPanel.cmdMovie_Click(); });
     EXPECT_TRUE(game.recorder.replaying());
     // The model's clock by hand: the banner has settled once its timer stops.
     while (!(game.crashed && !game.bannerTimer.running()) && game.now() < 3'600'000) game.advanceTo(game.now() + 50);
@@ -321,10 +321,10 @@ TEST_F(ReplayExportTest, ThePictureButtonWritesIntoThePicturesFolderTheDesktopNa
     GameClock clock(game);
     GameWindow window(game, platform, clock);
     window.open();
-    window.dispatch([&] { game.OpenSettingsPanel(); });
-    ASSERT_TRUE(game.cmdExport.visible) << "no picture button for a map with a kept replay";
-    const QPoint place(twipsToPixels(game.Picture1.left + game.cmdExport.left + game.cmdExport.width / 2),
-                       twipsToPixels(game.Picture1.top + game.cmdExport.top + game.cmdExport.height / 2));
+    window.dispatch([&] { game.settingsPanel.OpenSettingsPanel(); });
+    ASSERT_TRUE(game.settingsPanel.cmdExport.visible) << "no picture button for a map with a kept replay";
+    const QPoint place(twipsToPixels(game.settingsPanel.Picture1.left + game.settingsPanel.cmdExport.left + game.settingsPanel.cmdExport.width / 2),
+                       twipsToPixels(game.settingsPanel.Picture1.top + game.settingsPanel.cmdExport.top + game.settingsPanel.cmdExport.height / 2));
     auto press = [&] {
         QWidget* button = window.childAt(place);
         ASSERT_NE(button, nullptr);

@@ -232,18 +232,18 @@ TEST_F(FlowStart, AnotherLabelOnlyHidesTheLivesAndMakesTheFoodPink) {
 TEST_F(FlowStart, SettingsOpensThePanelWhoseOkStoresAndStarts) {
     game.Form_Load();
     game.lbl_Click(kLblSettingsLit);
-    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_TRUE(game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Picture1);
     EXPECT_FALSE(game.inGame);
-    game.cmdCancel_Click();
-    EXPECT_FALSE(game.Picture1.visible);
+    game.settingsPanel.cmdCancel_Click();
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
 
     game.lbl_Click(kLblSettingsLit);
-    ASSERT_TRUE(game.hscSpeed.setValue(100));  // OK stores the bar as it stands
-    game.hscSpeed_Change();
-    game.cmdOK_Click();
-    EXPECT_FALSE(game.Picture1.visible);
+    ASSERT_TRUE(game.settingsPanel.hscSpeed.setValue(100));  // OK stores the bar as it stands
+    game.settingsPanel.hscSpeed_Change();
+    game.settingsPanel.cmdOK_Click();
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_TRUE(game.inGame);
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
@@ -272,15 +272,15 @@ TEST_F(FlowStart, SettingsThatCannotBeStoredSayWhyAndThePanelsChoicesArePlayed) 
         c.make();
         g.Form_Load();
         g.lbl_Click(kLblSettingsLit);
-        ASSERT_TRUE(g.hscSpeed.setValue(100));
-        g.hscSpeed_Change();
-        g.cmdOK_Click();
+        ASSERT_TRUE(g.settingsPanel.hscSpeed.setValue(100));
+        g.settingsPanel.hscSpeed_Change();
+        g.settingsPanel.cmdOK_Click();
         ASSERT_EQ(p.messages.size(), 1u);
         const std::string& text = p.messages[0].text;
         EXPECT_NE(text.find("无法把设置保存到 Youlong.ini"), std::string::npos) << text;
         EXPECT_NE(text.find(c.cause), std::string::npos) << text;
         EXPECT_EQ(text.find("游戏继续"), std::string::npos) << text;
-        EXPECT_FALSE(g.Picture1.visible);
+        EXPECT_FALSE(g.settingsPanel.Picture1.visible);
         EXPECT_TRUE(g.inGame && g.roundLive);
         EXPECT_EQ(g.snakes[0].stepTimer.interval(), 60) << "the speed chosen in the panel";
         EXPECT_EQ(p.cursorCount, -1);

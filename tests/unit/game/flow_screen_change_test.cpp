@@ -18,7 +18,7 @@ void expectLaidOutFor(const Game& g, int w, int h, int cell) {
         EXPECT_DOUBLE_EQ(g.lbl[i].top, (h - g.lbl[i].height) * (3 + 2 * (i / 2)) / 10) << i;
     }
     EXPECT_DOUBLE_EQ(g.lbl[kLblLives].left, w - g.lbl[kLblLives].width);
-    EXPECT_EQ(g.Picture1.left, (w - g.Picture1.width) / 2);
+    EXPECT_EQ(g.settingsPanel.Picture1.left, (w - g.settingsPanel.Picture1.width) / 2);
     EXPECT_EQ(g.nameBoxes.picShow[0].top, (h - g.nameBoxes.picShow[0].height) / 2);
 }
 

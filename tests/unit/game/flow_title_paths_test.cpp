@@ -108,12 +108,12 @@ protected:
         case Road::SettingsOkEsc:
             game.Form_Load();
             game.lbl_Click(kLblSettingsLit);
-            game.cmdOK_Click();
+            game.settingsPanel.cmdOK_Click();
             break;
         case Road::SettingsCancel:
             game.Form_Load();
             game.lbl_Click(kLblSettingsLit);
-            game.cmdCancel_Click();
+            game.settingsPanel.cmdCancel_Click();
             return;
         }
         game.Form_KeyDown(kKeyEsc);
@@ -132,7 +132,7 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
     EXPECT_FALSE(game.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible || game.nameBoxes.picShow[2].visible ||
-                 game.Picture1.visible);
+                 game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() || game.bannerTimer.enabled());
 

@@ -42,7 +42,7 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
              crash(g);
          },
          enterName, "无法保存这张地图的纪录：磁盘已满"},
-        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); }, [](Game& g) { g.cmdOK_Click(); },
+        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); }, [](Game& g) { g.settingsPanel.cmdOK_Click(); },
          "无法把设置保存到 Youlong.ini：磁盘已满"},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,7 @@ protected:
     std::vector<int> pinkLines() const {
         std::vector<int> pink;
         for (int i = 0; i < 7; ++i) {
-            const Line& l = game.Line1[static_cast<size_t>(i)];
+            const Line& l = game.settingsPanel.Line1[static_cast<size_t>(i)];
             if (l.colour == kPink) {
                 EXPECT_EQ(l.width, 2) << "Line1(" << i << ")";
                 pink.push_back(i);
@@ -45,31 +45,31 @@ protected:
 TEST_F(SettingsPanel, TheFirstRunShowsTheDefaultsAndFreePlayWithNoHolder) {
     ASSERT_FALSE(std::filesystem::exists(ini()));
     open();
-    EXPECT_TRUE(game.Picture1.visible);
+    EXPECT_TRUE(game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Picture1);
     EXPECT_TRUE(std::filesystem::exists(ini()));
     EXPECT_EQ(std::filesystem::file_size(ini()), 0u) << "opening the panel writes nothing";
     EXPECT_EQ(caption(kCapSpeed), "速度(080):");
     EXPECT_EQ(caption(kCapLength), "长度(05):");
     EXPECT_EQ(caption(kCapStartScore), "初始分数:002");
-    EXPECT_EQ(game.hscSpeed.value, 80);
-    EXPECT_EQ(game.hscLen.value, 5);
-    EXPECT_TRUE(game.optLen[0].value);
+    EXPECT_EQ(game.settingsPanel.hscSpeed.value, 80);
+    EXPECT_EQ(game.settingsPanel.hscLen.value, 5);
+    EXPECT_TRUE(game.settingsPanel.optLen[0].value);
     EXPECT_TRUE(label(kCapSquare).font.bold);
     EXPECT_FALSE(label(kCapRound).font.bold);
-    EXPECT_TRUE(game.optM[0].value);
+    EXPECT_TRUE(game.settingsPanel.optM[0].value);
     EXPECT_TRUE(label(kCapFreePlay).font.bold);
-    EXPECT_EQ(game.Check1.value, 0);
-    EXPECT_TRUE(game.picCont[4].visible);
-    EXPECT_FALSE(game.picCont[3].visible);
-    EXPECT_FALSE(game.picCont[5].visible);
+    EXPECT_EQ(game.settingsPanel.Check1.value, 0);
+    EXPECT_TRUE(game.settingsPanel.picCont[4].visible);
+    EXPECT_FALSE(game.settingsPanel.picCont[3].visible);
+    EXPECT_FALSE(game.settingsPanel.picCont[5].visible);
     EXPECT_EQ(caption(kCapFreePlayBest), "最高分:000");
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:") << "a single player's empty holder shows no qox";
-    EXPECT_FALSE(game.cmdMovie.visible);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible);
     EXPECT_TRUE(pinkLines().empty());
     // The guide ends saying where this game keeps the player's maps and how to share
     // one, not with an address to write to.
-    const std::string& guide = game.txt[1].text;
+    const std::string& guide = game.settingsPanel.txt[1].text;
     EXPECT_NE(guide.find("你的地图存放在 " + (app / "Maps").string() + "，把其中的 .8H 文件复制给朋友"),
               std::string::npos) << guide;
     EXPECT_EQ(guide.find('@'), std::string::npos);
@@ -77,8 +77,8 @@ TEST_F(SettingsPanel, TheFirstRunShowsTheDefaultsAndFreePlayWithNoHolder) {
 
 TEST_F(SettingsPanel, TheThreePagesShareThePlaceOfTheCustomMapsPage) {
     for (int page : {4, 5}) {
-        EXPECT_EQ(game.picCont[static_cast<size_t>(page)].left, game.picCont[3].left);
-        EXPECT_EQ(game.picCont[static_cast<size_t>(page)].top, game.picCont[3].top);
+        EXPECT_EQ(game.settingsPanel.picCont[static_cast<size_t>(page)].left, game.settingsPanel.picCont[3].left);
+        EXPECT_EQ(game.settingsPanel.picCont[static_cast<size_t>(page)].top, game.settingsPanel.picCont[3].top);
     }
 }
 
@@ -89,26 +89,26 @@ TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
     };
     const Case cases[] = {{0, {0, 3, 4, 5, 6}}, {1, {1, 3, 5, 6}}, {2, {2, 3, 6}}};
     open();
-    game.lblC_Click(kCapTwoPlayer);  // the caption ticks the box
-    ASSERT_EQ(game.Check1.value, 1);
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);  // the caption ticks the box
+    ASSERT_EQ(game.settingsPanel.Check1.value, 1);
     EXPECT_EQ(game.settings.twoPlayer, 1);
     EXPECT_TRUE(label(kCapTwoPlayer).font.bold);
     EXPECT_EQ(label(kCapTwoPlayer).foreColour, kPink);
     for (const Case& c : cases) {
         const PanelCaption chosen = kTypeCaptions[static_cast<size_t>(c.type)];
-        game.lblC_Click(chosen);
+        game.settingsPanel.lblC_Click(chosen);
         EXPECT_EQ(game.settings.gameMode, c.type);
         EXPECT_EQ(pinkLines(), c.path) << "type " << c.type;
         for (PanelCaption i : kTypeCaptions) {
             EXPECT_EQ(label(i).font.bold, i == chosen) << "type " << c.type << " caption " << i;
             EXPECT_EQ(label(i).foreColour, i == chosen ? kPink : kBlack) << "type " << c.type << " caption " << i;
         }
-        EXPECT_EQ(game.picCont[4].visible, c.type == 0);
-        EXPECT_EQ(game.picCont[3].visible, c.type == 1);
-        EXPECT_EQ(game.picCont[5].visible, c.type == 2);
+        EXPECT_EQ(game.settingsPanel.picCont[4].visible, c.type == 0);
+        EXPECT_EQ(game.settingsPanel.picCont[3].visible, c.type == 1);
+        EXPECT_EQ(game.settingsPanel.picCont[5].visible, c.type == 2);
     }
-    game.lblC_Click(kCapTwoPlayer);  // and clears it
-    EXPECT_EQ(game.Check1.value, 0);
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);  // and clears it
+    EXPECT_EQ(game.settingsPanel.Check1.value, 0);
     EXPECT_EQ(game.settings.twoPlayer, 0);
     EXPECT_TRUE(pinkLines().empty());
     for (PanelCaption i : kTypeCaptions) EXPECT_EQ(label(i).foreColour, kBlack);
@@ -126,32 +126,32 @@ TEST_F(SettingsPanel, TheBarsSetTheirCaptionsTheSettingsAndTheInitialScore) {
     const Case cases[] = {{13, "长度(13):", "初始分数:006"}, {50, "长度(50):", "初始分数:025"}, {7, "长度(07):", "初始分数:003"}};
     open();
     for (const Case& c : cases) {
-        ASSERT_TRUE(game.hscLen.setValue(c.length));
-        game.hscLen_Scroll();
+        ASSERT_TRUE(game.settingsPanel.hscLen.setValue(c.length));
+        game.settingsPanel.hscLen_Scroll();
         EXPECT_EQ(caption(kCapLength), c.lengthCaption);
         EXPECT_EQ(caption(kCapStartScore), c.score);
         EXPECT_EQ(game.settings.initLength, c.length);
     }
-    ASSERT_TRUE(game.hscSpeed.setValue(100));
-    game.hscSpeed_Change();
+    ASSERT_TRUE(game.settingsPanel.hscSpeed.setValue(100));
+    game.settingsPanel.hscSpeed_Change();
     EXPECT_EQ(caption(kCapSpeed), "速度(100):");
     EXPECT_EQ(game.settings.speedSetting, 100);
-    EXPECT_FALSE(game.hscSpeed.setValue(1000)) << "the bar stops at its end, already reached";
-    EXPECT_EQ(game.hscSpeed.value, 100);
+    EXPECT_FALSE(game.settingsPanel.hscSpeed.setValue(1000)) << "the bar stops at its end, already reached";
+    EXPECT_EQ(game.settingsPanel.hscSpeed.value, 100);
 }
 
 TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
     settings(1000, 3, 7, 9, "", 5);
     open();
-    EXPECT_EQ(game.hscSpeed.value, 100);
+    EXPECT_EQ(game.settingsPanel.hscSpeed.value, 100);
     EXPECT_EQ(caption(kCapSpeed), "速度(100):");
-    EXPECT_EQ(game.hscLen.value, 5);
+    EXPECT_EQ(game.settingsPanel.hscLen.value, 5);
     EXPECT_EQ(caption(kCapLength), "长度(05):");
-    EXPECT_TRUE(game.optLen[1].value);
-    EXPECT_TRUE(game.optM[0].value);
+    EXPECT_TRUE(game.settingsPanel.optLen[1].value);
+    EXPECT_TRUE(game.settingsPanel.optM[0].value);
     EXPECT_EQ(game.settings.gameMode, 0);
-    EXPECT_EQ(game.Check1.value, 0);
-    game.cmdOK_Click();
+    EXPECT_EQ(game.settingsPanel.Check1.value, 0);
+    game.settingsPanel.cmdOK_Click();
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));
     EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{5, 0, 0, 0}));
     EXPECT_EQ(recordBytes(ini(), 4, 2), (std::vector<unsigned char>{0, 0}));
@@ -166,15 +166,15 @@ TEST_F(SettingsPanel, TheHeroListShowsLevelsTheSnakeKingAndThePairListInTwoPlaye
     open();
     const char* levels[5] = {"蛇王", "蛇王", "10", "03", "00"};
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(game.lblGK[i].caption, levels[i]) << i;
-        EXPECT_EQ(game.lblName[i].caption, game.settings.heroList1.names[i]) << i;
+        EXPECT_EQ(game.settingsPanel.lblGK[i].caption, levels[i]) << i;
+        EXPECT_EQ(game.settingsPanel.lblName[i].caption, game.settings.heroList1.names[i]) << i;
     }
     EXPECT_EQ(caption(kCapHeroHeading), "过关斩将英雄榜");
-    game.lblC_Click(kCapTwoPlayer);
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);
     EXPECT_EQ(caption(kCapHeroHeading), "过关斩将英雄榜(双雄)");
-    EXPECT_EQ(game.lblGK[0].caption, "04");
-    EXPECT_EQ(game.lblName[0].caption, "a 和 b");
-    EXPECT_EQ(game.lblName[1].caption, "");
+    EXPECT_EQ(game.settingsPanel.lblGK[0].caption, "04");
+    EXPECT_EQ(game.settingsPanel.lblName[0].caption, "a 和 b");
+    EXPECT_EQ(game.settingsPanel.lblName[1].caption, "");
 }
 
 TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
@@ -187,10 +187,10 @@ TEST_F(SettingsPanel, TheFreePlayRecordFollowsThePlayerCount) {
     open();
     EXPECT_EQ(caption(kCapFreePlayBest), "最高分:037");
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:小明");
-    game.lblC_Click(kCapTwoPlayer);
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);
     EXPECT_EQ(caption(kCapFreePlayBest), "最高分:009");
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:甲 和 qox") << "an empty pair name shows as qox";
-    game.lblC_Click(kCapTwoPlayer);
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:小明");
 }
 
@@ -207,11 +207,11 @@ TEST_F(SettingsPanel, NamesFromDamagedFilesShowAsANameBoxCouldHaveTypedThem) {
     ASSERT_TRUE(writePairRecord(ini(), pair));
     open();
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:nnnnnnn");
-    EXPECT_EQ(game.lblName[0].caption, "aaaaaaa");
-    EXPECT_EQ(game.lblName[1].caption, "b");
-    game.lblC_Click(kCapTwoPlayer);
+    EXPECT_EQ(game.settingsPanel.lblName[0].caption, "aaaaaaa");
+    EXPECT_EQ(game.settingsPanel.lblName[1].caption, "b");
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);
     EXPECT_EQ(caption(kCapFreePlayHolder), "保持者:ppppppp 和 qox");
-    EXPECT_EQ(game.lblName[0].caption, "xxxxxxx 和 yyyyyyy");
+    EXPECT_EQ(game.settingsPanel.lblName[0].caption, "xxxxxxx 和 yyyyyyy");
 }
 
 TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTheBoxShowsItAgain) {
@@ -219,50 +219,50 @@ TEST_F(SettingsPanel, ChoosingATypeOrTwoPlayersHidesTheReplayButtonAndClearingTh
     ASSERT_TRUE(writeSoloRecord(app / "Maps" / "a.8H", 0, 20, "abc"));  // keeps a replay
     game.mapBrowser.File1.items = {"a.8H"};
     open();
-    game.lblC_Click(kCapCustomMaps);
+    game.settingsPanel.lblC_Click(kCapCustomMaps);
     ASSERT_EQ(game.mapBrowser.File1.listIndex, 0);
-    EXPECT_FALSE(game.cmdMovie.visible) << "choosing the type hides it, after the map was selected";
-    game.lblC_Click(kCapTwoPlayer);
-    EXPECT_FALSE(game.cmdMovie.visible) << "two players have no replay";
-    game.lblC_Click(kCapTwoPlayer);
-    EXPECT_TRUE(game.cmdMovie.visible) << "clearing the box shows the selected map's record again";
-    game.lblC_Click(kCapFreePlay);
-    EXPECT_FALSE(game.cmdMovie.visible);
-    game.lblC_Click(kCapCustomMaps);
-    EXPECT_FALSE(game.cmdMovie.visible);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible) << "choosing the type hides it, after the map was selected";
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible) << "two players have no replay";
+    game.settingsPanel.lblC_Click(kCapTwoPlayer);
+    EXPECT_TRUE(game.settingsPanel.cmdMovie.visible) << "clearing the box shows the selected map's record again";
+    game.settingsPanel.lblC_Click(kCapFreePlay);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible);
+    game.settingsPanel.lblC_Click(kCapCustomMaps);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible);
 }
 
 TEST_F(SettingsPanel, ThePointerMakesOneButtonBoldAtATime) {
     open();
-    game.cmdOK_MouseMove();
-    EXPECT_TRUE(game.cmdOK.bold);
-    game.cmdCancel_MouseMove();
-    EXPECT_FALSE(game.cmdOK.bold);
-    EXPECT_TRUE(game.cmdCancel.bold);
-    game.cmdMovie_MouseMove();
-    EXPECT_FALSE(game.cmdCancel.bold);
-    EXPECT_TRUE(game.cmdMovie.bold);
-    game.Picture1_MouseMove();
-    EXPECT_FALSE(game.cmdOK.bold || game.cmdCancel.bold || game.cmdMovie.bold);
+    game.settingsPanel.cmdOK_MouseMove();
+    EXPECT_TRUE(game.settingsPanel.cmdOK.bold);
+    game.settingsPanel.cmdCancel_MouseMove();
+    EXPECT_FALSE(game.settingsPanel.cmdOK.bold);
+    EXPECT_TRUE(game.settingsPanel.cmdCancel.bold);
+    game.settingsPanel.cmdMovie_MouseMove();
+    EXPECT_FALSE(game.settingsPanel.cmdCancel.bold);
+    EXPECT_TRUE(game.settingsPanel.cmdMovie.bold);
+    game.settingsPanel.Picture1_MouseMove();
+    EXPECT_FALSE(game.settingsPanel.cmdOK.bold || game.settingsPanel.cmdCancel.bold || game.settingsPanel.cmdMovie.bold);
 }
 
 TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
     maps({"a.8H", "b.8H", "c.8H"});
     open();
-    ASSERT_TRUE(game.hscSpeed.setValue(90));
-    game.hscSpeed_Change();
-    ASSERT_TRUE(game.hscLen.setValue(12));
-    game.hscLen_Change();
-    game.chooseOptLen(1);
+    ASSERT_TRUE(game.settingsPanel.hscSpeed.setValue(90));
+    game.settingsPanel.hscSpeed_Change();
+    ASSERT_TRUE(game.settingsPanel.hscLen.setValue(12));
+    game.settingsPanel.hscLen_Change();
+    game.settingsPanel.chooseOptLen(1);
     EXPECT_TRUE(label(kCapRound).font.bold);
     EXPECT_FALSE(label(kCapSquare).font.bold);
-    game.chooseOptM(1);
+    game.settingsPanel.chooseOptM(1);
     EXPECT_EQ(game.mapBrowser.File1.listIndex, 0) << "the custom maps page selects the first map";
     game.mapBrowser.File1.listIndex = 2;
     game.mapBrowser.File1_Click();
-    game.setCheck1(1);
-    game.cmdOK_Click();
-    EXPECT_FALSE(game.Picture1.visible);
+    game.settingsPanel.setCheck1(1);
+    game.settingsPanel.cmdOK_Click();
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_TRUE(game.inGame);
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{0x5A, 0, 0, 0}));
@@ -279,15 +279,15 @@ TEST_F(SettingsPanel, ReopeningShowsTheStoredMapAndAGoneMapLeavesAMapSelectedTha
     maps({"a.8H", "b.8H", "c.8H"});
     settings(80, 5, 0, 1, "b.8H");  // stored with index 0: the name decides
     open();
-    EXPECT_TRUE(game.picCont[3].visible);
+    EXPECT_TRUE(game.settingsPanel.picCont[3].visible);
     EXPECT_EQ(game.mapBrowser.File1.listIndex, 1);
-    game.cmdCancel_Click();
+    game.settingsPanel.cmdCancel_Click();
 
     settings(80, 5, 0, 1, "gone.8H");
     open();
     EXPECT_EQ(game.mapBrowser.File1.listIndex, 0);
     EXPECT_EQ(caption(kCapMapBest), "最高分:007") << "the selected map's record shows";
-    game.cmdOK_Click();
+    game.settingsPanel.cmdOK_Click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(game.inGame);
     EXPECT_EQ(game.settings.mapFile, "a.8H");
@@ -299,35 +299,35 @@ TEST_F(SettingsPanel, OkWithCustomMapsAndNoMapSaysSoAndStartsAndWritesNothing) {
         std::filesystem::remove(ini());
         if (anyMaps) maps({"a.8H"});
         open();
-        game.chooseOptM(1);
+        game.settingsPanel.chooseOptM(1);
         game.mapBrowser.File1.listIndex = -1;
         platform.messages.clear();
-        game.cmdOK_Click();
+        game.settingsPanel.cmdOK_Click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].text.find(anyMaps ? "选一张地图" : "还没有地图"), std::string::npos)
             << platform.messages[0].text;
-        EXPECT_TRUE(game.Picture1.visible);
+        EXPECT_TRUE(game.settingsPanel.Picture1.visible);
         EXPECT_EQ(game.focus, Focus::Picture1);
         EXPECT_FALSE(game.inGame);
         EXPECT_EQ(std::filesystem::file_size(ini()), 0u);
-        game.cmdCancel_Click();
+        game.settingsPanel.cmdCancel_Click();
     }
 }
 
 TEST_F(SettingsPanel, EnterPressesOkEscPressesCancelAndNeitherQuits) {
     open();
-    ASSERT_TRUE(game.hscSpeed.setValue(30));
-    game.hscSpeed_Change();
-    game.Picture1_KeyDown(kKeyEsc);
-    EXPECT_FALSE(game.Picture1.visible);
+    ASSERT_TRUE(game.settingsPanel.hscSpeed.setValue(30));
+    game.settingsPanel.hscSpeed_Change();
+    game.settingsPanel.Picture1_KeyDown(kKeyEsc);
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_FALSE(platform.ended);
     EXPECT_EQ(std::filesystem::file_size(ini()), 0u) << "Cancel stores nothing";
     open();
     EXPECT_EQ(caption(kCapSpeed), "速度(080):") << "reopening shows the stored speed, not the cancelled one";
-    game.Picture1_KeyDown(kKeyLeft);
-    EXPECT_TRUE(game.Picture1.visible);
-    game.Picture1_KeyDown(kKeyEnter);
-    EXPECT_FALSE(game.Picture1.visible);
+    game.settingsPanel.Picture1_KeyDown(kKeyLeft);
+    EXPECT_TRUE(game.settingsPanel.Picture1.visible);
+    game.settingsPanel.Picture1_KeyDown(kKeyEnter);
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_TRUE(game.inGame);
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
 }

@@ -53,9 +53,9 @@ protected:
     PlayedGame watchWithTheButton() {
         if (game.nameBoxes.picShow[0].visible) storeName();
         press(kKeyEsc);
-        game.OpenSettingsPanel();
-        EXPECT_TRUE(game.cmdMovie.visible) << "the panel offers no replay of the stored map";
-        game.cmdMovie_Click();
+        game.settingsPanel.OpenSettingsPanel();
+        EXPECT_TRUE(game.settingsPanel.cmdMovie.visible) << "the panel offers no replay of the stored map";
+        game.settingsPanel.cmdMovie_Click();
         EXPECT_TRUE(game.recorder.replaying());
         FoodChaser watcher(game);
         watcher.look();
@@ -264,13 +264,13 @@ TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
     press(kKeyEsc);
     writeMapFile(app / "Maps" / "Other.8H", 0, 3);
     settings(80, 5, 0, 1, "Other.8H");
-    game.OpenSettingsPanel();
+    game.settingsPanel.OpenSettingsPanel();
     selectMap("Park.8H");
-    game.cmdMovie_Click();
+    game.settingsPanel.cmdMovie_Click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(movies() / "Other.mov"));
     EXPECT_EQ(game.settings.mapFile, "Park.8H");
-    EXPECT_FALSE(game.Picture1.visible);
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
 
     // The record game waited 40 steps before its first turn; a steering key does
@@ -320,14 +320,14 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
         platform.messages.clear();
         Game here(platform);
         here.Form_Load();
-        here.OpenSettingsPanel();
-        ASSERT_TRUE(here.cmdMovie.visible);
-        here.cmdMovie_Click();
+        here.settingsPanel.OpenSettingsPanel();
+        ASSERT_TRUE(here.settingsPanel.cmdMovie.visible);
+        here.settingsPanel.cmdMovie_Click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].text.find(c.told), std::string::npos) << platform.messages[0].text;
         EXPECT_NE(platform.messages[0].text.find(std::to_string(c.w) + "×" + std::to_string(c.h)), std::string::npos)
             << platform.messages[0].text;
-        EXPECT_TRUE(here.Picture1.visible);
+        EXPECT_TRUE(here.settingsPanel.Picture1.visible);
         EXPECT_FALSE(here.inGame || here.recorder.replaying());
         EXPECT_EQ(std::filesystem::exists(mov), !c.removeFiles) << "a refused replay creates no files";
         if (c.removeFiles) {
@@ -342,8 +342,8 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     platform.screenW = 1024 * 15;
     platform.screenH = 768 * 15;
     platform.messages.clear();
-    game.OpenSettingsPanel();
-    game.cmdMovie_Click();
+    game.settingsPanel.OpenSettingsPanel();
+    game.settingsPanel.cmdMovie_Click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
 }
@@ -354,10 +354,10 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
     storeName();
     press(kKeyEsc);
-    game.OpenSettingsPanel();
+    game.settingsPanel.OpenSettingsPanel();
     makeFull(ini());
-    game.cmdMovie_Click();
-    EXPECT_FALSE(game.Picture1.visible);
+    game.settingsPanel.cmdMovie_Click();
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible);
     EXPECT_TRUE(game.inGame);
     EXPECT_TRUE(game.recorder.replaying());
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -366,7 +366,7 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     EXPECT_FALSE(game.recorder.replaying());
     // Nor does the button act for a game it never shows for.
     game.settings.twoPlayer = 1;
-    game.cmdMovie_Click();
+    game.settingsPanel.cmdMovie_Click();
     EXPECT_FALSE(game.recorder.replaying());
 }
 

@@ -170,12 +170,12 @@ TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
     game.Form_Load();
     ASSERT_TRUE(writeSoloRecord(maps() / "m00.8H", 0, 9, "xyz"));
 
-    game.OpenSettingsPanel();  // nothing new since start-up: the chart stays as drawn
-    game.cmdCancel_Click();
+    game.settingsPanel.OpenSettingsPanel();  // nothing new since start-up: the chart stays as drawn
+    game.settingsPanel.cmdCancel_Click();
     EXPECT_EQ(legend(game.mapBrowser.p1), std::vector<std::string>{"abc 2版 (100.0%)"});
 
     game.mapBrowser.chartStale = true;  // a game ended with a new record
-    game.OpenSettingsPanel();
+    game.settingsPanel.OpenSettingsPanel();
     EXPECT_FALSE(game.mapBrowser.chartStale);
     EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"xyz 1版 (50.0%)", "abc 1版 (50.0%)"}));
     EXPECT_EQ(game.mapBrowser.p1.slices.size(), 2u);

@@ -167,20 +167,20 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
     for (const Case& c : cases) {
         game.settings.gameMode = c.gameMode;
         game.settings.twoPlayer = c.twoPlayer;
-        game.cmdMovie.visible = game.cmdExport.visible = !c.visible;
+        game.settingsPanel.cmdMovie.visible = game.settingsPanel.cmdExport.visible = !c.visible;
         select(c.file);
-        EXPECT_EQ(game.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
-        EXPECT_EQ(game.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
+        EXPECT_EQ(game.settingsPanel.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
+        EXPECT_EQ(game.settingsPanel.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
     }
     // Choosing a game type or ticking two-player mode hides both.
     select("kept.8H");
-    game.optM_Click(0);
-    EXPECT_FALSE(game.cmdExport.visible);
-    game.optM_Click(1);
+    game.settingsPanel.optM_Click(0);
+    EXPECT_FALSE(game.settingsPanel.cmdExport.visible);
+    game.settingsPanel.optM_Click(1);
     select("kept.8H");
-    ASSERT_TRUE(game.cmdExport.visible);
-    game.setCheck1(1);
-    EXPECT_FALSE(game.cmdExport.visible);
+    ASSERT_TRUE(game.settingsPanel.cmdExport.visible);
+    game.settingsPanel.setCheck1(1);
+    EXPECT_FALSE(game.settingsPanel.cmdExport.visible);
 }
 
 // The picture button asks for the selected map's replay as a picture and says where it
@@ -193,7 +193,7 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
     game.settings.gameMode = 1;
     game.settings.twoPlayer = 0;
     select("kept.8H");
-    ASSERT_TRUE(game.cmdExport.visible);
+    ASSERT_TRUE(game.settingsPanel.cmdExport.visible);
 
     struct Case {
         ReplayPicture answer;
@@ -208,7 +208,7 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
         platform.messages.clear();
         platform.pictureRequests.clear();
         platform.pictureAnswer = c.answer;
-        game.cmdExport_Click();
+        game.settingsPanel.cmdExport_Click();
         ASSERT_EQ(platform.pictureRequests.size(), 1u);
         EXPECT_EQ(platform.pictureRequests[0].first, app);
         EXPECT_EQ(platform.pictureRequests[0].second, "kept.8H");
@@ -220,8 +220,8 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
 
     // Hidden, it does nothing.
     platform.pictureRequests.clear();
-    game.setCheck1(1);
-    game.cmdExport_Click();
+    game.settingsPanel.setCheck1(1);
+    game.settingsPanel.cmdExport_Click();
     EXPECT_TRUE(platform.pictureRequests.empty());
 }
 
@@ -242,12 +242,12 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
 
     for (const char* damaged : {"many.8H", "negative.8H", "folder.8H"}) {
         select("good.8H");
-        ASSERT_TRUE(game.cmdMovie.visible);
+        ASSERT_TRUE(game.settingsPanel.cmdMovie.visible);
         select(damaged);
         EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u) << damaged;
         EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000") << damaged;
         EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox") << damaged;
-        EXPECT_FALSE(game.cmdMovie.visible) << damaged;
+        EXPECT_FALSE(game.settingsPanel.cmdMovie.visible) << damaged;
         EXPECT_EQ(game.blockCount, 0) << damaged;
     }
 }
@@ -276,11 +276,11 @@ TEST_F(MapBrowser, RefreshKeepsTheSelectedNameWhereverItMoves) {
     EXPECT_EQ(game.mapBrowser.File2.items, (std::vector<std::string>{"b.8H", "c.8H"}));  // never refreshed
 
     // The selected map removed: nothing selected, and its replay button goes with it.
-    game.cmdMovie.visible = true;
+    game.settingsPanel.cmdMovie.visible = true;
     std::filesystem::remove(maps() / "c.8H");
     game.mapBrowser.refreshMapList();
     EXPECT_EQ(game.mapBrowser.File1.listIndex, -1);
-    EXPECT_FALSE(game.cmdMovie.visible);
+    EXPECT_FALSE(game.settingsPanel.cmdMovie.visible);
 }
 
 TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
@@ -331,7 +331,7 @@ TEST_F(MapBrowser, AScreenChangedWhileThePanelIsOpenShowsTheSelectedMapOnTheNewG
     saveMap("a.8H", "qox", {900, 600});
     game.Form_Load();
     game.lbl_Click(kLblSettingsLit);
-    ASSERT_TRUE(game.Picture1.visible);
+    ASSERT_TRUE(game.settingsPanel.Picture1.visible);
     select("a.8H");
     ASSERT_EQ(cellsIn(kPreviewStart), std::vector<int>{2 * 24 + 3});
     platform.screenW = 20490;  // 1366 x 768: a wider screen, fewer rows
