@@ -27,7 +27,7 @@ public:
     // The panel's own captions are read from the form's caption array; the map browser's
     // list and pictures lie in its custom-maps box.
     SettingsPanelView(QWidget* window, SettingsPanel& panel, MapBrowser& maps,
-                      const std::array<PanelLabel, kPanelCaptionCount>& captions, Dispatch dispatch);
+                      const std::array<PanelLabel, kPanelCaptionCount>& labels, Dispatch dispatch);
     ~SettingsPanelView();
 
     // Brings every widget up to date with the records.
