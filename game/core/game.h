@@ -300,11 +300,11 @@ public:
 public:
     // ==== game/core/map_browser.h: the settings panel's map browser ====
     // File1, the preview and the chart p1, and their handlers (File1_Click, File1_DblClick,
-    // selectFile1, DrawMapChart); the list in game/maps/map_browser.cpp, the pictures in
+    // selectFile1, DrawMapChart); the list in game/maps/map_list.cpp, the pictures in
     // game/maps/map_pictures.cpp.
     MapBrowser mapBrowser{appDir, browserCommands_};
 private:
-    // What a selected map shows and the double click (game/maps/map_browser.cpp).
+    // What a selected map shows and the double click (game/maps/map_list.cpp).
     class BrowserCommands final : public MapBrowserCommands {
     public:
         explicit BrowserCommands(Game& game) : g_(game) {}
@@ -320,7 +320,7 @@ public:
 
     // ==== game/core/settings_panel.h: the settings panel Picture1 ====
     // Its controls and handlers (OpenSettingsPanel, optM_Click, Check1_Click, cmdOK_Click,
-    // cmdMovie_Click, cmdExport_Click, ...); game/records/settings_panel.cpp,
+    // cmdMovie_Click, cmdExport_Click, ...); game/records/settings_panel_handlers.cpp,
     // replay_launcher.cpp (the replay button) and replay_picture.cpp (the picture button).
     SettingsPanel settingsPanel{settings, lblC, mapBrowser, platform_, appDir, panelCommands_};
     // Captions of every panel, by the index of the form's lblC array.
@@ -340,7 +340,7 @@ private:
     void prepareNextLevelPanel();
 
 public:
-    // ==== game/records/name_boxes.cpp: the name boxes picShow(0), picShow(2) ====
+    // ==== game/records/name_box_handlers.cpp: the name boxes picShow(0), picShow(2) ====
     // Their fields and handlers (Text1_KeyPress, Text3_KeyPress, Text4_KeyPress, Text_Change).
     NameBoxes nameBoxes{nameCommands_};
     int16_t hasReplay = 0;
@@ -380,7 +380,7 @@ public:
     bool replayPlaysTrueHere();
 
 private:
-    // What the settings panel asks of the game (settings_panel.cpp, replay_launcher.cpp).
+    // What the settings panel asks of the game (settings_panel_handlers.cpp, replay_launcher.cpp).
     class PanelCommands final : public SettingsPanelCommands {
     public:
         explicit PanelCommands(Game& game) : g_(game) {}

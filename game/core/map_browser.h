@@ -11,7 +11,7 @@
 
 namespace youlong {
 
-// What the browser asks of the game; the game implements it (map_browser.cpp).
+// What the browser asks of the game; the game implements it (game/maps/map_list.cpp).
 class MapBrowserCommands {
 public:
     virtual ~MapBrowserCommands() = default;
@@ -31,7 +31,7 @@ public:
     MapBrowser(const MapBrowser&) = delete;
     MapBrowser& operator=(const MapBrowser&) = delete;
 
-    // ---- game/maps/map_browser.cpp: the list ----
+    // ---- game/maps/map_list.cpp: the list ----
     void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
     // File1's entries afresh from Maps/, keeping the selected name selected when it is
     // still there (no selection otherwise). It does not run File1_Click: a caller that

@@ -14,7 +14,7 @@
 
 namespace youlong {
 
-// What the panel asks of the game; the game implements it (settings_panel.cpp).
+// What the panel asks of the game; the game implements it (game/records/settings_panel_handlers.cpp).
 class SettingsPanelCommands {
 public:
     virtual ~SettingsPanelCommands() = default;
@@ -38,7 +38,7 @@ public:
     SettingsPanel(const SettingsPanel&) = delete;
     SettingsPanel& operator=(const SettingsPanel&) = delete;
 
-    // ---- game/records/settings_panel.cpp ----
+    // ---- game/records/settings_panel_handlers.cpp ----
     void OpenSettingsPanel();
     void optM_Click(int index);
     void Check1_Click();
