@@ -49,8 +49,6 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // browser). The records they work on come from below: the controls (game/controls),
 // the snakes (snake.h), the settings (game_settings.h), the fixed numbers (game_rules.h).
 class Game {
-    Platform& platform_;  // first: the parts below are given it as they are made
-
 public:
     explicit Game(Platform& platform);
     // The timers point at this game's clock.
@@ -322,7 +320,7 @@ public:
     // Its controls and handlers (OpenSettingsPanel, optM_Click, Check1_Click, cmdOK_Click,
     // cmdMovie_Click, cmdExport_Click, ...); game/records/settings_panel_handlers.cpp,
     // replay_launcher.cpp (the replay button) and replay_picture.cpp (the picture button).
-    SettingsPanel settingsPanel{settings, lblC, mapBrowser, platform_, appDir, panelCommands_};
+    SettingsPanel settingsPanel;  // made in the constructor, from its platform
     // Captions of every panel, by the index of the form's lblC array.
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();
     // Which box takes the keys.
@@ -392,6 +390,7 @@ private:
         Game& g_;
     };
     PanelCommands panelCommands_{*this};
+    Platform& platform_;
 };
 
 } // namespace youlong
