@@ -63,4 +63,4 @@ void BM_PaintStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintStroke);
 
-} // namespace
+}  // namespace

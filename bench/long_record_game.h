@@ -25,9 +25,7 @@ private:
 
 // The head's cell after step n of the staircase right, up, right, up ... from (11, 8):
 // round the field it comes back to a cell only after 144 steps.
-inline HeadCell staircase(int n) {
-    return {(11 + (n + 1) / 2) % 24, ((8 - n / 2) % 18 + 18) % 18};
-}
+inline HeadCell staircase(int n) { return {(11 + (n + 1) / 2) % 24, ((8 - n / 2) % 18 + 18) % 18}; }
 
 // The random numbers that make PlaceFood choose a cell.
 inline void drawCell(FakePlatform& p, HeadCell c) {
@@ -65,7 +63,8 @@ inline const fs::path& longRecordGame() {
         g.Form_Load();
         g.lbl_Click(kLblStartLit);
         FoodChaser player(g);
-        while (g.recorder.tick() < kSteps - 4 && !g.crashed) player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
+        while (g.recorder.tick() < kSteps - 4 && !g.crashed)
+            player.press(g.snakes[0].dir == kKeyRight ? kKeyUp : kKeyRight);
         player.coil();
         g.nameBoxes.Text1.setText("bench");
         g.nameBoxes.Text1_KeyPress(kKeyEnter);
@@ -74,4 +73,4 @@ inline const fs::path& longRecordGame() {
     return app;
 }
 
-} // namespace youlong::bench
+}  // namespace youlong::bench

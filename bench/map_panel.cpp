@@ -31,7 +31,8 @@ fs::path programFolder(int obstacles) {
     for (int m = 0; m < 200; ++m) {
         MapData map;
         map.startPoint = {300 * (m % 24), 300 * (m % 18)};
-        for (int b = 0; b < obstacles; ++b) map.blockPoints.push_back({300 * ((b * 7 + m) % 24), 300 * ((b / 24) % 18)});
+        for (int b = 0; b < obstacles; ++b)
+            map.blockPoints.push_back({300 * ((b * 7 + m) % 24), 300 * ((b / 24) % 18)});
         map.blockCount = static_cast<int32_t>(map.blockPoints.size());
         map.holderName = holders[(m * 5 + m / 7) % 9];
         const fs::path path = dir / "Maps" / ("地图" + std::to_string(1000 + m) + ".8H");
@@ -56,10 +57,11 @@ void BM_OpenPanelOn200Maps(benchmark::State& state) {
         game.mapBrowser.refreshMapList();
         game.mapBrowser.selectStoredMap(game.settings.mapFile, game.settings.mapIndex);
     }
-    if (game.mapBrowser.File1.items.size() != 200 || game.mapBrowser.File1.listIndex != 150 || game.mapBrowser.p1.slices.size() != 5)
+    if (game.mapBrowser.File1.items.size() != 200 || game.mapBrowser.File1.listIndex != 150 ||
+        game.mapBrowser.p1.slices.size() != 5)
         state.SkipWithError("the panel did not show 200 maps");
     fs::remove_all(platform.folder);
 }
 BENCHMARK(BM_OpenPanelOn200Maps)->Arg(50)->Arg(431)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

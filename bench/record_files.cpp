@@ -108,4 +108,4 @@ void BM_DecodeName(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeName);
 
-} // namespace
+}  // namespace

@@ -56,4 +56,4 @@ void BM_VerifyReplayCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_VerifyReplayCommand)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

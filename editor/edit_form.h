@@ -28,11 +28,11 @@ enum class Control { None, Text1, Text2, Text3, Text4, Check1, CmdRead };
 
 // The window's state apart from the grid.
 struct EditForm {
-    CheckBox check1;  // the time-limit switch
-    TextBox text2;    // time limit in seconds
-    TextBox text1;    // high score
-    TextBox text3;    // map name
-    TextBox text4;    // record holder
+    CheckBox check1;               // the time-limit switch
+    TextBox text2;                 // time limit in seconds
+    TextBox text1;                 // high score
+    TextBox text3;                 // map name
+    TextBox text4;                 // record holder
     bool picture2Visible = false;  // the open dialog
     FileList file1;
     // The control a handler asked to focus; the window applies it when focusSerial changes.
@@ -40,4 +40,4 @@ struct EditForm {
     int focusSerial = 0;
 };
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

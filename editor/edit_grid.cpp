@@ -34,4 +34,4 @@ std::optional<int> EditGrid::startCell() const {
     return std::nullopt;
 }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -16,7 +16,7 @@ constexpr unsigned kObstacleColour = 0x0080C0FF;
 constexpr unsigned kStartColour = 0x0080FF80;
 
 struct Cell {
-    int left = 0;   // twips inside the grid area
+    int left = 0;  // twips inside the grid area
     int top = 0;
     CellState state = CellState::Free;
     bool painted = false;  // false until a handler first sets its colour: shown in the system window colour
@@ -47,4 +47,4 @@ private:
     int cellSize_ = 0;
 };
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -25,4 +25,4 @@ public:
     virtual void closeWindow() = 0;
 };
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

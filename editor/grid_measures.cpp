@@ -18,4 +18,4 @@ GridMeasures computeGridMeasures(double screenWidth, double screenHeight) {
     return m;
 }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -26,4 +26,4 @@ std::string helpText(const std::string& mapsFolder) {
     return text;
 }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

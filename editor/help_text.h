@@ -9,4 +9,4 @@ namespace youlong::editor {
 // are kept (the runtime folder in use), so the player knows which file to share.
 std::string helpText(const std::string& mapsFolder);
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -20,7 +20,7 @@ const std::string kDefaultHighScore = "0";
 const std::string kDefaultMapName = "默认";
 const std::string kDefaultHolder = "qox";
 
-} // namespace
+}  // namespace
 
 MapEditor::MapEditor(EditorPlatform& platform, std::filesystem::path appDir)
     : platform_(platform), appDir_(std::move(appDir)), mapsDir_(appDir_ / "Maps") {}
@@ -108,13 +108,9 @@ void MapEditor::Check1_Click() {
     form_.text2.enabled = form_.check1.ticked;
 }
 
-void MapEditor::cmdHelp_Click() {
-    platform_.messageBox(helpText(mapsDir_.string()), "帮助", MessageIcon::Information);
-}
+void MapEditor::cmdHelp_Click() { platform_.messageBox(helpText(mapsDir_.string()), "帮助", MessageIcon::Information); }
 
-void MapEditor::cmdExit_Click() {
-    platform_.closeWindow();
-}
+void MapEditor::cmdExit_Click() { platform_.closeWindow(); }
 
 void MapEditor::setCheck1(bool ticked) {
     if (form_.check1.ticked == ticked) return;
@@ -142,8 +138,6 @@ void MapEditor::requestFocus(Control c) {
     ++form_.focusSerial;
 }
 
-void MapEditor::error(const std::string& text) {
-    platform_.messageBox(text, kProgramTitle, MessageIcon::Error);
-}
+void MapEditor::error(const std::string& text) { platform_.messageBox(text, kProgramTitle, MessageIcon::Error); }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

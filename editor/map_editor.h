@@ -93,4 +93,4 @@ private:
     int lastMoveKeys_ = 0;
 };
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -14,14 +14,12 @@ namespace youlong::editor {
 
 namespace fs = std::filesystem;
 
-bool isMapName(const std::string& name) {
-    return name.empty() || isPlainFileName(name);
-}
+bool isMapName(const std::string& name) { return name.empty() || isPlainFileName(name); }
 
 namespace {
 constexpr std::string_view kSavePrefix = ".youlongedit-";
 constexpr std::string_view kSaveSuffix = ".saving";
-} // namespace
+}  // namespace
 
 fs::path temporaryMapPath(const fs::path& dir) {
     // One per process: two editors saving at once never share a temporary file.
@@ -71,4 +69,4 @@ bool saveMapReplacing(const fs::path& path, const MapData& map) {
     return true;
 }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

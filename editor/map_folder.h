@@ -26,4 +26,4 @@ void removeStaleSaves(const std::filesystem::path& dir);
 // it was. Returns false, with nothing left behind, when the map was not saved.
 bool saveMapReplacing(const std::filesystem::path& path, const MapData& map);
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -83,12 +83,8 @@ void MapEditor::showMap(const std::string& fileName, const MapData& map) {
     form_.text4.text = map.holderName.empty() ? "qox" : map.holderName;
 }
 
-void MapEditor::cmdCancel_Click() {
-    form_.picture2Visible = false;
-}
+void MapEditor::cmdCancel_Click() { form_.picture2Visible = false; }
 
-void MapEditor::File1_DblClick() {
-    cmdOK_Click();
-}
+void MapEditor::File1_DblClick() { cmdOK_Click(); }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

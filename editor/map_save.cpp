@@ -6,8 +6,8 @@
 #include "editor/map_folder.h"
 #include "editor/numeric_text.h"
 #include "mapfile/file_error.h"
-#include "mapfile/text_codec.h"
 #include "mapfile/replay_file_name.h"
+#include "mapfile/text_codec.h"
 #include "mapfile/whole_file.h"
 
 namespace youlong::editor {
@@ -21,7 +21,7 @@ std::string trimSpaces(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-} // namespace
+}  // namespace
 
 MapPoint MapEditor::cellPoint(int index) const {
     const Cell& c = grid_.cell(index);
@@ -84,7 +84,8 @@ void MapEditor::cmdSave_Click() {
     }
 
     if (isLiveRecordingName(name + ".8H")) {
-        error("地图名称不能是 " + name + " :游戏录像用的临时文件叫 temp.mov 和 temp.fod,\n这张地图的回放会和它们同名。请换一个名称!");
+        error("地图名称不能是 " + name +
+              " :游戏录像用的临时文件叫 temp.mov 和 temp.fod,\n这张地图的回放会和它们同名。请换一个名称!");
         requestFocus(Control::Text3);
         return;
     }
@@ -99,8 +100,8 @@ void MapEditor::cmdSave_Click() {
     highScore_ = *score;
     const MapData map = gridToMap();
     if (!saveMapReplacing(path, map)) {
-        error("地图 " + name + " 保存失败:" + fileErrorCause(lastFileError()) + "!\n地图文件夹是 " +
-              mapsDir_.string() + "。原来的地图没有改变。");
+        error("地图 " + name + " 保存失败:" + fileErrorCause(lastFileError()) + "!\n地图文件夹是 " + mapsDir_.string() +
+              "。原来的地图没有改变。");
         return;
     }
     blockCount_ = map.blockCount;
@@ -113,4 +114,4 @@ void MapEditor::cmdSave_Click() {
     holderName_ = map.holderName;
 }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -1,8 +1,8 @@
 // The numeric test of the property boxes: a strict scanner, no locale involved.
 #include "editor/numeric_text.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace youlong::editor {
@@ -17,10 +17,16 @@ size_t scanNumber(const std::string& s, size_t pos) {
     size_t i = pos;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return pos;
     // An exponent counts only when digits follow it; "1e" is the number 1 and a stray "e".
@@ -40,7 +46,7 @@ size_t skipSpaces(const std::string& s, size_t i) {
     return i;
 }
 
-} // namespace
+}  // namespace
 
 double roundHalfEven(double x) {
     if (!std::isfinite(x)) return x;
@@ -80,10 +86,9 @@ double numericValue(const std::string& text) {
 std::optional<int32_t> numericLong(const std::string& text) {
     if (!isNumeric(text)) return std::nullopt;
     const double r = roundHalfEven(numericValue(text));
-    if (!std::isfinite(r) || r < std::numeric_limits<int32_t>::min() ||
-        r > std::numeric_limits<int32_t>::max())
+    if (!std::isfinite(r) || r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
         return std::nullopt;
     return static_cast<int32_t>(r);
 }
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -21,4 +21,4 @@ double numericValue(const std::string& text);
 // rounded value fits in a Long.
 std::optional<int32_t> numericLong(const std::string& text);
 
-} // namespace youlong::editor
+}  // namespace youlong::editor

@@ -26,11 +26,13 @@ Launch readCommandLine(const ProgramDescription& program, int argc, const char* 
         const ProgramOption* option = find(word);
         if (!option) {
             const bool looksLikeOption = word.size() > 1 && word.front() == '-';
-            return {LaunchAction::Refuse, {},
+            return {LaunchAction::Refuse,
+                    {},
                     (looksLikeOption ? "unknown option '" : "unexpected argument '") + std::string(word) + "'"};
         }
         if (word == "--help") launch.action = LaunchAction::PrintHelp;
-        else if (word == "--version" && launch.action != LaunchAction::PrintHelp) launch.action = LaunchAction::PrintVersion;
+        else if (word == "--version" && launch.action != LaunchAction::PrintHelp)
+            launch.action = LaunchAction::PrintVersion;
     }
     return launch;
 }
@@ -42,7 +44,8 @@ std::string usageText(const ProgramDescription& program, const fs::path& runtime
         if (!o.arguments.empty()) text.append(" ").append(o.arguments);
         text.append("\n      ").append(o.help).append("\n");
     }
-    text += "\nRuntime folder: " + (runtimeFolder.empty() ? std::string("(none: HOME is not set)") : runtimeFolder.string());
+    text += "\nRuntime folder: " +
+            (runtimeFolder.empty() ? std::string("(none: HOME is not set)") : runtimeFolder.string());
     text += "\nREADME: " + (readme.empty() ? std::string("(not installed)") : readme.string()) + "\n";
     return text;
 }
@@ -55,8 +58,7 @@ fs::path findReadme(const fs::path& programDir) {
     std::error_code ec;
     for (const fs::path& candidate :
          {(programDir / YOULONG_INSTALLED_DOC / "README.md").lexically_normal(),
-          (programDir / YOULONG_INSTALLED_DOC / "README.md.gz").lexically_normal(),
-          fs::path(YOULONG_SOURCE_README)})
+          (programDir / YOULONG_INSTALLED_DOC / "README.md.gz").lexically_normal(), fs::path(YOULONG_SOURCE_README)})
         if (fs::is_regular_file(candidate, ec)) return candidate;
     return {};
 }
@@ -75,20 +77,15 @@ std::optional<int> answerCommandLine(const ProgramDescription& program, const La
         return usageText(program, folder.appDir, findReadme(programDir));
     };
     switch (launch.action) {
-    case LaunchAction::PrintHelp:
-        std::fputs(usage().c_str(), stdout);
-        return 0;
-    case LaunchAction::PrintVersion:
-        std::fputs(versionText(program).c_str(), stdout);
-        return 0;
+    case LaunchAction::PrintHelp: std::fputs(usage().c_str(), stdout); return 0;
+    case LaunchAction::PrintVersion: std::fputs(versionText(program).c_str(), stdout); return 0;
     case LaunchAction::Refuse:
         std::fprintf(stderr, "%s: %s\n%s", std::string(program.name).c_str(), launch.problem.c_str(), usage().c_str());
         return 2;
     case LaunchAction::OpenWindow:
-    case LaunchAction::RunCommand:
-        break;
+    case LaunchAction::RunCommand: break;
     }
     return std::nullopt;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -65,4 +65,4 @@ std::optional<int> answerCommandLine(const ProgramDescription& program, const La
                                      const std::filesystem::path& programDir,
                                      const std::filesystem::path& installedDataFromProgram);
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,4 +20,4 @@ std::string displayProblem() {
     return {};
 }
 
-} // namespace youlong
+}  // namespace youlong

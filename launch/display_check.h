@@ -10,4 +10,4 @@ namespace youlong {
 // a platform chosen with QT_QPA_PLATFORM other than xcb is left to the toolkit.
 std::string displayProblem();
 
-} // namespace youlong
+}  // namespace youlong

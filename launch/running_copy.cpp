@@ -29,14 +29,15 @@ pid_t readHolder(int fd) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 RunningCopyLock::RunningCopyLock(const std::filesystem::path& appDir) {
     fd_ = ::open((appDir / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) return;
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
         const std::string pid = std::to_string(::getpid()) + "\n";
-        if (::ftruncate(fd_, 0) == 0) [[maybe_unused]] const auto n = ::pwrite(fd_, pid.data(), pid.size(), 0);
+        if (::ftruncate(fd_, 0) == 0) [[maybe_unused]]
+            const auto n = ::pwrite(fd_, pid.data(), pid.size(), 0);
         return;
     }
     if (errno != EWOULDBLOCK) return;  // a file system without locks: run unguarded
@@ -52,4 +53,4 @@ RunningCopyLock::~RunningCopyLock() {
 
 bool askToComeForward(pid_t holder) { return holder > 0 && ::kill(holder, SIGUSR1) == 0; }
 
-} // namespace youlong
+}  // namespace youlong

@@ -36,4 +36,4 @@ private:
 // False when it cannot be reached (another user's, or gone).
 bool askToComeForward(pid_t holder);
 
-} // namespace youlong
+}  // namespace youlong

@@ -25,7 +25,7 @@ namespace {
 FileCalls systemCalls;
 FileCalls* current = &systemCalls;
 
-} // namespace
+}  // namespace
 
 FileCalls& fileCalls() { return *current; }
 
@@ -35,4 +35,4 @@ FileCalls* useFileCalls(FileCalls* calls) {
     return previous;
 }
 
-} // namespace youlong
+}  // namespace youlong

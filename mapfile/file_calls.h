@@ -30,4 +30,4 @@ FileCalls& fileCalls();
 // Puts `calls` in place (nullptr: the system's again) and returns what was in place.
 FileCalls* useFileCalls(FileCalls* calls);
 
-} // namespace youlong
+}  // namespace youlong

@@ -26,4 +26,4 @@ std::string fileErrorCause(int error) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -9,4 +9,4 @@ namespace youlong {
 // "磁盘已满" for ENOSPC and EDQUOT, "磁盘是只读的" for EROFS, and so on.
 std::string fileErrorCause(int error);
 
-} // namespace youlong
+}  // namespace youlong

@@ -8,4 +8,4 @@ bool isPlainFileName(std::string_view name) {
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-} // namespace youlong
+}  // namespace youlong

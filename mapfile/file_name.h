@@ -9,4 +9,4 @@ namespace youlong {
 // ('/' or '\\') or NUL byte, so joining it to a folder can never leave that folder.
 bool isPlainFileName(std::string_view name);
 
-} // namespace youlong
+}  // namespace youlong

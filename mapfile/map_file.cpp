@@ -83,7 +83,7 @@ bool openForRecord(RecordFileChange& change, int32_t n) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 MapData readMap(const std::filesystem::path& path, MapFileState& state) {
     MapData map;
@@ -130,7 +130,8 @@ bool writeMap(const std::filesystem::path& path, const MapData& map) {
     ok &= file.write(3, timeLimit.putLong(map.timeLimit));
     ok &= file.write(4, highScore.putLong(map.highScore));
     ok &= file.write(2, pointData(map.startPoint));
-    for (int64_t i = 0; i < n; ++i) ok &= file.write(kFirstBlock + i, pointData(map.blockPoints[static_cast<size_t>(i)]));
+    for (int64_t i = 0; i < n; ++i)
+        ok &= file.write(kFirstBlock + i, pointData(map.blockPoints[static_cast<size_t>(i)]));
     RecordData count, holder;
     ok &= file.write(1, count.putLong(static_cast<int32_t>(n)));
     ok &= file.write(n + kHolderName, holder.putString(map.holderName));
@@ -163,8 +164,8 @@ bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const Pair
 }
 
 int16_t clampScore(int32_t highScore) {
-    return static_cast<int16_t>(std::clamp<int32_t>(highScore, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int32_t>(highScore, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
-} // namespace youlong
+}  // namespace youlong

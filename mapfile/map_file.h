@@ -18,8 +18,8 @@ struct MapPoint {
 
 // A two-player record: stored in Youlong.ini record 9 and in map record N + 10.
 struct PairRecord {
-    std::string name1;      // player one (arrow keys), UTF-8
-    std::string name2;      // player two (W/A/S/D), UTF-8
+    std::string name1;  // player one (arrow keys), UTF-8
+    std::string name2;  // player two (W/A/S/D), UTF-8
     int16_t score1 = 0;
     int16_t score2 = 0;
     int16_t pairScore = 0;  // the record itself: the lower of the two scores
@@ -28,15 +28,15 @@ struct PairRecord {
 
 // One map file in memory. Names are UTF-8 here and GBK in the file.
 struct MapData {
-    int32_t blockCount = 0;            // record 1: N
-    MapPoint startPoint;               // record 2
-    int32_t timeLimit = 0;             // record 3: seconds, 0 = none
-    int32_t highScore = 0;             // record 4: the score to beat (a level's target)
-    std::vector<MapPoint> blockPoints; // records 5 .. N + 4
-    std::string holderName;            // record N + 5
-    int16_t hasReplay = 0;             // record N + 6: 1 = a replay of the record game is kept
-    int16_t replayLength = 0;          // record N + 7: written as a Long, read as an Integer
-    PairRecord pairRecord;             // record N + 10
+    int32_t blockCount = 0;             // record 1: N
+    MapPoint startPoint;                // record 2
+    int32_t timeLimit = 0;              // record 3: seconds, 0 = none
+    int32_t highScore = 0;              // record 4: the score to beat (a level's target)
+    std::vector<MapPoint> blockPoints;  // records 5 .. N + 4
+    std::string holderName;             // record N + 5
+    int16_t hasReplay = 0;              // record N + 6: 1 = a replay of the record game is kept
+    int16_t replayLength = 0;           // record N + 7: written as a Long, read as an Integer
+    PairRecord pairRecord;              // record N + 10
     friend bool operator==(const MapData&, const MapData&) = default;
 };
 
@@ -82,4 +82,4 @@ bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const Pair
 // A record 4 value as the game's 16-bit score: clamped to -32768 .. 32767.
 int16_t clampScore(int32_t highScore);
 
-} // namespace youlong
+}  // namespace youlong

@@ -21,11 +21,9 @@ bool endsInMapExtension(std::string_view name) {
 
 // A name the game can keep: shown as it is (valid UTF-8 that GBK holds) and stored whole
 // in Youlong.ini's record 6, where it is found again (a String of at most 126 bytes).
-bool storableName(const std::string& name) {
-    return gbkHolds(name) && toGbk(name).size() <= kRecordSize - 2;
-}
+bool storableName(const std::string& name) { return gbkHolds(name) && toGbk(name).size() <= kRecordSize - 2; }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> listMapFiles(const fs::path& dir) {
     std::vector<std::string> names;
@@ -42,4 +40,4 @@ std::vector<std::string> listMapFiles(const fs::path& dir) {
     return names;
 }
 
-} // namespace youlong
+}  // namespace youlong

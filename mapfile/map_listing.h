@@ -16,4 +16,4 @@ namespace youlong {
 // folder that fails part-way lists what was read. Never throws.
 std::vector<std::string> listMapFiles(const std::filesystem::path& dir);
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,4 +20,4 @@ PairRecord getPairRecord(RecordReader& reader) {
     return pair;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -10,4 +10,4 @@ namespace youlong {
 RecordData pairRecordData(const PairRecord& pair);
 PairRecord getPairRecord(RecordReader& reader);
 
-} // namespace youlong
+}  // namespace youlong

@@ -73,8 +73,7 @@ std::vector<uint8_t> RecordData::bytes() const {
     // Shorten the longest String (the first of equals) down to the next longest, or by
     // just the excess, and repeat; every pass drops at least one character.
     while (total > kRecordSize) {
-        auto longest = std::max_element(texts.begin(), texts.end(),
-                                        [](auto a, auto b) { return a.size() < b.size(); });
+        auto longest = std::max_element(texts.begin(), texts.end(), [](auto a, auto b) { return a.size() < b.size(); });
         if (longest == texts.end() || longest->empty()) break;  // nothing left to shorten
         size_t second = 0;
         for (auto it = texts.begin(); it != texts.end(); ++it)
@@ -131,7 +130,7 @@ int openRegular(const std::filesystem::path& path, int flags) {
     return fd;
 }
 
-} // namespace
+}  // namespace
 
 RecordFile::RecordFile(const std::filesystem::path& path, OpenMode mode) {
     int flags = O_RDWR;
@@ -144,8 +143,7 @@ RecordFile::RecordFile(const std::filesystem::path& path, OpenMode mode) {
     fd_ = openRegular(path, flags);
     writable_ = fd_ >= 0 && flags != O_RDONLY;
     // A file we may read but not write (read-only file or folder) still reads.
-    if (fd_ < 0 && mode != OpenMode::ReadOnly && mode != OpenMode::Replace)
-        fd_ = openRegular(path, O_RDONLY);
+    if (fd_ < 0 && mode != OpenMode::ReadOnly && mode != OpenMode::Replace) fd_ = openRegular(path, O_RDONLY);
 }
 
 RecordFile::~RecordFile() { close(); }
@@ -178,7 +176,8 @@ std::optional<RecordReader> RecordFile::read(int64_t number) const {
     if (fd_ < 0) return RecordReader(bytes);
     size_t got = 0;
     while (got < bytes.size()) {
-        ssize_t n = fileCalls().pread(fd_, bytes.data() + got, bytes.size() - got, offsetOf(number) + static_cast<off_t>(got));
+        ssize_t n =
+            fileCalls().pread(fd_, bytes.data() + got, bytes.size() - got, offsetOf(number) + static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;  // end of file: the rest stays zero
@@ -225,4 +224,4 @@ bool writeRecordAt(const std::filesystem::path& path, int64_t number, const Reco
     return file.write(number, data);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -108,4 +108,4 @@ private:
 RecordReader readRecordAt(const std::filesystem::path& path, int64_t number);
 bool writeRecordAt(const std::filesystem::path& path, int64_t number, const RecordData& data);
 
-} // namespace youlong
+}  // namespace youlong

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int64_t kRecord = static_cast<int64_t>(kRecordSize);
 
-} // namespace
+}  // namespace
 
 RecordFileChange::RecordFileChange(const std::filesystem::path& path, IfMissing ifMissing)
     : target_(followLinks(path)) {
@@ -77,4 +77,4 @@ bool RecordFileChange::write(int64_t number, const RecordData& data) {
 
 bool RecordFileChange::commit() { return open_ && replaceWhole(target_, bytes_, mode_); }
 
-} // namespace youlong
+}  // namespace youlong

@@ -14,4 +14,4 @@ bool isLiveRecordingName(const std::string& mapFile) {
     return replayFileName(mapFile, "mov") == "temp.mov" || replayFileName(mapFile, "fod") == "temp.fod";
 }
 
-} // namespace youlong
+}  // namespace youlong

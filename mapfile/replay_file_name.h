@@ -19,4 +19,4 @@ inline constexpr int64_t kMaxReplayFileBytes = int64_t{1} << 24;
 // temp.fod (temp.8H): such a map keeps no replay, and the editor refuses the name.
 bool isLiveRecordingName(const std::string& mapFile);
 
-} // namespace youlong
+}  // namespace youlong

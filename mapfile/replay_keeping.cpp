@@ -107,8 +107,8 @@ bool readJournal(const fs::path& file, KeptRecord& r) {
 bool committed(const fs::path& map, const KeptRecord& r) {
     MapFileState state;
     const MapData data = readMap(map, state);
-    return state == MapFileState::Read && data.blockCount == r.n && data.highScore == r.score &&
-           data.hasReplay == 1 && data.replayLength == static_cast<int16_t>(r.length);
+    return state == MapFileState::Read && data.blockCount == r.n && data.highScore == r.score && data.hasReplay == 1 &&
+           data.replayLength == static_cast<int16_t>(r.length);
 }
 
 // The part file still there takes the kept name (it was renamed in before, otherwise).
@@ -142,7 +142,7 @@ void recoverEarlierNames(const fs::path& movies) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool ReplayKeeping::stage(const std::string& mapFile, const KeptRecord& record) {
     const KeepFiles files(appDir_, mapFile, ownProcessId());
@@ -202,4 +202,4 @@ void ReplayKeeping::recover() {
     recoverEarlierNames(movies);
 }
 
-} // namespace youlong
+}  // namespace youlong

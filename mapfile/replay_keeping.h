@@ -9,17 +9,17 @@ namespace youlong {
 
 // What the map's one-player record becomes when it is stored with its replay.
 struct KeptRecord {
-    int32_t n = 0;         // the map's blockCount when the game started on it
-    int16_t score = 0;     // record 4
-    std::string holder;    // record N + 5
-    int32_t length = 0;    // record N + 7: the record game's initial length
+    int32_t n = 0;       // the map's blockCount when the game started on it
+    int16_t score = 0;   // record 4
+    std::string holder;  // record N + 5
+    int32_t length = 0;  // record N + 7: the record game's initial length
 };
 
 // How storing a record with its staged replay went.
 enum class KeepOutcome {
-    Kept,         // the map holds the record, the flag and the length; the pair is in place
-    RecordOnly,   // the map holds the record with no replay: the pair could not be put in place
-    NotStored,    // the map could not be written: the old record and the old pair stay
+    Kept,        // the map holds the record, the flag and the length; the pair is in place
+    RecordOnly,  // the map holds the record with no replay: the pair could not be put in place
+    NotStored,   // the map could not be written: the old record and the old pair stay
 };
 
 // The keeping of replays of one program folder (its Maps/ and Movies/).
@@ -47,4 +47,4 @@ private:
     std::filesystem::path appDir_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -69,14 +69,13 @@ fs::path perUserFolder(const RuntimeSources& sources) {
     return fs::path(sources.home) / ".local" / "share" / "Youlong";
 }
 
-} // namespace
+}  // namespace
 
 RuntimeFolder locateRuntimeFolder(const RuntimeSources& sources) {
     std::error_code ec;
     const fs::path& own = sources.programDir;
     const bool ownHoldsData = fs::is_directory(own / "Maps", ec);
-    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps"))
-        return {own, own / "Sounds", {}, {}};
+    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps")) return {own, own / "Sounds", {}, {}};
     // A read-only copy that carries its data is its own shipped data.
     const fs::path shipped = ownHoldsData ? own : sources.installedData;
     RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", shipped, {}};
@@ -92,7 +91,8 @@ RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
     for (const fs::path& dir : {out.appDir / "Maps" / "Ggzj", out.appDir / "Movies"}) {
         fs::create_directories(dir, ec);
         if (ec || !isWritableFolder(dir)) {
-            out.error = failure("无法建立游戏文件夹", dir, ec ? ec : std::make_error_code(std::errc::permission_denied));
+            out.error =
+                failure("无法建立游戏文件夹", dir, ec ? ec : std::make_error_code(std::errc::permission_denied));
             return out;
         }
     }
@@ -109,8 +109,7 @@ RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
 RuntimeSources runtimeSourcesOf(const fs::path& programDir, const fs::path& installedDataFromProgram) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    return {programDir, (programDir / installedDataFromProgram).lexically_normal(), xdg ? xdg : "",
-            home ? home : ""};
+    return {programDir, (programDir / installedDataFromProgram).lexically_normal(), xdg ? xdg : "", home ? home : ""};
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -8,17 +8,18 @@ namespace youlong {
 
 // Where a run looks for things, read once at start-up.
 struct RuntimeSources {
-    std::filesystem::path programDir;   // where the binary lies
+    std::filesystem::path programDir;     // where the binary lies
     std::filesystem::path installedData;  // the shipped Maps/ and Sounds/ of an installed copy
-    std::string xdgDataHome;            // $XDG_DATA_HOME, empty when unset
-    std::string home;                   // $HOME, empty when unset
+    std::string xdgDataHome;              // $XDG_DATA_HOME, empty when unset
+    std::string home;                     // $HOME, empty when unset
 };
 
 struct RuntimeFolder {
     std::filesystem::path appDir;     // maps, Youlong.ini, Movies/: written by the programs
     std::filesystem::path soundsDir;  // the shipped sounds, only read
-    std::filesystem::path shippedDir;  // the shipped Maps/ a per-user folder is filled from; empty for the program's own folder
-    std::string error;                // what failed; empty when appDir is ready for use
+    std::filesystem::path
+        shippedDir;     // the shipped Maps/ a per-user folder is filled from; empty for the program's own folder
+    std::string error;  // what failed; empty when appDir is ready for use
 };
 
 // The program's own folder when it holds Maps/ and both can be written (a staged or
@@ -36,4 +37,4 @@ RuntimeFolder locateRuntimeFolder(const RuntimeSources& sources);
 RuntimeSources runtimeSourcesOf(const std::filesystem::path& programDir,
                                 const std::filesystem::path& installedDataFromProgram);
 
-} // namespace youlong
+}  // namespace youlong

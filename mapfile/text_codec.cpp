@@ -84,7 +84,7 @@ Converter& decoder() {
     return c;
 }
 
-} // namespace
+}  // namespace
 
 std::string toGbk(std::string_view utf8) {
     auto substitute = [](std::string_view rest, std::string& out) {
@@ -147,4 +147,4 @@ std::string fitGbkBytes(std::string_view utf8, std::size_t maxBytes) {
 
 bool gbkHolds(std::string_view utf8) { return fromGbk(toGbk(utf8)) == utf8; }
 
-} // namespace youlong
+}  // namespace youlong

@@ -25,4 +25,4 @@ std::string_view gbkPrefix(std::string_view gbk, std::size_t maxBytes);
 // maxBytes bytes: what a String of that budget keeps of the text.
 std::string fitGbkBytes(std::string_view utf8, std::size_t maxBytes);
 
-} // namespace youlong
+}  // namespace youlong

@@ -43,7 +43,7 @@ bool finish(int fd) {
     return synced && closed;
 }
 
-} // namespace
+}  // namespace
 
 int lastFileError() { return lastError; }
 void noteFileError(int error) { lastError = error; }
@@ -157,4 +157,4 @@ bool removeFile(const fs::path& file) {
     return fileCalls().unlink(file.c_str()) == 0 || errno == ENOENT || fail(errno);
 }
 
-} // namespace youlong
+}  // namespace youlong

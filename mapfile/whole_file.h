@@ -61,4 +61,4 @@ bool removeFile(const std::filesystem::path& file);
 int lastFileError();
 void noteFileError(int error);
 
-} // namespace youlong
+}  // namespace youlong

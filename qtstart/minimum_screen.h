@@ -33,4 +33,4 @@ inline bool screenLargeEnough(const QString& title, const QString& what) {
     return false;
 }
 
-} // namespace youlong
+}  // namespace youlong

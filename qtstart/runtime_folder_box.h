@@ -23,4 +23,4 @@ inline std::optional<RuntimeFolder> openRuntimeFolder(const QString& title, cons
     return folder;
 }
 
-} // namespace youlong
+}  // namespace youlong

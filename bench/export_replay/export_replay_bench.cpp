@@ -84,4 +84,4 @@ void BM_ExportReplayCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportReplayCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace

@@ -19,14 +19,16 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using youlong::e2e::Program;
-using youlong::e2e::XvfbSession;
 using youlong::e2e::waitFor;
+using youlong::e2e::XvfbSession;
 
 namespace {
 
 constexpr double kCellPixels = 640.0 / 15.0;  // at 1024 x 768
 
-struct Cell { int col = -1, row = -1; };
+struct Cell {
+    int col = -1, row = -1;
+};
 
 std::vector<Cell> cellsOf(const QImage& shot, unsigned colour) {
     std::vector<Cell> found;
@@ -94,7 +96,7 @@ bool clickStart(const XvfbSession& x) {
     return waitFor([&] { return !cellsOf(x.screenshot(), 0x00FF00).empty(); });
 }
 
-} // namespace
+}  // namespace
 
 int main() {
     XvfbSession x(1024, 768);
@@ -116,8 +118,7 @@ int main() {
             return 1;
         }
         probe = *p;
-        std::printf("title idle CPU over 5 s: %.2f %% of one core (target 0 %%)\n",
-                    cpuPercentOver(game.pid(), 5s));
+        std::printf("title idle CPU over 5 s: %.2f %% of one core (target 0 %%)\n", cpuPercentOver(game.pid(), 5s));
         x.key("Escape");
         game.waitForExit();
     }
@@ -132,8 +133,9 @@ int main() {
         waitFor([&] { return x.pixel(probe.x(), probe.y()) != 0x00FF00; }, 5s, 5ms);
     }
     std::sort(startup.begin(), startup.end());
-    std::printf("start-up to the painted title over %zu runs: median %.0f ms, best %.0f ms, worst %.0f ms (target 150 ms)\n",
-                startup.size(), startup[startup.size() / 2], startup.front(), startup.back());
+    std::printf(
+        "start-up to the painted title over %zu runs: median %.0f ms, best %.0f ms, worst %.0f ms (target 150 ms)\n",
+        startup.size(), startup[startup.size() / 2], startup.front(), startup.back());
     if (startup[startup.size() / 2] > 150) status = 1;
 
     // Play: two snakes at speed 100 (60 ms a step), both collision watches on.

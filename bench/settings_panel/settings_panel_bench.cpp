@@ -69,4 +69,4 @@ void BM_OpenSettingsPanelThroughTheWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSettingsPanelThroughTheWindow)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -49,7 +49,7 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -99,8 +99,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double median = percentile(errors, 0.5), p99 = percentile(errors, 0.99);
-    std::printf("step interval error over %zu steps of two snakes at %g ms: median %.2f ms, 99th percentile %.2f ms, "
-                "worst %.2f ms (target: 99th percentile < 2 ms on an idle machine)\n",
-                errors.size(), kInterval, median, p99, percentile(errors, 1.0));
+    std::printf(
+        "step interval error over %zu steps of two snakes at %g ms: median %.2f ms, 99th percentile %.2f ms, "
+        "worst %.2f ms (target: 99th percentile < 2 ms on an idle machine)\n",
+        errors.size(), kInterval, median, p99, percentile(errors, 1.0));
     return p99 < 2 ? 0 : 1;
 }

@@ -319,7 +319,7 @@ MapData fromDrawing(const Drawing& rows, int32_t timeLimit, int32_t score, const
     return map;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<ShippedMap> challengeLevels() {
     std::vector<ShippedMap> levels;
@@ -362,4 +362,4 @@ bool stageShippedMaps(const std::filesystem::path& mapsDir, std::string& error) 
     return ok;
 }
 
-} // namespace youlong
+}  // namespace youlong

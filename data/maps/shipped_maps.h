@@ -26,4 +26,4 @@ std::vector<ShippedMap> sampleMaps();
 // with what failed in error, when a file could not be written.
 bool stageShippedMaps(const std::filesystem::path& mapsDir, std::string& error);
 
-} // namespace youlong
+}  // namespace youlong

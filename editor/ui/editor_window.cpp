@@ -14,10 +14,10 @@ namespace youlong::editor::ui {
 
 namespace {
 
-constexpr double kButtonWidth = 1515;   // twips
+constexpr double kButtonWidth = 1515;  // twips
 constexpr double kButtonHeight = 555;
 const QColor kButtonFace(255, 224, 192);  // &H00C0E0FF&
-constexpr int kDialogWidth = 180;          // pixels: the open dialog's outer size
+constexpr int kDialogWidth = 180;         // pixels: the open dialog's outer size
 constexpr int kDialogHeight = 220;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -28,7 +28,7 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return l;
 }
 
-} // namespace
+}  // namespace
 
 EditorWindow::EditorWindow(MapEditor& editor) : QWidget(nullptr), editor_(editor) {
     setWindowTitle(QStringLiteral("地图编辑器(游龙无双 V1.6专用)"));
@@ -71,9 +71,8 @@ EditorWindow::EditorWindow(MapEditor& editor) : QWidget(nullptr), editor_(editor
 
 QLineEdit* EditorWindow::makeTextBox(Control box, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
-    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-        editor_.setText(box, text.toStdString());
-    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { editor_.setText(box, text.toStdString()); });
     return edit;
 }
 
@@ -250,4 +249,4 @@ bool EditorWindow::event(QEvent* event) {
     return handled;
 }
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

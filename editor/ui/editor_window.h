@@ -48,4 +48,4 @@ private:
     bool centredInFrame_ = false;
 };
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

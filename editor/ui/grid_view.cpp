@@ -11,7 +11,8 @@ namespace youlong::editor::ui {
 namespace {
 
 QColor fromBgr(unsigned bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 int buttonCode(Qt::MouseButton b) {
@@ -33,7 +34,7 @@ int shiftCode(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? AltMask : 0);
 }
 
-} // namespace
+}  // namespace
 
 GridView::GridView(MapEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setMouseTracking(true);
@@ -53,10 +54,16 @@ int GridView::cellAt(QPoint pos) const {
     if (g.count() == 0 || pos.x() < 0 || pos.y() < 0) return -1;
     int col = -1;
     for (int c = 0; c < g.cols(); ++c)
-        if (pos.x() < px((c + 1.0) * g.cellSize())) { col = c; break; }
+        if (pos.x() < px((c + 1.0) * g.cellSize())) {
+            col = c;
+            break;
+        }
     int row = -1;
     for (int r = 0; r < g.rows(); ++r)
-        if (pos.y() < px((r + 1.0) * g.cellSize())) { row = r; break; }
+        if (pos.y() < px((r + 1.0) * g.cellSize())) {
+            row = r;
+            break;
+        }
     if (col < 0 || row < 0) return -1;
     return row * g.cols() + col;
 }
@@ -115,4 +122,4 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
     emit changed();
 }
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

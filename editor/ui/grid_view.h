@@ -34,4 +34,4 @@ private:
     int pressedCell_ = -1;  // while a button is held, moves go to the pressed cell, as a label captures the mouse
 };
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

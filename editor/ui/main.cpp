@@ -24,7 +24,7 @@ constexpr youlong::ProgramOption kOptions[] = {
 constexpr youlong::ProgramDescription kProgram{
     "YoulongEdit", "The map editor of the game 游龙无双: paints and saves the .8H maps the game plays.", kOptions};
 
-} // namespace
+}  // namespace
 
 // Several editors may run at once, beside the game too: each save goes through a
 // temporary file and a rename, so a map is always one editor's whole save.
@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("宋体"),
                                {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
-    if (!youlong::screenLargeEnough(QStringLiteral("YoulongEdit"), QStringLiteral("地图编辑器")))
-        return 1;
+    if (!youlong::screenLargeEnough(QStringLiteral("YoulongEdit"), QStringLiteral("地图编辑器"))) return 1;
 
     // The same folder as the game's, so both see the same maps.
     const auto folder = youlong::openRuntimeFolder(QStringLiteral("YoulongEdit"), YOULONG_INSTALLED_DATA);

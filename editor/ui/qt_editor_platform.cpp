@@ -26,7 +26,7 @@ QMessageBox::Icon toQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-} // namespace
+}  // namespace
 
 double QtEditorPlatform::screenWidthTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -59,4 +59,4 @@ void QtEditorPlatform::closeWindow() {
     if (window_) window_->close();
 }
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

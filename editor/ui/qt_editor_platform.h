@@ -22,4 +22,4 @@ private:
     QWidget* window_ = nullptr;
 };
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

@@ -9,4 +9,4 @@ inline constexpr double kTwipsPerPixel = 15.0;
 
 inline int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-} // namespace youlong::editor::ui
+}  // namespace youlong::editor::ui

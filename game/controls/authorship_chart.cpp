@@ -1,10 +1,9 @@
 // The map authorship chart of the settings panel: who holds how many maps, as a pie.
 #include "game/controls/authorship_chart.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-
 
 namespace youlong {
 
@@ -16,7 +15,7 @@ constexpr double kSwatchWidthTwips = 375;
 constexpr double kSwatchHeightTwips = 195;
 constexpr int kSlices = 5;
 
-} // namespace
+}  // namespace
 
 void MapChart::setUp() {
     scaleLeft = -7;
@@ -87,11 +86,12 @@ void MapChart::draw(const std::vector<std::string>& holders,
         ChartSwatch& swatch = lblColor[k];
         swatch.backColour = kChartColours[k];
         swatch.visible = true;
-        texts.push_back({swatch.left + 1.5 * swatch.width, swatch.top,
-                         shown(counts[k].name) + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
+        texts.push_back(
+            {swatch.left + 1.5 * swatch.width, swatch.top,
+             shown(counts[k].name) + " " + std::to_string(counts[k].count) + "版 (" + formatPercent(share) + ")"});
         start = end;
         p = q;
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -64,8 +64,9 @@ struct MapChart {
     // Adds the pie of the holders (one name a map, the default holder for none) and its
     // legend, at most five slices, largest first; shows the swatches in use. Names are
     // counted as stored and written in the legend as shown() gives them.
-    void draw(const std::vector<std::string>& holders,
-              const std::function<std::string(const std::string&)>& shown = [](const std::string& s) { return s; });
+    void draw(
+        const std::vector<std::string>& holders,
+        const std::function<std::string(const std::string&)>& shown = [](const std::string& s) { return s; });
 };
 
 // A holder's name and the number of maps carrying it.
@@ -81,4 +82,4 @@ std::vector<HolderCount> countHolders(const std::vector<std::string>& holders);
 // A share of a whole as a percentage with one decimal ("60.0%"); halves round away from zero.
 std::string formatPercent(float share);
 
-} // namespace youlong
+}  // namespace youlong

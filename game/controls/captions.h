@@ -74,4 +74,4 @@ inline constexpr std::array<PanelCaption, 2> kNextShapeCaptions{kCapNextSquare, 
 
 // clang-format on
 
-} // namespace youlong
+}  // namespace youlong

@@ -19,4 +19,4 @@ void ShapeArray::unload(int i) {
     elements_.pop_back();
 }
 
-} // namespace youlong
+}  // namespace youlong

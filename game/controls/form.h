@@ -15,13 +15,13 @@ constexpr Colour kRed = 0x000000FF;
 constexpr Colour kGreen = 0x0000FF00;
 
 // The playfield's shapes.
-constexpr Colour kHead1 = 0x0000FF00;         // snake 1's head (#00FF00)
-constexpr Colour kBody1 = 0x00C0FFC0;         // snake 1's body (#C0FFC0)
-constexpr Colour kHead2 = 0x00FF80FF;         // snake 2's head (#FF80FF)
-constexpr Colour kBody2 = 0x00FFC0FF;         // snake 2's body (#FFC0FF)
-constexpr Colour kObstacle = 0x0080C0FF;      // obstacles (#FFC080)
-constexpr Colour kFoodOnePlayer = 0x00FF80FF; // food, one player (#FF80FF)
-constexpr Colour kFoodTwoPlayers = 0x0080FFFF; // food, two players (#FFFF80)
+constexpr Colour kHead1 = 0x0000FF00;           // snake 1's head (#00FF00)
+constexpr Colour kBody1 = 0x00C0FFC0;           // snake 1's body (#C0FFC0)
+constexpr Colour kHead2 = 0x00FF80FF;           // snake 2's head (#FF80FF)
+constexpr Colour kBody2 = 0x00FFC0FF;           // snake 2's body (#FFC0FF)
+constexpr Colour kObstacle = 0x0080C0FF;        // obstacles (#FFC080)
+constexpr Colour kFoodOnePlayer = 0x00FF80FF;   // food, one player (#FF80FF)
+constexpr Colour kFoodTwoPlayers = 0x0080FFFF;  // food, two players (#FFFF80)
 
 // A font as the records name it; the window layer maps the family to an installed face.
 struct Font {
@@ -82,4 +82,4 @@ private:
     std::vector<Shape> elements_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -14,7 +14,7 @@ constexpr double kTwipsPerPixel = 15;
 // A box reports its size in whole pixels.
 double reportedSize(double twips) { return roundEven(twips / kTwipsPerPixel) * kTwipsPerPixel; }
 
-} // namespace
+}  // namespace
 
 void MapPreview::build(float scale, int32_t screenW, int32_t screenH) {
     box.width = reportedSize(static_cast<double>(scale) / 2 * screenW);
@@ -24,7 +24,8 @@ void MapPreview::build(float scale, int32_t screenW, int32_t screenH) {
     rows = previewCell > 0 ? roundEven(box.height / previewCell) : 0;
 
     const auto cell = static_cast<float>(previewCell);
-    Label3.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), PreviewCell{0, 0, cell, cell, kPreviewFree});
+    Label3.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows),
+                  PreviewCell{0, 0, cell, cell, kPreviewFree});
     // Each cell directly right of the one before; past the last column, the next row.
     for (size_t i = 1; i < Label3.size(); ++i) {
         const PreviewCell& before = Label3[i - 1];
@@ -68,4 +69,4 @@ void MapPreview::show(const MapData& map) {
     for (const MapPoint& p : map.blockPoints) paint(p, kObstacle);
 }
 
-} // namespace youlong
+}  // namespace youlong

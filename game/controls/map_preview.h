@@ -27,7 +27,7 @@ struct MapPreview {
     int32_t previewCell = 0;           // twips
     int32_t columns = 0;
     int32_t rows = 0;
-    std::vector<PreviewCell> Label3;   // row by row from the top-left
+    std::vector<PreviewCell> Label3;  // row by row from the top-left
     // False until the first map is shown: the cells then show the system window colour.
     bool shown = false;
 
@@ -42,4 +42,4 @@ struct MapPreview {
     void showEmpty();
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -21,10 +21,10 @@ int sequenceLength(unsigned char lead) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-PanelLabel panelCaption(const std::string& text, double left, double top, double width, double height,
-                   Colour colour, Font font, TextAlign align) {
+PanelLabel panelCaption(const std::string& text, double left, double top, double width, double height, Colour colour,
+                        Font font, TextAlign align) {
     PanelLabel l;
     l.caption = text;
     l.left = left;
@@ -49,15 +49,14 @@ std::string limitCharacters(const std::string& text, int maxLength) {
             continue;
         }
         bool whole = true;
-        for (int k = 1; k < len; ++k)
-            whole = whole && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        for (int k = 1; k < len; ++k) whole = whole && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (!whole) {
             ++i;
             continue;
         }
         // C0, DEL and C1 (U+0080..U+009F, C2 80..C2 9F) control characters print nothing.
-        const bool control = lead < 0x20 || lead == 0x7F ||
-                             (lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        const bool control =
+            lead < 0x20 || lead == 0x7F || (lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
         if (!control) {
             if (maxLength > 0 && count == maxLength) break;
             out.append(text, i, static_cast<size_t>(len));
@@ -94,7 +93,8 @@ std::array<PanelLabel, kPanelCaptionCount> designPanelCaptions() {
     c[kCapPairPlayer2] = panelCaption("玩家二", 480, 1920, 3000, 300, kNameBlue, fang14);
     c[kCapPairCredit] = panelCaption(kCredit, 420, 3120, 4100, 255, kNameBlue, song12b);
     // Next-level panel Picture3.
-    c[kCapNextTitle] = panelCaption("恭喜过关!", 1335, 240, 2160, 495, kMagenta, Font{"楷体_GB2312", 24}, TextAlign::Centre);
+    c[kCapNextTitle] =
+        panelCaption("恭喜过关!", 1335, 240, 2160, 495, kMagenta, Font{"楷体_GB2312", 24}, TextAlign::Centre);
     c[kCapNextHeading] = panelCaption("进行下一关初始化设置", 360, 900, 4035, 255, 0, Font{"宋体", 9, true});
     c[kCapNextSpeed] = panelCaption("速度(000):", 360, 1320, 1200, 255, 0, song9);
     c[kCapNextLength] = panelCaption("长度(00):", 360, 1740, 1200, 255, 0, song9);
@@ -105,7 +105,8 @@ std::array<PanelLabel, kPanelCaptionCount> designPanelCaptions() {
     c[kCapNextCredit] = panelCaption(kCredit, 360, 3360, 4035, 255, kNameBlue, song12b);
     // The selected map's record below the preview; the holder ends at the preview's right edge.
     c[kCapMapBest] = panelCaption("最高分:000", 240, 7140, 1500, 255, kMagenta, Font{"宋体", 9, true});
-    c[kCapMapHolder] = panelCaption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
+    c[kCapMapHolder] =
+        panelCaption("保持者:qox", 1320, 7140, 2520, 255, kNameBlue, Font{"宋体", 9, true}, TextAlign::Right);
     addSettingsPanelCaptions(c);
     return c;
 }
@@ -116,4 +117,4 @@ PanelLabel designLabel7() {
     return l;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -35,8 +35,8 @@ struct Panel {
 // A one-line text field. The window layer edits the text and hands every change to
 // setText, which keeps the field within maxLength characters.
 struct TextBox {
-    std::string text;  // UTF-8
-    int maxLength = 0; // characters; 0 = no limit
+    std::string text;                                 // UTF-8
+    int maxLength = 0;                                // characters; 0 = no limit
     double left = 0, top = 0, width = 0, height = 0;  // twips, inside its panel
     void setText(const std::string& typed);
 };
@@ -117,8 +117,8 @@ struct CommandButton {
 enum class Focus { Window, Text1, Text3, Text4, Picture3, Picture1 };
 
 // A caption at its place in its panel, visible.
-PanelLabel panelCaption(const std::string& text, double left, double top, double width, double height,
-                        Colour colour, Font font, TextAlign align = TextAlign::Left);
+PanelLabel panelCaption(const std::string& text, double left, double top, double width, double height, Colour colour,
+                        Font font, TextAlign align = TextAlign::Left);
 
 // The panels' captions as the form designs them (the name boxes and the next-level panel).
 std::array<PanelLabel, kPanelCaptionCount> designPanelCaptions();
@@ -129,4 +129,4 @@ PanelLabel designLabel7();
 // control characters dropped (a name field holds one line of printable text).
 std::string limitCharacters(const std::string& text, int maxLength);
 
-} // namespace youlong
+}  // namespace youlong

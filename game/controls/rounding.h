@@ -18,4 +18,4 @@ inline int32_t roundEven(double v) {
     return static_cast<int32_t>(r);
 }
 
-} // namespace youlong
+}  // namespace youlong

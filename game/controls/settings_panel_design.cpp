@@ -59,24 +59,24 @@ struct HeroColumn {
 std::array<PanelLabel, 5> heroColumn(const HeroColumn& c) {
     std::array<PanelLabel, 5> rows;
     for (size_t i = 0; i < 5; ++i)
-        rows[i] = panelCaption(c.texts[i], c.lefts[i], c.tops[i], c.widths[i], 330, i == 0 ? kMagenta : kBlue,
-                               kKai1425, c.align);
+        rows[i] = panelCaption(c.texts[i], c.lefts[i], c.tops[i], c.widths[i], 330, i == 0 ? kMagenta : kBlue, kKai1425,
+                               c.align);
     return rows;
 }
 
 constexpr double kRowTops[5] = {540, 975, 1410, 1845, 2280};
 
-} // namespace
+}  // namespace
 
 std::array<Panel, 7> designSettingsBoxes() {
     return {{
-        {7260, 2520, 3015, 2000, true},        // picCont(0) initial settings
-        {7260, 240, 3015, 2000, true},         // picCont(1) game type
-        {},                                    // picCont(2), the map preview: its box is Game::preview.box
-        {300, 240, 6675, 7695, false},         // picCont(3) custom maps
-        {300, 8400, 6675, 7695, true},         // picCont(4) free play (moved at start-up)
-        {7260, 8400, 6675, 7695, false},       // picCont(5) challenge (moved at start-up)
-        {180, 60, 6435, 2685, true},           // picCont(6) hero list, inside picCont(5)
+        {7260, 2520, 3015, 2000, true},   // picCont(0) initial settings
+        {7260, 240, 3015, 2000, true},    // picCont(1) game type
+        {},                               // picCont(2), the map preview: its box is Game::preview.box
+        {300, 240, 6675, 7695, false},    // picCont(3) custom maps
+        {300, 8400, 6675, 7695, true},    // picCont(4) free play (moved at start-up)
+        {7260, 8400, 6675, 7695, false},  // picCont(5) challenge (moved at start-up)
+        {180, 60, 6435, 2685, true},      // picCont(6) hero list, inside picCont(5)
     }};
 }
 
@@ -110,11 +110,11 @@ void addSettingsPanelCaptions(std::array<PanelLabel, kPanelCaptionCount>& c) {
 
 std::array<Line, 7> designTypeTree() {
     return {{
-        line(360, 600, 960, 600),    // to optM(0)
-        line(360, 960, 960, 960),    // to optM(1)
-        line(360, 1320, 960, 1320),  // to optM(2)
-        line(360, 1695, 1560, 1695), // to Check1
-        line(360, 600, 360, 960),    // the trunk
+        line(360, 600, 960, 600),     // to optM(0)
+        line(360, 960, 960, 960),     // to optM(1)
+        line(360, 1320, 960, 1320),   // to optM(2)
+        line(360, 1695, 1560, 1695),  // to Check1
+        line(360, 600, 360, 960),     // the trunk
         line(360, 960, 360, 1320),
         line(360, 1320, 360, 1690),
     }};
@@ -158,4 +158,4 @@ std::array<TextArea, 2> designPanelTexts() {
     }};
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -29,4 +29,4 @@ std::array<TextArea, 2> designPanelTexts();
 // folder in use) and how to share one.
 std::string freePlayGuide(const std::string& mapsFolder);
 
-} // namespace youlong
+}  // namespace youlong

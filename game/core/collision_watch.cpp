@@ -63,4 +63,4 @@ void Game::Timer5_Timer() { watchSnake(snakes[0], kSnakeTraits[0]); }
 
 void Game::Timer6_Timer() { watchSnake(snakes[1], kSnakeTraits[1]); }
 
-} // namespace youlong
+}  // namespace youlong

@@ -29,4 +29,4 @@ void Game::Timer3_Timer() {
     setCaption(kLblTimeLeft, format00(timeLeft));
 }
 
-} // namespace youlong
+}  // namespace youlong

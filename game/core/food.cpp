@@ -26,7 +26,7 @@ int32_t draw(int32_t n, double r) {
     return std::clamp(static_cast<int32_t>(v), 0, n - 1);
 }
 
-} // namespace
+}  // namespace
 
 void Game::PlaceFood() {
     if (recorder.replaying()) {
@@ -144,4 +144,4 @@ void Game::parkFood() {
     foodParked = true;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -52,7 +52,7 @@ bool visibleAtDesign(int i) {
     return i <= kLblQuitLit || i == kLblCredit || i == kLblTitleYoulong || i == kLblTitleWushuang;
 }
 
-} // namespace
+}  // namespace
 
 Game::Game(Platform& platform)
     : settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_), platform_(platform) {
@@ -88,4 +88,4 @@ void Game::setCaption(int index, const std::string& caption) {
 std::string Game::format000(int value) { return youlong::format000(value); }
 std::string Game::format00(int value) { return youlong::format00(value); }
 
-} // namespace youlong
+}  // namespace youlong

@@ -19,8 +19,8 @@
 #include "game/core/map_browser.h"
 #include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
-#include "game/core/recorder.h"
 #include "game/core/platform.h"
+#include "game/core/recorder.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
 #include "game/core/settings_panel.h"
@@ -103,7 +103,7 @@ public:
     std::array<Label, kFormLabelCount> lbl;
     ShapeArray Block;  // obstacles
     Shape imgFood;
-    GameTimer bannerTimer{&clock_, 96};      // Timer2: the "Game Over" slide
+    GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
 
     // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
@@ -167,8 +167,8 @@ public:
     std::array<SnakeState, 2> snakes{SnakeState{&clock_}, SnakeState{&clock_}};
 
     // ==== game/core/step.cpp: the step of a snake and its meal ====
-    void Timer1_Timer();  // step of snake 1
-    void Timer4_Timer();  // step of snake 2
+    void Timer1_Timer();   // step of snake 1
+    void Timer4_Timer();   // step of snake 2
     void ServeNextMeal();  // joint score and the next food after a meal
     int16_t pairScore = 0;
     int16_t highScore = 0;  // the score to beat; set by the game start, the maps and the levels
@@ -222,7 +222,7 @@ private:
 
 public:
     // ==== game/core/countdown.cpp: a map's time limit ====
-    void Timer3_Timer();  // countdown
+    void Timer3_Timer();    // countdown
     void StartCountdown();  // the round's countdown from mapTimeLimit, or none
     int32_t timeLeft = 0;
 
@@ -247,7 +247,7 @@ private:
 public:
     // ==== game/flow/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
-    void Start();  // the "开始" command: sets up a whole game from Youlong.ini
+    void Start();      // the "开始" command: sets up a whole game from Youlong.ini
     void startGame();  // the same from the settings held in memory
     bool inGame = false;
     bool playScreen = false;
@@ -268,9 +268,8 @@ private:
     bool refuseMissingMap(const std::string& message);
 
 public:
-
     // ==== game/flow/level_challenge.cpp: the levels, and what the next-level panel asks of the game ====
-    bool startLevel();    // the level field of a challenge game start (see loadCustomMap)
+    bool startLevel();  // the level field of a challenge game start (see loadCustomMap)
     int32_t level = 0;
     int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
     bool challengeMode = false;
@@ -315,7 +314,6 @@ private:
     BrowserCommands browserCommands_{*this};
 
 public:
-
     // ==== game/core/settings_panel.h: the settings panel Picture1 ====
     // Its controls and handlers (OpenSettingsPanel, optM_Click, Check1_Click, cmdOK_Click,
     // cmdMovie_Click, cmdExport_Click, ...); game/records/settings_panel_handlers.cpp,
@@ -356,11 +354,10 @@ private:
     NameCommands nameCommands_{*this};
 
 public:
-
     // ==== game/records/record_replay.cpp: keeping the record game's replay ====
 private:
-    bool keepRecordReplay();   // at the life's end: staged beside the kept pair
-    void storeSoloMapRecord(); // at the name: the record, with the staged pair as one change
+    bool keepRecordReplay();          // at the life's end: staged beside the kept pair
+    void storeSoloMapRecord();        // at the name: the record, with the staged pair as one change
     bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since
 
     // ==== game/core/replay_events.cpp: what a recording holds besides the turns ====
@@ -393,4 +390,4 @@ private:
     Platform& platform_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -8,4 +8,4 @@ void Game::Timer2_Timer() {
     if (lbl[kLblGameOver].top >= static_cast<float>(screenH) / 3.0f) bannerTimer.setEnabled(false);
 }
 
-} // namespace youlong
+}  // namespace youlong

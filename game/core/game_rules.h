@@ -27,4 +27,4 @@ inline constexpr int kWinnerBonus = kLastLevel + 1;
 // Shown and stored wherever a record's holder has no name.
 inline constexpr const char* kDefaultHolder = "qox";
 
-} // namespace youlong
+}  // namespace youlong

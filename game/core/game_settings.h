@@ -31,4 +31,4 @@ struct GameSettings {
     HeroList heroList2;        // record 10
 };
 
-} // namespace youlong
+}  // namespace youlong

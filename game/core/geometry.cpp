@@ -25,8 +25,6 @@ bool Game::WithinHalfCell(float ax, float ay, float bx, float by) const {
     return std::fabs(ax - bx) < half && std::fabs(ay - by) < half;
 }
 
-bool Game::WithinHalfCell(const Shape& a, const Shape& b) const {
-    return WithinHalfCell(a.left, a.top, b.left, b.top);
-}
+bool Game::WithinHalfCell(const Shape& a, const Shape& b) const { return WithinHalfCell(a.left, a.top, b.left, b.top); }
 
-} // namespace youlong
+}  // namespace youlong

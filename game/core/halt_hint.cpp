@@ -14,8 +14,8 @@ std::string Game::haltHint() const {
         return settings.twoPlayer == 1 ? "暂停中：按方向键或 W A S D 继续" : "暂停中：按方向键继续";
     }
     if (lbl[kLblGameOver].visible) return "按回车键再来一局，按 Esc 回到主界面";  // "Game Over"
-    if (crashed) return "按回车键开始下一条命，按 Esc 回到主界面";      // lives left in the challenge
+    if (crashed) return "按回车键开始下一条命，按 Esc 回到主界面";                // lives left in the challenge
     return {};
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -27,9 +27,7 @@ public:
                            const std::string& fallback) override {
         return fallback;
     }
-    bool saveSettings(const std::string&, const std::string&, const SettingValues&) override {
-        return false;
-    }
+    bool saveSettings(const std::string&, const std::string&, const SettingValues&) override { return false; }
     void randomize() override { rng_.seed(std::random_device{}()); }
     double rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
     void messageBox(const std::string&, const std::string&, MessageIcon) override {}
@@ -43,4 +41,4 @@ private:
     std::mt19937 rng_{1};
 };
 
-} // namespace youlong
+}  // namespace youlong

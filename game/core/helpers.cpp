@@ -12,9 +12,7 @@ std::filesystem::path Game::mapPath() const {
     return appDir / "Maps" / settings.mapFile;
 }
 
-void Game::playSound(const char* name) {
-    platform_.playSound((soundsDir / name).string());
-}
+void Game::playSound(const char* name) { platform_.playSound((soundsDir / name).string()); }
 
 void Game::reportFailedWrite(const std::string& what, WriteFailure why) {
     if (why == WriteFailure::MapChanged) {
@@ -45,4 +43,4 @@ void Game::showScore(const SnakeState& s, const SnakeTraits& t) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -8,10 +8,8 @@ namespace youlong {
 void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
     s.stepTimer.setEnabled(false);
     sleepFor(s.stepTimer.interval());
-    if (t.index == 0)
-        Timer1_Timer();
-    else
-        Timer4_Timer();
+    if (t.index == 0) Timer1_Timer();
+    else Timer4_Timer();
     if (roundLive) s.stepTimer.setEnabled(true);
 }
 
@@ -72,10 +70,8 @@ void Game::Form_KeyDown(int keyCode) {
         if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer == 1) {
             pairScore -= 1;
             pausePenaltyTaken = true;
-            if (snakes[0].score < snakes[1].score)
-                snakes[0].score -= 1;
-            else
-                snakes[1].score -= 1;
+            if (snakes[0].score < snakes[1].score) snakes[0].score -= 1;
+            else snakes[1].score -= 1;
             setCaption(kLblPairScore, format000(pairScore));
             showScore(snakes[0], kSnakeTraits[0]);
             showScore(snakes[1], kSnakeTraits[1]);
@@ -129,4 +125,4 @@ void Game::ReturnToTitle() {
     if (screenChangedInGame) followScreenAtTitle();
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -1,4 +1,5 @@
-// The settings panel's map browser: the map list File1, the preview, the authorship chart, and the commands it gives the game.
+// The settings panel's map browser: the map list File1, the preview, the authorship chart, and the commands it gives
+// the game.
 #pragma once
 
 #include <filesystem>
@@ -41,8 +42,8 @@ public:
     // decides: the entry of that name wherever it now is, none when it is gone; with no
     // stored name, entry index, or the first entry when that is -1 or out of range.
     void selectStoredMap(const std::string& name, int index);
-    void File1_Click();     // the selection was set: preview, record labels, replay button
-    void File1_DblClick();  // presses the panel's OK
+    void File1_Click();           // the selection was set: preview, record labels, replay button
+    void File1_DblClick();        // presses the panel's OK
     void selectFile1(int index);  // the player selects entry index: File1_Click runs
     // The selected entry's name, or nothing when no entry is selected.
     const std::string* selected() const;
@@ -56,10 +57,10 @@ public:
 
     // The browser's controls, read by the window.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
-    MapPreview preview;  // picCont(2) and its cells Label3 (game/controls/map_preview.h)
+    MapPreview preview;                            // picCont(2) and its cells Label3 (game/controls/map_preview.h)
     // The chart's map list, hidden, filled once at start-up.
     ListBox File2{{}, -1, 0, 0, 0, 0, false};
-    MapChart p1;  // the chart's picture box and its swatches lblColor (game/controls/authorship_chart.h)
+    MapChart p1;              // the chart's picture box and its swatches lblColor (game/controls/authorship_chart.h)
     bool chartStale = false;  // a record changed a holder: redrawn when the panel opens
 
 private:
@@ -67,4 +68,4 @@ private:
     MapBrowserCommands& game_;
 };
 
-} // namespace youlong
+}  // namespace youlong

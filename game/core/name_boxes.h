@@ -50,4 +50,4 @@ private:
     NameBoxCommands& game_;
 };
 
-} // namespace youlong
+}  // namespace youlong

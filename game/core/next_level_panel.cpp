@@ -14,9 +14,7 @@ void NextLevelPanel::setChoices(const LevelChoice& choice) {
     hscTmpL_Change();
 }
 
-void NextLevelPanel::hscTmpS_Change() {
-    lblC_[kCapNextSpeed].caption = "速度(" + format000(hscTmpS.value) + "):";
-}
+void NextLevelPanel::hscTmpS_Change() { lblC_[kCapNextSpeed].caption = "速度(" + format000(hscTmpS.value) + "):"; }
 
 void NextLevelPanel::hscTmpL_Change() {
     lblC_[kCapNextLength].caption = "长度(" + format00(hscTmpL.value) + "):";
@@ -63,4 +61,4 @@ void NextLevelPanel::Label7_Click() {
     game_.playNextLevel(LevelChoice{hscTmpS.value, hscTmpL.value, optTmpShape[0].value ? 0 : 1});
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -66,4 +66,4 @@ private:
     NextLevelCommands& game_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -16,4 +16,4 @@ inline std::string padded(int value, int digits) {
 inline std::string format000(int value) { return padded(value, 3); }
 inline std::string format00(int value) { return padded(value, 2); }
 
-} // namespace youlong
+}  // namespace youlong

@@ -15,4 +15,4 @@ void Game::parkSecondSnakeHead() {
     snakes[1].body[0].top = static_cast<float>(-20 * cellSize);
 }
 
-} // namespace youlong
+}  // namespace youlong

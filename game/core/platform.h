@@ -52,8 +52,8 @@ public:
     virtual TextExtent textExtent(const std::string& caption, const Font& font) = 0;
 
     // Per-user settings store (application, section, key), text values.
-    virtual std::string getSetting(const std::string& app, const std::string& section,
-                                   const std::string& key, const std::string& fallback) = 0;
+    virtual std::string getSetting(const std::string& app, const std::string& section, const std::string& key,
+                                   const std::string& fallback) = 0;
     // Stores the values of several keys of one section as one change: all of them or,
     // when false is returned, none (a record and its holder never come apart).
     using SettingValues = std::vector<std::pair<std::string, std::string>>;  // key, value
@@ -88,4 +88,4 @@ public:
     virtual void screenChanged(int /*widthTwips*/, int /*heightTwips*/) {}
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -11,7 +11,7 @@ namespace {
 // The collision watches are passes after changes, never a count of missed ticks: a
 // late one runs once whatever its lateness, so it says nothing about a stall.
 bool isWatch(int number) { return number == 5 || number == 6; }
-} // namespace
+}  // namespace
 
 int64_t RealTimeFollower::stallUpTo(int64_t t) const {
     bool stalled = false;
@@ -38,11 +38,9 @@ void RealTimeFollower::catchUp(int64_t real) {
 void RealTimeFollower::setHeld(bool held, int64_t real) {
     if (held == held_) return;
     // No catch-up here: a box opens inside a handler, and no tick runs inside one.
-    if (held)
-        heldSince_ = real;
-    else
-        skipped_ += real - heldSince_;
+    if (held) heldSince_ = real;
+    else skipped_ += real - heldSince_;
     held_ = held;
 }
 
-} // namespace youlong
+}  // namespace youlong

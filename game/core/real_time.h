@@ -35,4 +35,4 @@ private:
     int64_t heldSince_ = 0;
 };
 
-} // namespace youlong
+}  // namespace youlong

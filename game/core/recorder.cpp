@@ -76,4 +76,4 @@ void Recorder::recordFood(FoodRecord food) {
     if (store_) store_->writeFood(foodRecNo_, food);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -88,7 +88,8 @@ inline void Recorder::turn(int& wantDir, int dir, bool recordedGame) {
         movieRecNo_ += 1;
         movieDir_ = wantDir;
         if (store_)
-            store_->writeMove(movieRecNo_, MoveRecord{static_cast<int16_t>(movieDir_), static_cast<int16_t>(movieTick_)});
+            store_->writeMove(movieRecNo_,
+                              MoveRecord{static_cast<int16_t>(movieDir_), static_cast<int16_t>(movieTick_)});
     }
     if (replaying_ && turnDue()) {
         // A recorded direction passed the reversal test when it was recorded.
@@ -97,4 +98,4 @@ inline void Recorder::turn(int& wantDir, int dir, bool recordedGame) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -27,4 +27,4 @@ void Game::replayEventsAfterStep() {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

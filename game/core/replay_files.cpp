@@ -87,4 +87,4 @@ void ReplayFiles::closePlayed() {
     playedFood_.close();
 }
 
-} // namespace youlong
+}  // namespace youlong

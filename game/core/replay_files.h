@@ -45,4 +45,4 @@ private:
     RecordFile playedFood_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -28,9 +28,9 @@ struct FoodRecord {
 
 // How the recording of a game that just ended stood when its files were let go.
 struct FinishedRecording {
-    bool whole = false;          // every record reached its file
-    bool folderRefused = true;   // the files could not be opened at all (Movies refused them)
-    int error = 0;               // the errno of what kept the records from their files
+    bool whole = false;         // every record reached its file
+    bool folderRefused = true;  // the files could not be opened at all (Movies refused them)
+    int error = 0;              // the errno of what kept the records from their files
 };
 
 // The temporary files being recorded and the files of the replay being played, by
@@ -56,4 +56,4 @@ public:
     virtual void resumeRecording() {}
 };
 
-} // namespace youlong
+}  // namespace youlong

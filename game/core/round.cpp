@@ -83,4 +83,4 @@ void Game::StartRound() {
     StartCountdown();
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -29,7 +29,7 @@ constexpr int kTimerCount = static_cast<int>(std::size(kTimers));
 
 const TimerSlot& slot(int number) { return kTimers[number - 1]; }
 
-} // namespace
+}  // namespace
 
 GameTimer& Game::timer(int number) { return slot(number).timer(*this); }
 
@@ -110,4 +110,4 @@ void Game::sleepFor(int ms) {
     if (ms > 0) clock_ += ms;
 }
 
-} // namespace youlong
+}  // namespace youlong

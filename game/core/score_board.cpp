@@ -14,7 +14,8 @@ void Game::LayoutScoreBoard() {
         return;
     }
     for (FormLabel l : kPairBoard) lbl[l].visible = false;
-    const double w8 = lbl[kLblBest].width, w9 = lbl[kLblChallenge].width, w10 = lbl[kLblHolder].width, w11 = lbl[kLblScore].width;
+    const double w8 = lbl[kLblBest].width, w9 = lbl[kLblChallenge].width, w10 = lbl[kLblHolder].width,
+                 w11 = lbl[kLblScore].width;
     // Right to left: score, "挑战" set a little higher, the score to beat, (holder).
     lbl[kLblScore].left = screenW - (w8 + w11 + w9 + w10);
     lbl[kLblScore].top = screenH - lbl[kLblScore].height;
@@ -27,4 +28,4 @@ void Game::LayoutScoreBoard() {
     for (FormLabel l : kSoloBoard) lbl[l].visible = true;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -23,4 +23,4 @@ void Game::followScreenAtTitle() {
     if (settingsPanel.Picture1.visible) mapBrowser.File1_Click();
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -83,10 +83,10 @@ public:
     ScrollBar hscSpeed{kMinSpeed, kMaxSpeed, 10, 20, kDefaultSpeed, 1140, 480, 1635, 180};        // picCont(0)
     ScrollBar hscLen{kMinLength, kMaxLength, 1, 5, kDefaultLength, 1080, 840, 1635, 180};         // picCont(0)
     std::array<OptionButton, 2> optLen{{{true, 750, 1200}, {false, 1260, 1200}}};                 // picCont(0)
-    std::array<PanelLabel, 5> lblNO = designHeroPlaces();    // picCont(6)
-    std::array<PanelLabel, 5> lblGK = designHeroLevels();    // picCont(6)
-    std::array<PanelLabel, 5> lblName = designHeroNames();   // picCont(6)
-    std::array<TextArea, 2> txt = designPanelTexts();        // txt(0) in picCont(5), txt(1) in picCont(4)
+    std::array<PanelLabel, 5> lblNO = designHeroPlaces();                                         // picCont(6)
+    std::array<PanelLabel, 5> lblGK = designHeroLevels();                                         // picCont(6)
+    std::array<PanelLabel, 5> lblName = designHeroNames();                                        // picCont(6)
+    std::array<TextArea, 2> txt = designPanelTexts();  // txt(0) in picCont(5), txt(1) in picCont(4)
     CommandButton cmdOK{"确 定 (Enter)", 7260, 5700, 3015, 435};
     CommandButton cmdCancel{"取 消 (Esc)", 7260, 6360, 3015, 435};
     // Shows only for a selected map with a kept replay.
@@ -104,4 +104,4 @@ private:
     SettingsPanelCommands& game_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -30,10 +30,10 @@ struct Steering {
 
 // What differs between snake 1 and snake 2, as data.
 struct SnakeTraits {
-    int index;             // 0 or 1: the snake's place in Game::snakes
-    Steering keys;         // the arrows, or W/A/S/D
-    Colour body;           // the fill of the body elements
-    bool solo;             // the one-player game's snake: its steps are counted, recorded and replayed
+    int index;      // 0 or 1: the snake's place in Game::snakes
+    Steering keys;  // the arrows, or W/A/S/D
+    Colour body;    // the fill of the body elements
+    bool solo;      // the one-player game's snake: its steps are counted, recorded and replayed
 };
 
 // snakes[0] on the arrows (the one-player snake), snakes[1] on W/A/S/D.
@@ -57,12 +57,12 @@ struct SnakeState {
         ate = false;
     }
 
-    ShapeArray body;  // element 0 the head, 1 the neck, 2 .. tail the body ring
-    int wantDir = 0;  // the key last pressed for it
-    int dir = 0;      // the key it moves by
+    ShapeArray body;               // element 0 the head, 1 the neck, 2 .. tail the body ring
+    int wantDir = 0;               // the key last pressed for it
+    int dir = 0;                   // the key it moves by
     int32_t neckX = 0, neckY = 0;  // the neck's cell before the last step
     int tail = 0;
-    int ring = 0;     // the ring's newest element (the tail end follows it)
+    int ring = 0;        // the ring's newest element (the tail end follows it)
     bool armed = false;  // steered since the round began: its watch tests the head
     bool ate = false;
     int16_t score = 0;
@@ -70,4 +70,4 @@ struct SnakeState {
     GameTimer watchTimer;  // Timer5 / Timer6: the collision watch
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -14,7 +14,7 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
     panel.top = (screenH - panel.height) / 2;
 }
 
-} // namespace
+}  // namespace
 
 void Game::measureScreen() {
     screenW = platform_.screenWidthTwips();
@@ -122,4 +122,4 @@ void Game::Form_Load() {
     recorder.attach(&replayFiles);
 }
 
-} // namespace youlong
+}  // namespace youlong

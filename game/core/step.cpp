@@ -125,4 +125,4 @@ void Game::Timer4_Timer() {
     Timer6_Timer();
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -15,4 +15,4 @@ void GameTimer::setInterval(int ms) {
     if (enabled_) restart();
 }
 
-} // namespace youlong
+}  // namespace youlong

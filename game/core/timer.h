@@ -33,4 +33,4 @@ private:
     int64_t due_ = 0;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -19,4 +19,4 @@ void Game::Form_MouseMove() {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

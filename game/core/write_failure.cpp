@@ -35,4 +35,4 @@ WriteFailure mapWriteFailure(const std::filesystem::path& map, int32_t n) {
     return first && first->getLong() == n ? WriteFailure::Refused : WriteFailure::MapChanged;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -28,4 +28,4 @@ std::string failedSettingsMessage(int error);
 // folder refused it.
 WriteFailure mapWriteFailure(const std::filesystem::path& map, int32_t n);
 
-} // namespace youlong
+}  // namespace youlong

@@ -122,4 +122,4 @@ void Game::startGame() {
     snakes[0].watchTimer.setEnabled(true);
 }
 
-} // namespace youlong
+}  // namespace youlong

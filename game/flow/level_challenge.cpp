@@ -13,7 +13,7 @@ namespace {
 
 constexpr int16_t kLeastLastTarget = 30;
 
-} // namespace
+}  // namespace
 
 bool Game::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
@@ -38,8 +38,7 @@ bool Game::startLevel() {
         snakes[0].tail = 4;
         snakes[0].score = 2;
     }
-    if (level == kLastLevel)
-        highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
+    if (level == kLastLevel) highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
     showScore(snakes[0], kSnakeTraits[0]);
     setCaption(kLblBest, format000(highScore));
     setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
@@ -104,4 +103,4 @@ void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
     g.lbl_Click(kLblStartLit);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,7 +20,7 @@ int32_t nearestCell(double twips, int32_t cellSize, int32_t cells) {
     return k * cellSize;
 }
 
-} // namespace
+}  // namespace
 
 void Game::readMapHeader(const MapData& map) {
     blockCount = map.blockCount;
@@ -98,4 +98,4 @@ bool Game::loadCustomMap() {
     return true;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,7 +20,7 @@ int positionOf(const ListBox& list, const std::string& name) {
     return it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
 }
 
-} // namespace
+}  // namespace
 
 void MapBrowser::setUpMapLists() {
     File1.items = listMapFiles(appDir_ / "Maps");
@@ -112,4 +112,4 @@ void Game::BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons
 
 void Game::BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
-} // namespace youlong
+}  // namespace youlong

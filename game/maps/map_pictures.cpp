@@ -35,4 +35,4 @@ void MapBrowser::DrawMapChart() {
     p1.draw(holders, [](const std::string& name) { return shownHolder(name, kMapHolderLength); });
 }
 
-} // namespace youlong
+}  // namespace youlong

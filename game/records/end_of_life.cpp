@@ -6,9 +6,7 @@
 
 namespace youlong {
 
-namespace {
-
-} // namespace
+namespace {}  // namespace
 
 void Game::prepareNextLevelPanel() {
     readLevelSettings(iniPath(), settings);
@@ -137,4 +135,4 @@ void Game::EndLife() {
     showNameBox1("挑战成功!");
 }
 
-} // namespace youlong
+}  // namespace youlong

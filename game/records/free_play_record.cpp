@@ -13,7 +13,7 @@ const char* const kSection = "HighScore";
 const char* const kScoreKey = "NO.1";
 const char* const kNameKey = "NO.1's Name";
 
-} // namespace
+}  // namespace
 
 int16_t leadingNumber(const std::string& text) {
     size_t i = 0;
@@ -35,7 +35,8 @@ FreePlayRecord readFreePlayRecord(Platform& platform) {
 }
 
 bool writeFreePlayRecord(Platform& platform, const FreePlayRecord& record) {
-    return platform.saveSettings(kApp, kSection, {{kScoreKey, std::to_string(record.score)}, {kNameKey, record.holder}});
+    return platform.saveSettings(kApp, kSection,
+                                 {{kScoreKey, std::to_string(record.score)}, {kNameKey, record.holder}});
 }
 
-} // namespace youlong
+}  // namespace youlong

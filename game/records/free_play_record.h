@@ -24,4 +24,4 @@ FreePlayRecord readFreePlayRecord(Platform& platform);
 // leaves the old record whole.
 bool writeFreePlayRecord(Platform& platform, const FreePlayRecord& record);
 
-} // namespace youlong
+}  // namespace youlong

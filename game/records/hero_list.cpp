@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 namespace youlong {
 
 void insertHero(HeroList& list, const std::string& name, int level) {
@@ -22,4 +21,4 @@ void insertHero(HeroList& list, const std::string& name, int level) {
 
 std::string heroLevelText(int level) { return level > kLastLevel ? "蛇王" : Game::format00(level); }
 
-} // namespace youlong
+}  // namespace youlong

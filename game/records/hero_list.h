@@ -15,4 +15,4 @@ void insertHero(HeroList& list, const std::string& name, int level);
 // A level as a hero list shows it: "蛇王" for a winner of the last level, else "00".
 std::string heroLevelText(int level);
 
-} // namespace youlong
+}  // namespace youlong

@@ -14,7 +14,7 @@ void fillEmptyWithDefault(TextBox& field) {
     if (storableName(field.text).empty()) field.setText(kDefaultHolder);
 }
 
-} // namespace
+}  // namespace
 
 void NameBoxes::openSolo() {
     picShow[0].visible = true;
@@ -59,4 +59,4 @@ void NameBoxes::Text4_KeyPress(int keyAscii) {
     if (!name1.empty() && !name2.empty()) game_.pairNamesGiven(name1, name2);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -1,7 +1,7 @@
 // A name given in a name box: the record or the hero-list entry stored under it, and play goes on.
 #include "game/core/game.h"
-#include "game/records/free_play_record.h"
 #include "game/core/number_format.h"
+#include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/settings_file.h"
 
@@ -70,4 +70,4 @@ void Game::NameCommands::pairNamesGiven(const std::string& name1, const std::str
     g.StartRound();
 }
 
-} // namespace youlong
+}  // namespace youlong

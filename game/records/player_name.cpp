@@ -6,13 +6,9 @@
 
 namespace youlong {
 
-std::string storableName(const std::string& typed) {
-    return fromGbk(toGbk(limitCharacters(typed, kNameLength)));
-}
+std::string storableName(const std::string& typed) { return fromGbk(toGbk(limitCharacters(typed, kNameLength))); }
 
-std::string shownName(const std::string& stored, int maxCharacters) {
-    return limitCharacters(stored, maxCharacters);
-}
+std::string shownName(const std::string& stored, int maxCharacters) { return limitCharacters(stored, maxCharacters); }
 
 std::string shownHolder(const std::string& stored, int maxCharacters) {
     const std::string shown = shownName(stored, maxCharacters);
@@ -24,4 +20,4 @@ void showPairHolders(PairRecord& pair) {
     pair.name2 = shownHolder(pair.name2);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -27,4 +27,4 @@ std::string shownHolder(const std::string& stored, int maxCharacters = kNameLeng
 // Both holders of a pair record, each as shownHolder shows it.
 void showPairHolders(PairRecord& pair);
 
-} // namespace youlong
+}  // namespace youlong

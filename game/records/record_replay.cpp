@@ -1,8 +1,8 @@
 // Keeping the replay of a record game on a custom map: staged at the life's end, stored with the record.
 #include "game/core/game.h"
-#include "mapfile/replay_keeping.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_file_name.h"
+#include "mapfile/replay_keeping.h"
 #include "mapfile/whole_file.h"
 
 namespace youlong {
@@ -15,7 +15,7 @@ constexpr const char* kLiveFilesName =
     "这张地图名为 temp，它的回放会和录像用的临时文件 temp.mov、temp.fod 同名，\n"
     "所以不保存回放。纪录照常保存；给地图换个名字就能保存回放了。";
 
-} // namespace
+}  // namespace
 
 // The recording is copied beside the map's kept pair; the pair and the map change only
 // when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
@@ -31,8 +31,8 @@ bool Game::keepRecordReplay() {
     ReplayStore* store = recorder.store();
     const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
     const bool whole = recording.whole;
-    const bool staged =
-        whole && ReplayKeeping(appDir).stage(settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
+    const bool staged = whole && ReplayKeeping(appDir).stage(
+                                     settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
     if (store) store->resumeRecording();
 
     // A folder that stays unwritable is told about once, not at every record.
@@ -52,8 +52,7 @@ bool Game::keepRecordReplay() {
 // The one-player record of a custom map, with the staged replay when there is one.
 void Game::storeSoloMapRecord() {
     if (hasReplay != 1) {
-        if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, 0))
-            reportFailedMapWrite("这张地图的纪录");
+        if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, 0)) reportFailedMapWrite("这张地图的纪录");
         return;
     }
     switch (ReplayKeeping(appDir).store(settings.mapFile, {blockCount, highScore, holderName, settings.initLength})) {
@@ -70,4 +69,4 @@ void Game::storeSoloMapRecord() {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

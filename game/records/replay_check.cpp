@@ -2,16 +2,16 @@
 #include "game/records/replay_check.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 
 #include "game/core/game.h"
-#include "mapfile/file_calls.h"
 #include "game/core/replay_files.h"
 #include "game/records/settings_file.h"
+#include "mapfile/file_calls.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMoveBytes = 4;   // direction and tick
-constexpr size_t kFoodBytes = 8;   // x and y
+constexpr size_t kMoveBytes = 4;  // direction and tick
+constexpr size_t kFoodBytes = 8;  // x and y
 // Far beyond any game played by hand; only a broken loop below could reach it.
 constexpr int kStepLimit = 10'000'000;
 
@@ -83,7 +83,8 @@ private:
             for (int64_t i = 0; i < n; ++i) {
                 if ((at + i) % kRecord == 0) fields_.resize(fields_.size() + fieldBytes_, 0);
                 const auto inRecord = static_cast<size_t>((at + i) % kRecord);
-                if (inRecord < fieldBytes_) fields_[fields_.size() - fieldBytes_ + inRecord] = chunk[static_cast<size_t>(i)];
+                if (inRecord < fieldBytes_)
+                    fields_[fields_.size() - fieldBytes_ + inRecord] = chunk[static_cast<size_t>(i)];
             }
             at += n;
         }
@@ -130,10 +131,11 @@ std::string recordingProblem(const Game& g, LoadedReplay& replay) {
 
 ReplayCheck::Cell headCell(const Game& g) {
     const double cs = g.cellSize;
-    return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)), static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
+    return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)),
+            static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
 }
 
-} // namespace
+}  // namespace
 
 ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads,
                             ReplayViewer* viewer) {
@@ -221,4 +223,4 @@ std::string describe(const ReplayCheck& c) {
     return line + (c.status == ReplayCheck::Match ? "match" : "MISMATCH");
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -15,16 +15,16 @@ class Game;
 struct ReplayCheck {
     enum Status { Match = 0, Mismatch = 1, NoReplay = 2 };
     Status status = NoReplay;
-    std::string problem;        // why there is nothing to play (NoReplay)
-    bool ended = false;         // the replay ran into the end of a life
-    int16_t score = 0;          // snake 1's score when the replay stopped
-    int endStep = 0;            // tickCount at the end (or where the replay was given up)
-    int16_t recordScore = 0;    // the map's stored one-player record
+    std::string problem;      // why there is nothing to play (NoReplay)
+    bool ended = false;       // the replay ran into the end of a life
+    int16_t score = 0;        // snake 1's score when the replay stopped
+    int endStep = 0;          // tickCount at the end (or where the replay was given up)
+    int16_t recordScore = 0;  // the map's stored one-player record
     struct Cell {
         int col = 0, row = 0;
         friend bool operator==(const Cell&, const Cell&) = default;
     };
-    std::vector<Cell> heads;    // the head's cell after every step, when asked for
+    std::vector<Cell> heads;  // the head's cell after every step, when asked for
 };
 
 // What a screen would show of a replay, handed over as it plays: the game after its start,
@@ -45,4 +45,4 @@ ReplayCheck checkKeptReplay(Platform& platform, const std::filesystem::path& app
 // One line for the player: the score reached, the step it ended at and the verdict.
 std::string describe(const ReplayCheck& check);
 
-} // namespace youlong
+}  // namespace youlong

@@ -4,9 +4,9 @@
 #include <numeric>
 #include <optional>
 
+#include "game/controls/rounding.h"
 #include "game/core/game.h"
 #include "game/core/headless_platform.h"
-#include "game/controls/rounding.h"
 #include "game/records/replay_check.h"
 #include "mapfile/file_name.h"
 #include "mapfile/record_file.h"
@@ -39,7 +39,7 @@ std::optional<int> recordedScreenWidth(const std::filesystem::path& fod) {
     return width;
 }
 
-} // namespace
+}  // namespace
 
 bool Game::replayPlaysTrueHere() {
     // Played headless first, as --verify-replay plays it (milliseconds): a replay that
@@ -50,7 +50,8 @@ bool Game::replayPlaysTrueHere() {
 
     const int w = screenW / kTwipsPerPixel, h = screenH / kTwipsPerPixel;
     const std::string here = std::to_string(w) + "×" + std::to_string(h);
-    const std::optional<int> recorded = recordedScreenWidth(appDir / "Movies" / replayFileName(settings.mapFile, "fod"));
+    const std::optional<int> recorded =
+        recordedScreenWidth(appDir / "Movies" / replayFileName(settings.mapFile, "fod"));
     std::string text;
     if (recorded && *recorded != w) {
         text = "这段回放是在另一种屏幕尺寸上录制的（宽 " + std::to_string(*recorded) + " 像素的屏幕），\n在本屏幕（" +
@@ -66,7 +67,8 @@ bool Game::replayPlaysTrueHere() {
 
 void Game::openReplay() {
     const std::filesystem::path movies = appDir / "Movies";
-    recorder.openPlayback(movies / replayFileName(settings.mapFile, "mov"), movies / replayFileName(settings.mapFile, "fod"));
+    recorder.openPlayback(movies / replayFileName(settings.mapFile, "mov"),
+                          movies / replayFileName(settings.mapFile, "fod"));
 }
 
 void SettingsPanel::cmdMovie_Click() {
@@ -80,7 +82,8 @@ void Game::PanelCommands::playSelectedReplay() {
     const GameSettings& settings = g.settings;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !g.recorder.store()) return;
+    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !g.recorder.store())
+        return;
     if (!g.replayPlaysTrueHere()) return;  // the panel stays open for another map
     g.openReplay();
     g.settingsPanel.cmdOK_Click();
@@ -90,4 +93,4 @@ void Game::PanelCommands::playSelectedReplay() {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -22,14 +22,14 @@ void SettingsPanel::cmdExport_Click() {
     if (picture.written) {
         platform_.messageBox("经典回放已存为动图：\n" + picture.file.string(), "游龙无双", MessageIcon::Information);
     } else if (picture.replayAtFault) {
-        platform_.messageBox("这段经典回放无法存为动图：回放文件缺失或损坏，或者不是在这种屏幕尺寸上录制的。\n(" +
-                                 picture.problem + ")",
-                             "游龙无双", MessageIcon::Warning);
+        platform_.messageBox(
+            "这段经典回放无法存为动图：回放文件缺失或损坏，或者不是在这种屏幕尺寸上录制的。\n(" + picture.problem + ")",
+            "游龙无双", MessageIcon::Warning);
     } else {
-        platform_.messageBox("无法存为动图：" + picture.file.parent_path().string() + " 无法写入。\n(" +
-                                 picture.problem + ")",
-                             "游龙无双", MessageIcon::Warning);
+        platform_.messageBox(
+            "无法存为动图：" + picture.file.parent_path().string() + " 无法写入。\n(" + picture.problem + ")",
+            "游龙无双", MessageIcon::Warning);
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

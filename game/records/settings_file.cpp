@@ -84,7 +84,7 @@ RecordFileChange change(const std::filesystem::path& ini) {
     return RecordFileChange(ini, RecordFileChange::IfMissing::Create);
 }
 
-} // namespace
+}  // namespace
 
 void readAllSettings(const std::filesystem::path& ini, GameSettings& s, OpenMode mode) {
     RecordFile f(ini, mode);
@@ -161,4 +161,4 @@ bool writeHeroList(const std::filesystem::path& ini, int list, const HeroList& h
     return f.write(list == 1 ? kHeroList1 : kHeroList2, d) && f.commit();
 }
 
-} // namespace youlong
+}  // namespace youlong

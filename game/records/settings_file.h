@@ -22,16 +22,16 @@ namespace youlong {
 // with mapIndex -1 (no map selected).
 // With OpenMode::ReadOnly nothing is made: a missing file reads as never written.
 void readAllSettings(const std::filesystem::path& ini, GameSettings& s,
-                     OpenMode mode = OpenMode::CreateIfMissing);              // 1..10
-void readPanelSettings(const std::filesystem::path& ini, GameSettings& s);  // 1..8, 10
+                     OpenMode mode = OpenMode::CreateIfMissing);                  // 1..10
+void readPanelSettings(const std::filesystem::path& ini, GameSettings& s);        // 1..8, 10
 bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s);  // 1..6, 8
-void readLevelSettings(const std::filesystem::path& ini, GameSettings& s);  // 1..3
+void readLevelSettings(const std::filesystem::path& ini, GameSettings& s);        // 1..3
 bool writeLevelSettings(const std::filesystem::path& ini, int32_t speedSetting, int32_t initLength,
-                        int16_t segmentShape);                             // 1..3
-void readMapIndex(const std::filesystem::path& ini, GameSettings& s);       // 5
-void readPairRecord(const std::filesystem::path& ini, GameSettings& s);     // 9
+                        int16_t segmentShape);                                     // 1..3
+void readMapIndex(const std::filesystem::path& ini, GameSettings& s);              // 5
+void readPairRecord(const std::filesystem::path& ini, GameSettings& s);            // 9
 bool writePairRecord(const std::filesystem::path& ini, const PairRecord& record);  // 9
 // Writes record 7 (list 1) or record 10 (list 2).
 bool writeHeroList(const std::filesystem::path& ini, int list, const HeroList& heroes);
 
-} // namespace youlong
+}  // namespace youlong

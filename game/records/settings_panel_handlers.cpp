@@ -1,11 +1,11 @@
 // The settings panel over the title: opened with the stored settings, OK stores them and starts.
 #include "game/core/game.h"
 #include "game/core/number_format.h"
-#include "mapfile/whole_file.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
 #include "game/records/settings_file.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
@@ -16,7 +16,7 @@ constexpr Colour kBlack = 0;
 // The lines from each game type's option down to the check box.
 const std::vector<int> kTypePaths[3] = {{0, 4, 5, 6, 3}, {1, 5, 6, 3}, {2, 6, 3}};
 
-} // namespace
+}  // namespace
 
 void SettingsPanel::OpenSettingsPanel() {
     if (maps_.chartStale) {
@@ -149,7 +149,8 @@ void SettingsPanel::ShowFreePlayRecord() {
         readPairRecord(iniPath(), settings_);
         showPairHolders(settings_.pairRecord);
         lblC_[kCapFreePlayBest].caption = "最高分:" + format000(settings_.pairRecord.pairScore);
-        lblC_[kCapFreePlayHolder].caption = "保持者:" + settings_.pairRecord.name1 + " 和 " + settings_.pairRecord.name2;
+        lblC_[kCapFreePlayHolder].caption =
+            "保持者:" + settings_.pairRecord.name1 + " 和 " + settings_.pairRecord.name2;
         return;
     }
     // The single player's holder is shown as stored: nothing stored shows no name.
@@ -183,7 +184,7 @@ void SettingsPanel::cmdOK_Click() {
     // A custom-map game needs a map: say so and let the player choose one or cancel.
     if (settings_.gameMode == 1 && !selected) {
         const std::string why = maps_.File1.items.empty() ? "地图文件夹 Maps 里还没有地图，请先用地图编辑器做一张，"
-                                                    : "请先在右边的列表里选一张地图，";
+                                                          : "请先在右边的列表里选一张地图，";
         platform_.messageBox("《自得其乐》要在地图上玩。\n" + why + "或者选别的游戏类型。", "游龙无双",
                              MessageIcon::Information);
         return;
@@ -247,4 +248,4 @@ void Game::PanelCommands::startStored() { g_.lbl_Click(kLblStartLit); }
 
 void Game::PanelCommands::startAsChosen() { g_.startGame(); }
 
-} // namespace youlong
+}  // namespace youlong

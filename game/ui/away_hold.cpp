@@ -13,7 +13,10 @@ namespace youlong {
 
 AwayHold::AwayHold(QWidget& window, GameClock& clock, ScreenSaverFlag& keyboard, std::function<bool()> roundRunning,
                    std::function<void()> changed)
-    : window_(window), clock_(clock), keyboard_(keyboard), roundRunning_(std::move(roundRunning)),
+    : window_(window),
+      clock_(clock),
+      keyboard_(keyboard),
+      roundRunning_(std::move(roundRunning)),
       changed_(std::move(changed)) {
     readyTimer_.setSingleShot(true);
     readyTimer_.setInterval(kReadyMs);
@@ -67,4 +70,4 @@ void AwayHold::endReady() {
     changed_();
 }
 
-} // namespace youlong
+}  // namespace youlong

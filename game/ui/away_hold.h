@@ -50,4 +50,4 @@ private:
     bool boxWhileAway_ = false;  // the window went away for a box: no ready moment after it
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -21,4 +21,4 @@ QRect placeOf(const Record& r) {
     return panelTwipsToPixelRect(r.left, r.top, r.width, r.height);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -42,7 +42,7 @@ QRect extentOf(const PanelLabel& label) {
     }
 }
 
-} // namespace
+}  // namespace
 
 CaptionWidget::CaptionWidget(QWidget* box, const PanelLabel& record) : RecordWidget(box, record) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -60,4 +60,4 @@ void CaptionWidget::paintEvent(QPaintEvent*) {
                QString::fromStdString(record_.caption));
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -17,4 +17,4 @@ protected:
     QRect place() const override;
 };
 
-} // namespace youlong
+}  // namespace youlong

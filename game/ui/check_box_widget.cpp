@@ -6,9 +6,7 @@
 
 namespace youlong {
 
-CheckBoxWidget::CheckBoxWidget(QWidget* box, const CheckBox& record) : RecordWidget(box, record) {
-    sync();
-}
+CheckBoxWidget::CheckBoxWidget(QWidget* box, const CheckBox& record) : RecordWidget(box, record) { sync(); }
 
 void CheckBoxWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -26,4 +24,4 @@ void CheckBoxWidget::paintEvent(QPaintEvent*) {
     p.drawPath(tick);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -14,4 +14,4 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-} // namespace youlong
+}  // namespace youlong

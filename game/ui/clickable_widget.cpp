@@ -25,4 +25,4 @@ void ClickableWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
-} // namespace youlong
+}  // namespace youlong

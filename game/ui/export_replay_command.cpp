@@ -34,7 +34,7 @@ std::optional<double> parseScale(const std::string& text) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool wantsExportReplay(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -82,4 +82,4 @@ int exportReplayCommand(int argc, char** argv) {
     return result.written ? 0 : 2;
 }
 
-} // namespace youlong
+}  // namespace youlong

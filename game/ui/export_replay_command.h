@@ -12,4 +12,4 @@ bool wantsExportReplay(int argc, char** argv);
 // wrong (each with the reason on stderr).
 int exportReplayCommand(int argc, char** argv);
 
-} // namespace youlong
+}  // namespace youlong

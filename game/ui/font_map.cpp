@@ -15,7 +15,7 @@ namespace {
 // Chinese fallback behind every face: it covers all of GB2312.
 const QString kFallback = QStringLiteral("WenQuanYi Zen Hei");
 
-} // namespace
+}  // namespace
 
 void installFontSubstitutions() {
     // FangSong has no free face in Debian; Kai is its nearest relative in feel.
@@ -33,4 +33,4 @@ QFont toQFont(const Font& font) {
     return f;
 }
 
-} // namespace youlong
+}  // namespace youlong

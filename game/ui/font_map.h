@@ -16,4 +16,4 @@ void installFontSubstitutions();
 // whatever dpi the X server reports.
 QFont toQFont(const Font& font);
 
-} // namespace youlong
+}  // namespace youlong

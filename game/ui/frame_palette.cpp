@@ -12,8 +12,8 @@ namespace youlong {
 namespace {
 
 // Every fill and caption colour the field shows: snakes, obstacles, food, captions.
-constexpr Colour kFieldColours[] = {kHead1, kBody1, kHead2, kBody2, kObstacle, kFoodOnePlayer, kFoodTwoPlayers,
-                                    kMagenta, kBlue, kRed, kGreen};
+constexpr Colour kFieldColours[] = {kHead1,          kBody1,   kHead2, kBody2, kObstacle, kFoodOnePlayer,
+                                    kFoodTwoPlayers, kMagenta, kBlue,  kRed,   kGreen};
 
 uint32_t rgbOf(const QColor& c) {
     return (static_cast<uint32_t>(c.red()) << 16) | (static_cast<uint32_t>(c.green()) << 8) |
@@ -27,7 +27,7 @@ uint32_t halfway(const QColor& a, const QColor& b) {
 
 int channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
-} // namespace
+}  // namespace
 
 FramePalette::FramePalette(const QColor& background, const QColor& outline) {
     auto add = [this](uint32_t rgb) {
@@ -63,4 +63,4 @@ uint8_t FramePalette::nearest(uint32_t rgb) const {
     return static_cast<uint8_t>(best);
 }
 
-} // namespace youlong
+}  // namespace youlong

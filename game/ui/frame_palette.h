@@ -40,4 +40,4 @@ private:
     std::array<Slot, 1u << kCacheBits> cache_{};
 };
 
-} // namespace youlong
+}  // namespace youlong

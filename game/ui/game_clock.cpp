@@ -22,10 +22,8 @@ void GameClock::setHeld(Hold why, bool held) {
     held = holds_ != 0;
     if (held == follower_.held()) return;
     follower_.setHeld(held, elapsed());
-    if (held)
-        timer_.stop();
-    else
-        reschedule();
+    if (held) timer_.stop();
+    else reschedule();
 }
 
 void GameClock::reschedule() {
@@ -36,8 +34,7 @@ void GameClock::reschedule() {
     }
     // Already armed for that tick (an event that changed no timer): leave it be, a
     // timer armed again costs the event loop more than the event itself.
-    if (timer_.isActive() && armedFor_ == follower_.realTime(due))
-        return;
+    if (timer_.isActive() && armedFor_ == follower_.realTime(due)) return;
     // Due times are whole milliseconds of the model; a tick is never fired early.
     armedFor_ = follower_.realTime(due);
     const int64_t wait = std::max<int64_t>(0, armedFor_ - elapsed());
@@ -50,4 +47,4 @@ void GameClock::onTimeout() {
     reschedule();
 }
 
-} // namespace youlong
+}  // namespace youlong

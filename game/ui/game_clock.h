@@ -21,8 +21,7 @@ public:
     // Before the application is made: Qt's own event loop, not glib's, which costs a
     // third more for every tick the game wakes for (unless the user chose one).
     static void chooseEventLoop() {
-        if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-            qputenv("QT_NO_GLIB", "1");
+        if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     }
 
     // Real milliseconds since the clock was made.
@@ -61,4 +60,4 @@ private:
     unsigned holds_ = 0;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -3,7 +3,6 @@
 #include "game/ui/game_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,31 +11,35 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "game/core/game.h"
 #include "game/ui/away_hold.h"
-#include "game/ui/font_map.h"
 #include "game/ui/colour.h"
+#include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
 #include "game/ui/panel_box.h"
-#include "game/ui/settings_panel_view.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
+#include "game/ui/settings_panel_view.h"
 
 namespace youlong {
 
 GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), game_(game), platform_(platform),
-      clock_(clock), builtForScale_(layoutScale()) {
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      game_(game),
+      platform_(platform),
+      clock_(clock),
+      builtForScale_(layoutScale()) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
     // A click must not pull the keyboard away from a name field: focus moves only as
     // the records say.
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the desktop's picture
+    setAttribute(Qt::WA_OpaquePaintEvent);           // every pixel comes from the desktop's picture
     setAttribute(Qt::WA_InputMethodEnabled, false);  // the window takes keys, not text
     platform_.setWindow(this);
     platform_.setBeforeSleep([this] {
@@ -50,7 +53,6 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
-
 }
 
 GameWindow::~GameWindow() {
@@ -62,15 +64,13 @@ GameWindow::~GameWindow() {
 
 void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
-    if (!isVisible())
-        takeOverScreen();
+    if (!isVisible()) takeOverScreen();
 }
 
 void GameWindow::takeOverScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    if (screen)
-        desktop_ = screen->grabWindow(0);
+    if (screen) desktop_ = screen->grabWindow(0);
     if (!followingScreen_) {
         followingScreen_ = true;
         if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);
@@ -177,7 +177,8 @@ void GameWindow::refresh() {
             update(dirty);
         } else {
             QRegion onWindow;
-            for (const QRect& r : dirty) onWindow += toWindow_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+            for (const QRect& r : dirty)
+                onWindow += toWindow_.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
             update(onWindow);
         }
     }
@@ -199,15 +200,21 @@ void GameWindow::buildShownPanels() {
         auto* box = new NameBox(this, panel, game_.lblC.data(), labels, std::move(fields));
         connect(box, &NameBox::handlerKey, this, &GameWindow::nameKey);
         // Typing changes only the box's text: nothing to schedule or draw but the box.
-        connect(box, &NameBox::typed, this, [this](Focus field, const std::string& text) { game_.nameBoxes.Text_Change(field, text); });
+        connect(box, &NameBox::typed, this,
+                [this](Focus field, const std::string& text) { game_.nameBoxes.Text_Change(field, text); });
         return box;
     };
     if (!soloBox_ && game_.nameBoxes.picShow[0].visible)
-        soloBox_ = nameBox(game_.nameBoxes.picShow[0], {kCapSoloTitle, kCapSoloPrompt, kCapSoloCredit}, {{&game_.nameBoxes.Text1, Focus::Text1}});
+        soloBox_ = nameBox(game_.nameBoxes.picShow[0], {kCapSoloTitle, kCapSoloPrompt, kCapSoloCredit},
+                           {{&game_.nameBoxes.Text1, Focus::Text1}});
     if (!pairBox_ && game_.nameBoxes.picShow[2].visible)
-        pairBox_ = nameBox(game_.nameBoxes.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit}, {{&game_.nameBoxes.Text3, Focus::Text3}, {&game_.nameBoxes.Text4, Focus::Text4}});
+        pairBox_ =
+            nameBox(game_.nameBoxes.picShow[2], {kCapPairTitle, kCapPairPlayer1, kCapPairPlayer2, kCapPairCredit},
+                    {{&game_.nameBoxes.Text3, Focus::Text3}, {&game_.nameBoxes.Text4, Focus::Text4}});
     const Dispatch run = [this](const std::function<void()>& handler) { dispatch(handler); };
-    if (!settingsPanel_ && game_.settingsPanel.Picture1.visible) settingsPanel_ = std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
+    if (!settingsPanel_ && game_.settingsPanel.Picture1.visible)
+        settingsPanel_ =
+            std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
 }
@@ -219,11 +226,10 @@ void GameWindow::syncPanels() {
     if (settingsPanel_) settingsPanel_->sync();
     if (nextLevelPanel_) nextLevelPanel_->sync();
     QWidget* keys = settingsPanel_ ? settingsPanel_->keyboardWidget(game_.focus) : nullptr;
-    if (keys && !keys->hasFocus())
-        keys->setFocus(Qt::OtherFocusReason);
-    const bool nameHasKeys = (soloBox_ && soloBox_->fieldFor(game_.focus)) || (pairBox_ && pairBox_->fieldFor(game_.focus));
-    if (!keys && !nameHasKeys && panelHasFocus())
-        setFocus(Qt::OtherFocusReason);
+    if (keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
+    const bool nameHasKeys =
+        (soloBox_ && soloBox_->fieldFor(game_.focus)) || (pairBox_ && pairBox_->fieldFor(game_.focus));
+    if (!keys && !nameHasKeys && panelHasFocus()) setFocus(Qt::OtherFocusReason);
 }
 
 // Only the region that changed: two snakes far apart make two small regions, not one
@@ -243,7 +249,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRegion(clip);
     }
-    const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)), qRound(game_.screenH / double(kTwipsPerPixel)));
+    const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)),
+                          qRound(game_.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
         if (desktop_.isNull()) {
             painter.fillRect(r, noDesktopColour());
@@ -251,7 +258,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(r, desktop_, r);
         } else {
             // The desktop's picture was taken on the screen as it was before.
-            const double sx = desktop_.width() / double(fieldSize.width()), sy = desktop_.height() / double(fieldSize.height());
+            const double sx = desktop_.width() / double(fieldSize.width()),
+                         sy = desktop_.height() / double(fieldSize.height());
             painter.drawPixmap(QRectF(r), desktop_, QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
         }
     }
@@ -293,8 +301,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             return;
         }
         const int code = virtualKeyCode(event->key());
-        if (code != 0)
-            dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
+        if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
         return;
     }
     if (panelHasFocus()) {
@@ -310,8 +317,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
-        if (ascii != 0)
-            dispatch([&] { game_.nextLevel.Picture3_KeyPress(ascii); });
+        if (ascii != 0) dispatch([&] { game_.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
     const int code = virtualKeyCode(event->key(), event->nativeScanCode());
@@ -324,10 +330,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
     const int index = scene_.labelAt(toField(event->position()));
-    if (index >= 0)
-        dispatch([&] { game_.lbl_MouseMove(index); });
-    else
-        dispatch([&] { game_.Form_MouseMove(); });
+    if (index >= 0) dispatch([&] { game_.lbl_MouseMove(index); });
+    else dispatch([&] { game_.Form_MouseMove(); });
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
@@ -339,8 +343,7 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     const int index = scene_.labelAt(toField(event->position()));
     const bool click = event->button() == Qt::LeftButton && index >= 0 && index == pressedLabel_;
     pressedLabel_ = -1;
-    if (click)
-        dispatch([&] { game_.lbl_Click(index); });
+    if (click) dispatch([&] { game_.lbl_Click(index); });
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
@@ -358,8 +361,7 @@ void GameWindow::hideEvent(QHideEvent* event) {
 
 void GameWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
-        awayHold_->update();
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) awayHold_->update();
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -368,4 +370,4 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -33,8 +33,7 @@ public:
     // the X connection they cost less than a shared-memory image, whose every transfer
     // the server answers with an event that wakes the program once more.
     static void chooseFrameTransfer() {
-        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-            qputenv("QT_XCB_NO_MITSHM", "1");
+        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     }
 
     // Runs the start-up of the game, which takes over the screen.
@@ -104,19 +103,19 @@ private:
     QtPlatform& platform_;
     GameClock& clock_;
     QPixmap desktop_;
-    QTransform toWindow_;    // field pixels to window pixels
-    QTransform fromField_;   // and back
+    QTransform toWindow_;   // field pixels to window pixels
+    QTransform fromField_;  // and back
     bool followingScreen_ = false;
     bool screenChanged_ = false;  // the screen changed its size since start-up
     double builtForScale_ = 0;    // the layout scale the panels and the scene's captions were made at
     Scene scene_;
     Scene next_;
     int pressedLabel_ = -1;
-    NameBox* soloBox_ = nullptr;  // picShow(0)
-    NameBox* pairBox_ = nullptr;  // picShow(2)
+    NameBox* soloBox_ = nullptr;                          // picShow(0)
+    NameBox* pairBox_ = nullptr;                          // picShow(2)
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
     std::unique_ptr<AwayHold> awayHold_;
 };
 
-} // namespace youlong
+}  // namespace youlong

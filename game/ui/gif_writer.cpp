@@ -20,7 +20,7 @@ bool putLoopForever(GifFileType* gif) {
            EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
-} // namespace
+}  // namespace
 
 int GifWriter::collect(GifFileType* gif, const unsigned char* data, int length) {
     auto* self = static_cast<GifWriter*>(gif->UserData);
@@ -98,4 +98,4 @@ bool GifWriter::finish() {
     return error_.empty();
 }
 
-} // namespace youlong
+}  // namespace youlong

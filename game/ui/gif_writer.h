@@ -42,4 +42,4 @@ private:
     std::string error_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -10,8 +10,10 @@ namespace {
 // The letters of a US keyboard by the X key codes of their places (the evdev and the
 // older xfree86 keymaps agree on the letter rows).
 int letterAtPlace(quint32 scanCode) {
-    static constexpr struct { quint32 first; const char* letters; } kRows[] = {
-        {24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    static constexpr struct {
+        quint32 first;
+        const char* letters;
+    } kRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
     for (const auto& row : kRows) {
         const quint32 length = static_cast<quint32>(std::char_traits<char>::length(row.letters));
         if (scanCode >= row.first && scanCode < row.first + length) return row.letters[scanCode - row.first];
@@ -27,7 +29,7 @@ bool isNonLatinLetter(int qtKey) {
     return c.isLetter() && c.script() != QChar::Script_Latin;
 }
 
-} // namespace
+}  // namespace
 
 int virtualKeyCode(int qtKey, quint32 scanCode) {
     switch (qtKey) {
@@ -42,11 +44,10 @@ int virtualKeyCode(int qtKey, quint32 scanCode) {
     default: break;
     }
     // Qt numbers letters and digits as the virtual keys do: 'A' is 65, '0' is 48.
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
     // A layout without Latin letters keeps W/A/S/D where a US keyboard has them.
     if (isNonLatinLetter(qtKey)) return letterAtPlace(scanCode);
     return 0;
 }
 
-} // namespace youlong
+}  // namespace youlong

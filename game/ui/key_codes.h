@@ -11,4 +11,4 @@ namespace youlong {
 // its X key code scanCode; Latin layouts keep their own letters.
 int virtualKeyCode(int qtKey, quint32 scanCode = 0);
 
-} // namespace youlong
+}  // namespace youlong

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 KeyboardRing::KeyboardRing(QWidget* root) : root_(root), mark_(new FocusMark(root)) { mark_->hide(); }
 
@@ -91,7 +91,9 @@ bool KeyboardRing::key(int qtKey, Qt::KeyboardModifiers modifiers) {
         stop.act();
         return true;
     }
-    const int step = qtKey == Qt::Key_Left || qtKey == Qt::Key_Up ? -1 : qtKey == Qt::Key_Right || qtKey == Qt::Key_Down ? 1 : 0;
+    const int step = qtKey == Qt::Key_Left || qtKey == Qt::Key_Up      ? -1
+                     : qtKey == Qt::Key_Right || qtKey == Qt::Key_Down ? 1
+                                                                       : 0;
     if (step != 0 && stop.arrow) {
         stop.arrow(step);
         return true;
@@ -121,14 +123,18 @@ QWidget* KeyboardRing::keysWidget() const {
 }
 
 KeyboardRing::Stop clickStop(ClickableWidget* control, QWidget* caption, bool button) {
-    return {[=] { return caption ? std::vector<QWidget*>{control, caption} : std::vector<QWidget*>{control}; },
+    return {[=] {
+                return caption ? std::vector<QWidget*>{control, caption} : std::vector<QWidget*>{control};
+            },
             [control] { emit control->clicked(); },
             {},
             button};
 }
 
 KeyboardRing::Stop barStop(ScrollBarWidget* bar, const ScrollBar& record, QWidget* caption) {
-    return {[=] { return std::vector<QWidget*>{bar, caption}; },
+    return {[=] {
+                return std::vector<QWidget*>{bar, caption};
+            },
             {},
             [bar, &record](int step) { emit bar->moved(record.value + step * record.smallChange); }};
 }
@@ -141,7 +147,9 @@ KeyboardRing::Stop optionGroupStop(const std::vector<ClickableWidget*>& options,
             if (records[i].value) return i;
         return size_t{0};
     };
-    return {[=] { return std::vector<QWidget*>{options[chosen()], captions[chosen()]}; },
+    return {[=] {
+                return std::vector<QWidget*>{options[chosen()], captions[chosen()]};
+            },
             {},
             [=](int step) {
                 const int next = static_cast<int>(chosen()) + step;
@@ -149,4 +157,4 @@ KeyboardRing::Stop optionGroupStop(const std::vector<ClickableWidget*>& options,
             }};
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -18,10 +18,10 @@ class KeyboardRing {
 public:
     struct Stop {
         std::function<std::vector<QWidget*>()> marked;  // what the mark surrounds (its visible ones)
-        std::function<void()> act;       // Space; empty: Space does nothing here
-        std::function<void(int)> arrow;  // -1 Left/Up, +1 Right/Down; empty: the panel's keys
-        bool enterActs = false;          // a button: Enter presses the marked one
-        QWidget* takesKeys = nullptr;    // takes the arrows itself (a list), with Qt's focus
+        std::function<void()> act;                      // Space; empty: Space does nothing here
+        std::function<void(int)> arrow;                 // -1 Left/Up, +1 Right/Down; empty: the panel's keys
+        bool enterActs = false;                         // a button: Enter presses the marked one
+        QWidget* takesKeys = nullptr;                   // takes the arrows itself (a list), with Qt's focus
     };
 
     // The mark is drawn over root, the panel's own widget.
@@ -61,4 +61,4 @@ KeyboardRing::Stop barStop(ScrollBarWidget* bar, const ScrollBar& record, QWidge
 KeyboardRing::Stop optionGroupStop(const std::vector<ClickableWidget*>& options, const std::vector<QWidget*>& captions,
                                    const OptionButton* records);
 
-} // namespace youlong
+}  // namespace youlong

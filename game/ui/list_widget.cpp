@@ -52,4 +52,4 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-} // namespace youlong
+}  // namespace youlong

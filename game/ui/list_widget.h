@@ -34,4 +34,4 @@ private:
     std::vector<std::string> shownItems_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -48,7 +48,7 @@ void pointToRunningCopy(const youlong::RunningCopyLock& lock) {
     box.exec();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     const youlong::Launch launch = youlong::readCommandLine(kProgram, argc, argv);
@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Youlong"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.youlong.Youlong"));
     youlong::installFontSubstitutions();
-    if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双")))
-        return 1;
+    if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双"))) return 1;
     // On a screen smaller than the panels' design screen, panels and captions are drawn
     // smaller (screen_units.h): measured once, before anything is measured or drawn.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -18,7 +18,7 @@ namespace {
 // drawPie counts angles in sixteenths of a degree, anticlockwise from 3 o'clock.
 int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); }
 
-} // namespace
+}  // namespace
 
 MapChartView::MapChartView(const MapChart& chart, QWidget* parent) : QWidget(parent), chart_(chart) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,4 +75,4 @@ void MapChartView::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

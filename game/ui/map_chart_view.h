@@ -25,4 +25,4 @@ private:
     const MapChart& chart_;
 };
 
-} // namespace youlong
+}  // namespace youlong

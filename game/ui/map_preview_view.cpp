@@ -14,7 +14,7 @@ namespace {
 
 const QColor kCellEdge(200, 200, 200);
 
-} // namespace
+}  // namespace
 
 MapPreviewView::MapPreviewView(const MapPreview& preview, QWidget* parent) : QWidget(parent), preview_(preview) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,4 +39,4 @@ void MapPreviewView::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

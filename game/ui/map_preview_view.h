@@ -21,4 +21,4 @@ private:
     const MapPreview& preview_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,7 +20,7 @@ const QColor kBoxGrey(224, 224, 224);
 const QColor kNameColour(128, 128, 255);
 const Font kNameFont{"仿宋_GB2312", 21.75};
 
-} // namespace
+}  // namespace
 
 NameField::NameField(QWidget* parent) : QLineEdit(parent) {
     setFont(toQFont(kNameFont));
@@ -55,8 +55,8 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
     for (const Field& field : fields_) {
         auto* edit = new NameField(this);
         edit->setMaxLength(field.record->maxLength);
-        edit->setGeometry(panelTwipsToPixelRect(field.record->left, field.record->top, field.record->width,
-                                                field.record->height));
+        edit->setGeometry(
+            panelTwipsToPixelRect(field.record->left, field.record->top, field.record->width, field.record->height));
         const TextBox* record = field.record;
         connect(edit, &QLineEdit::textEdited, this, [this, record, edit, focus = field.focus](const QString& text) {
             emit typed(focus, text.toStdString());
@@ -75,19 +75,16 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
 
 NameField* NameBox::fieldFor(Focus focus) const {
     for (size_t i = 0; i < fields_.size(); ++i) {
-        if (fields_[i].focus == focus)
-            return edits_[i];
+        if (fields_[i].focus == focus) return edits_[i];
     }
     return nullptr;
 }
 
 void NameBox::sync(Focus focus) {
     // A hidden box has nothing to show: it is brought up to date when it shows.
-    if (!panel_.visible && !isVisible())
-        return;
+    if (!panel_.visible && !isVisible()) return;
     const QRect place = centredPanelRect(panel_.left, panel_.top, panel_.width, panel_.height);
-    if (geometry() != place)
-        setGeometry(place);
+    if (geometry() != place) setGeometry(place);
     for (size_t i = 0; i < fields_.size(); ++i) {
         const QString text = QString::fromStdString(fields_[i].record->text);
         // Only a real change is written: setting the same text would end a Chinese
@@ -101,11 +98,9 @@ void NameBox::sync(Focus focus) {
         setVisible(panel_.visible);
         raise();
     }
-    if (!panel_.visible)
-        return;
+    if (!panel_.visible) return;
     for (CaptionWidget* caption : captions_) caption->sync();
-    if (NameField* field = fieldFor(focus); field && !field->hasFocus())
-        field->setFocus(Qt::OtherFocusReason);
+    if (NameField* field = fieldFor(focus); field && !field->hasFocus()) field->setFocus(Qt::OtherFocusReason);
 }
 
 // The box's background picture: its grey with a soft light from above and a faint
@@ -121,4 +116,4 @@ void NameBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 void NameBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void NameBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-} // namespace youlong
+}  // namespace youlong

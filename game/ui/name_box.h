@@ -65,4 +65,4 @@ private:
     std::vector<NameField*> edits_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -17,13 +17,14 @@ namespace {
 
 const QColor kPanelGrey(224, 224, 224);  // &H00E0E0E0
 // The panel's captions: title, heading, bars, shape, score, credit.
-const PanelCaption kCaptions[] = {kCapNextTitle, kCapNextHeading, kCapNextSpeed, kCapNextLength, kCapNextShape,
-                                  kCapNextSquare, kCapNextRound, kCapNextStartScore, kCapNextCredit};
+const PanelCaption kCaptions[] = {kCapNextTitle,  kCapNextHeading, kCapNextSpeed,      kCapNextLength, kCapNextShape,
+                                  kCapNextSquare, kCapNextRound,   kCapNextStartScore, kCapNextCredit};
 
-} // namespace
+}  // namespace
 
 NextLevelPanelView::NextLevelPanelView(QWidget* window, NextLevelPanel& panel,
-                                       const std::array<PanelLabel, kPanelCaptionCount>& labels, const Dispatch& dispatch)
+                                       const std::array<PanelLabel, kPanelCaptionCount>& labels,
+                                       const Dispatch& dispatch)
     : panel_(panel) {
     NextLevelPanel* g = &panel;
     root_ = new PanelBox(window, g->Picture3, {kPanelGrey, Backdrop::Scales, true});
@@ -67,4 +68,4 @@ void NextLevelPanelView::sync() {
 
 bool NextLevelPanelView::key(int qtKey, Qt::KeyboardModifiers modifiers) { return ring_->key(qtKey, modifiers); }
 
-} // namespace youlong
+}  // namespace youlong

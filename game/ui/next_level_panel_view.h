@@ -37,4 +37,4 @@ private:
     bool wasShown_ = false;
 };
 
-} // namespace youlong
+}  // namespace youlong

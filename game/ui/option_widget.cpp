@@ -5,9 +5,7 @@
 
 namespace youlong {
 
-OptionWidget::OptionWidget(QWidget* box, const OptionButton& record) : RecordWidget(box, record) {
-    sync();
-}
+OptionWidget::OptionWidget(QWidget* box, const OptionButton& record) : RecordWidget(box, record) { sync(); }
 
 void OptionWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -30,4 +28,4 @@ void OptionWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -64,7 +64,8 @@ void paintScales(QPainter& p, const QRect& r, const QColor& colour) {
     const int step = 18;
     for (int row = 0, y = r.top(); y < r.bottom() + step; ++row, y += step / 2) {
         const int shift = (row % 2) * step / 2;
-        for (int x = r.left() - step + shift; x < r.right() + step; x += step) p.drawArc(QRect(x, y, step, step), 180 * 16, 180 * 16);
+        for (int x = r.left() - step + shift; x < r.right() + step; x += step)
+            p.drawArc(QRect(x, y, step, step), 180 * 16, 180 * 16);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -97,7 +98,7 @@ void paintButtonFace(QPainter& p, const QRect& r) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
-} // namespace
+}  // namespace
 
 void paintBackdrop(QPainter& p, const QRect& r, const QColor& colour, Backdrop backdrop) {
     switch (backdrop) {
@@ -109,4 +110,4 @@ void paintBackdrop(QPainter& p, const QRect& r, const QColor& colour, Backdrop b
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,9 +20,8 @@ inline std::function<void()> runs(const Dispatch& dispatch, std::function<void()
 // The player moving a bar runs the model's command that sets its value (and, on a
 // change, the bar's Change event).
 inline void bindBar(ScrollBarWidget* widget, const Dispatch& dispatch, std::function<void(int)> set) {
-    QObject::connect(widget, &ScrollBarWidget::moved, widget, [dispatch, set = std::move(set)](int v) {
-        dispatch([set, v] { set(v); });
-    });
+    QObject::connect(widget, &ScrollBarWidget::moved, widget,
+                     [dispatch, set = std::move(set)](int v) { dispatch([set, v] { set(v); }); });
 }
 
-} // namespace youlong
+}  // namespace youlong

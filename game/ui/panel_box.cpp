@@ -58,4 +58,4 @@ void PanelBox::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -46,4 +46,4 @@ private:
     Panel drawn_;
 };
 
-} // namespace youlong
+}  // namespace youlong

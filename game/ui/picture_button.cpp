@@ -13,11 +13,9 @@ namespace {
 
 const Font kButtonFont{"宋体", 10.5};
 
-} // namespace
+}  // namespace
 
-PictureButton::PictureButton(QWidget* box, const CommandButton& record) : RecordWidget(box, record) {
-    sync();
-}
+PictureButton::PictureButton(QWidget* box, const CommandButton& record) : RecordWidget(box, record) { sync(); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -29,4 +27,4 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(record_.caption));
 }
 
-} // namespace youlong
+}  // namespace youlong

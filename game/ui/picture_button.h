@@ -15,4 +15,4 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -33,4 +33,4 @@ fs::path freePictureName(const fs::path& folder, const std::string& stem) {
     return name;
 }
 
-} // namespace youlong
+}  // namespace youlong

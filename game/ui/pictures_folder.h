@@ -13,4 +13,4 @@ std::filesystem::path picturesFolder();
 // folder/stem.gif, or stem-2.gif, stem-3.gif ... when that name is taken.
 std::filesystem::path freePictureName(const std::filesystem::path& folder, const std::string& stem);
 
-} // namespace youlong
+}  // namespace youlong

@@ -26,7 +26,7 @@ QSize screenPixels() {
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-} // namespace
+}  // namespace
 
 QtPlatform::QtPlatform(std::filesystem::path appDir, std::filesystem::path soundsDir)
     : appDir_(std::move(appDir)), soundsDir_(std::move(soundsDir)) {
@@ -34,8 +34,7 @@ QtPlatform::QtPlatform(std::filesystem::path appDir, std::filesystem::path sound
 }
 
 QtPlatform::~QtPlatform() {
-    if (cursorHidden_)
-        QGuiApplication::restoreOverrideCursor();
+    if (cursorHidden_) QGuiApplication::restoreOverrideCursor();
 }
 
 void QtPlatform::setWindow(QWidget* window) {
@@ -53,10 +52,8 @@ void QtPlatform::playSound(const std::string& path) { sounds_.play(q(path)); }
 int QtPlatform::showCursor(bool show) {
     cursorCount_ += show ? 1 : -1;
     const bool hide = cursorCount_ < 0;
-    if (hide && !cursorHidden_)
-        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-    else if (!hide && cursorHidden_)
-        QGuiApplication::restoreOverrideCursor();
+    if (hide && !cursorHidden_) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    else if (!hide && cursorHidden_) QGuiApplication::restoreOverrideCursor();
     cursorHidden_ = hide;
     return cursorCount_;
 }
@@ -64,10 +61,8 @@ int QtPlatform::showCursor(bool show) {
 void QtPlatform::setScreenSaverRunning(bool running) { screenSaverFlag_.set(running); }
 
 void QtPlatform::sleep(int ms) {
-    if (beforeSleep_)
-        beforeSleep_();
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    if (beforeSleep_) beforeSleep_();
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 TextExtent QtPlatform::textExtent(const std::string& caption, const Font& font) { return qtTextExtent(caption, font); }
@@ -106,28 +101,21 @@ double QtPlatform::rnd() { return static_cast<double>(random_() >> 11) * 0x1.0p-
 
 void QtPlatform::messageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     QMessageBox::Icon qIcon = QMessageBox::Information;
-    if (icon == MessageIcon::Warning)
-        qIcon = QMessageBox::Warning;
-    else if (icon == MessageIcon::Error)
-        qIcon = QMessageBox::Critical;
+    if (icon == MessageIcon::Warning) qIcon = QMessageBox::Warning;
+    else if (icon == MessageIcon::Error) qIcon = QMessageBox::Critical;
     QMessageBox box(qIcon, q(title), q(text), QMessageBox::Ok, window_);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // The pointer is needed to answer, whatever the game's count says.
-    if (cursorHidden_)
-        QGuiApplication::restoreOverrideCursor();
-    if (aroundModal_)
-        aroundModal_(true);
+    if (cursorHidden_) QGuiApplication::restoreOverrideCursor();
+    if (aroundModal_) aroundModal_(true);
     box.exec();
-    if (aroundModal_)
-        aroundModal_(false);
-    if (cursorHidden_)
-        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    if (aroundModal_) aroundModal_(false);
+    if (cursorHidden_) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
 }
 
 void QtPlatform::endProgram() {
     screenSaverFlag_.set(false);
-    if (window_)
-        window_->close();
+    if (window_) window_->close();
     QCoreApplication::quit();
 }
 
@@ -136,8 +124,7 @@ void QtPlatform::screenChanged(int widthTwips, int heightTwips) {
 }
 
 void QtPlatform::takeOverScreen() {
-    if (takeOverScreen_)
-        takeOverScreen_();
+    if (takeOverScreen_) takeOverScreen_();
 }
 
 // The picture is drawn on this screen, where the replay button would play it; a
@@ -154,4 +141,4 @@ ReplayPicture QtPlatform::writeReplayPicture(const std::filesystem::path& appDir
     return {result.written, request.target, result.written ? false : !result.pictureAtFault, result.problem};
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -67,4 +67,4 @@ private:
     std::mt19937_64 random_{0};
 };
 
-} // namespace youlong
+}  // namespace youlong

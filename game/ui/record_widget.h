@@ -35,4 +35,4 @@ private:
     bool synced_ = false;
 };
 
-} // namespace youlong
+}  // namespace youlong

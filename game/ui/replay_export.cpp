@@ -8,10 +8,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <functional>
-#include <numeric>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <numeric>
 #include <unistd.h>
 
 #include "game/core/game.h"
@@ -35,7 +35,6 @@ constexpr int kHoldLastFrameCs = 200;
 constexpr int kPartGapCs = 2;
 constexpr size_t kMostParts = 3;
 
-
 // The headless machine with Qt's text metrics, so the captions stand where the window puts them.
 class MeasuringPlatform : public HeadlessPlatform {
 public:
@@ -51,8 +50,12 @@ public:
 class GifFrames : public ReplayViewer {
 public:
     GifFrames(QSize screen, QSize picture, GifWriter& writer, FramePalette& palette)
-        : screen_(screen), picture_(picture), scale_(static_cast<double>(picture.width()) / screen.width()),
-          writer_(writer), palette_(palette), image_(picture, QImage::Format_RGB32),
+        : screen_(screen),
+          picture_(picture),
+          scale_(static_cast<double>(picture.width()) / screen.width()),
+          writer_(writer),
+          palette_(palette),
+          image_(picture, QImage::Format_RGB32),
           current_(static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height())),
           written_(current_.size(), writer.transparentIndex()) {
         image_.fill(noDesktopColour());
@@ -236,10 +239,9 @@ std::optional<QSize> chooseScreen(const ReplayExportRequest& r, std::string& pro
     if (r.screen) {
         const ReplayCheck check = checkOn(*r.screen, r);
         if (check.status == ReplayCheck::Match) return r.screen;
-        problem = check.status == ReplayCheck::NoReplay
-                      ? check.problem + " (screen " + sizeText(*r.screen) + ")"
-                      : "the replay does not repeat its record game on a " + sizeText(*r.screen) + " screen (" +
-                            describe(check) + ")";
+        problem = check.status == ReplayCheck::NoReplay ? check.problem + " (screen " + sizeText(*r.screen) + ")"
+                                                        : "the replay does not repeat its record game on a " +
+                                                              sizeText(*r.screen) + " screen (" + describe(check) + ")";
         return std::nullopt;
     }
     // A problem every size gives lies in the files, not in the screen; a screen whose
@@ -314,14 +316,14 @@ private:
     std::string error_;
 };
 
-} // namespace
+}  // namespace
 
 const std::vector<QSize>& usualScreens() {
     static const std::vector<QSize> sizes = {
-        {1920, 1080}, {1366, 768}, {2560, 1440}, {1536, 864}, {1440, 900}, {1280, 720}, {1600, 900},
-        {1280, 1024}, {1680, 1050}, {1920, 1200}, {1280, 800}, {2560, 1600}, {3840, 2160}, {1024, 768},
-        {1360, 768}, {2560, 1080}, {3440, 1440}, {2880, 1800}, {1600, 1200}, {1400, 1050}, {1152, 864},
-        {800, 600}, {640, 480}, {3200, 1800}, {2048, 1152}, {5120, 2880}};
+        {1920, 1080}, {1366, 768},  {2560, 1440}, {1536, 864},  {1440, 900},  {1280, 720},  {1600, 900},
+        {1280, 1024}, {1680, 1050}, {1920, 1200}, {1280, 800},  {2560, 1600}, {3840, 2160}, {1024, 768},
+        {1360, 768},  {2560, 1080}, {3440, 1440}, {2880, 1800}, {1600, 1200}, {1400, 1050}, {1152, 864},
+        {800, 600},   {640, 480},   {3200, 1800}, {2048, 1152}, {5120, 2880}};
     return sizes;
 }
 
@@ -380,4 +382,4 @@ std::string describe(const ReplayExport& r, const fs::path& target) {
            " pixels, " + std::to_string(r.bytes) + " bytes (played on a " + sizeText(r.screen) + " screen)";
 }
 
-} // namespace youlong
+}  // namespace youlong

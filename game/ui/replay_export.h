@@ -25,10 +25,10 @@ struct ReplayExportRequest {
 
 struct ReplayExport {
     bool written = false;
-    std::string problem;  // why nothing was written
+    std::string problem;          // why nothing was written
     bool pictureAtFault = false;  // the replay played true, but the picture could not be written
-    QSize screen;         // the screen the replay was played on
-    QSize picture;        // the GIF's size in pixels
+    QSize screen;                 // the screen the replay was played on
+    QSize picture;                // the GIF's size in pixels
     int frames = 0;
     size_t bytes = 0;
 };
@@ -47,4 +47,4 @@ ReplayExport exportReplay(const ReplayExportRequest& request);
 // One line for the player: where the picture went and what it holds, or why not.
 std::string describe(const ReplayExport& result, const std::filesystem::path& target);
 
-} // namespace youlong
+}  // namespace youlong

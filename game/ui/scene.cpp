@@ -34,10 +34,8 @@ void Scene::addShape(Group g, const Shape& shape) {
 // Element 0 is drawn last: a snake's head stays on top of the body elements that
 // stand on its cell at a round start.
 void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
-    for (size_t i = 1; i < shapes.size(); ++i)
-        addShape(g, shapes[i]);
-    if (!shapes.empty())
-        addShape(g, shapes.front());
+    for (size_t i = 1; i < shapes.size(); ++i) addShape(g, shapes[i]);
+    if (!shapes.empty()) addShape(g, shapes.front());
 }
 
 void Scene::capture(const Game& game, const Scene* previous) {
@@ -45,8 +43,7 @@ void Scene::capture(const Game& game, const Scene* previous) {
         faces_ = previous->faces_;
         sprites_ = previous->sprites_;
     }
-    for (auto& g : groups_)
-        g.clear();
+    for (auto& g : groups_) g.clear();
     addShapes(kBlock, game.Block.elements());
     addShape(kFood, game.imgFood);
     addShapes(kSnake2, game.snakes[1].body.elements());
@@ -67,7 +64,8 @@ void Scene::capture(const Game& game, const Scene* previous) {
         // An auto-sized label is as large as its caption; measured here so that what is
         // drawn and what the pointer finds are the same rectangle.
         QSize size;
-        const Item* before = previous && i < previous->groups_[kLabels].size() ? &previous->groups_[kLabels][i] : nullptr;
+        const Item* before =
+            previous && i < previous->groups_[kLabels].size() ? &previous->groups_[kLabels][i] : nullptr;
         if (before && before->visible && before->caption == item.caption && before->font == item.font) {
             item.text = before->text;  // shared, not copied
             size = before->rect.size();
@@ -106,14 +104,12 @@ namespace {
 // The pixels an item covers, with a pixel to spare for the antialiased outline and
 // for italic glyphs that lean out of their advance.
 QRect footprint(const Scene::Item& item) {
-    if (!item.visible)
-        return {};
-    if (item.kind == Scene::Item::Kind::Text)
-        return item.rect.adjusted(-2, -2, item.rect.height() / 3 + 2, 2);
+    if (!item.visible) return {};
+    if (item.kind == Scene::Item::Kind::Text) return item.rect.adjusted(-2, -2, item.rect.height() / 3 + 2, 2);
     return item.rect.adjusted(-1, -1, 1, 1);
 }
 
-} // namespace
+}  // namespace
 
 QRegion Scene::difference(const Scene& other) const {
     QRegion region;
@@ -124,12 +120,9 @@ QRegion Scene::difference(const Scene& other) const {
         for (size_t i = 0; i < n; ++i) {
             const Item* a = i < mine.size() ? &mine[i] : nullptr;
             const Item* b = i < theirs.size() ? &theirs[i] : nullptr;
-            if (a && b && *a == *b)
-                continue;
-            if (a)
-                region += footprint(*a);
-            if (b)
-                region += footprint(*b);
+            if (a && b && *a == *b) continue;
+            if (a) region += footprint(*a);
+            if (b) region += footprint(*b);
         }
     }
     return region;
@@ -137,14 +130,21 @@ QRegion Scene::difference(const Scene& other) const {
 
 const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixelRatio) const {
     const QRect area = footprint(item);
-    const SpriteKey key{static_cast<int>(item.kind), item.colour, area.width(), area.height(), item.caption,
-                        item.font.family, item.font.size, item.font.bold, item.font.italic, outline.rgba(), pixelRatio};
+    const SpriteKey key{static_cast<int>(item.kind),
+                        item.colour,
+                        area.width(),
+                        area.height(),
+                        item.caption,
+                        item.font.family,
+                        item.font.size,
+                        item.font.bold,
+                        item.font.italic,
+                        outline.rgba(),
+                        pixelRatio};
     auto it = sprites_->find(key);
-    if (it != sprites_->end())
-        return it->second;
+    if (it != sprites_->end()) return it->second;
     // Scores and the countdown make new captions all game long: start afresh now and then.
-    if (sprites_->size() >= 512)
-        sprites_->clear();
+    if (sprites_->size() >= 512) sprites_->clear();
 
     QImage image((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -179,8 +179,7 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
 void Scene::paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
                       const Item& item) const {
     const QRect area = footprint(item);
-    if (!item.visible || area.isEmpty() || !clip.intersects(area))
-        return;
+    if (!item.visible || area.isEmpty() || !clip.intersects(area)) return;
     painter.drawImage(area.topLeft(), sprite(item, outline, pixelRatio));
 }
 
@@ -191,28 +190,23 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
     const qreal pixelRatio = deviceRatio * painter.worldTransform().m11();
     const auto& labels = groups_[kLabels];
     for (size_t i = 0; i < labels.size(); ++i) {
-        if (!drawnAboveTheField(i))
-            paintItem(painter, clip, outline, pixelRatio, labels[i]);
+        if (!drawnAboveTheField(i)) paintItem(painter, clip, outline, pixelRatio, labels[i]);
     }
     for (Group g : {kBlock, kFood, kSnake2, kSnake1}) {
-        for (const Item& item : groups_[g])
-            paintItem(painter, clip, outline, pixelRatio, item);
+        for (const Item& item : groups_[g]) paintItem(painter, clip, outline, pixelRatio, item);
     }
     for (size_t i = 0; i < labels.size(); ++i) {
-        if (drawnAboveTheField(i))
-            paintItem(painter, clip, outline, pixelRatio, labels[i]);
+        if (drawnAboveTheField(i)) paintItem(painter, clip, outline, pixelRatio, labels[i]);
     }
-    for (const Item& item : groups_[kHint])
-        paintItem(painter, clip, outline, pixelRatio, item);
+    for (const Item& item : groups_[kHint]) paintItem(painter, clip, outline, pixelRatio, item);
 }
 
 int Scene::labelAt(const QPoint& point) const {
     const auto& labels = groups_[kLabels];
     for (int i = static_cast<int>(labels.size()) - 1; i >= 0; --i) {
-        if (labels[static_cast<size_t>(i)].visible && labels[static_cast<size_t>(i)].rect.contains(point))
-            return i;
+        if (labels[static_cast<size_t>(i)].visible && labels[static_cast<size_t>(i)].rect.contains(point)) return i;
     }
     return -1;
 }
 
-} // namespace youlong
+}  // namespace youlong

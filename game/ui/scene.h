@@ -33,7 +33,7 @@ public:
         Colour colour = 0;    // fill of a shape, text colour of a label
         std::string caption;  // a label's caption as the record holds it
         Font font;
-        QString text;         // the caption for Qt: made only when the caption changes
+        QString text;  // the caption for Qt: made only when the caption changes
         // Compared as the records hold them: cheap, and the text follows the caption.
         friend bool operator==(const Item& a, const Item& b) {
             return a.visible == b.visible && a.kind == b.kind && a.rect == b.rect && a.colour == b.colour &&
@@ -91,4 +91,4 @@ private:
     mutable std::shared_ptr<std::map<SpriteKey, QImage>> sprites_ = std::make_shared<std::map<SpriteKey, QImage>>();
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -26,4 +26,4 @@ inline std::optional<ScreenSize> parseScreen(const std::string& text) {
     }
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -40,15 +40,14 @@ bool sessionBusPresent() { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS
 
 constexpr int kMaxGrabAttempts = 20;  // 50 ms apart: a window manager may map us late
 
-} // namespace
+}  // namespace
 
 ScreenSaverFlag::ScreenSaverFlag(QObject* parent) : QObject(parent) {}
 
 ScreenSaverFlag::~ScreenSaverFlag() { set(false); }
 
 void ScreenSaverFlag::set(bool running) {
-    if (running == running_)
-        return;
+    if (running == running_) return;
     running_ = running;
     if (running) {
         grabAttempts_ = 0;
@@ -78,10 +77,9 @@ void ScreenSaverFlag::windowAway() {
 // shortcuts from taking them and Qt still delivers each key to the focused field.
 void ScreenSaverFlag::grabKeyboard() {
     Display* display = x11Display();
-    if (!running_ || away_ || keyboardHeld_ || !display || !window_ || !window_->isVisible())
-        return;
-    const int result = XGrabKeyboard(display, static_cast<Window>(window_->winId()), True,
-                                      GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (!running_ || away_ || keyboardHeld_ || !display || !window_ || !window_->isVisible()) return;
+    const int result =
+        XGrabKeyboard(display, static_cast<Window>(window_->winId()), True, GrabModeAsync, GrabModeAsync, CurrentTime);
     XFlush(display);
     if (result == GrabSuccess) {
         keyboardHeld_ = true;
@@ -91,8 +89,7 @@ void ScreenSaverFlag::grabKeyboard() {
 }
 
 void ScreenSaverFlag::releaseKeyboard() {
-    if (!keyboardHeld_)
-        return;
+    if (!keyboardHeld_) return;
     keyboardHeld_ = false;
     if (Display* display = x11Display()) {
         XUngrabKeyboard(display, CurrentTime);
@@ -103,19 +100,17 @@ void ScreenSaverFlag::releaseKeyboard() {
 void ScreenSaverFlag::inhibitScreenSaver() {
     if (Display* display = x11Display()) {
         int event = 0, error = 0, major = 0, minor = 0;
-        if (XScreenSaverQueryExtension(display, &event, &error) &&
-            XScreenSaverQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 1))) {
+        if (XScreenSaverQueryExtension(display, &event, &error) && XScreenSaverQueryVersion(display, &major, &minor) &&
+            (major > 1 || (major == 1 && minor >= 1))) {
             XScreenSaverSuspend(display, True);
             XFlush(display);
             xSuspended_ = true;
         }
     }
 #ifdef YOULONG_HAVE_DBUS
-    if (!sessionBusPresent() || dbusInhibited_ || dbusPending_)
-        return;
+    if (!sessionBusPresent() || dbusInhibited_ || dbusPending_) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
+    if (!bus.isConnected()) return;
     // Asynchronous: a slow or absent service must not hold up the game.
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Inhibit"));
     call << QStringLiteral("Youlong") << QStringLiteral("游龙无双正在进行");
@@ -127,8 +122,7 @@ void ScreenSaverFlag::inhibitScreenSaver() {
         if (!reply.isError()) {
             dbusCookie_ = reply.value();
             dbusInhibited_ = true;
-            if (!running_)
-                allowScreenSaver();  // cleared while the call was on its way
+            if (!running_) allowScreenSaver();  // cleared while the call was on its way
         }
         w->deleteLater();
     });
@@ -153,4 +147,4 @@ void ScreenSaverFlag::allowScreenSaver() {
 #endif
 }
 
-} // namespace youlong
+}  // namespace youlong

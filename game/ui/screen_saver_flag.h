@@ -45,4 +45,4 @@ private:
     bool dbusPending_ = false;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -10,9 +10,7 @@ namespace youlong {
 
 constexpr int kTwipsPerPixel = 15;
 
-inline int twipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
+inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 inline double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
@@ -48,4 +46,4 @@ inline QRect centredPanelRect(double left, double top, double width, double heig
     return twipsToPixelRect(left + width * (1 - s) / 2, top + height * (1 - s) / 2, width * s, height * s);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -25,4 +25,4 @@ void ScrollBarWidget::sync() {
     if (value() != record_.value) setValue(record_.value);
 }
 
-} // namespace youlong
+}  // namespace youlong

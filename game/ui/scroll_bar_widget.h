@@ -23,4 +23,4 @@ private:
     const ScrollBar& record_;
 };
 
-} // namespace youlong
+}  // namespace youlong

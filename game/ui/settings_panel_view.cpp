@@ -42,12 +42,14 @@ struct CaptionPlace {
     int box;
 };
 const CaptionPlace kCaptions[] = {
-    {kCapSettingsHeading, 0}, {kCapSpeed, 0}, {kCapLength, 0}, {kCapShape, 0}, {kCapSquare, 0}, {kCapRound, 0}, {kCapStartScore, 0},  // initial settings
-    {kCapTypeHeading, 1}, {kCapFreePlay, 1}, {kCapCustomMaps, 1}, {kCapChallenge, 1}, {kCapTwoPlayer, 1},                   // game type
-    {kCapMapBest, 3}, {kCapMapHolder, 3},                                           // the selected map's record
-    {kCapFreePlayWelcome, 4}, {kCapFreePlayBest, 4}, {kCapFreePlayHolder, 4},                                  // free play
-    {kCapRulesHeading, 5}, {kCapHeroHeading, 6},                                            // challenge
-    {kCapVersion, -1}, {kCapPanelCredit, -1},                                          // credits
+    {kCapSettingsHeading, 0}, {kCapSpeed, 0},        {kCapLength, 0},         {kCapShape, 0},
+    {kCapSquare, 0},          {kCapRound, 0},        {kCapStartScore, 0},  // initial settings
+    {kCapTypeHeading, 1},     {kCapFreePlay, 1},     {kCapCustomMaps, 1},     {kCapChallenge, 1},
+    {kCapTwoPlayer, 1},                                                        // game type
+    {kCapMapBest, 3},         {kCapMapHolder, 3},                              // the selected map's record
+    {kCapFreePlayWelcome, 4}, {kCapFreePlayBest, 4}, {kCapFreePlayHolder, 4},  // free play
+    {kCapRulesHeading, 5},    {kCapHeroHeading, 6},                            // challenge
+    {kCapVersion, -1},        {kCapPanelCredit, -1},                           // credits
 };
 
 // The map browser's own paint widgets, the preview picCont(2) and the chart p1, kept
@@ -67,7 +69,7 @@ private:
     const Record& record_;
 };
 
-} // namespace
+}  // namespace
 
 SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapBrowser& maps,
                                      const std::array<PanelLabel, kPanelCaptionCount>& labels, Dispatch dispatch)
@@ -132,9 +134,8 @@ SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapB
     boxes[5]->add(new TextAreaWidget(boxes[5], g->txt[0]));
     boxes[4]->add(new TextAreaWidget(boxes[4], g->txt[1]));
     mapList_ = mapsPage_->add(new ListWidget(mapsPage_, m->File1));
-    QObject::connect(mapList_, &ListWidget::selected, mapList_, [dispatch, m](int index) {
-        dispatch([m, index] { m->selectFile1(index); });
-    });
+    QObject::connect(mapList_, &ListWidget::selected, mapList_,
+                     [dispatch, m](int index) { dispatch([m, index] { m->selectFile1(index); }); });
     QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([m] { m->File1_DblClick(); }));
 
     // The buttons.
@@ -165,8 +166,8 @@ SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapB
     ring_->add(clickStop(check, captions[kCapTwoPlayer]));
     ring_->add(barStop(speed, g->hscSpeed, captions[kCapSpeed]));
     ring_->add(barStop(length, g->hscLen, captions[kCapLength]));
-    ring_->add(optionGroupStop({shapes.begin(), shapes.end()}, {captions[kCapSquare], captions[kCapRound]},
-                               g->optLen.data()));
+    ring_->add(
+        optionGroupStop({shapes.begin(), shapes.end()}, {captions[kCapSquare], captions[kCapRound]}, g->optLen.data()));
     ring_->add({[list = mapList_] { return std::vector<QWidget*>{list}; }, {}, {}, false, mapList_});
     for (PictureButton* button : commands) ring_->add(clickStop(button, nullptr, true));
     // Tab in the list, which has Qt's focus: the mark moves on, and the window hands the
@@ -200,4 +201,4 @@ QWidget* SettingsPanelView::keyboardWidget(Focus focus) const {
     return ring_->keysWidget();
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -61,4 +61,4 @@ private:
     bool mapsWereShown_ = false;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -27,7 +27,7 @@ pa_sample_format_t formatOf(WavSound::Sample sample) {
     return PA_SAMPLE_INVALID;
 }
 
-} // namespace
+}  // namespace
 
 // The connection, run by PulseAudio's threaded main loop. Every member but `wanted` is
 // touched only in the loop's thread, which runs each callback with the loop's lock held.
@@ -113,8 +113,7 @@ void SoundPlayer::Server::connect() {
 
 void SoundPlayer::Server::take() {
     char bytes[64];
-    while (read(pipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (read(pipe[0], bytes, sizeof bytes) > 0) {}
     std::optional<std::string> path;
     {
         const std::lock_guard<std::mutex> hold(wantedMutex);
@@ -222,8 +221,7 @@ void SoundPlayer::play(const QString& path) {
     }
     const char wake = 1;
     // A full pipe already holds a wake-up that will take the latest path.
-    if (write(server_->pipe[1], &wake, 1) < 0) {
-    }
+    if (write(server_->pipe[1], &wake, 1) < 0) {}
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -24,4 +24,4 @@ private:
     std::unique_ptr<Server> server_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -31,11 +31,10 @@ void answer(int sig) {
     sigaction(sig, &action, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 void quitOnTerminationSignals() {
-    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return;
+    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char byte = 0;
@@ -47,10 +46,9 @@ void quitOnTerminationSignals() {
         QCoreApplication::quit();
     });
     // SIGUSR1 from the start on: a second start may send it before the window is there.
-    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGUSR1})
-        answer(sig);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGUSR1}) answer(sig);
 }
 
 void comeForwardOnSignal(std::function<void()> f) { comeForward = std::move(f); }
 
-} // namespace youlong
+}  // namespace youlong

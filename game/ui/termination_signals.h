@@ -13,4 +13,4 @@ void quitOnTerminationSignals();
 // Runs f on the event loop each time SIGUSR1 arrives (before, SIGUSR1 does nothing).
 void comeForwardOnSignal(std::function<void()> f);
 
-} // namespace youlong
+}  // namespace youlong

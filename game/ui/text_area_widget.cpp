@@ -40,4 +40,4 @@ void TextAreaWidget::sync() {
     all.mergeBlockFormat(lines);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -21,4 +21,4 @@ private:
     std::optional<std::string> shown_;  // the text laid out last; none before the first sync
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -34,7 +34,7 @@ int usage() {
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int verifyReplay(int argc, char** argv) {
     std::string mapArg;
@@ -67,4 +67,4 @@ int verifyReplay(int argc, char** argv) {
     return static_cast<int>(check.status);
 }
 
-} // namespace youlong
+}  // namespace youlong

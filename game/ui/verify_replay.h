@@ -8,4 +8,4 @@ namespace youlong {
 // replay to play or a file cannot be read (and for a wrong command line).
 int verifyReplay(int argc, char** argv);
 
-} // namespace youlong
+}  // namespace youlong

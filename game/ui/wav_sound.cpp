@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
-constexpr int kMaxChannels = 32;         // the most a PulseAudio stream takes
+constexpr int kMaxChannels = 32;  // the most a PulseAudio stream takes
 constexpr int kMaxRate = 384000;
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;  // far beyond any short sound
 
@@ -45,7 +45,7 @@ std::optional<WavSound::Sample> sampleOf(std::uint16_t format, std::uint16_t bit
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<WavSound> parseWav(std::span<const std::uint8_t> b) {
     if (b.size() < 12 || !tagIs(b, 0, "RIFF") || !tagIs(b, 8, "WAVE")) return std::nullopt;
@@ -66,13 +66,11 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> b) {
     const std::uint32_t rate = le(*fmt, 4, 4);
     const std::uint16_t bits = static_cast<std::uint16_t>(le(*fmt, 14, 2));
     if (format == kExtensible) {
-        if (fmt->size() < 40 || !std::equal(kGuidTail.begin(), kGuidTail.end(), fmt->begin() + 26))
-            return std::nullopt;
+        if (fmt->size() < 40 || !std::equal(kGuidTail.begin(), kGuidTail.end(), fmt->begin() + 26)) return std::nullopt;
         format = static_cast<std::uint16_t>(le(*fmt, 24, 2));
     }
     const std::optional<WavSound::Sample> sample = sampleOf(format, bits);
-    if (!sample || channels < 1 || channels > kMaxChannels || rate < 1 || rate > kMaxRate)
-        return std::nullopt;
+    if (!sample || channels < 1 || channels > kMaxChannels || rate < 1 || rate > kMaxRate) return std::nullopt;
 
     WavSound sound;
     sound.sample = *sample;
@@ -94,4 +92,4 @@ std::optional<WavSound> readWav(const std::filesystem::path& path) {
     return parseWav(bytes);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -26,4 +26,4 @@ std::optional<WavSound> parseWav(std::span<const std::uint8_t> bytes);
 // Reads and parses path; a missing, unreadable or over-large file gives nothing.
 std::optional<WavSound> readWav(const std::filesystem::path& path);
 
-} // namespace youlong
+}  // namespace youlong

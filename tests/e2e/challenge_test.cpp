@@ -1,4 +1,5 @@
-// The level challenge played as a player would: level 1 steered to the food until its minute is up, then Enter to level 2.
+// The level challenge played as a player would: level 1 steered to the food until its minute is up, then Enter to
+// level 2.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -134,10 +135,12 @@ protected:
                 x.key(key);
                 heading = key;
                 // The turn is seen once the head has left its cell (or the life has ended).
-                waitFor([&] {
-                    const QImage now = x.screenshot();
-                    return !(FieldShot(now).only(kHead) == head) || showsPanel(now) || showsGameOver(now);
-                }, 2s, 10ms);
+                waitFor(
+                    [&] {
+                        const QImage now = x.screenshot();
+                        return !(FieldShot(now).only(kHead) == head) || showsPanel(now) || showsGameOver(now);
+                    },
+                    2s, 10ms);
             }
         }
         return false;
@@ -146,8 +149,9 @@ protected:
 
 TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) {
     ASSERT_NO_FATAL_FAILURE(startFromTheTitle());
-    ASSERT_TRUE(waitFor([&] { return showsLevelOne(field()) && field().at({11, 8}) == kHead; }))
-        << "level 1's pillars and the head on its start cell";
+    ASSERT_TRUE(waitFor([&] {
+        return showsLevelOne(field()) && field().at({11, 8}) == kHead;
+    })) << "level 1's pillars and the head on its start cell";
 
     // Five points win a life: three meals on top of the two a snake of five starts with.
     // A run lost before that shows "Game Over", and Enter starts level 1 again.
@@ -175,5 +179,5 @@ TEST_F(ChallengeTest, LevelOnePlayedToTheEndOfItsMinuteThenEnterGoesToLevelTwo) 
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -32,8 +32,8 @@ std::string slurp(const fs::path& p) {
 }
 
 // Runs the program with only these environment variables, to its end.
-Outcome run(const fs::path& program, const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-            const fs::path& dir) {
+Outcome run(const fs::path& program, const std::vector<std::string>& args,
+            const std::map<std::string, std::string>& env, const fs::path& dir) {
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -90,7 +90,7 @@ TEST_P(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndWriteNothing) {
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(help.err, "");
     for (const std::string& word : {"usage: " + program, std::string("--help"), std::string("--version"),
-                                   "Runtime folder: " + app.string(), std::string("README: ")})
+                                    "Runtime folder: " + app.string(), std::string("README: ")})
         EXPECT_NE(help.out.find(word), std::string::npos) << word << " missing from:\n" << help.out;
     EXPECT_EQ(help.out.find("--verify-replay") != std::string::npos, program == "Youlong") << help.out;
 
@@ -101,7 +101,8 @@ TEST_P(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndWriteNothing) {
 }
 
 TEST_P(CommandLineTest, AWrongLineIsRefusedWithTheUsage) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"-x"}, {"stray"}, {"--help", "--bogus"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"-x"}, {"stray"}, {"--help", "--bogus"}}) {
         SCOPED_TRACE(args.back());
         const Outcome o = start(args);
         EXPECT_EQ(o.status, 2);
@@ -126,5 +127,5 @@ TEST_P(CommandLineTest, NoDisplayIsSaidInOneLine) {
 INSTANTIATE_TEST_SUITE_P(Programs, CommandLineTest, ::testing::Values("Youlong", "YoulongEdit"),
                          [](const auto& param) { return std::string(param.param); });
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

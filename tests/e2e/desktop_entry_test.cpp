@@ -83,5 +83,5 @@ TEST_P(DesktopEntryTest, TheWindowClassIsTheOneTheMenuEntryNames) {
 INSTANTIATE_TEST_SUITE_P(Programs, DesktopEntryTest, ::testing::Values("Youlong", "YoulongEdit"),
                          [](const auto& param) { return std::string(param.param); });
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -145,5 +145,5 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -31,8 +31,7 @@ TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeybo
     EXPECT_FALSE(boxOf(title, kBlue, QRect(512, 0, 512, 230)).isEmpty());
     EXPECT_FALSE(boxOf(title, kBlue, QRect(512, 600, 512, 168)).isEmpty());
     // At start-up each word shows its blue copy over the magenta one.
-    for (int word = 0; word < 3; ++word)
-        EXPECT_FALSE(boxOf(title, kBlue, wordBand(word)).isEmpty()) << word;
+    for (int word = 0; word < 3; ++word) EXPECT_FALSE(boxOf(title, kBlue, wordBand(word)).isEmpty()) << word;
     EXPECT_TRUE(waitFor([&] { return x.keyboardGrabbed(); })) << "the game should hold the keyboard";
 
     x.moveMouse(20, 20);
@@ -90,21 +89,29 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     // Right: the head moves one cell a step and the four other elements unfold behind it
     // (five when the food lay on the way and the snake grew).
     x.key("Right");
-    ASSERT_TRUE(waitFor([&] {
-        const QImage s = x.screenshot();
-        const auto heads = cellsOf(s, kHead);
-        if (heads.size() != 1 || heads[0].row != 8 || heads[0].col < 15 || heads[0].col > 22) return false;
-        for (int back = 1; back <= 4; ++back) {
-            const Cell c{heads[0].col - back, 8};
-            if (c != food.front() && cellColour(s, c) != kBody) return false;
-        }
-        const auto body = cellsOf(s, kBody);
-        return body.size() <= 5 && std::all_of(body.begin(), body.end(), [&](Cell c) {
-                   return c.row == 8 && c.col >= heads[0].col - 5 && c.col < heads[0].col;
-               });
-    }, 10s, 5ms)) << "no head with its body of four behind it, moving right";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QImage s = x.screenshot();
+            const auto heads = cellsOf(s, kHead);
+            if (heads.size() != 1 || heads[0].row != 8 || heads[0].col < 15 || heads[0].col > 22) return false;
+            for (int back = 1; back <= 4; ++back) {
+                const Cell c{heads[0].col - back, 8};
+                if (c != food.front() && cellColour(s, c) != kBody) return false;
+            }
+            const auto body = cellsOf(s, kBody);
+            return body.size() <= 5 && std::all_of(body.begin(), body.end(), [&](Cell c) {
+                       return c.row == 8 && c.col >= heads[0].col - 5 && c.col < heads[0].col;
+                   });
+        },
+        10s, 5ms))
+        << "no head with its body of four behind it, moving right";
     // On past the right edge it comes back in on the left.
-    ASSERT_TRUE(waitFor([&] { auto h = head(); return h && h->row == 8 && h->col <= 3; }, 10s, 5ms))
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto h = head();
+            return h && h->row == 8 && h->col <= 3;
+        },
+        10s, 5ms))
         << "no wrap at the right edge";
 
     // Space: nothing moves until a steering key.
@@ -120,7 +127,8 @@ TEST_F(GameWindowTest, FreePlaySteersWrapsPausesCrashesAndGoesBackToTheTitle) {
     EXPECT_FALSE(waitFor([&] { return head() != paused; }, 800ms)) << "the snake moved during the pause";
 
     // The head turns back into its own body.
-    ASSERT_TRUE(turnIntoOwnBody(x, "Right", [&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400)).isEmpty(); }));
+    ASSERT_TRUE(
+        turnIntoOwnBody(x, "Right", [&] { return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400)).isEmpty(); }));
     int firstTop = -1;
     ASSERT_TRUE(waitFor([&] {
         const QRect banner = boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400));
@@ -194,5 +202,5 @@ TEST_F(GameWindowTest, BeatingTheFreePlayRecordAsksForANameAndStoresIt) {
     EXPECT_TRUE(waitFor([&] { return head() == Cell{11, 8}; }));
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -59,8 +59,9 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     }
     {
         Program editor(x, programs / "YoulongEdit", dir, env);
-        ASSERT_TRUE(waitFor([&] { return x.pixel(edit_screen::cellX(0), edit_screen::cellY(0)) == edit_screen::kStart; }))
-            << "the editor's window did not show";
+        ASSERT_TRUE(waitFor([&] {
+            return x.pixel(edit_screen::cellX(0), edit_screen::cellY(0)) == edit_screen::kStart;
+        })) << "the editor's window did not show";
         x.click(edit_screen::buttonX(), edit_screen::buttonY(edit_screen::kSave));  // "保存" with the default name
         EXPECT_TRUE(waitFor([&] { return fs::exists(user / "Maps" / "默认.8H"); }))
             << "the map was not saved in the per-user folder";
@@ -68,5 +69,5 @@ TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     EXPECT_EQ(filesUnder(prefix), installed) << "something was written under the prefix";
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

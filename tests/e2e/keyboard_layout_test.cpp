@@ -16,8 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 
 struct Layout {
-    const char* name;                  // for setxkbmap
-    std::array<const char*, 4> keys;   // the keysyms that type up, right, down, left for snake 2
+    const char* name;                 // for setxkbmap
+    std::array<const char*, 4> keys;  // the keysyms that type up, right, down, left for snake 2
 };
 
 // Up, right, down, left: clockwise, each a quarter turn from the one before.
@@ -40,8 +40,7 @@ protected:
         // back to the title and a new game.
         for (int attempt = 0; attempt < 5; ++attempt) {
             ASSERT_TRUE(pressTitleWord(x, 0));
-            ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), kSnake1) == kHead; }))
-                << "no free play";
+            ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), kSnake1) == kHead; })) << "no free play";
             if (waitFor([&] { return head2().has_value(); }, 5s)) return;
             x.key("Escape");
             ASSERT_TRUE(waitFor([&] { return !boxOf(x.screenshot(), kMagenta, wordBand(2)).isEmpty(); }))
@@ -67,31 +66,35 @@ protected:
                         ((c.row + k * kStep[dir].row) % kRows + kRows) % kRows};
         };
         std::optional<Cell> from;
-        if (!waitFor([&] {
-                from = head2();
-                if (!from) return false;
-                for (int k = 0; k <= late; ++k) {
-                    const Cell turn = going < 0 ? *from : along(*from, going, k);
-                    if (vertical ? turn.col == kSnake1.col : turn.row == kSnake1.row) return false;
-                }
-                return true;
-            }, 10s, 5ms))
+        if (!waitFor(
+                [&] {
+                    from = head2();
+                    if (!from) return false;
+                    for (int k = 0; k <= late; ++k) {
+                        const Cell turn = going < 0 ? *from : along(*from, going, k);
+                        if (vertical ? turn.col == kSnake1.col : turn.row == kSnake1.row) return false;
+                    }
+                    return true;
+                },
+                10s, 5ms))
             return false;
         x.key(GetParam().keys[static_cast<size_t>(direction)]);
         // Two cells or more straight ahead of where the head turned: the next quarter turn
         // then cannot close a square on the snake's own body, and a screen read late on
         // a busy machine still finds the head on that line.
         const int cells = vertical ? kRows : kCols;
-        return waitFor([&] {
-            const auto now = head2();
-            if (!now) return false;
-            for (int k = 0; k <= late; ++k) {
-                const Cell turn = going < 0 ? *from : along(*from, going, k);
-                for (int m = 2; m < cells; ++m)
-                    if (*now == along(turn, direction, m)) return true;
-            }
-            return false;
-        }, 10s, 5ms);
+        return waitFor(
+            [&] {
+                const auto now = head2();
+                if (!now) return false;
+                for (int k = 0; k <= late; ++k) {
+                    const Cell turn = going < 0 ? *from : along(*from, going, k);
+                    for (int m = 2; m < cells; ++m)
+                        if (*now == along(turn, direction, m)) return true;
+                }
+                return false;
+            },
+            10s, 5ms);
     }
 };
 
@@ -111,13 +114,13 @@ TEST_P(KeyboardLayoutTest, SnakeTwoTurnsEveryWay) {
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardLayoutTest,
-                         ::testing::Values(Layout{"ru", {"Cyrillic_tse", "Cyrillic_ve", "Cyrillic_yeru", "Cyrillic_ef"}},
-                                           Layout{"gr", {"Greek_finalsmallsigma", "Greek_delta", "Greek_sigma",
-                                                         "Greek_alpha"}},
-                                           // AZERTY: W and A lie elsewhere than on a US keyboard.
-                                           Layout{"fr", {"w", "d", "s", "a"}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, KeyboardLayoutTest,
+    ::testing::Values(Layout{"ru", {"Cyrillic_tse", "Cyrillic_ve", "Cyrillic_yeru", "Cyrillic_ef"}},
+                      Layout{"gr", {"Greek_finalsmallsigma", "Greek_delta", "Greek_sigma", "Greek_alpha"}},
+                      // AZERTY: W and A lie elsewhere than on a US keyboard.
+                      Layout{"fr", {"w", "d", "s", "a"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

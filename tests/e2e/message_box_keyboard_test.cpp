@@ -40,8 +40,8 @@ bool messageBoxShown(const XvfbSession& x) {
 
 struct BoxCase {
     const char* name;
-    const char* mapFile;        // the map played
-    bool boxBeforeTheNameBox;   // the box comes when the life ends, else after the name is typed
+    const char* mapFile;       // the map played
+    bool boxBeforeTheNameBox;  // the box comes when the life ends, else after the name is typed
 };
 
 // A record kept on a map named temp keeps no replay and says so before the name box; a
@@ -117,5 +117,5 @@ TEST_P(MessageBoxKeyboardTest, AfterTheBoxTheRoundTakesKeys) {
 INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxKeyboardTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

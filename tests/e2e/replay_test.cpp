@@ -15,7 +15,6 @@
 #include "tests/e2e/support/command.h"
 #include "tests/e2e/support/game_session.h"
 
-
 namespace youlong::e2e {
 namespace {
 
@@ -24,8 +23,7 @@ using namespace std::chrono_literals;
 
 // Whether pixel x, y lies in a cell that holds a shape (the snake, the food, an obstacle).
 bool coveredByAShape(const QImage& shot, int x, int y) {
-    const unsigned centre =
-        cellColour(shot, {static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)});
+    const unsigned centre = cellColour(shot, {static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)});
     return centre == kHead || centre == kBody || centre == kFood || centre == kObstacle;
 }
 
@@ -65,7 +63,8 @@ bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
     const auto blue = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFFu) == kBlue; };
     for (int y = top; y < shot.height(); ++y)
         for (int x = 0; x < width; ++x)
-            if (!coveredByAShape(shot, a + x, y) && !coveredByAShape(shot, b + x, y) && blue(a + x, y) != blue(b + x, y))
+            if (!coveredByAShape(shot, a + x, y) && !coveredByAShape(shot, b + x, y) &&
+                blue(a + x, y) != blue(b + x, y))
                 return false;
     return true;
 }
@@ -209,5 +208,5 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
     EXPECT_TRUE(boxOf(end, 0xE0E0E0, QRect(312, 250, 400, 268)).isEmpty()) << "a name box during a replay";
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -54,8 +54,8 @@ protected:
 
     // The word in the middle of the screen's width, as the title centres it.
     bool titleCentred() {
-        const QRect word = boxOf(x.screenshot(), kMagenta, firstWordBand()) |
-                           boxOf(x.screenshot(), kBlue, firstWordBand());
+        const QRect word =
+            boxOf(x.screenshot(), kMagenta, firstWordBand()) | boxOf(x.screenshot(), kBlue, firstWordBand());
         return !word.isEmpty() && std::abs(word.center().x() - x.width() / 2) <= 4;
     }
 
@@ -65,9 +65,7 @@ protected:
         return (boxOf(shot, kMagenta, firstWordBand()) | boxOf(shot, kBlue, firstWordBand())).width();
     }
 
-    void resize(int w, int h) {
-        ASSERT_TRUE(x.changeSize(w, h)) << "xrandr could not set " << w << "x" << h;
-    }
+    void resize(int w, int h) { ASSERT_TRUE(x.changeSize(w, h)) << "xrandr could not set " << w << "x" << h; }
 };
 
 TEST_F(ScreenResizeTest, AtTheTitleTheTitleAndTheNextGameTakeTheNewSize) {
@@ -80,7 +78,8 @@ TEST_F(ScreenResizeTest, AtTheTitleTheTitleAndTheNextGameTakeTheNewSize) {
     ASSERT_TRUE(pressStart()) << "the title's words did not answer the pointer";
     // The new grid: 24 columns of 33.3 pixels, the head on column 11, row 8.
     const QPoint head = cellOnScreen(11, 8, 800, 600, 800, 600);
-    EXPECT_TRUE(waitFor([&] { return colourAt(x.screenshot(), head) == kHead; })) << "no head at " << head.x() << "," << head.y();
+    EXPECT_TRUE(waitFor([&] { return colourAt(x.screenshot(), head) == kHead; }))
+        << "no head at " << head.x() << "," << head.y();
 }
 
 TEST_F(ScreenResizeTest, DuringAGameTheFieldIsScaledToFitAndTheNextGameTakesTheNewSize) {
@@ -102,21 +101,21 @@ TEST_F(ScreenResizeTest, DuringAGameTheFieldIsScaledToFitAndTheNextGameTakesTheN
         return colourAt(shot, {640, 10}) == kDark && colourAt(shot, {640, 1013}) == kDark;
     })) << "the rest of the screen is not dark";
     x.key("Right");
-    EXPECT_TRUE(waitFor([&] {
-        return colourAt(x.screenshot(), cellOnScreen(13, 8, 1024, 768, 1280, 1024)) == kHead;
-    })) << "the snake does not step along the field's own grid";
+    EXPECT_TRUE(waitFor([&] { return colourAt(x.screenshot(), cellOnScreen(13, 8, 1024, 768, 1280, 1024)) == kHead; }))
+        << "the snake does not step along the field's own grid";
 
     // Back at the title and into the next game: laid out for 1280 x 1024, not scaled.
     x.key("Escape");
     EXPECT_TRUE(waitFor([&] { return titleCentred(); })) << "the title was not laid out for 1280 x 1024";
     ASSERT_TRUE(pressStart());
     const QPoint head = cellOnScreen(11, 8, 1280, 1024, 1280, 1024);
-    EXPECT_TRUE(waitFor([&] { return colourAt(x.screenshot(), head) == kHead; })) << "no head at " << head.x() << "," << head.y();
+    EXPECT_TRUE(waitFor([&] { return colourAt(x.screenshot(), head) == kHead; }))
+        << "no head at " << head.x() << "," << head.y();
     x.key("Escape");
     ASSERT_TRUE(waitFor([&] { return titleCentred(); }));
     x.key("Escape");
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

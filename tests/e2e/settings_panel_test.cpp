@@ -25,9 +25,7 @@ constexpr double kMapsBox[2] = {300, 240};
 constexpr unsigned kBlack = 0x000000;
 
 // The screen pixel of a point x, y twips inside a box of the panel.
-QPoint at(const double box[2], double x, double y) {
-    return panelPoint(box[0] + x, box[1] + y);
-}
+QPoint at(const double box[2], double x, double y) { return panelPoint(box[0] + x, box[1] + y); }
 QRect area(const double box[2], double x, double y, double w, double h) {
     return QRect(at(box, x, y), at(box, x + w, y + h));
 }
@@ -141,8 +139,7 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     EXPECT_EQ(recordBytes(ini, 6, 7), (std::vector<unsigned char>{5, 0, 'c', '3', '.', '8', 'H'}));
     EXPECT_EQ(recordBytes(ini, 8, 2), (std::vector<unsigned char>{1, 0}));
     // The game starts on the map, in two-player mode.
-    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
-        << "no game started on the map";
+    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; })) << "no game started on the map";
 
     x.key("Escape");
     ASSERT_TRUE(waitFor([&] { return shotHas(kMagenta); })) << "the title did not come back";
@@ -150,9 +147,12 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     // The panel shows the stored choices as they were chosen: the bars, the shape, the
     // type, the tick and the third map.
     const QRect choices[] = {
-        area(kInitialBox, 1140, 480, 1635, 180), area(kInitialBox, 1080, 840, 1635, 180),  // the bars
-        area(kInitialBox, 750, 1200, 255, 255),  area(kInitialBox, 1260, 1200, 255, 255),  // the shapes
-        area(kTypeBox, 900, 480, 255, 975),      area(kTypeBox, 1440, 1620, 195, 195),    // type and tick
+        area(kInitialBox, 1140, 480, 1635, 180),
+        area(kInitialBox, 1080, 840, 1635, 180),  // the bars
+        area(kInitialBox, 750, 1200, 255, 255),
+        area(kInitialBox, 1260, 1200, 255, 255),  // the shapes
+        area(kTypeBox, 900, 480, 255, 975),
+        area(kTypeBox, 1440, 1620, 195, 195),  // type and tick
         list.adjusted(2, 2, -2, -2),
     };
     for (const QRect& r : choices)
@@ -166,5 +166,5 @@ TEST_F(SettingsPanelTest, ChoicesMadeWithTheMouseAreStoredShownAgainAndEscCloses
     EXPECT_TRUE(game->running()) << "Esc in the panel quit the game";
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -31,5 +31,5 @@ TEST(SmallScreen, EachProgramSaysItNeedsALargerScreenAndQuits) {
     }
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -70,8 +70,8 @@ protected:
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        auto result = runCommand(
-            {program, "--verify-replay", (app / "Maps" / map).string(), "--screen", "1024x768"}, out, envp.data());
+        auto result = runCommand({program, "--verify-replay", (app / "Maps" / map).string(), "--screen", "1024x768"},
+                                 out, envp.data());
         fs::remove(out);
         return result;
     }
@@ -88,7 +88,8 @@ TEST_F(VerifyReplayCommand, ItChecksTheReplayAndWritesNothingAnywhere) {
 
 TEST_F(VerifyReplayCommand, AReplayFileLargerThanAnyGameIsDamagedAtOnce) {
     // Sparse files: the sizes cost no disk, and no check could read them in its time.
-    for (const auto& [file, size] : {std::pair{"Corner.mov", int64_t{64} << 30}, {"Corner.fod", int64_t{8} << 30},
+    for (const auto& [file, size] : {std::pair{"Corner.mov", int64_t{64} << 30},
+                                     {"Corner.fod", int64_t{8} << 30},
                                      {"Corner.mov", (int64_t{16} << 20) + 128}}) {
         SCOPED_TRACE(file);
         SetUp();
@@ -101,5 +102,5 @@ TEST_F(VerifyReplayCommand, AReplayFileLargerThanAnyGameIsDamagedAtOnce) {
     }
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

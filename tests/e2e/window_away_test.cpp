@@ -4,15 +4,15 @@
 // second start brings the running game to the front.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/records/settings_file.h"
@@ -36,7 +36,8 @@ std::vector<int> recordedTurnSteps(const fs::path& movies) {
     std::vector<int> steps;
     char record[4];
     while (in.read(record, sizeof record)) {
-        const auto tick = static_cast<int16_t>(static_cast<uint8_t>(record[2]) | (static_cast<uint8_t>(record[3]) << 8));
+        const auto tick =
+            static_cast<int16_t>(static_cast<uint8_t>(record[2]) | (static_cast<uint8_t>(record[3]) << 8));
         const auto dir = static_cast<int16_t>(static_cast<uint8_t>(record[0]) | (static_cast<uint8_t>(record[1]) << 8));
         if (dir >= 37 && dir <= 40) steps.push_back(tick);
     }
@@ -100,12 +101,27 @@ struct Away {
 std::string hex(WindowId w) { return std::to_string(w); }
 
 const Away kAways[] = {
-    {"AnotherDesktop", [](const XvfbSession& x, WindowId, WindowId) { x.xdotool({"set_desktop", "1"}); },
-     [](const XvfbSession& x, WindowId, WindowId) { x.xdotool({"set_desktop", "0"}); }},
-    {"Minimised", [](const XvfbSession& x, WindowId g, WindowId) { x.xdotool({"windowminimize", hex(g)}); },
-     [](const XvfbSession& x, WindowId g, WindowId) { x.xdotool({"windowactivate", hex(g)}); }},
-    {"AnotherWindowActive", [](const XvfbSession& x, WindowId, WindowId o) { x.xdotool({"windowactivate", hex(o)}); },
-     [](const XvfbSession& x, WindowId g, WindowId) { x.xdotool({"windowactivate", hex(g)}); }},
+    {"AnotherDesktop",
+     [](const XvfbSession& x, WindowId, WindowId) {
+         x.xdotool({"set_desktop", "1"});
+     },
+     [](const XvfbSession& x, WindowId, WindowId) {
+         x.xdotool({"set_desktop", "0"});
+     }},
+    {"Minimised",
+     [](const XvfbSession& x, WindowId g, WindowId) {
+         x.xdotool({"windowminimize", hex(g)});
+     },
+     [](const XvfbSession& x, WindowId g, WindowId) {
+         x.xdotool({"windowactivate", hex(g)});
+     }},
+    {"AnotherWindowActive",
+     [](const XvfbSession& x, WindowId, WindowId o) {
+         x.xdotool({"windowactivate", hex(o)});
+     },
+     [](const XvfbSession& x, WindowId g, WindowId) {
+         x.xdotool({"windowactivate", hex(g)});
+     }},
 };
 
 TEST_F(WindowAwayTest, TheRoundIsHeldWhileTheWindowIsAwayAndTakesKeysWhenBack) {
@@ -183,5 +199,5 @@ TEST_F(WindowAwayTest, ASecondStartBringsTheRunningGameForwardAndEnds) {
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

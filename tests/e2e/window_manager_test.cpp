@@ -66,8 +66,7 @@ TEST_F(WindowManagerTest, TheGameCoversTheScreenAboveLaterWindowsAndEscGivesTheK
     x.key("Escape");
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
     EXPECT_FALSE(x.keyboardGrabbed());
-    EXPECT_TRUE(waitFor([&] { return activeWindow(x) == other; }))
-        << "the later window did not get the keyboard";
+    EXPECT_TRUE(waitFor([&] { return activeWindow(x) == other; })) << "the later window did not get the keyboard";
 }
 
 TEST_F(WindowManagerTest, TheEditorStandsCentredInItsFrame) {
@@ -102,5 +101,5 @@ TEST_F(WindowManagerTest, TheEditorStandsCentredInItsFrame) {
     EXPECT_EQ(editor.waitForExit(), std::optional<int>(0));
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

@@ -29,4 +29,4 @@ inline void check(bool holds) {
     if (!holds) std::abort();
 }
 
-} // namespace youlong::fuzzing
+}  // namespace youlong::fuzzing

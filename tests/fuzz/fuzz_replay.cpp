@@ -45,10 +45,11 @@ void writeFile(const fs::path& path, const uint8_t* data, size_t size) {
 
 ReplayCheck::Cell headCell(const Game& g) {
     const double cs = g.cellSize;
-    return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)), static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
+    return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)),
+            static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

@@ -37,11 +37,9 @@ protected:
         const std::string command =
             desktopEntryExec(root / "usr" / "share" / "applications" / ("org.youlong." + program + ".desktop"));
         EXPECT_EQ(command, "/usr/games/" + program);
-        return Program(x, "chroot", "/",
-                       {},
-                       {"--userspec=player:player", root.string(), "/usr/bin/env", "-i",
-                        std::string("HOME=") + kHome, "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb",
-                        "LANG=C.UTF-8", command});
+        return Program(x, "chroot", "/", {},
+                       {"--userspec=player:player", root.string(), "/usr/bin/env", "-i", std::string("HOME=") + kHome,
+                        "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", command});
     }
 
     fs::path userFolder() const { return root / "home" / "player" / ".local" / "share" / "Youlong"; }
@@ -61,7 +59,11 @@ TEST_F(InstalledPackageTest, ARoundAndASavedMapLandInThePerUserFolder) {
         ASSERT_TRUE(pressTitleWord(x, 0));
         ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; })) << "no free play";
         x.key("Right");
-        ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {13, 8}) == kHead; }, 10s, 5ms))
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return cellColour(x.screenshot(), {13, 8}) == kHead;
+            },
+            10s, 5ms))
             << "the snake did not go right";
         ASSERT_TRUE(turnIntoOwnBody(x, "Right", [&] {
             return !boxOf(x.screenshot(), kRed, QRect(0, 0, 1024, 400)).isEmpty();
@@ -101,5 +103,5 @@ TEST_F(InstalledPackageTest, ARoundAndASavedMapLandInThePerUserFolder) {
     }
 }
 
-} // namespace
-} // namespace youlong::e2e
+}  // namespace
+}  // namespace youlong::e2e

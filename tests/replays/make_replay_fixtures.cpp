@@ -35,11 +35,11 @@ private:
 };
 
 struct Fixture {
-    const char* name;       // the map's name
-    unsigned seed;          // of the food's random draw
+    const char* name;  // the map's name
+    unsigned seed;     // of the food's random draw
     int speed, length;
-    int timeLimit, record;  // the map's
-    std::vector<MapPoint> obstacles;  // cells
+    int timeLimit, record;                         // the map's
+    std::vector<MapPoint> obstacles;               // cells
     std::function<void(Game&, FoodChaser&)> play;  // ends with the life that sets the record
 };
 
@@ -64,7 +64,13 @@ std::vector<MapPoint> row(int y) {
 const Fixture kFixtures[] = {
     // Waits 40 steps, pauses for free (no key yet), turns up, asks for a reversal, eats
     // four times with a paid pause before the last meal, runs into the corner obstacle.
-    {"Corner", 11, 100, 5, 0, 3, {{23, 17}},
+    {"Corner",
+     11,
+     100,
+     5,
+     0,
+     3,
+     {{23, 17}},
      [](Game& g, FoodChaser& p) {
          p.waitSteps(40);
          p.press(kKeySpace);
@@ -88,7 +94,13 @@ const Fixture kFixtures[] = {
     // A time limit of 15 seconds. The first round coils into its own body with no record;
     // Enter starts the round that is kept, which eats three times and zigzags, a key
     // every step, until the time is up.
-    {"Coil", 13, 60, 12, 15, 8, {},
+    {"Coil",
+     13,
+     60,
+     12,
+     15,
+     8,
+     {},
      [](Game&, FoodChaser& p) {
          p.press(kKeyRight);
          p.coil();
@@ -151,7 +163,7 @@ bool make(const Fixture& f, const fs::path& out) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -110,4 +110,4 @@ private:
     std::mt19937_64 rng_;
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -100,7 +100,8 @@ public:
     // Quick clockwise turns, each a step, round a square of two by two cells: the head
     // comes back onto its own body (at the latest once it has passed element 2).
     void coil() {
-        for (int turns = 0; turns < 16 && !g_.crashed; ++turns) press(clockwise(g_.snakes[0].dir == 0 ? kKeyUp : g_.snakes[0].dir));
+        for (int turns = 0; turns < 16 && !g_.crashed; ++turns)
+            press(clockwise(g_.snakes[0].dir == 0 ? kKeyUp : g_.snakes[0].dir));
     }
 
     // Called when the life has ended.
@@ -129,4 +130,4 @@ private:
     int lastTick_ = 0;
 };
 
-} // namespace youlong
+}  // namespace youlong

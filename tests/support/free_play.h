@@ -8,14 +8,14 @@
 namespace youlong {
 
 struct FreePlayOptions {
-    int speed = 80;   // step interval 160 - speed
+    int speed = 80;  // step interval 160 - speed
     int length = 5;
     bool twoPlayer = false;
     int timeLimit = 0;  // seconds; 0 = none
     int16_t highScore = 0;
-    int16_t gameMode = 0;   // 1 records the game as a custom-map game does
+    int16_t gameMode = 0;  // 1 records the game as a custom-map game does
     ReplayStore* replayStore = nullptr;
-    bool replay = false;    // play back replayStore's played files instead of the keys
+    bool replay = false;  // play back replayStore's played files instead of the keys
 };
 
 // Measures the fake's screen and computes the grid, as start-up does.
@@ -73,4 +73,4 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.imgFood.visible = true;
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -20,4 +20,4 @@ private:
     }
 };
 
-} // namespace youlong
+}  // namespace youlong

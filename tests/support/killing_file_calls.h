@@ -82,4 +82,4 @@ inline long endedProcessId() {
     return static_cast<long>(child);
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -37,4 +37,4 @@ public:
     void closePlayed() override { ++closeCalls; }
 };
 
-} // namespace youlong
+}  // namespace youlong

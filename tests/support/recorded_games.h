@@ -77,4 +77,4 @@ inline void makeProgramFolder(const RecordedGame& game, const std::filesystem::p
     ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
 }
 
-} // namespace youlong
+}  // namespace youlong

@@ -17,4 +17,4 @@ private:
     FileCalls* previous_;
 };
 
-} // namespace youlong
+}  // namespace youlong

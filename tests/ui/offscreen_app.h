@@ -21,4 +21,4 @@ inline QApplication& offscreenApp() {
     return *instance;
 }
 
-} // namespace youlong
+}  // namespace youlong

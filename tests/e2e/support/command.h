@@ -34,4 +34,4 @@ inline std::pair<int, std::string> runCommand(const std::vector<std::string>& ar
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
 }
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

@@ -16,4 +16,4 @@ inline std::string desktopEntryExec(const std::filesystem::path& entry) {
     return "";
 }
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

@@ -3,7 +3,7 @@
 
 namespace youlong::e2e::edit_screen {
 
-constexpr unsigned kWhite = 0xFFFFFF;     // a free cell
+constexpr unsigned kWhite = 0xFFFFFF;  // a free cell
 constexpr unsigned kObstacle = 0xFFC080;
 constexpr unsigned kStart = 0x80FF80;
 
@@ -19,4 +19,4 @@ constexpr int kNew = 2, kRead = 4, kSave = 5, kExit = 7;
 constexpr int buttonX() { return kWindowX + 623 + 50; }
 constexpr int buttonY(int tenths) { return kWindowY + 576 * tenths / 10 + 18; }
 
-} // namespace youlong::e2e::edit_screen
+}  // namespace youlong::e2e::edit_screen

@@ -36,8 +36,10 @@ QRect boxOf(const QImage& shot, unsigned colour, QRect area) {
         const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             if ((line[x] & 0xFFFFFFu) != colour) continue;
-            x0 = std::min(x0, x); y0 = std::min(y0, y);
-            x1 = std::max(x1, x); y1 = std::max(y1, y);
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
         }
     }
     return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
@@ -87,4 +89,4 @@ bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std
     return false;
 }
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

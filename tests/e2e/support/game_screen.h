@@ -58,4 +58,4 @@ bool pressTitleWord(const XvfbSession& x, int word);
 // holds; false when it never did.
 bool turnIntoOwnBody(const XvfbSession& x, const std::string& heading, const std::function<bool()>& ended);
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

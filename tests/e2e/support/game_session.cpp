@@ -30,8 +30,9 @@ void GameSession::startGame() {
 
 void GameSession::startFreePlay() {
     ASSERT_TRUE(pressTitleWord(x, 0)) << "the title's words never answered the pointer";
-    ASSERT_TRUE(waitFor([&] { return cellColour(x.screenshot(), {11, 8}) == kHead; }))
-        << "no green head on column 11, row 8";
+    ASSERT_TRUE(waitFor([&] {
+        return cellColour(x.screenshot(), {11, 8}) == kHead;
+    })) << "no green head on column 11, row 8";
 }
 
 bool titleShown(const XvfbSession& x) { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }
@@ -60,20 +61,22 @@ bool typeName(const XvfbSession& x, const std::string& text) {
 
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food) {
     std::string heading;
-    const bool eaten = waitFor([&] {
-        const QImage shot = x.screenshot();
-        if (cellColour(shot, food) != kFood) return true;
-        const auto head = onlyCellOf(shot, kHead);
-        if (!head) return false;  // under the score board for a moment
-        const std::string way = head->row == food.row ? "Right" : "Down";
-        if (way != heading) {
-            x.key(way);
-            heading = way;
-        }
-        return false;
-    }, 30s, 2ms);
+    const bool eaten = waitFor(
+        [&] {
+            const QImage shot = x.screenshot();
+            if (cellColour(shot, food) != kFood) return true;
+            const auto head = onlyCellOf(shot, kHead);
+            if (!head) return false;  // under the score board for a moment
+            const std::string way = head->row == food.row ? "Right" : "Down";
+            if (way != heading) {
+                x.key(way);
+                heading = way;
+            }
+            return false;
+        },
+        30s, 2ms);
     if (!eaten) return std::nullopt;
     return heading;
 }
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

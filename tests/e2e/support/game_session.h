@@ -61,4 +61,4 @@ bool typeName(const XvfbSession& x, const std::string& text);
 // back into its body. The heading it ends on, or nothing when the food was never eaten.
 std::optional<std::string> steerToFood(const XvfbSession& x, Cell food);
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

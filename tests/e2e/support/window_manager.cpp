@@ -19,8 +19,8 @@ std::vector<unsigned long> property(const XvfbSession& x, Window window, const c
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> out;
-    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 1024, False, type, &actualType, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 1024, False, type, &actualType, &format, &count,
+                           &after, &data) == Success &&
         data && format == 32) {
         const auto* items = reinterpret_cast<const unsigned long*>(data);
         out.assign(items, items + count);
@@ -31,7 +31,7 @@ std::vector<unsigned long> property(const XvfbSession& x, Window window, const c
 
 Window root(const XvfbSession& x) { return DefaultRootWindow(x.display()); }
 
-} // namespace
+}  // namespace
 
 bool windowManagerRunning(const XvfbSession& x) {
     XSync(x.display(), False);
@@ -52,14 +52,16 @@ bool waitForWindowManager(const XvfbSession& x, std::chrono::milliseconds timeou
     // Asked again every second: the request changes nothing, and a manager still
     // starting up may leave one unread until more comes in on its connection.
     steady_clock::time_point asked{};
-    const bool answered = waitFor([&] {
-        if (steady_clock::now() - asked >= seconds(1)) {
-            XSendEvent(d, root(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
-            XSync(d, False);
-            asked = steady_clock::now();
-        }
-        return !property(x, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
-    }, duration_cast<milliseconds>(end - steady_clock::now()));
+    const bool answered = waitFor(
+        [&] {
+            if (steady_clock::now() - asked >= seconds(1)) {
+                XSendEvent(d, root(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+                XSync(d, False);
+                asked = steady_clock::now();
+            }
+            return !property(x, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+        },
+        duration_cast<milliseconds>(end - steady_clock::now()));
     XDestroyWindow(d, probe);
     XSync(d, False);
     return answered;
@@ -116,4 +118,4 @@ std::vector<std::string> windowStates(const XvfbSession& x, WindowId window) {
     return names;
 }
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

@@ -41,4 +41,4 @@ QRect frameRect(const XvfbSession& x, WindowId window);
 // The names of the window's _NET_WM_STATE atoms ("_NET_WM_STATE_FULLSCREEN", ...).
 std::vector<std::string> windowStates(const XvfbSession& x, WindowId window);
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

@@ -80,7 +80,7 @@ int ignoreGoneWindows(Display* display, XErrorEvent* error) {
     return xlibHandler ? xlibHandler(display, error) : 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -123,14 +123,13 @@ void stopServer(int pid) {
     }
 }
 
-} // namespace
+}  // namespace
 
 XvfbSession::XvfbSession(int width, int height, Screen kind) : width_(width), height_(height) {
     if (!xlibHandler) xlibHandler = XSetErrorHandler(ignoreGoneWindows);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (kind == Screen::Fixed) {
-        std::tie(pid_, name_) =
-            startServer("Xvfb", {"-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"}, {});
+        std::tie(pid_, name_) = startServer("Xvfb", {"-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"}, {});
     } else {
         // Xvfb keeps the size it started with; Xephyr, shown on a hidden Xvfb, changes
         // its mode through RandR as a real screen does.
@@ -195,9 +194,7 @@ int XvfbSession::run(const std::string& program, const std::vector<std::string>&
 
 int XvfbSession::xdotool(const std::vector<std::string>& args) const { return run("xdotool", args); }
 
-void XvfbSession::moveMouse(int x, int y) const {
-    xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-}
+void XvfbSession::moveMouse(int x, int y) const { xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
 
 void XvfbSession::click(int x, int y, int button) const {
     moveMouse(x, y);
@@ -294,4 +291,4 @@ fs::path freshAppDir(const std::string& name) {
     return dir;
 }
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

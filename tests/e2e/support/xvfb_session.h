@@ -16,8 +16,7 @@ struct _XDisplay;
 namespace youlong::e2e {
 
 // Polls cond every poll interval until it holds or timeout passes; true when it held.
-bool waitFor(const std::function<bool()>& cond,
-             std::chrono::milliseconds timeout = std::chrono::seconds(20),
+bool waitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout = std::chrono::seconds(20),
              std::chrono::milliseconds poll = std::chrono::milliseconds(50));
 
 // A private X server (Xvfb) on a display number it chooses itself, so tests can run
@@ -80,10 +79,8 @@ private:
 // A program started on a session's display, with its own environment additions.
 class Program {
 public:
-    Program(const XvfbSession& x, const std::filesystem::path& exe,
-            const std::filesystem::path& workDir,
-            const std::map<std::string, std::string>& env = {},
-            const std::vector<std::string>& args = {});
+    Program(const XvfbSession& x, const std::filesystem::path& exe, const std::filesystem::path& workDir,
+            const std::map<std::string, std::string>& env = {}, const std::vector<std::string>& args = {});
     ~Program();  // kills the program if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -114,4 +111,4 @@ std::filesystem::path stagedAppDir();
 // The shipped data alone (build/shipped/), which nothing played ever writes to.
 std::filesystem::path shippedDataDir();
 
-} // namespace youlong::e2e
+}  // namespace youlong::e2e

@@ -57,7 +57,8 @@ protected:
         window->show();
     }
 
-    template <typename T> T* child(const QString& text) const {
+    template <typename T>
+    T* child(const QString& text) const {
         for (T* w : window->findChildren<T*>())
             if constexpr (std::is_same_v<T, QPushButton>) {
                 if (w->text() == text) return w;
@@ -199,29 +200,33 @@ void answerNextBox(const std::function<void(QMessageBox*)>& check, Qt::Key key) 
 TEST(QtEditorPlatform, QuestionsDefaultToNoAndMessagesCarryTheirIcon) {
     app();
     QtEditorPlatform qt;
-    answerNextBox([](QMessageBox* box) {
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("YoulongEdit"));
-        EXPECT_EQ(box->text(), QStringLiteral("地图 a 已经存在,要替换吗?"));
-        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-    }, Qt::Key_Return);
+    answerNextBox(
+        [](QMessageBox* box) {
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("YoulongEdit"));
+            EXPECT_EQ(box->text(), QStringLiteral("地图 a 已经存在,要替换吗?"));
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        },
+        Qt::Key_Return);
     EXPECT_FALSE(qt.askYesNo("地图 a 已经存在,要替换吗?", "YoulongEdit"));
 
     answerNextBox([](QMessageBox*) {}, Qt::Key_Y);
     EXPECT_TRUE(qt.askYesNo("q", "YoulongEdit"));
 
-    answerNextBox([](QMessageBox* box) {
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->text(), QStringLiteral("a\n\nb"));  // CR LF shown as line breaks
-    }, Qt::Key_Return);
+    answerNextBox(
+        [](QMessageBox* box) {
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->text(), QStringLiteral("a\n\nb"));  // CR LF shown as line breaks
+        },
+        Qt::Key_Return);
     qt.messageBox("a\r\n\r\nb", "YoulongEdit", MessageIcon::Error);
 
     answerNextBox([](QMessageBox* box) { EXPECT_EQ(box->icon(), QMessageBox::Information); }, Qt::Key_Return);
     qt.messageBox("没有地图", "YoulongEdit", MessageIcon::Information);
 }
 
-} // namespace
-} // namespace youlong::editor::ui
+}  // namespace
+}  // namespace youlong::editor::ui
 
 // The window tests need one QApplication, made before the tests and destroyed after them.
 int main(int argc, char** argv) {

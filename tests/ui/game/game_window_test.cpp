@@ -40,7 +40,8 @@ namespace {
 // folder of this test process's own (tests run side by side).
 const bool kOffscreen = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", QByteArray(YOULONG_TEST_TMP "/ui-config-") + QByteArray::number(QCoreApplication::applicationPid()));
+    qputenv("XDG_CONFIG_HOME",
+            QByteArray(YOULONG_TEST_TMP "/ui-config-") + QByteArray::number(QCoreApplication::applicationPid()));
     return true;
 }();
 
@@ -72,9 +73,7 @@ protected:
         QMouseEvent move(QEvent::MouseMove, p, window->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &move);
     }
-    void click(QPoint p) {
-        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p);
-    }
+    void click(QPoint p) { QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p); }
     // As a player does: onto the word (its blue, commanding copy shows), then click.
     void startFreePlay() {
         moveMouse(centreOfLabel(0));
@@ -97,24 +96,30 @@ protected:
 };
 
 TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
-    struct Case { int qtKey; int code; };
+    struct Case {
+        int qtKey;
+        int code;
+    };
     const Case cases[] = {
-        {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
-        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
-        {Qt::Key_W, 87}, {Qt::Key_A, 65}, {Qt::Key_S, 83}, {Qt::Key_D, 68},
-        {Qt::Key_F1, 0}, {Qt::Key_Shift, 0}, {Qt::Key_Eacute, 0},
+        {Qt::Key_Left, 37},  {Qt::Key_Up, 38},     {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32}, {Qt::Key_W, 87},    {Qt::Key_A, 65},
+        {Qt::Key_S, 83},     {Qt::Key_D, 68},      {Qt::Key_F1, 0},     {Qt::Key_Shift, 0}, {Qt::Key_Eacute, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << c.qtKey;
 }
 
 // The key at W's place (X key code 25) and its neighbours, as each layout names them.
 TEST(KeyCodes, NonLatinLettersSteerByTheirPlaceAndLatinLettersStayThemselves) {
-    struct Case { int qtKey; quint32 scanCode; int code; };
+    struct Case {
+        int qtKey;
+        quint32 scanCode;
+        int code;
+    };
     const Case cases[] = {
-        {0x0426, 25, 87}, {0x0424, 38, 65}, {0x042B, 39, 83}, {0x0412, 40, 68},  // Russian Ц Ф Ы В
-        {0x03A3, 39, 83}, {0x0391, 38, 65}, {0x0394, 40, 68}, {0x03C2, 25, 87},  // Greek Σ Α Δ ς
-        {Qt::Key_Z, 25, 90}, {Qt::Key_W, 52, 87}, {Qt::Key_Q, 38, 81},          // French: Z at W's place
-        {0x0426, 0, 0}, {0x0426, 10, 0}, {Qt::Key_Eacute, 25, 0}, {0x0661, 25, 0},  // no place; not letters
+        {0x0426, 25, 87},    {0x0424, 38, 65},    {0x042B, 39, 83},        {0x0412, 40, 68},  // Russian Ц Ф Ы В
+        {0x03A3, 39, 83},    {0x0391, 38, 65},    {0x0394, 40, 68},        {0x03C2, 25, 87},  // Greek Σ Α Δ ς
+        {Qt::Key_Z, 25, 90}, {Qt::Key_W, 52, 87}, {Qt::Key_Q, 38, 81},                        // French: Z at W's place
+        {0x0426, 0, 0},      {0x0426, 10, 0},     {Qt::Key_Eacute, 25, 0}, {0x0661, 25, 0},   // no place; not letters
     };
     for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey, c.scanCode), c.code) << std::hex << c.qtKey;
 }
@@ -219,15 +224,18 @@ TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
         game->lbl[kLblGameOver].top = game->screenH / 3.0;
     });
     const Label& banner = game->lbl[kLblGameOver];
-    const float headLeft = std::floor(static_cast<float>((banner.left + banner.width / 10) / cell)) * static_cast<float>(cell);
-    const float headTop = std::floor(static_cast<float>((banner.top + banner.height / 2) / cell)) * static_cast<float>(cell);
+    const float headLeft =
+        std::floor(static_cast<float>((banner.left + banner.width / 10) / cell)) * static_cast<float>(cell);
+    const float headTop =
+        std::floor(static_cast<float>((banner.top + banner.height / 2) / cell)) * static_cast<float>(cell);
     window->dispatch([&] {
         game->snakes[0].body[0].left = headLeft;
         game->snakes[0].body[0].top = headTop;
     });
     const auto seen = colours(headLeft, headTop);
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }))
-        << "the head hides the banner";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](QRgb c) {
+        return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+    })) << "the head hides the banner";
 }
 
 TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
@@ -302,7 +310,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         // Settings and maps of this test's own, beside nothing the other tests read.
-        folder = std::filesystem::path(YOULONG_TEST_TMP) / ("ui-panel-" + std::to_string(QCoreApplication::applicationPid()));
+        folder = std::filesystem::path(YOULONG_TEST_TMP) /
+                 ("ui-panel-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Maps");
         game->appDir = folder;
@@ -384,15 +393,17 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     openSettings();
     PanelBox* panel = window->settingsPanel()->root();
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), twipsToPixelRect(game->settingsPanel.Picture1.left, game->settingsPanel.Picture1.top, game->settingsPanel.Picture1.width,
-                                                  game->settingsPanel.Picture1.height));
+    EXPECT_EQ(panel->geometry(),
+              twipsToPixelRect(game->settingsPanel.Picture1.left, game->settingsPanel.Picture1.top,
+                               game->settingsPanel.Picture1.width, game->settingsPanel.Picture1.height));
     const Panel* p1 = &game->settingsPanel.Picture1;
     const Panel* types = &game->settingsPanel.picCont[1];
     const Panel* initial = &game->settingsPanel.picCont[0];
 
     clickAt(centreOf({p1, types}, game->settingsPanel.optM[2]));
     EXPECT_EQ(game->settings.gameMode, 2);
-    EXPECT_TRUE(widgetAt(at({p1, &game->settingsPanel.picCont[5]}, 300, 3300))->isVisible()) << "the challenge page shows";
+    EXPECT_TRUE(widgetAt(at({p1, &game->settingsPanel.picCont[5]}, 300, 3300))->isVisible())
+        << "the challenge page shows";
 
     clickAt(centreOf({p1, types}, game->lblC[kCapTwoPlayer]));
     EXPECT_EQ(game->settingsPanel.Check1.value, 1) << "the caption ticks the box";
@@ -429,7 +440,8 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     EXPECT_FALSE(game->inGame);
     EXPECT_TRUE(window->isVisible()) << "Esc in the panel never quits";
     EXPECT_TRUE(window->hasFocus());
-    EXPECT_FALSE(std::filesystem::exists(folder / "Youlong.ini") && std::filesystem::file_size(folder / "Youlong.ini") > 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Youlong.ini") &&
+                 std::filesystem::file_size(folder / "Youlong.ini") > 0);
 }
 
 TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
@@ -460,7 +472,8 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     const KeyboardRing& ring = window->settingsPanel()->keyboardRing();
     // Opened on free play: the default button is marked.
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
-    expectMarkAround({p1}, game->settingsPanel.cmdOK.left, game->settingsPanel.cmdOK.top, game->settingsPanel.cmdOK.width, game->settingsPanel.cmdOK.height);
+    expectMarkAround({p1}, game->settingsPanel.cmdOK.left, game->settingsPanel.cmdOK.top,
+                     game->settingsPanel.cmdOK.width, game->settingsPanel.cmdOK.height);
 
     // Round past Cancel to the game type: the arrows choose among the types.
     press(Qt::Key_Tab);
@@ -491,7 +504,8 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     ListWidget* list = window->settingsPanel()->mapList();
     EXPECT_TRUE(list->hasFocus());
     const Panel* maps = &game->settingsPanel.picCont[3];
-    expectMarkAround({p1, maps}, game->mapBrowser.File1.left, game->mapBrowser.File1.top, game->mapBrowser.File1.width, game->mapBrowser.File1.height);
+    expectMarkAround({p1, maps}, game->mapBrowser.File1.left, game->mapBrowser.File1.top, game->mapBrowser.File1.width,
+                     game->mapBrowser.File1.height);
     press(Qt::Key_Down);
     EXPECT_EQ(game->mapBrowser.File1.listIndex, 1);
     press(Qt::Key_Tab);  // the replay button is hidden: OK
@@ -536,7 +550,8 @@ TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     // The keyboard: "进入下一关" marked first; Tab to the bars and the shape, arrows move them.
     const KeyboardRing& ring = window->nextLevelPanel()->keyboardRing();
     EXPECT_EQ(ring.marked(), NextLevelPanelView::kNextStop);
-    expectMarkAround({p3}, game->nextLevel.Label7.left, game->nextLevel.Label7.top, game->nextLevel.Label7.width, game->nextLevel.Label7.height);
+    expectMarkAround({p3}, game->nextLevel.Label7.left, game->nextLevel.Label7.top, game->nextLevel.Label7.width,
+                     game->nextLevel.Label7.height);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Left);
@@ -547,7 +562,8 @@ TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Right);
-    EXPECT_EQ(game->nextLevel.hscTmpS.value, std::min(game->nextLevel.hscTmpS.max, 80 + game->nextLevel.hscTmpS.smallChange));
+    EXPECT_EQ(game->nextLevel.hscTmpS.value,
+              std::min(game->nextLevel.hscTmpS.max, 80 + game->nextLevel.hscTmpS.smallChange));
 
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_FALSE(game->nextLevel.Picture3.visible);
@@ -583,5 +599,5 @@ TEST_F(WindowTest, ThePointerCountHidesThePointerBelowZeroOnly) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

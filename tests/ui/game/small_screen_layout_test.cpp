@@ -155,12 +155,15 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     window->dispatch([&] { game->lbl_Click(kLblStartLit); });
     ASSERT_TRUE(game->inGame);
     expectCaptionsApartAndOnScreen("one player");
-    window->dispatch([&] { game->nameBoxes.picShow[0].visible = true; game->focus = Focus::Text1; });
+    window->dispatch([&] {
+        game->nameBoxes.picShow[0].visible = true;
+        game->focus = Focus::Text1;
+    });
     expectOnScreen(window->soloNameBox(), "the name box");
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallScreens, Layout, ::testing::Values(ScreenSize{640, 480}, ScreenSize{800, 600}),
                          [](const auto& p) { return std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -57,9 +57,9 @@ Bytes fmtBody(int format, int channels, int rate, int bits) {
 // The extensible header with the given sub-format tag (1 PCM, 3 float).
 Bytes extensibleBody(int subFormat, int channels, int rate, int bits) {
     Bytes b = fmtBody(0xFFFE, channels, rate, bits);
-    put(b, 22, 2);    // extension size
+    put(b, 22, 2);  // extension size
     put(b, static_cast<std::uint32_t>(bits), 2);
-    put(b, 0, 4);     // channel mask
+    put(b, 0, 4);  // channel mask
     put(b, static_cast<std::uint32_t>(subFormat), 2);
     for (int x : {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
         b.push_back(static_cast<std::uint8_t>(x));
@@ -104,17 +104,19 @@ TEST(WavSound, ReadsTheFormatsAServerPlaysAndRefusesTheRest) {
         {"16-bit mono, as the game's sounds", riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("data", eight)}),
          S::S16LE, 1, 22050, 8},
         {"8-bit stereo after a list chunk of odd length",
-         riff({chunk("fmt ", fmtBody(1, 2, 11025, 8)), chunk("LIST", samples(3)), chunk("data", eight)}), S::U8, 2, 11025, 8},
+         riff({chunk("fmt ", fmtBody(1, 2, 11025, 8)), chunk("LIST", samples(3)), chunk("data", eight)}), S::U8, 2,
+         11025, 8},
         {"24-bit", riff({chunk("fmt ", fmtBody(1, 1, 48000, 24)), chunk("data", samples(9))}), S::S24LE, 1, 48000, 9},
         {"32-bit float, extensible", riff({chunk("fmt ", extensibleBody(3, 2, 44100, 32)), chunk("data", eight)}),
          S::Float32LE, 2, 44100, 8},
         {"32-bit PCM, extensible", riff({chunk("fmt ", extensibleBody(1, 1, 44100, 32)), chunk("data", eight)}),
          S::S32LE, 1, 44100, 8},
-        {"a partial last frame is dropped",
-         riff({chunk("fmt ", fmtBody(1, 2, 22050, 16)), chunk("data", samples(7))}), S::S16LE, 2, 22050, 4},
+        {"a partial last frame is dropped", riff({chunk("fmt ", fmtBody(1, 2, 22050, 16)), chunk("data", samples(7))}),
+         S::S16LE, 2, 22050, 4},
         {"data past the end of the file", cutShort, S::S16LE, 2, 22050, 4},
         {"a data size far past the end", overlong, S::S16LE, 1, 8000, 2},
-        {"an empty data chunk", riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("data", {})}), S::S16LE, 1, 22050, 0},
+        {"an empty data chunk", riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("data", {})}), S::S16LE, 1, 22050,
+         0},
         {"ADPCM", riff({chunk("fmt ", fmtBody(2, 1, 22050, 4)), chunk("data", eight)}), std::nullopt, 0, 0, 0},
         {"12-bit PCM", riff({chunk("fmt ", fmtBody(1, 1, 22050, 12)), chunk("data", eight)}), std::nullopt, 0, 0, 0},
         {"64-bit float", riff({chunk("fmt ", fmtBody(3, 1, 22050, 64)), chunk("data", eight)}), std::nullopt, 0, 0, 0},
@@ -179,7 +181,8 @@ protected:
         unsetenv("DISPLAY");  // the client asks no X server where the server is
         writeSilence("Long.wav", 30.0);
         writeSilence("Other.wav", 30.0);
-        writeSilence("Short.wav", 6.0);  // long enough to be seen playing on a busy machine, where one pactl may take a second
+        writeSilence("Short.wav",
+                     6.0);  // long enough to be seen playing on a busy machine, where one pactl may take a second
     }
     void TearDown() override {
         stopServer();
@@ -235,8 +238,8 @@ protected:
         const int rate = 22050;
         const std::size_t bytes = static_cast<std::size_t>(seconds * rate) * 2;
         const Bytes wav = riff({chunk("fmt ", fmtBody(1, 1, rate, 16)), chunk("data", Bytes(bytes))});
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                          static_cast<std::streamsize>(wav.size()));
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     }
     QString sound(const std::string& name) const { return QString::fromStdString((dir / name).string()); }
 
@@ -314,5 +317,5 @@ TEST_F(SoundServer, AServerThatNeverAnswersIsNeverWaitedFor) {
     close(listener);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -44,10 +44,10 @@ TEST_F(MapViews, ThePreviewPaintsEachCellInItsColour) {
     view.refresh();
     const QImage image = paint(view);
     // Cell centres: 10 pixels a cell.
-    EXPECT_EQ(image.pixel(35, 25), rgb(128, 255, 128));   // column 3, row 2: the start
-    EXPECT_EQ(image.pixel(5, 5), rgb(255, 192, 128));     // the top-left obstacle
-    EXPECT_EQ(image.pixel(235, 175), rgb(255, 192, 128)); // the last cell
-    EXPECT_EQ(image.pixel(45, 25), rgb(255, 255, 255));   // free
+    EXPECT_EQ(image.pixel(35, 25), rgb(128, 255, 128));    // column 3, row 2: the start
+    EXPECT_EQ(image.pixel(5, 5), rgb(255, 192, 128));      // the top-left obstacle
+    EXPECT_EQ(image.pixel(235, 175), rgb(255, 192, 128));  // the last cell
+    EXPECT_EQ(image.pixel(45, 25), rgb(255, 255, 255));    // free
 }
 
 class ChartPixels : public MapViews {
@@ -116,5 +116,5 @@ TEST_F(ChartPixels, EqualAnglesAreTheWholeDiscAndNoSlicesLeaveItBlank) {
     for (double degrees : {0.0, 89.0, 91.0, 180.0, 270.0}) EXPECT_EQ(at(image, degrees, 0.9), red) << degrees;
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -115,7 +115,9 @@ TEST_F(ExportCommand, RefusesWithTheReasonAndWritesNothing) {
         std::function<std::vector<std::string>(const ExportCommand&)> args;
         const char* reason;
     };
-    auto standard = [](const ExportCommand& t) { return std::vector<std::string>{"--export-replay", t.map(), t.target()}; };
+    auto standard = [](const ExportCommand& t) {
+        return std::vector<std::string>{"--export-replay", t.map(), t.target()};
+    };
     auto with = [standard](const std::vector<std::string>& extra) {
         return [standard, extra](const ExportCommand& t) {
             auto a = standard(t);
@@ -140,17 +142,23 @@ TEST_F(ExportCommand, RefusesWithTheReasonAndWritesNothing) {
          standard, "does not repeat its record game on a 1024x768 screen"},
         {"replay files missing", [](ExportCommand& t) { fs::remove(t.folder / "app" / "Movies" / "Corner.fod"); },
          standard, "not both there"},
-        {"direction file cut short", [](ExportCommand& t) { fs::resize_file(t.folder / "app" / "Movies" / "Corner.mov", 130); },
-         standard, "damaged"},
+        {"direction file cut short",
+         [](ExportCommand& t) { fs::resize_file(t.folder / "app" / "Movies" / "Corner.mov", 130); }, standard,
+         "damaged"},
         {"recorded on another screen", none, with({"--screen", "800x600"}), "800x600"},
         {"scale out of range", none, with({"--scale", "1.5"}), "usage"},
         {"scale not a number", none, with({"--scale", "half"}), "usage"},
         {"screen not a size", none, with({"--screen", "1024x"}), "usage"},
-        {"no output named", none, [](const ExportCommand& t) { return std::vector<std::string>{"--export-replay", t.map()}; }, "usage"},
+        {"no output named", none,
+         [](const ExportCommand& t) {
+             return std::vector<std::string>{"--export-replay", t.map()};
+         },
+         "usage"},
         {"unknown option", none, with({"--fast"}), "usage"},
         {"output folder missing", none,
          [](const ExportCommand& t) {
-             return std::vector<std::string>{"--export-replay", t.map(), (t.folder / "out" / "gone" / "a.gif").string()};
+             return std::vector<std::string>{"--export-replay", t.map(),
+                                             (t.folder / "out" / "gone" / "a.gif").string()};
          },
          "cannot write"},
         {"output is a folder", [](ExportCommand& t) { fs::create_directories(t.target()); }, standard, "cannot write"},
@@ -184,5 +192,5 @@ TEST_F(ExportCommand, APictureThatCannotBeWrittenWholeLeavesTheOldOneAndNoPart) 
     EXPECT_EQ(contents(folder / "out").at("Corner.gif").substr(0, 6), "GIF89a");
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

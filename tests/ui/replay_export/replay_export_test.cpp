@@ -6,13 +6,13 @@
 #include <gif_lib.h>
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
+#include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -215,7 +215,8 @@ TEST_F(ReplayExportTest, TheFramesDrawnInTurnGiveTheLastMomentPaintedAfresh) {
         int wrong = 0;
         for (int y = 0; y < afresh.height(); ++y)
             for (int x = 0; x < afresh.width(); ++x)
-                if (composed.pixel(x, y) != (0xFF000000u | palette.colours()[palette.index(afresh.pixel(x, y))])) ++wrong;
+                if (composed.pixel(x, y) != (0xFF000000u | palette.colours()[palette.index(afresh.pixel(x, y))]))
+                    ++wrong;
         EXPECT_EQ(wrong, 0) << "pixels that differ from the last moment painted afresh";
     }
 }
@@ -287,8 +288,9 @@ TEST_F(ReplayExportTest, TheLastFrameShowsWhatTheGameWindowShowsAtTheEnd) {
                     }
                 if (item.kind == Scene::Item::Kind::Text) {
                     captions += inWindow > 0;  // a caption may lie beneath an obstacle
-                    EXPECT_LE(apart, inWindow / 10) << "caption " << item.caption << ": " << inWindow
-                                                   << " pixels of its colour in the window, " << inGif << " in the GIF";
+                    EXPECT_LE(apart, inWindow / 10)
+                        << "caption " << item.caption << ": " << inWindow << " pixels of its colour in the window, "
+                        << inGif << " in the GIF";
                 } else {
                     shapes += inWindow > 0;
                     EXPECT_EQ(apart, 0) << "shape at " << r.x() << "," << r.y();
@@ -323,8 +325,10 @@ TEST_F(ReplayExportTest, ThePictureButtonWritesIntoThePicturesFolderTheDesktopNa
     window.open();
     window.dispatch([&] { game.settingsPanel.OpenSettingsPanel(); });
     ASSERT_TRUE(game.settingsPanel.cmdExport.visible) << "no picture button for a map with a kept replay";
-    const QPoint place(twipsToPixels(game.settingsPanel.Picture1.left + game.settingsPanel.cmdExport.left + game.settingsPanel.cmdExport.width / 2),
-                       twipsToPixels(game.settingsPanel.Picture1.top + game.settingsPanel.cmdExport.top + game.settingsPanel.cmdExport.height / 2));
+    const QPoint place(twipsToPixels(game.settingsPanel.Picture1.left + game.settingsPanel.cmdExport.left +
+                                     game.settingsPanel.cmdExport.width / 2),
+                       twipsToPixels(game.settingsPanel.Picture1.top + game.settingsPanel.cmdExport.top +
+                                     game.settingsPanel.cmdExport.height / 2));
     auto press = [&] {
         QWidget* button = window.childAt(place);
         ASSERT_NE(button, nullptr);
@@ -350,5 +354,5 @@ TEST_F(ReplayExportTest, ThePictureButtonWritesIntoThePicturesFolderTheDesktopNa
     EXPECT_TRUE(decode(home / "Corner.gif").read) << "not in the home folder";
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

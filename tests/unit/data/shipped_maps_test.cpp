@@ -203,10 +203,8 @@ public:
 
     void step() {
         const int dir = choose();
-        if (dir != g_.snakes[0].dir)
-            g_.Form_KeyDown(dir);  // a turn steps at once
-        else
-            g_.advanceTo(g_.snakes[0].stepTimer.due());
+        if (dir != g_.snakes[0].dir) g_.Form_KeyDown(dir);  // a turn steps at once
+        else g_.advanceTo(g_.snakes[0].stepTimer.due());
     }
 
 private:
@@ -312,9 +310,9 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     }();
     EXPECT_EQ(heroes.names[0], "龙王");
     EXPECT_EQ(heroes.levels[0], 11);  // shown as "蛇王"
-    EXPECT_EQ(game.level, 1);          // the challenge begins again
+    EXPECT_EQ(game.level, 1);         // the challenge begins again
     EXPECT_TRUE(game.roundLive);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -54,4 +54,4 @@ protected:
     MapEditor editor;
 };
 
-} // namespace youlong::editor::testing
+}  // namespace youlong::editor::testing

@@ -39,4 +39,4 @@ private:
     double height_;
 };
 
-} // namespace youlong::editor::testing
+}  // namespace youlong::editor::testing

@@ -20,11 +20,11 @@ struct MeasureCase {
 
 TEST(GridMeasures, FollowTheScreen) {
     const MeasureCase cases[] = {
-        {12000, 9000, 300, 24, 18, 1.0f},           // 800 x 600
-        {15360, 11520, 384, 24, 18, 0.78125f},      // 1024 x 768
-        {19200, 15360, 480, 24, 19, 0.625f},        // 1280 x 1024
+        {12000, 9000, 300, 24, 18, 1.0f},               // 800 x 600
+        {15360, 11520, 384, 24, 18, 0.78125f},          // 1024 x 768
+        {19200, 15360, 480, 24, 19, 0.625f},            // 1280 x 1024
         {28800, 16200, 720, 24, 14, 12000.0f / 28800},  // 1920 x 1080: round(13.5) = 14
-        {24000, 15000, 600, 24, 15, 0.5f},          // 1600 x 1000 (16:10)
+        {24000, 15000, 600, 24, 15, 0.5f},              // 1600 x 1000 (16:10)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
@@ -81,7 +81,11 @@ TEST_F(EditorTest, PressesPaintWithTheLeftButtonAndClearWithAnyOther) {
 }
 
 TEST_F(EditorTest, MovesPaintWithShiftAndClearWithCtrl) {
-    struct Case { int shift; int button; CellState before, after; };
+    struct Case {
+        int shift;
+        int button;
+        CellState before, after;
+    };
     const Case cases[] = {
         {0, 0, CellState::Free, CellState::Free},
         {0, LeftButton, CellState::Obstacle, CellState::Obstacle},  // buttons alone do nothing
@@ -170,7 +174,9 @@ TEST_F(EditorTest, HelpAndExit) {
 }
 
 TEST_F(EditorTest, AFastStrokePaintsTheStraightLineBetweenReportedMoves) {
-    struct Move { int col, row, keys; };
+    struct Move {
+        int col, row, keys;
+    };
     struct Case {
         const char* what;
         std::vector<Move> moves;
@@ -193,9 +199,11 @@ TEST_F(EditorTest, AFastStrokePaintsTheStraightLineBetweenReportedMoves) {
         for (int row = 0; row < editor.grid().rows(); ++row)
             for (int col = 0; col < editor.grid().cols(); ++col)
                 if (state(col, row) == CellState::Obstacle) found.emplace_back(col, row);
-        std::sort(found.begin(), found.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+        std::sort(found.begin(), found.end(),
+                  [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
         auto want = c.obstacles;
-        std::sort(want.begin(), want.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+        std::sort(want.begin(), want.end(),
+                  [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
         EXPECT_EQ(found, want);
     }
 
@@ -215,5 +223,5 @@ TEST_F(EditorTest, AFastStrokePaintsTheStraightLineBetweenReportedMoves) {
     for (int col = 6; col <= 8; ++col) EXPECT_EQ(state(col, 6), CellState::Obstacle) << col;
 }
 
-} // namespace
-} // namespace youlong::editor::testing
+}  // namespace
+}  // namespace youlong::editor::testing

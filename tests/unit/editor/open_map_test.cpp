@@ -127,8 +127,11 @@ TEST_F(OpenTest, ADamagedMapOpensWhatItHolds) {
     fs::create_directories(appDir / "Maps");
     // Record 1 claims a million obstacles; only one follows.
     std::vector<char> bytes(5 * 128 + 8, 0);
-    bytes[0] = 0x40; bytes[1] = 0x42; bytes[2] = 0x0F;
-    bytes[4 * 128] = 0x2C; bytes[4 * 128 + 1] = 0x01;
+    bytes[0] = 0x40;
+    bytes[1] = 0x42;
+    bytes[2] = 0x0F;
+    bytes[4 * 128] = 0x2C;
+    bytes[4 * 128 + 1] = 0x01;
     { std::ofstream(mapPath("damaged"), std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size())); }
     open(0);
     EXPECT_TRUE(platform.messages.empty());
@@ -204,5 +207,5 @@ TEST_F(OpenTest, AMapReopensWholeOnEveryScreenWidth) {
     }
 }
 
-} // namespace
-} // namespace youlong::editor::testing
+}  // namespace
+}  // namespace youlong::editor::testing

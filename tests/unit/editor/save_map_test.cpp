@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "editor/map_folder.h"
-#include "mapfile/map_listing.h"
 #include "editor_fixture.h"
 #include "mapfile/map_file.h"
+#include "mapfile/map_listing.h"
 #include "tests/support/full_disk_calls.h"
 
 namespace youlong::editor::testing {
@@ -69,8 +69,13 @@ TEST_F(EditorTest, StoresCellsInIndexOrderAtThreeHundredUnitsACell) {
 
 TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
     struct Case {
-        bool ticked; const char* limit; const char* score; const char* name;
-        const char* message; Control focus; const char* holder = "qox";
+        bool ticked;
+        const char* limit;
+        const char* score;
+        const char* name;
+        const char* message;
+        Control focus;
+        const char* holder = "qox";
     };
     const Case cases[] = {
         {true, "x", "0", "m", "时间设置出错!", Control::Text2},
@@ -84,7 +89,8 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         {true, "5", "0", "a\\b", nullptr, Control::Text3},
         {true, "5", "0", ".", nullptr, Control::Text3},
         {true, "5", "0", " .. ", nullptr, Control::Text3},
-        {true, "5", "0", "한글", "地图名称含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名称!", Control::Text3},  // GBK cannot hold it
+        {true, "5", "0", "한글", "地图名称含有无法保存的字符(只能用简体中文、英文字母、数字和常用符号),请换一个名称!",
+         Control::Text3},  // GBK cannot hold it
         {true, "5", "0", "地图\U0001F40D", nullptr, Control::Text3},
         {true, "5", "0", "地图", nullptr, Control::Text4, "김"},
         {true, "5", "0", " temp ", nullptr, Control::Text3},  // its replay would be the live recording
@@ -117,10 +123,15 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
 }
 
 TEST_F(EditorTest, RoundsAndStoresTheNumbers) {
-    struct Case { bool ticked; const char* limit; const char* score; int32_t timeLimit, highScore; };
+    struct Case {
+        bool ticked;
+        const char* limit;
+        const char* score;
+        int32_t timeLimit, highScore;
+    };
     const Case cases[] = {
-        {true, ".5", "0", 0, 0},        // the half goes to the even neighbour: no time limit
-        {true, "-5", "0", -5, 0},       // no range check
+        {true, ".5", "0", 0, 0},   // the half goes to the even neighbour: no time limit
+        {true, "-5", "0", -5, 0},  // no range check
         {true, "1.5", "2.5", 2, 2},
         {true, " 7", "3.5", 7, 4},
         {false, "45", "1e9", 0, 1000000000},  // switched off: 0 whatever Text2 holds
@@ -143,10 +154,15 @@ TEST_F(EditorTest, RoundsAndStoresTheNumbers) {
 }
 
 TEST_F(EditorTest, TrimsTheNameAndKeepsTheHolderAsTyped) {
-    struct Case { const char* typed; const char* file; const char* holder; const char* stored; };
+    struct Case {
+        const char* typed;
+        const char* file;
+        const char* holder;
+        const char* stored;
+    };
     const Case cases[] = {
-        {"  迷宫 ", "迷宫.8H", " ", " "},   // a holder of one space is not "qox"
-        {"   ", ".8H", "", "qox"},          // a name of spaces passes the check
+        {"  迷宫 ", "迷宫.8H", " ", " "},  // a holder of one space is not "qox"
+        {"   ", ".8H", "", "qox"},         // a name of spaces passes the check
         {"一二三四五六七八九十一二三四五六", "一二三四五六七八九十一二三四五六.8H", "张三", "张三"},
     };
     for (const auto& c : cases) {
@@ -265,9 +281,11 @@ TEST_F(EditorTest, StartUpRemovesOnlyTheSavesOfEditorsNoLongerRunning) {
     auto leftover = [&](const std::string& middle) { return maps / (".youlongedit-" + middle + ".saving"); };
     const fs::path dead = leftover(std::to_string(gone));
     const std::vector<fs::path> kept = {
-        temporaryMapPath(maps),                    // this editor's own
-        leftover(std::to_string(::getppid())),     // a running process's
-        leftover("12ab"), maps / "迷宫.8H", maps / ".youlongedit-.saving",
+        temporaryMapPath(maps),                 // this editor's own
+        leftover(std::to_string(::getppid())),  // a running process's
+        leftover("12ab"),
+        maps / "迷宫.8H",
+        maps / ".youlongedit-.saving",
     };
     for (const fs::path& p : kept) std::ofstream(p) << "x";
     std::ofstream(dead) << "half a map";
@@ -279,5 +297,5 @@ TEST_F(EditorTest, StartUpRemovesOnlyTheSavesOfEditorsNoLongerRunning) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-} // namespace
-} // namespace youlong::editor::testing
+}  // namespace
+}  // namespace youlong::editor::testing

@@ -45,9 +45,7 @@ protected:
     void key(int code) {
         g.handleEvent([&] { g.Form_KeyDown(code); });
     }
-    Cell cellOf(const Shape& s) const {
-        return {static_cast<int>(s.left / cs()), static_cast<int>(s.top / cs())};
-    }
+    Cell cellOf(const Shape& s) const { return {static_cast<int>(s.left / cs()), static_cast<int>(s.top / cs())}; }
     // The cells of a snake from head to tail, in the order the body ring gives.
     std::vector<Cell> bodyOrder(const ShapeArray& a, int ring) const {
         std::vector<Cell> cells{cellOf(a[0])};
@@ -63,4 +61,4 @@ protected:
     void nextStep() { g.advanceTo(g.snakes[0].stepTimer.due()); }
 };
 
-} // namespace youlong
+}  // namespace youlong

@@ -178,4 +178,4 @@ protected:
     std::vector<std::string> sounds() const { return platform.soundNames(); }
 };
 
-} // namespace youlong
+}  // namespace youlong

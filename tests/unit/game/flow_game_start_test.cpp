@@ -96,8 +96,10 @@ TEST_F(FlowStart, RoundSegmentsMakeSnakeOneCirclesOnly) {
     settings(80, 6, 1, 0, "", 1);
     game.Form_Load();
     start();
-    for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) EXPECT_EQ(game.snakes[0].body[i].kind, ShapeKind::Circle) << i;
-    for (int i = 0; i <= game.snakes[1].body.ubound(); ++i) EXPECT_EQ(game.snakes[1].body[i].kind, ShapeKind::RoundedRectangle) << i;
+    for (int i = 0; i <= game.snakes[0].body.ubound(); ++i)
+        EXPECT_EQ(game.snakes[0].body[i].kind, ShapeKind::Circle) << i;
+    for (int i = 0; i <= game.snakes[1].body.ubound(); ++i)
+        EXPECT_EQ(game.snakes[1].body[i].kind, ShapeKind::RoundedRectangle) << i;
 }
 
 TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
@@ -112,12 +114,17 @@ TEST_F(FlowStart, TwoPlayersStartWithTheStoredPairRecordOrQox) {
     EXPECT_EQ(game.lbl[kLblPairBest].caption, "000");
     EXPECT_EQ(game.highScore, 0);
     EXPECT_TRUE(game.snakes[1].watchTimer.enabled());
-    EXPECT_EQ(visibleLabels(game), (std::vector<int>{kLblPairHolder1, kLblPairBest, kLblPairHolderScore1, kLblPairHolder2, kLblPairHolderScore2, kLblPairScore, kLblPairScore1, kLblPairScore2}));
+    EXPECT_EQ(visibleLabels(game),
+              (std::vector<int>{kLblPairHolder1, kLblPairBest, kLblPairHolderScore1, kLblPairHolder2,
+                                kLblPairHolderScore2, kLblPairScore, kLblPairScore1, kLblPairScore2}));
     // Bottom row, left to right: 19, 20, 17, 18, 16.
-    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolder2].left + game.lbl[kLblPairHolder2].width, game.lbl[kLblPairHolderScore2].left);
-    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolderScore2].left + game.lbl[kLblPairHolderScore2].width, game.lbl[kLblPairBest].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolder2].left + game.lbl[kLblPairHolder2].width,
+                     game.lbl[kLblPairHolderScore2].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolderScore2].left + game.lbl[kLblPairHolderScore2].width,
+                     game.lbl[kLblPairBest].left);
     EXPECT_DOUBLE_EQ(game.lbl[kLblPairBest].left + game.lbl[kLblPairBest].width, game.lbl[kLblPairHolderScore1].left);
-    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolderScore1].left + game.lbl[kLblPairHolderScore1].width, game.lbl[kLblPairHolder1].left);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblPairHolderScore1].left + game.lbl[kLblPairHolderScore1].width,
+                     game.lbl[kLblPairHolder1].left);
 
     game.Form_KeyDown(kKeyEsc);
     ASSERT_TRUE(writePairRecord(ini(), PairRecord{"甲", "乙", 12, 15, 12}));
@@ -168,9 +175,9 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
         ASSERT_EQ(game.Block.ubound() + 1, static_cast<int>(cells.size()));
         const Shape& head2 = game.snakes[1].body[0];
         EXPECT_FALSE(game.WithinHalfCell(head2, game.imgFood)) << seed;
-        for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
-        for (int i = 0; i <= game.Block.ubound(); ++i)
-            EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
+        for (int i = 0; i <= game.snakes[0].body.ubound(); ++i)
+            EXPECT_FALSE(game.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
+        for (int i = 0; i <= game.Block.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
             EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
         game.Form_KeyDown(kKeyEsc);
@@ -287,8 +294,8 @@ TEST_F(FlowStart, SettingsThatCannotBeStoredSayWhyAndThePanelsChoicesArePlayed) 
     }
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong
 
 namespace youlong {
 namespace {
@@ -311,7 +318,12 @@ TEST_F(FlowStart, NamesFromFilesShowNoMoreThanTheirBoxCouldTypeAndNothingUnprint
     };
     const Case cases[] = {
         {"free-play holder", 0, 0, longName, kLblHolder, "(xxxxxxx)"},
-        {"free-play holder with controls", 0, 0, "a\x01" "b\x7F" "c\xC2\x85" "d\n", kLblHolder, "(abcd)"},
+        {"free-play holder with controls", 0, 0,
+         "a\x01"
+         "b\x7F"
+         "c\xC2\x85"
+         "d\n",
+         kLblHolder, "(abcd)"},
         {"free-play holder of controls only", 0, 0, "\x01\x02", kLblHolder, "(qox)"},
         {"map holder", 1, 0, longName, kLblHolder, "(xxxxxxxx)"},
         {"map holder, Chinese", 1, 0, "一二三四五六七八九十", kLblHolder, "(一二三四五六七八)"},
@@ -357,5 +369,5 @@ TEST_F(FlowStart, ADamagedHolderNameShowsAsAShortPrintableName) {
     for (unsigned char ch : shown) EXPECT_GE(ch, 0x20) << shown;
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -36,7 +36,7 @@ TEST_F(Levels, LevelOneIsAlwaysFiveLongAtTheSettingsSpeedWithNoSpareLife) {
 
 TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
     begin(1, 1);
-    eat(15);  // 17
+    eat(15);                             // 17
     game.advanceTo(game.now() + 61000);  // the minute runs out
     EXPECT_EQ(game.lives, 3);
     EXPECT_TRUE(game.nextLevel.Picture3.visible);
@@ -184,5 +184,5 @@ TEST_F(Levels, EscOnThePanelGoesToTheTitleAndTheNextStartGoesOn) {
     EXPECT_EQ(platform.cursorCount, -1);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -29,7 +29,8 @@ protected:
 
     bool atTitle() const {
         return !game.inGame && !game.playScreen && game.lbl[kLblStart].visible && game.lbl[kLblTitleYoulong].visible &&
-               !game.snakes[0].stepTimer.enabled() && !game.snakes[0].watchTimer.enabled() && !game.imgFood.visible && platform.cursorCount == 0;
+               !game.snakes[0].stepTimer.enabled() && !game.snakes[0].watchTimer.enabled() && !game.imgFood.visible &&
+               platform.cursorCount == 0;
     }
 };
 
@@ -150,10 +151,10 @@ TEST_F(MapLoading, ARecordScoreBeyondSixteenBitsIsClamped) {
 
 struct Refusal {
     const char* what;
-    int mode;                 // 1 custom map, 2 level challenge
-    const char* file;         // what stands in Maps/ (custom) or Maps/Ggzj/ (level 3)
-    bool asFolder;            // the name is a folder, which cannot be read as a map
-    const char* named;        // the message names this
+    int mode;           // 1 custom map, 2 level challenge
+    const char* file;   // what stands in Maps/ (custom) or Maps/Ggzj/ (level 3)
+    bool asFolder;      // the name is a folder, which cannot be read as a map
+    const char* named;  // the message names this
 };
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
@@ -252,5 +253,5 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
     }
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

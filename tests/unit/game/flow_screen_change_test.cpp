@@ -59,5 +59,5 @@ TEST_F(ScreenChange, DuringAGameTheGridStaysAndTheTitleAfterItTakesTheNewSize) {
     EXPECT_EQ(game.snakes[0].body[0].width, 500);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

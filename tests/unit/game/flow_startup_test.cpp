@@ -39,8 +39,10 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
         EXPECT_DOUBLE_EQ(w.left, (15360 - w.width) / 2) << i;
         EXPECT_DOUBLE_EQ(w.top, (11520 - w.height) * (3 + 2 * (i / 2)) / 10) << i;
     }
-    EXPECT_DOUBLE_EQ(game.lbl[kLblTitleWushuang].left, game.lbl[kLblTitleYoulong].left + game.lbl[kLblTitleYoulong].width);
-    EXPECT_DOUBLE_EQ(game.lbl[kLblTitleWushuang].top, game.lbl[kLblTitleYoulong].top - game.lbl[kLblTitleYoulong].height * 5 / 6);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblTitleWushuang].left,
+                     game.lbl[kLblTitleYoulong].left + game.lbl[kLblTitleYoulong].width);
+    EXPECT_DOUBLE_EQ(game.lbl[kLblTitleWushuang].top,
+                     game.lbl[kLblTitleYoulong].top - game.lbl[kLblTitleYoulong].height * 5 / 6);
     EXPECT_GE(game.lbl[kLblTitleWushuang].top, 0);
     EXPECT_DOUBLE_EQ(game.lbl[kLblLives].left + game.lbl[kLblLives].width, 15360);
     EXPECT_DOUBLE_EQ(game.lbl[kLblPairScore].top + game.lbl[kLblPairScore].height, game.lbl[kLblPairBest].top);
@@ -50,7 +52,8 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     std::vector<int> shown;
     for (int i = 0; i < kFormLabelCount; ++i)
         if (game.lbl[i].visible) shown.push_back(i);
-    EXPECT_EQ(shown, (std::vector<int>{kLblStart, kLblStartLit, kLblSettings, kLblSettingsLit, kLblQuit, kLblQuitLit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}));
+    EXPECT_EQ(shown, (std::vector<int>{kLblStart, kLblStartLit, kLblSettings, kLblSettingsLit, kLblQuit, kLblQuitLit,
+                                       kLblCredit, kLblTitleYoulong, kLblTitleWushuang}));
 
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.mov"));
     EXPECT_TRUE(std::filesystem::exists(app / "Movies" / "temp.fod"));
@@ -149,5 +152,5 @@ TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
     EXPECT_DOUBLE_EQ(game.lbl[kLblGameOver].top, 3960);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -127,14 +127,16 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_FALSE(game.playScreen);
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(platform.ended);
-    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(game.lbl[i].visible) << i;
+    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang})
+        EXPECT_TRUE(game.lbl[i].visible) << i;
     EXPECT_EQ(game.snakes[0].body.ubound(), 0);
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
-    EXPECT_FALSE(game.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible || game.nameBoxes.picShow[2].visible ||
-                 game.settingsPanel.Picture1.visible);
+    EXPECT_FALSE(game.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible ||
+                 game.nameBoxes.picShow[2].visible || game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
-    EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() || game.bannerTimer.enabled());
+    EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() ||
+                 game.bannerTimer.enabled());
 
     // And the next game starts as cleanly as the first.
     start();
@@ -149,5 +151,5 @@ INSTANTIATE_TEST_SUITE_P(All, TitleRoads,
                                            Road::ChallengeLostEnterEsc, Road::HeroListNameEsc,
                                            Road::LastLevelWonNameEsc, Road::SettingsOkEsc, Road::SettingsCancel));
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

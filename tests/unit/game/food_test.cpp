@@ -132,7 +132,8 @@ TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
                 bool taken = false;
                 for (const ShapeArray* a : {&g.snakes[0].body, &g.Block})
                     for (const Shape& s : a->elements())
-                        taken |= g.WithinHalfCell(static_cast<float>(c) * cs(), static_cast<float>(r) * cs(), s.left, s.top);
+                        taken |=
+                            g.WithinHalfCell(static_cast<float>(c) * cs(), static_cast<float>(r) * cs(), s.left, s.top);
                 if (!taken) free.insert({c, r});
             }
         for (int i = 0; i < 20; ++i) {

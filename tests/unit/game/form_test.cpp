@@ -15,16 +15,26 @@ TEST(Form, LabelsAtDesignTime) {
         bool visible;
     };
     const Row rows[] = {
-        {kLblStart, "开始", kMagenta, 42, true},      {kLblStartLit, "开始", kBlue, 42, true},
-        {kLblSettings, "设置", kMagenta, 42, true},      {kLblSettingsLit, "设置", kBlue, 42, true},
-        {kLblQuit, "退出", kMagenta, 42, true},      {kLblQuitLit, "退出", kBlue, 42, true},
-        {kLblTimeLeft, "00", kRed, 42, false},           {kLblBest, "000", kBlue, 42, false},
-        {kLblChallenge, "挑战", kMagenta, 26.25, false},  {kLblHolder, "(保持者)", kBlue, 36, false},
-        {kLblScore, "000", kBlue, 42, false},        {kLblLives, "00", kGreen, 42, false},
-        {kLblTitleYoulong, "游 龙", kGreen, 42, true},      {kLblPairHolder1, "(保持者123)", kBlue, 36, false},
-        {kLblPairBest, "000", kMagenta, 36, false},     {kLblPairHolderScore1, "000", kBlue, 42, false},
-        {kLblPairHolder2, "(保持者123)", kBlue, 36, false}, {kLblPairHolderScore2, "000", kBlue, 42, false},
-        {kLblPairScore, "000", kMagenta, 36, false},     {kLblPairScore1, "000", kBlue, 42, false},
+        {kLblStart, "开始", kMagenta, 42, true},
+        {kLblStartLit, "开始", kBlue, 42, true},
+        {kLblSettings, "设置", kMagenta, 42, true},
+        {kLblSettingsLit, "设置", kBlue, 42, true},
+        {kLblQuit, "退出", kMagenta, 42, true},
+        {kLblQuitLit, "退出", kBlue, 42, true},
+        {kLblTimeLeft, "00", kRed, 42, false},
+        {kLblBest, "000", kBlue, 42, false},
+        {kLblChallenge, "挑战", kMagenta, 26.25, false},
+        {kLblHolder, "(保持者)", kBlue, 36, false},
+        {kLblScore, "000", kBlue, 42, false},
+        {kLblLives, "00", kGreen, 42, false},
+        {kLblTitleYoulong, "游 龙", kGreen, 42, true},
+        {kLblPairHolder1, "(保持者123)", kBlue, 36, false},
+        {kLblPairBest, "000", kMagenta, 36, false},
+        {kLblPairHolderScore1, "000", kBlue, 42, false},
+        {kLblPairHolder2, "(保持者123)", kBlue, 36, false},
+        {kLblPairHolderScore2, "000", kBlue, 42, false},
+        {kLblPairScore, "000", kMagenta, 36, false},
+        {kLblPairScore1, "000", kBlue, 42, false},
         {kLblPairScore2, "000", kBlue, 42, false},
     };
     FakePlatform p;
@@ -61,7 +71,8 @@ TEST(Form, ShapesAndTimersAtDesignTime) {
     EXPECT_EQ(g.snakes[1].body[0].fillColour, 0x00FF80FFu);
     EXPECT_EQ(g.Block[0].fillColour, 0x0080C0FFu);
     EXPECT_EQ(g.imgFood.kind, ShapeKind::Circle);
-    for (const Shape* s : {&g.snakes[0].body[0], &g.snakes[1].body[0], &g.Block[0], &g.imgFood}) EXPECT_FALSE(s->visible);
+    for (const Shape* s : {&g.snakes[0].body[0], &g.snakes[1].body[0], &g.Block[0], &g.imgFood})
+        EXPECT_FALSE(s->visible);
 
     const int intervals[] = {64, 96, 1000, 64, 1, 1};
     for (int n = 1; n <= 6; ++n) {
@@ -96,8 +107,8 @@ TEST(Form, FiguresAreZeroPadded) {
         const char* three;
         const char* two;
     };
-    for (const Row& r : {Row{0, "000", "00"}, Row{7, "007", "07"}, Row{42, "042", "42"},
-                         Row{999, "999", "999"}, Row{1234, "1234", "1234"}, Row{-5, "-005", "-05"}}) {
+    for (const Row& r : {Row{0, "000", "00"}, Row{7, "007", "07"}, Row{42, "042", "42"}, Row{999, "999", "999"},
+                         Row{1234, "1234", "1234"}, Row{-5, "-005", "-05"}}) {
         EXPECT_EQ(Game::format000(r.value), r.three);
         EXPECT_EQ(Game::format00(r.value), r.two);
     }

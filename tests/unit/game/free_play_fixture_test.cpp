@@ -37,7 +37,8 @@ std::string startedState(Game& g) {
     const Shape& b = g.Block[0];
     s << "\nblocks " << g.Block.ubound() << " " << b.visible << " " << b.left << "," << b.top;
     s << "\nlabels";
-    for (FormLabel i : {kLblTimeLeft, kLblScore, kLblPairScore, kLblPairScore1, kLblPairScore2}) s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");
+    for (FormLabel i : {kLblTimeLeft, kLblScore, kLblPairScore, kLblPairScore1, kLblPairScore2})
+        s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");
     return s.str();
 }
 
@@ -45,8 +46,8 @@ std::string startedState(Game& g) {
 void expectFreeCells(const Game& g) {
     auto onFoodCell = [&](const Shape& s) {
         const int32_t x = static_cast<int32_t>(s.left), y = static_cast<int32_t>(s.top);
-        return x % g.cellSize == 0 && y % g.cellSize == 0 && x >= 0 && y >= 0 &&
-               x < (g.gridCols - 1) * g.cellSize && y < (g.gridRows - 1) * g.cellSize;
+        return x % g.cellSize == 0 && y % g.cellSize == 0 && x >= 0 && y >= 0 && x < (g.gridCols - 1) * g.cellSize &&
+               y < (g.gridRows - 1) * g.cellSize;
     };
     EXPECT_TRUE(onFoodCell(g.imgFood));
     EXPECT_FALSE(g.WithinHalfCell(g.imgFood, g.snakes[0].body[0]));
@@ -82,7 +83,10 @@ TEST_P(FreePlayFixture, StartsTheGameTheRealStartStarts) {
     FakePlatform p;
     Game fixture(p);
     startFreePlay(fixture, p,
-                  {.speed = c.speed, .length = c.length, .twoPlayer = c.twoPlayer, .timeLimit = c.timeLimit,
+                  {.speed = c.speed,
+                   .length = c.length,
+                   .twoPlayer = c.twoPlayer,
+                   .timeLimit = c.timeLimit,
                    .gameMode = static_cast<int16_t>(c.timeLimit > 0 ? 1 : 0)});
 
     EXPECT_EQ(startedState(fixture), startedState(game));
@@ -102,5 +106,5 @@ INSTANTIATE_TEST_SUITE_P(Settings, FreePlayFixture,
                                            StartCase{true, 60, 33, 0}, StartCase{false, 80, 8, 25},
                                            StartCase{true, 90, 5, 40}));
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

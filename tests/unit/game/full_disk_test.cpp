@@ -42,8 +42,8 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
              crash(g);
          },
          enterName, "无法保存这张地图的纪录：磁盘已满"},
-        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); }, [](Game& g) { g.settingsPanel.cmdOK_Click(); },
-         "无法把设置保存到 Youlong.ini：磁盘已满"},
+        {"the settings panel's OK", [](Game& g) { g.lbl_Click(kLblSettingsLit); },
+         [](Game& g) { g.settingsPanel.cmdOK_Click(); }, "无法把设置保存到 Youlong.ini：磁盘已满"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,5 +71,5 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
     }
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

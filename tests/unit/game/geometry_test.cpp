@@ -81,10 +81,19 @@ TEST(Geometry, RoundingIsToEvenAndSaturatesOutsideThirtyTwoBits) {
         double v;
         int32_t want;
     } rows[] = {
-        {853.75, 854}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
-        {2147483647.0, kMax}, {-2147483648.0, kMin},
+        {853.75, 854},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {2147483647.0, kMax},
+        {-2147483648.0, kMin},
         // A map position of 2^31 - 1 units on a 1024-pixel screen is 4.6e9 twips.
-        {4.58e9, kMax}, {-4.58e9, kMin}, {INFINITY, kMax}, {-INFINITY, kMin}, {NAN, 0},
+        {4.58e9, kMax},
+        {-4.58e9, kMin},
+        {INFINITY, kMax},
+        {-INFINITY, kMin},
+        {NAN, 0},
     };
     for (const auto& r : rows) EXPECT_EQ(roundEven(r.v), r.want) << r.v;
 }

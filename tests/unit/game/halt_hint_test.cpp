@@ -72,5 +72,5 @@ TEST_F(HaltHint, ABoxThatTakesTheKeysShowsNoHint) {
     EXPECT_EQ(game.haltHint(), "");
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -190,8 +190,10 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_FALSE(g.inGame || g.playScreen || g.roundLive || g.recorder.replaying());
     for (int n : {1, 2, 4, 5, 6}) EXPECT_FALSE(g.timer(n).enabled()) << n;
     EXPECT_TRUE(g.countdownTimer.enabled());  // keeps its state, ticking a hidden label
-    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang}) EXPECT_TRUE(g.lbl[i].visible) << i;
-    for (FormLabel i : {kLblTimeLeft, kLblBest, kLblChallenge, kLblHolder, kLblScore, kLblGameOver, kLblLives, kLblPairHolder1, kLblPairHolderScore2, kLblPairScore2})
+    for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang})
+        EXPECT_TRUE(g.lbl[i].visible) << i;
+    for (FormLabel i : {kLblTimeLeft, kLblBest, kLblChallenge, kLblHolder, kLblScore, kLblGameOver, kLblLives,
+                        kLblPairHolder1, kLblPairHolderScore2, kLblPairScore2})
         EXPECT_FALSE(g.lbl[i].visible) << i;
     EXPECT_EQ(g.lbl[kLblGameOver].top, 960);
     EXPECT_EQ(g.snakes[0].body.ubound(), 0);

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <optional>
+#include <tuple>
 
 #include "game/records/free_play_record.h"
 #include "game/records/replay_check.h"
@@ -173,7 +173,8 @@ TEST_F(RecordKillPoints, AKillAtAnyCallLeavesTheOldRecordWithItsPairOrTheNewWith
         }
         ASSERT_TRUE(firstNew) << "no kill came after the commit point";
         EXPECT_GT(*firstNew, 1);
-        RecordProperty(torn ? "commit_call_torn" : "commit_call", std::to_string(*firstNew) + " of " + std::to_string(n));
+        RecordProperty(torn ? "commit_call_torn" : "commit_call",
+                       std::to_string(*firstNew) + " of " + std::to_string(n));
         firstNew.reset();
     }
 }
@@ -240,8 +241,12 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
          [&](const fs::path&, Platform&) { return writeSoloRecord(map, 2, 12, "小明", 0); }},
         {"a map's pair record", oldMap, [&](const fs::path&, Platform&) { return writeMapPairRecord(map, 2, pair); }},
         {"the free-play record in the settings store",
-         [](const fs::path&, Platform& p) { ASSERT_TRUE(writeFreePlayRecord(p, {2, "老王"})); },
-         [](const fs::path&, Platform& p) { return writeFreePlayRecord(p, {37, "小明"}); }},
+         [](const fs::path&, Platform& p) {
+             ASSERT_TRUE(writeFreePlayRecord(p, {2, "老王"}));
+         },
+         [](const fs::path&, Platform& p) {
+             return writeFreePlayRecord(p, {37, "小明"});
+         }},
     };
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.what);
@@ -264,8 +269,8 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
         ASSERT_NE(fresh, old);
         for (const bool torn : {false, true}) {
             for (int64_t k = 1; k <= counting.calls(); ++k) {
-                SCOPED_TRACE(testing::Message() << "killed at call " << k << " of " << counting.calls()
-                                                << (torn ? ", torn" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << "killed at call " << k << " of " << counting.calls() << (torn ? ", torn" : ""));
                 KillablePlatform p;
                 prepare(p);
                 KillingFileCalls calls;
@@ -288,5 +293,5 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
     }
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -73,9 +73,9 @@ void checkInvariants(const Game& g) {
 // What the player sees, after each event.
 std::string snapshot(const Game& g, const FakePlatform& p) {
     std::ostringstream s;
-    s << g.now() << " t" << g.recorder.tick() << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/" << g.pairScore << " c"
-      << g.crashed << g.roundLive << " tl" << g.timeLeft << " snd" << p.sounds.size() << " f" << g.imgFood.left
-      << "," << g.imgFood.top << " |";
+    s << g.now() << " t" << g.recorder.tick() << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/"
+      << g.pairScore << " c" << g.crashed << g.roundLive << " tl" << g.timeLeft << " snd" << p.sounds.size() << " f"
+      << g.imgFood.left << "," << g.imgFood.top << " |";
     for (const ShapeArray* a : {&g.snakes[0].body, &g.snakes[1].body})
         for (const Shape& e : a->elements()) s << " " << e.left << "," << e.top;
     return s.str();
@@ -95,8 +95,11 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
     Outcome out;
     int games = 0;
     auto newGame = [&] {
-        startFreePlay(g, p, {.speed = 70 + 10 * (games % 4), .length = 5 + games % 3, .twoPlayer = true,
-                             .timeLimit = games % 2 ? 25 : 0});
+        startFreePlay(g, p,
+                      {.speed = 70 + 10 * (games % 4),
+                       .length = 5 + games % 3,
+                       .twoPlayer = true,
+                       .timeLimit = games % 2 ? 25 : 0});
         ++games;
     };
     newGame();
@@ -135,7 +138,7 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LongGame, InvariantsHoldThroughThousandsOfSteps) {
     for (unsigned seed : {1u, 2u, 3u}) {

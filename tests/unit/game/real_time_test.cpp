@@ -62,7 +62,7 @@ struct RealPlay {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(RealTime, AHeldBoxCountsForNothingAndNoTickBurstsAfterIt) {
     RealPlay t;

@@ -25,10 +25,9 @@ TEST(RecordedGames, EachKeptReplayRepeatsItsRecordGameStepForStep) {
         EXPECT_EQ(got.score, want.score);
         EXPECT_EQ(got.endStep, want.end);
         ASSERT_EQ(got.heads.size(), want.heads.size());
-        for (size_t i = 0; i < want.heads.size(); ++i)
-            ASSERT_EQ(got.heads[i], want.heads[i]) << "step " << i + 1;
+        for (size_t i = 0; i < want.heads.size(); ++i) ASSERT_EQ(got.heads[i], want.heads[i]) << "step " << i + 1;
     }
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -21,36 +21,37 @@ void storeFreePlayRecord(FakePlatform& p, const std::string& score, const std::s
 
 TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
     for (int mode : {0, 1})
-    for (int two : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << "mode " << mode << ", players " << two + 1);
-        FolderPlatform p;
-        p.folder = app;
-        storeFreePlayRecord(p, "50", "老王");
-        Game g(p);
-        MapData m;
-        m.startPoint = {11 * 300, 8 * 300};
-        m.highScore = 50;
-        m.holderName = "老王";
-        ASSERT_TRUE(writeMap(app / "Maps" / "Hard.8H", m));
-        ASSERT_TRUE(writeMapPairRecord(app / "Maps" / "Hard.8H", 0, PairRecord{"a", "b", 50, 50, 50}));
-        settings(80, 5, 0, mode, "Hard.8H", two);
-        ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", 50, 50, 50}));
-        g.Form_Load();
-        g.lbl_Click(kLblStartLit);
-        for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
-        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
-        g.Block[0].top = g.snakes[0].body[0].top;
-        g.Form_KeyDown(kKeyRight);
-        EXPECT_FALSE(g.roundLive);
-        EXPECT_FALSE(g.snakes[0].stepTimer.enabled() || g.snakes[1].stepTimer.enabled() || g.snakes[0].watchTimer.enabled() || g.snakes[1].watchTimer.enabled());
-        EXPECT_EQ(g.countdownTimer.interval(), 0);
-        EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Ouch.wav"});
-        EXPECT_TRUE(g.lbl[kLblGameOver].visible);
-        EXPECT_TRUE(g.bannerTimer.enabled());
-        EXPECT_FALSE(g.nameBoxes.picShow[0].visible || g.nameBoxes.picShow[2].visible);
-        EXPECT_EQ(g.focus, Focus::Window);
-        EXPECT_EQ(g.highScore, 50);
-    }
+        for (int two : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", players " << two + 1);
+            FolderPlatform p;
+            p.folder = app;
+            storeFreePlayRecord(p, "50", "老王");
+            Game g(p);
+            MapData m;
+            m.startPoint = {11 * 300, 8 * 300};
+            m.highScore = 50;
+            m.holderName = "老王";
+            ASSERT_TRUE(writeMap(app / "Maps" / "Hard.8H", m));
+            ASSERT_TRUE(writeMapPairRecord(app / "Maps" / "Hard.8H", 0, PairRecord{"a", "b", 50, 50, 50}));
+            settings(80, 5, 0, mode, "Hard.8H", two);
+            ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", 50, 50, 50}));
+            g.Form_Load();
+            g.lbl_Click(kLblStartLit);
+            for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
+            g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+            g.Block[0].top = g.snakes[0].body[0].top;
+            g.Form_KeyDown(kKeyRight);
+            EXPECT_FALSE(g.roundLive);
+            EXPECT_FALSE(g.snakes[0].stepTimer.enabled() || g.snakes[1].stepTimer.enabled() ||
+                         g.snakes[0].watchTimer.enabled() || g.snakes[1].watchTimer.enabled());
+            EXPECT_EQ(g.countdownTimer.interval(), 0);
+            EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Ouch.wav"});
+            EXPECT_TRUE(g.lbl[kLblGameOver].visible);
+            EXPECT_TRUE(g.bannerTimer.enabled());
+            EXPECT_FALSE(g.nameBoxes.picShow[0].visible || g.nameBoxes.picShow[2].visible);
+            EXPECT_EQ(g.focus, Focus::Window);
+            EXPECT_EQ(g.highScore, 50);
+        }
 }
 
 TEST_F(EndOfLife, ANewFreePlayRecordOpensTheNameBoxAndStoresNothingYet) {
@@ -146,14 +147,17 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
     const fs::path map = app / "Maps" / "Park.8H";
     const Case cases[] = {
         {"the map saved again with another obstacle", nullptr,
-         [&] { writeMapFile(map, 0, 3, {{1, 1}}); }, "地图文件在游戏开始后被改动或已经损坏"},
+         [&] {
+             writeMapFile(map, 0, 3, {{1, 1}});
+         },
+         "地图文件在游戏开始后被改动或已经损坏"},
         {"a header that claims 10^6 obstacles in 904 bytes",
          [&] {
              std::vector<char> bytes(904, 0);
-             bytes[0] = 0x40, bytes[1] = 0x42, bytes[2] = 0x0F;  // 1000000
+             bytes[0] = 0x40, bytes[1] = 0x42, bytes[2] = 0x0F;        // 1000000
              bytes[128] = static_cast<char>(0xE4), bytes[129] = 0x0C;  // start 3300, 2400
              bytes[132] = 0x60, bytes[133] = 0x09;
-             bytes[3 * 128] = 3;                                 // high score 3
+             bytes[3 * 128] = 3;  // high score 3
              std::ofstream(map, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
          },
          nullptr, "地图文件在游戏开始后被改动或已经损坏"},
@@ -435,5 +439,5 @@ TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     EXPECT_EQ(game.lives, 1);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

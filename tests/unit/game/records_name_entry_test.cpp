@@ -117,9 +117,9 @@ TEST_F(NameEntry, ATypedNameNeverBecomesAPath) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(app))
         files.push_back(std::filesystem::relative(e.path(), app).string());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Maps", "Maps/Ggzj", "Maps/Park.8H", "Movies", "Movies/Park.fod",
-                                               "Movies/Park.mov", "Movies/temp.fod", "Movies/temp.mov",
-                                               "Youlong.ini"}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"Maps", "Maps/Ggzj", "Maps/Park.8H", "Movies", "Movies/Park.fod",
+                                        "Movies/Park.mov", "Movies/temp.fod", "Movies/temp.mov", "Youlong.ini"}));
 }
 
 TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
@@ -401,8 +401,8 @@ TEST_F(HeroEntry, AHeroListThatCannotBeWrittenSaysSoAndTheChallengeGoesOn) {
     EXPECT_EQ(platform.cursorCount, -1);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong
 
 namespace youlong {
 namespace {
@@ -430,5 +430,5 @@ TEST_F(NameEntry, ACustomMapGameWithNoMapSelectedPlaysAnEmptyFieldAndSaysWhereRe
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app / "Maps"), {}), 1);  // just Ggzj
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

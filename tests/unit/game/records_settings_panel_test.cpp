@@ -71,7 +71,8 @@ TEST_F(SettingsPanel, TheFirstRunShowsTheDefaultsAndFreePlayWithNoHolder) {
     // one, not with an address to write to.
     const std::string& guide = game.settingsPanel.txt[1].text;
     EXPECT_NE(guide.find("你的地图存放在 " + (app / "Maps").string() + "，把其中的 .8H 文件复制给朋友"),
-              std::string::npos) << guide;
+              std::string::npos)
+        << guide;
     EXPECT_EQ(guide.find('@'), std::string::npos);
 }
 
@@ -123,7 +124,8 @@ TEST_F(SettingsPanel, TheBarsSetTheirCaptionsTheSettingsAndTheInitialScore) {
         const char* lengthCaption;
         const char* score;
     };
-    const Case cases[] = {{13, "长度(13):", "初始分数:006"}, {50, "长度(50):", "初始分数:025"}, {7, "长度(07):", "初始分数:003"}};
+    const Case cases[] = {
+        {13, "长度(13):", "初始分数:006"}, {50, "长度(50):", "初始分数:025"}, {7, "长度(07):", "初始分数:003"}};
     open();
     for (const Case& c : cases) {
         ASSERT_TRUE(game.settingsPanel.hscLen.setValue(c.length));
@@ -243,7 +245,8 @@ TEST_F(SettingsPanel, ThePointerMakesOneButtonBoldAtATime) {
     EXPECT_FALSE(game.settingsPanel.cmdCancel.bold);
     EXPECT_TRUE(game.settingsPanel.cmdMovie.bold);
     game.settingsPanel.Picture1_MouseMove();
-    EXPECT_FALSE(game.settingsPanel.cmdOK.bold || game.settingsPanel.cmdCancel.bold || game.settingsPanel.cmdMovie.bold);
+    EXPECT_FALSE(game.settingsPanel.cmdOK.bold || game.settingsPanel.cmdCancel.bold ||
+                 game.settingsPanel.cmdMovie.bold);
 }
 
 TEST_F(SettingsPanel, OkStoresTheChoicesByteForByteAndStartsThatGame) {
@@ -332,5 +335,5 @@ TEST_F(SettingsPanel, EnterPressesOkEscPressesCancelAndNeitherQuits) {
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

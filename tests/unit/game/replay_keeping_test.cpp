@@ -69,8 +69,9 @@ protected:
 
     void selectMap(const std::string& name) {
         game.mapBrowser.refreshMapList();
-        game.mapBrowser.File1.listIndex = static_cast<int>(
-            std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), name) - game.mapBrowser.File1.items.begin());
+        game.mapBrowser.File1.listIndex =
+            static_cast<int>(std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), name) -
+                             game.mapBrowser.File1.items.begin());
         game.mapBrowser.File1_Click();
     }
 
@@ -88,7 +89,9 @@ TEST_P(KeptReplayOverOldFiles, TheReplayButtonRepeatsTheRecordGameStepForStep) {
         RecordFile mov(movies() / "temp.mov"), fod(movies() / "temp.fod");
         for (int k = 1; k <= 300; ++k) {
             RecordData m, f;
-            mov.write(k, m.putInteger(static_cast<int16_t>(k % 2 ? kKeyUp : kKeyRight)).putInteger(static_cast<int16_t>(2 * k)));
+            mov.write(
+                k,
+                m.putInteger(static_cast<int16_t>(k % 2 ? kKeyUp : kKeyRight)).putInteger(static_cast<int16_t>(2 * k)));
             fod.write(k, f.putLong(640 * (k % 20)).putLong(640 * (k % 15)));
         }
     }
@@ -146,7 +149,6 @@ TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
     EXPECT_EQ(game.timeLeft, 0);
     EXPECT_EQ(checkKeptReplay(platform, app, "Park.8H").status, ReplayCheck::Match);
 }
-
 
 // ---- keeping that fails, and the map that keeps none ----
 
@@ -298,9 +300,9 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
 
     struct Case {
         const char* what;
-        int w, h;                  // pixels
+        int w, h;  // pixels
         bool removeFiles;
-        const char* told;          // what the message says
+        const char* told;  // what the message says
     };
     const Case cases[] = {
         {"a wider screen", 1920, 1080, false, "宽 1024 像素的屏幕"},
@@ -414,5 +416,5 @@ TEST_F(KeptReplay, TheCheckSaysWhenThereIsNothingToPlay) {
     EXPECT_NE(describe(standing).find("did not end"), std::string::npos);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

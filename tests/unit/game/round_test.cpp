@@ -33,7 +33,9 @@ TEST_F(CoreTest, ARoundStartsStandingStillOnTheStartCell) {
     EXPECT_TRUE(g.roundLive);
     EXPECT_TRUE(g.pausePenaltyTaken);
     EXPECT_FALSE(g.snakes[0].armed || g.snakes[1].armed || g.crashed);
-    EXPECT_EQ(g.snakes[0].dir + g.snakes[1].dir + g.snakes[0].wantDir + g.snakes[1].wantDir + g.snakes[0].ring + g.snakes[1].ring + g.pairScore, 0);
+    EXPECT_EQ(g.snakes[0].dir + g.snakes[1].dir + g.snakes[0].wantDir + g.snakes[1].wantDir + g.snakes[0].ring +
+                  g.snakes[1].ring + g.pairScore,
+              0);
     EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
     EXPECT_FALSE(g.snakes[1].stepTimer.enabled());  // until a key starts it
     EXPECT_TRUE(g.snakes[0].watchTimer.enabled());
@@ -153,7 +155,8 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
         ASSERT_TRUE(head2.visible);
     }
     // Its cell is the round's second food record.
-    EXPECT_EQ(store.foods[2], (FoodRecord{static_cast<int32_t>(g.snakes[1].body[0].left), static_cast<int32_t>(g.snakes[1].body[0].top)}));
+    EXPECT_EQ(store.foods[2], (FoodRecord{static_cast<int32_t>(g.snakes[1].body[0].left),
+                                          static_cast<int32_t>(g.snakes[1].body[0].top)}));
     EXPECT_EQ(g.recorder.foodRecNo(), 2);
     g.recorder.attach(nullptr);
 }

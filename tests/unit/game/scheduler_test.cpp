@@ -26,7 +26,6 @@ TEST_F(CoreTest, TicksFireInDueOrderAndTiesGoToTheLowerNumber) {
     g.advanceTo(g.snakes[0].stepTimer.due());
     EXPECT_EQ(g.snakes[0].score, before + 1);
     EXPECT_EQ(g.snakes[1].score, before);
-
 }
 
 TEST_F(CoreTest, TimerRules) {
@@ -66,13 +65,13 @@ TEST_F(CoreTest, ASleepInAHandlerDelaysTicksAndTheyFireOnceAfterIt) {
     key(kKeyUp);  // immediate step after an 80 ms sleep, to t0 + 1070
     ASSERT_EQ(p.sleeps, std::vector<int>{80});
     EXPECT_EQ(g.now(), t0 + 1070);
-    EXPECT_EQ(g.recorder.tick(), ticks + 1);      // only the immediate step ran meanwhile
-    EXPECT_EQ(g.timeLeft, 30);              // the countdown waits for the handler
-    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 1150);   // a full interval after the immediate step
-    EXPECT_EQ(g.nextDue(), t0 + 1070);      // the overdue countdown tick
+    EXPECT_EQ(g.recorder.tick(), ticks + 1);            // only the immediate step ran meanwhile
+    EXPECT_EQ(g.timeLeft, 30);                          // the countdown waits for the handler
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 1150);  // a full interval after the immediate step
+    EXPECT_EQ(g.nextDue(), t0 + 1070);                  // the overdue countdown tick
     g.advanceTo(g.now());
     EXPECT_EQ(g.timeLeft, 29);
-    EXPECT_EQ(g.countdownTimer.due(), t0 + 2070);   // one late tick, then a fresh period
+    EXPECT_EQ(g.countdownTimer.due(), t0 + 2070);  // one late tick, then a fresh period
     EXPECT_EQ(g.recorder.tick(), ticks + 1);
 }
 

@@ -25,14 +25,16 @@ TEST_F(Step, BodyFollowsTheRingWithoutShifting) {
     // tail = 4, ring = 4: behind the neck come body(4), body(3), body(2).
     ASSERT_EQ(g.snakes[0].tail, 4);
     ASSERT_EQ(g.snakes[0].ring, 4);
-    EXPECT_EQ(bodyOrder(g.snakes[0].body, g.snakes[0].ring), (std::vector<Cell>{{9, 5}, {8, 5}, {7, 5}, {6, 5}, {5, 5}}));
+    EXPECT_EQ(bodyOrder(g.snakes[0].body, g.snakes[0].ring),
+              (std::vector<Cell>{{9, 5}, {8, 5}, {7, 5}, {6, 5}, {5, 5}}));
     EXPECT_EQ(cellOf(g.snakes[0].body[4]), Cell(7, 5));
     EXPECT_EQ(cellOf(g.snakes[0].body[2]), Cell(5, 5));
     // The next step moves body(2), the tail end, to just behind the neck.
     g.Timer1_Timer();
     EXPECT_EQ(g.snakes[0].ring, 2);
     EXPECT_EQ(cellOf(g.snakes[0].body[2]), Cell(8, 5));
-    EXPECT_EQ(bodyOrder(g.snakes[0].body, g.snakes[0].ring), (std::vector<Cell>{{10, 5}, {9, 5}, {8, 5}, {7, 5}, {6, 5}}));
+    EXPECT_EQ(bodyOrder(g.snakes[0].body, g.snakes[0].ring),
+              (std::vector<Cell>{{10, 5}, {9, 5}, {8, 5}, {7, 5}, {6, 5}}));
 }
 
 TEST_F(Step, HeadWrapsAtEachEdgeAndTheNeckStaysOnTheNearEdge) {
@@ -115,12 +117,18 @@ TEST_F(Step, AReversalIsRefusedForBothSnakes) {
         int dir, asked, kept;
     };
     const Row rows[] = {
-        {false, kKeyLeft, kKeyRight, kKeyLeft}, {false, kKeyRight, kKeyLeft, kKeyRight},
-        {false, kKeyUp, kKeyDown, kKeyUp},      {false, kKeyDown, kKeyUp, kKeyDown},
-        {false, kKeyLeft, kKeyUp, kKeyUp},      {false, 0, kKeyDown, kKeyDown},
-        {true, kKeyA, kKeyD, kKeyA},            {true, kKeyD, kKeyA, kKeyD},
-        {true, kKeyW, kKeyS, kKeyW},            {true, kKeyS, kKeyW, kKeyS},
-        {true, kKeyA, kKeyS, kKeyS},            {true, 0, kKeyW, kKeyW},
+        {false, kKeyLeft, kKeyRight, kKeyLeft},
+        {false, kKeyRight, kKeyLeft, kKeyRight},
+        {false, kKeyUp, kKeyDown, kKeyUp},
+        {false, kKeyDown, kKeyUp, kKeyDown},
+        {false, kKeyLeft, kKeyUp, kKeyUp},
+        {false, 0, kKeyDown, kKeyDown},
+        {true, kKeyA, kKeyD, kKeyA},
+        {true, kKeyD, kKeyA, kKeyD},
+        {true, kKeyW, kKeyS, kKeyW},
+        {true, kKeyS, kKeyW, kKeyS},
+        {true, kKeyA, kKeyS, kKeyS},
+        {true, 0, kKeyW, kKeyW},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.dir << " asked " << r.asked);
@@ -202,12 +210,11 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         bool record;
     };
     const Row rows[] = {
-        {false, false, 10, 2, 10, 11, 2, 0, true},   // passes 10 at 11
-        {false, false, 9, 2, 10, 10, 2, 0, false},   // reaching it is not passing it
-        {true, false, 7, 5, 4, 8, 5, 5, true},       // the pair scores the lower one
-        {true, false, 7, 5, 5, 8, 5, 5, false},
-        {true, true, 7, 5, 4, 7, 6, 6, true},
-        {true, true, 6, 5, 0, 6, 6, 6, true},        // a tie: score2, the same value
+        {false, false, 10, 2, 10, 11, 2, 0, true},  // passes 10 at 11
+        {false, false, 9, 2, 10, 10, 2, 0, false},  // reaching it is not passing it
+        {true, false, 7, 5, 4, 8, 5, 5, true},      // the pair scores the lower one
+        {true, false, 7, 5, 5, 8, 5, 5, false},    {true, true, 7, 5, 4, 7, 6, 6, true},
+        {true, true, 6, 5, 0, 6, 6, 6, true},  // a tie: score2, the same value
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.two << r.snake2 << " " << r.s1 << "/" << r.s2);
@@ -217,7 +224,8 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         g.snakes[0].score = r.s1;
         g.snakes[1].score = r.s2;
         g.newRecord = false;
-        const std::string lbl11 = g.lbl[kLblScore].caption, lbl22 = g.lbl[kLblPairScore1].caption, lbl23 = g.lbl[kLblPairScore2].caption;
+        const std::string lbl11 = g.lbl[kLblScore].caption, lbl22 = g.lbl[kLblPairScore1].caption,
+                          lbl23 = g.lbl[kLblPairScore2].caption;
         p.sounds.clear();
         // A moving head: the watch after the meal finds no stacked body to end the life.
         if (r.snake2) {

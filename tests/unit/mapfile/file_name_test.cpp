@@ -13,13 +13,22 @@ TEST(FileName, OnlyPlainNamesPass) {
         std::string name;
         bool plain;
     } cases[] = {
-        {"Park.8H", true},       {"游龙.8H", true},     {"..8H", true},          {"a b", true},
-        {"", false},             {".", false},          {"..", false},           {"../Youlong.ini", false},
-        {"/etc/passwd", false},  {"Maps/a.8H", false},  {"..\\a.8H", false},     {"C:\\a.8H", false},
+        {"Park.8H", true},
+        {"游龙.8H", true},
+        {"..8H", true},
+        {"a b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../Youlong.ini", false},
+        {"/etc/passwd", false},
+        {"Maps/a.8H", false},
+        {"..\\a.8H", false},
+        {"C:\\a.8H", false},
         {std::string("a\0b", 3), false},
     };
     for (const auto& c : cases) EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -63,12 +63,10 @@ TEST_F(MapFileTest, ByteExamples) {
     ASSERT_TRUE(writeMap(file, three));
     ASSERT_TRUE(writeReplayLength(file, 3, 8));
     ASSERT_TRUE(writeSoloRecord(file, 3, 12, "abc"));
-    expectBytes(readBytes(file),
-                {{3 * 128, {0x0C, 0, 0, 0}},
-                 {7 * 128, {3, 0, 'a', 'b', 'c'}},
-                 {8 * 128, {1, 0}},
-                 {9 * 128, {8, 0, 0, 0}}},
-                "after a one-player record");
+    expectBytes(
+        readBytes(file),
+        {{3 * 128, {0x0C, 0, 0, 0}}, {7 * 128, {3, 0, 'a', 'b', 'c'}}, {8 * 128, {1, 0}}, {9 * 128, {8, 0, 0, 0}}},
+        "after a one-player record");
     MapData back = readMap(file);
     EXPECT_EQ(back.highScore, 12);
     EXPECT_EQ(back.holderName, "abc");
@@ -258,10 +256,10 @@ TEST(ClampScore, KeepsIntegerScoresAndClampsTheRest) {
     const struct {
         int32_t in;
         int16_t out;
-    } cases[] = {{0, 0}, {32767, 32767}, {32768, 32767}, {1000000000, 32767},
+    } cases[] = {{0, 0},           {32767, 32767},   {32768, 32767},      {1000000000, 32767},
                  {-32768, -32768}, {-32769, -32768}, {INT32_MIN, -32768}, {-5, -5}};
     for (const auto& c : cases) EXPECT_EQ(clampScore(c.in), c.out) << c.in;
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

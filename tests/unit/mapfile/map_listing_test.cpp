@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 TEST(MapListing, RegularFilesEndingInTheExtensionInByteOrder) {
     const fs::path dir = testing::freshTestDir();
-    for (const char* name : {"默认.8H", "b.8H", "B.8H", "a b.8H", "a.8H", ".8H", "lower.8h", "x.8H.bak", "8H", "notes.txt"})
+    for (const char* name :
+         {"默认.8H", "b.8H", "B.8H", "a b.8H", "a.8H", ".8H", "lower.8h", "x.8H.bak", "8H", "notes.txt"})
         testing::writeBytes(dir / name, {});
     fs::create_directory(dir / "Ggzj");
     fs::create_directory(dir / "folder.8H");
@@ -35,7 +36,7 @@ TEST(MapListing, NamesThatCannotBeShownOrStoredAreLeftOut) {
     for (int i = 0; i < 61; ++i) chinese += "龙";
     chinese += ".8H";
     const std::string gbkBytes = "\xd3\xce\xc1\xfa.8H";  // 游龙 as GBK bytes, not UTF-8
-    const std::string korean = "한글.8H";                    // UTF-8 that GBK cannot hold
+    const std::string korean = "한글.8H";                // UTF-8 that GBK cannot hold
     for (const std::string& name : {fits, tooLong, chinese, gbkBytes, korean, std::string(255 - 3, 'z') + ".8H"})
         testing::writeBytes(dir / name, {});
     EXPECT_EQ(listMapFiles(dir), (std::vector<std::string>{fits, chinese}));
@@ -69,12 +70,9 @@ TEST(MapFileState, TellsReadMissingUnreadableAndDamagedApart) {
         MapFileState state;
         const char* holder;
     } cases[] = {
-        {"whole.8H", MapFileState::Read, "abc"},
-        {"empty.8H", MapFileState::Read, ""},
-        {"gone.8H", MapFileState::Missing, ""},
-        {"folder.8H", MapFileState::Unreadable, ""},
-        {"many.8H", MapFileState::Damaged, ""},
-        {"negative.8H", MapFileState::Damaged, ""},
+        {"whole.8H", MapFileState::Read, "abc"}, {"empty.8H", MapFileState::Read, ""},
+        {"gone.8H", MapFileState::Missing, ""},  {"folder.8H", MapFileState::Unreadable, ""},
+        {"many.8H", MapFileState::Damaged, ""},  {"negative.8H", MapFileState::Damaged, ""},
     };
     for (const Case& c : cases) {
         MapFileState full = MapFileState::Read, holderOnly = MapFileState::Read;
@@ -89,5 +87,5 @@ TEST(MapFileState, TellsReadMissingUnreadableAndDamagedApart) {
     EXPECT_FALSE(fs::exists(dir / "gone.8H"));
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

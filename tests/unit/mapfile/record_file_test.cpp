@@ -193,15 +193,27 @@ TEST_F(RecordFileTest, RecordNumbersOutsideTheRangeAreRefused) {
 }
 
 TEST_F(RecordFileTest, OpenModesCreateOnlyWhereAsked) {
-    { RecordFile f(dir / "a", OpenMode::ReadOnly); EXPECT_FALSE(f.isOpen()); }
-    { RecordFile f(dir / "b", OpenMode::ExistingOnly); EXPECT_FALSE(f.isOpen()); }
+    {
+        RecordFile f(dir / "a", OpenMode::ReadOnly);
+        EXPECT_FALSE(f.isOpen());
+    }
+    {
+        RecordFile f(dir / "b", OpenMode::ExistingOnly);
+        EXPECT_FALSE(f.isOpen());
+    }
     EXPECT_FALSE(std::filesystem::exists(dir / "a"));
     EXPECT_FALSE(std::filesystem::exists(dir / "b"));
-    { RecordFile f(dir / "c"); EXPECT_TRUE(f.isWritable()); }
+    {
+        RecordFile f(dir / "c");
+        EXPECT_TRUE(f.isWritable());
+    }
     EXPECT_EQ(std::filesystem::file_size(dir / "c"), 0u) << "created empty";
 
     writeBytes(file, Bytes(300, 1));
-    { RecordFile f(file, OpenMode::Replace); EXPECT_TRUE(f.isWritable()); }
+    {
+        RecordFile f(file, OpenMode::Replace);
+        EXPECT_TRUE(f.isWritable());
+    }
     EXPECT_EQ(std::filesystem::file_size(file), 0u) << "replaced by an empty file";
 }
 
@@ -256,5 +268,5 @@ TEST_F(RecordFileTest, MovedFileKeepsItsDescriptor) {
     EXPECT_EQ(readBytes(file), (Bytes{1, 0, 0, 0}));
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -148,5 +148,5 @@ TEST_F(RuntimeFolderTest, AFirstStartOnAFullDiskSaysTheDiskIsFull) {
     EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("level 1"));
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -98,4 +98,4 @@ bool withReadOnlyFolder(const std::filesystem::path& dir, Checks checks) {
     return ok;
 }
 
-} // namespace youlong::testing
+}  // namespace youlong::testing

@@ -19,8 +19,14 @@ TEST(TextCodec, EncodesToGbk) {
         {"chinese", "游龙", "\xD3\xCE\xC1\xFA"},
         {"joiner of pair names", " 和 ", " \xBA\xCD "},
         {"euro of code page 936", "\xE2\x82\xAC", "\x80"},
-        {"emoji has no GBK form", "a\xF0\x9F\x90\x8D" "b", "a?b"},
-        {"invalid utf-8 byte", "a\xFF" "b", "a?b"},
+        {"emoji has no GBK form",
+         "a\xF0\x9F\x90\x8D"
+         "b",
+         "a?b"},
+        {"invalid utf-8 byte",
+         "a\xFF"
+         "b",
+         "a?b"},
         {"cut utf-8 sequence", "a\xE4\xB8", "a??"},
         {"embedded nul kept", std::string("a\0b", 3), std::string("a\0b", 3)},
     };
@@ -36,7 +42,11 @@ struct DecodeCase {
 TEST(TextCodec, DecodesGbkAndReplacesInvalidBytes) {
     const DecodeCase cases[] = {
         {"chinese", "\xD6\xD0\xCE\xC4", "中文"},
-        {"0xFF is no GBK byte", "a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"0xFF is no GBK byte",
+         "a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"lone lead byte at the end", "ab\x81", "ab\xEF\xBF\xBD"},
         {"lead byte with a bad trail keeps the ascii", "\x81\x20", "\xEF\xBF\xBD "},
     };
@@ -76,16 +86,22 @@ TEST(TextCodec, PrefixNeverCutsADoubleByteCharacter) {
 TEST(TextCodec, FitsUtf8TextToAGbkBudget) {
     EXPECT_EQ(fitGbkBytes("游龙无双", 5), "游龙");
     EXPECT_EQ(fitGbkBytes("游龙无双", 8), "游龙无双");
-    EXPECT_EQ(fitGbkBytes("ab\xF0\x9F\x90\x8D" "c", 3), "ab\xF0\x9F\x90\x8D");  // the emoji costs one "?"
+    EXPECT_EQ(fitGbkBytes("ab\xF0\x9F\x90\x8D"
+                          "c",
+                          3),
+              "ab\xF0\x9F\x90\x8D");  // the emoji costs one "?"
     EXPECT_EQ(fitGbkBytes("abc", 0), "");
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong
 
 TEST(TextCodec, TellsWhetherGbkHoldsAText) {
-    const struct { const char* text; bool held; } cases[] = {
-        {"", true}, {"qox 01", true}, {"迷宫·一", true}, {"游龍", true},
+    const struct {
+        const char* text;
+        bool held;
+    } cases[] = {
+        {"", true},      {"qox 01", true},          {"迷宫·一", true}, {"游龍", true},
         {"한글", false}, {"地图\U0001F40D", false}, {"a\xFF", false},
     };
     for (const auto& c : cases) EXPECT_EQ(youlong::gbkHolds(c.text), c.held) << c.text;

@@ -28,8 +28,8 @@ TEST(HolderCounting, CountsByExactNameAndSortsTiesByFirstAppearance) {
         std::vector<std::pair<std::string, int>> counts;
     } cases[] = {
         {{"qox", "abc", "qox", "abc", "qox"}, {{"qox", 3}, {"abc", 2}}},
-        {{"Abc", "abc"}, {{"Abc", 1}, {"abc", 1}}},               // letter case counts
-        {{"a", "b", "b", "a"}, {{"a", 2}, {"b", 2}}},             // a tie keeps the first met ahead
+        {{"Abc", "abc"}, {{"Abc", 1}, {"abc", 1}}},    // letter case counts
+        {{"a", "b", "b", "a"}, {{"a", 2}, {"b", 2}}},  // a tie keeps the first met ahead
         {{"a", "b", "c", "c", "b", "c"}, {{"c", 3}, {"b", 2}, {"a", 1}}},
         {{"x", "y", "z", "z", "y", "y"}, {{"y", 3}, {"z", 2}, {"x", 1}}},
         {{}, {}},
@@ -43,8 +43,8 @@ TEST(HolderCounting, CountsByExactNameAndSortsTiesByFirstAppearance) {
 
 TEST(HolderCounting, SharesReadAsPercentagesWithOneDecimal) {
     const std::pair<float, const char*> cases[] = {
-        {0.6f, "60.0%"}, {1.0f / 3, "33.3%"}, {1.0f, "100.0%"}, {1.0f / 7, "14.3%"},
-        {0.0625f, "6.3%"}, {1.0f / 200, "0.5%"},
+        {0.6f, "60.0%"},     {1.0f / 3, "33.3%"}, {1.0f, "100.0%"},
+        {1.0f / 7, "14.3%"}, {0.0625f, "6.3%"},   {1.0f / 200, "0.5%"},
     };
     for (const auto& [share, text] : cases) EXPECT_EQ(formatPercent(share), text) << share;
 }
@@ -114,8 +114,8 @@ TEST_F(AuthorshipChart, SevenHoldersGetFiveSlicesOfASeventhAndTwoSeventhsStayBla
             EXPECT_EQ(p1.slices[k].startAngle, p1.slices[k - 1].endAngle);
         }
     }
-    EXPECT_EQ(legend(p1), (std::vector<std::string>{"a 1版 (14.3%)", "b 1版 (14.3%)", "c 1版 (14.3%)",
-                                                    "d 1版 (14.3%)", "e 1版 (14.3%)"}));
+    EXPECT_EQ(legend(p1), (std::vector<std::string>{"a 1版 (14.3%)", "b 1版 (14.3%)", "c 1版 (14.3%)", "d 1版 (14.3%)",
+                                                    "e 1版 (14.3%)"}));
     for (const ChartSwatch& s : p1.lblColor) EXPECT_TRUE(s.visible);
 }
 
@@ -124,7 +124,8 @@ TEST_F(AuthorshipChart, TheLegendShowsNamesAsTheBrowserShowsAHolder) {
     // characters, so a long name stays inside the chart's box.
     saveHolders({"一二三四五六七八九十", "一二三四五六七八九十", "ab\x01\x7f c"});
     game.Form_Load();
-    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"一二三四五六七八 2版 (66.7%)", "ab c 1版 (33.3%)"}));
+    EXPECT_EQ(legend(game.mapBrowser.p1),
+              (std::vector<std::string>{"一二三四五六七八 2版 (66.7%)", "ab c 1版 (33.3%)"}));
 }
 
 TEST_F(AuthorshipChart, NoMapsDrawsNothingAndShowsOnlyTheFirstSwatch) {
@@ -144,8 +145,8 @@ TEST_F(AuthorshipChart, NoMapsDrawsNothingAndShowsOnlyTheFirstSwatch) {
 
 TEST_F(AuthorshipChart, MapsThatCannotBeReadCountForQox) {
     saveHolders({"abc", "abc", "abc"});
-    RecordFile(maps() / "m00.8H").write(1, RecordData().putLong(-3));   // damaged count
-    RecordFile(maps() / "m01.8H").write(1, RecordData().putLong(1000)); // more than it holds
+    RecordFile(maps() / "m00.8H").write(1, RecordData().putLong(-3));    // damaged count
+    RecordFile(maps() / "m01.8H").write(1, RecordData().putLong(1000));  // more than it holds
     game.Form_Load();
     std::filesystem::remove(maps() / "m02.8H");  // gone since start-up
     game.mapBrowser.p1.Cls();
@@ -156,7 +157,7 @@ TEST_F(AuthorshipChart, MapsThatCannotBeReadCountForQox) {
 TEST_F(AuthorshipChart, ARedrawCountsTodaysHoldersOverTheMapsFoundAtStartUp) {
     saveHolders({"abc", "abc"});
     game.Form_Load();
-    saveMap("new.8H", "zed");  // saved after start-up: not counted
+    saveMap("new.8H", "zed");                                      // saved after start-up: not counted
     ASSERT_TRUE(writeSoloRecord(maps() / "m01.8H", 0, 9, "xyz"));  // a new record's holder: counted
     game.mapBrowser.p1.Cls();
     game.mapBrowser.DrawMapChart();
@@ -181,5 +182,5 @@ TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
     EXPECT_EQ(game.mapBrowser.p1.slices.size(), 2u);
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -40,12 +40,14 @@ TEST_P(PreviewGridOnScreens, IsThePlayfieldAtHalfATwipPerMapUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PreviewGridOnScreens,
-                         ::testing::Values(ScreenCase{15360, 11520, 3600, 2700, 24, 18},   // 1024 x 768
-                                           ScreenCase{19200, 12000, 3600, 2250, 24, 15},   // 1280 x 800
-                                           ScreenCase{28800, 16200, 3600, 2025, 24, 14},   // 1920 x 1080: 13.5 rows to even
+                         ::testing::Values(ScreenCase{15360, 11520, 3600, 2700, 24, 18},  // 1024 x 768
+                                           ScreenCase{19200, 12000, 3600, 2250, 24, 15},  // 1280 x 800
+                                           ScreenCase{28800, 16200, 3600, 2025, 24,
+                                                      14},  // 1920 x 1080: 13.5 rows to even
                                            ScreenCase{20490, 11520, 3600, 2025, 24, 14}),  // 1366 x 768
                          [](const ::testing::TestParamInfo<ScreenCase>& screen) {
-                             return std::to_string(screen.param.screenW / 15) + "x" + std::to_string(screen.param.screenH / 15);
+                             return std::to_string(screen.param.screenW / 15) + "x" +
+                                    std::to_string(screen.param.screenH / 15);
                          });
 
 TEST_F(MapBrowser, StartUpListsTheMapsWithNoneSelected) {
@@ -70,8 +72,8 @@ TEST_F(MapBrowser, LightsTheCellAPointFallsOnAndNoneForPointsOffTheGrid) {
         {{6900, 5100}, 17 * 24 + 23},  // the last cell of a 4:3 preview
         {{299, 600}, -1},              // not a multiple of 300
         {{900, 601}, -1},
-        {{0, 5400}, -1},               // row 18: below the preview's last row
-        {{7200, 0}, -1},               // column 24
+        {{0, 5400}, -1},  // row 18: below the preview's last row
+        {{7200, 0}, -1},  // column 24
         {{-300, 0}, -1},
         {{INT32_MAX, INT32_MIN}, -1},
     };
@@ -129,12 +131,9 @@ TEST_F(MapBrowser, RecordLabelsFollowThePlayerCount) {
         const char* score;
         const char* holder;
     } cases[] = {
-        {"r.8H", 0, "最高分:012", "保持者:abc"},
-        {"r.8H", 1, "最高分:007", "保持者:abc 和 qox"},
-        {"fresh.8H", 0, "最高分:000", "保持者:qox"},
-        {"fresh.8H", 1, "最高分:000", "保持者:qox 和 qox"},
-        {"x.8H", 0, "最高分:000", "保持者:hhhhhhhh"},
-        {"x.8H", 1, "最高分:001", "保持者:ppppppp 和 qq"},
+        {"r.8H", 0, "最高分:012", "保持者:abc"},      {"r.8H", 1, "最高分:007", "保持者:abc 和 qox"},
+        {"fresh.8H", 0, "最高分:000", "保持者:qox"},  {"fresh.8H", 1, "最高分:000", "保持者:qox 和 qox"},
+        {"x.8H", 0, "最高分:000", "保持者:hhhhhhhh"}, {"x.8H", 1, "最高分:001", "保持者:ppppppp 和 qq"},
     };
     for (const Case& c : cases) {
         game.settings.twoPlayer = c.twoPlayer;
@@ -158,18 +157,16 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
         int16_t gameMode, twoPlayer;
         bool visible;
     } cases[] = {
-        {"kept.8H", 1, 0, true},
-        {"kept.8H", 1, 1, false},
-        {"kept.8H", 0, 0, false},
-        {"kept.8H", 2, 0, false},
-        {"none.8H", 1, 0, false},
+        {"kept.8H", 1, 0, true},  {"kept.8H", 1, 1, false}, {"kept.8H", 0, 0, false},
+        {"kept.8H", 2, 0, false}, {"none.8H", 1, 0, false},
     };
     for (const Case& c : cases) {
         game.settings.gameMode = c.gameMode;
         game.settings.twoPlayer = c.twoPlayer;
         game.settingsPanel.cmdMovie.visible = game.settingsPanel.cmdExport.visible = !c.visible;
         select(c.file);
-        EXPECT_EQ(game.settingsPanel.cmdMovie.visible, c.visible) << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
+        EXPECT_EQ(game.settingsPanel.cmdMovie.visible, c.visible)
+            << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
         EXPECT_EQ(game.settingsPanel.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
     }
     // Choosing a game type or ticking two-player mode hides both.
@@ -200,9 +197,15 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
         const char* said;
         MessageIcon icon;
     } cases[] = {
-        {{true, "/home/p/Pictures/kept.gif", false, ""}, "经典回放已存为动图：\n/home/p/Pictures/kept.gif", MessageIcon::Information},
-        {{false, "/home/p/Pictures/kept.gif", true, "the replay files are damaged"}, "回放文件缺失或损坏", MessageIcon::Warning},
-        {{false, "/home/p/Pictures/kept.gif", false, "Read-only file system"}, "/home/p/Pictures 无法写入", MessageIcon::Warning},
+        {{true, "/home/p/Pictures/kept.gif", false, ""},
+         "经典回放已存为动图：\n/home/p/Pictures/kept.gif",
+         MessageIcon::Information},
+        {{false, "/home/p/Pictures/kept.gif", true, "the replay files are damaged"},
+         "回放文件缺失或损坏",
+         MessageIcon::Warning},
+        {{false, "/home/p/Pictures/kept.gif", false, "Read-only file system"},
+         "/home/p/Pictures 无法写入",
+         MessageIcon::Warning},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -294,13 +297,12 @@ TEST_F(MapBrowser, TheStoredSelectionFollowsTheFileName) {
         const char* mapFile;
         int selected;
     } cases[] = {
-        {1, "b.8H", 1},   // index and name agree
-        {1, "c.8H", 2},   // a map added or removed since: the name decides
-        {5, "c.8H", 2},
-        {2, "gone.8H", 2},   // the stored map is gone: the position, as with no name
-        {9, "gone.8H", 0},   // ... or the first map, never none while there are maps
-        {2, "", 2},       // no stored name: the position
-        {7, "", 0},       // a position past the end: the first map
+        {1, "b.8H", 1},                        // index and name agree
+        {1, "c.8H", 2},                        // a map added or removed since: the name decides
+        {5, "c.8H", 2},    {2, "gone.8H", 2},  // the stored map is gone: the position, as with no name
+        {9, "gone.8H", 0},                     // ... or the first map, never none while there are maps
+        {2, "", 2},                            // no stored name: the position
+        {7, "", 0},                            // a position past the end: the first map
         {-1, "", 0},
     };
     for (const Case& c : cases) {
@@ -342,5 +344,5 @@ TEST_F(MapBrowser, AScreenChangedWhileThePanelIsOpenShowsTheSelectedMapOnTheNewG
     EXPECT_EQ(cellsIn(kPreviewStart), std::vector<int>{2 * 24 + 3});
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong

@@ -61,12 +61,8 @@ TEST_F(SettingsFileTest, PanelOkWritesRecordsOneToSixAndEight) {
         size_t offset;
         Bytes bytes;
     } expected[] = {
-        {0, {0x5A, 0, 0, 0}},
-        {128, {0x0C, 0, 0, 0}},
-        {256, {1, 0}},
-        {384, {1, 0}},
-        {512, {2, 0}},
-        {640, concat({{7, 0}, asBytes("Park.8H")})},
+        {0, {0x5A, 0, 0, 0}}, {128, {0x0C, 0, 0, 0}}, {256, {1, 0}},
+        {384, {1, 0}},        {512, {2, 0}},          {640, concat({{7, 0}, asBytes("Park.8H")})},
         {768, Bytes(128, 0)},  // record 7 untouched: the gap reads as zeros
         {896, {1, 0}},
     };
@@ -197,13 +193,8 @@ TEST_F(SettingsFileTest, MapFileThatIsNoPlainNameMeansNoMapSelected) {
         std::string mapFile;
         int16_t mapIndex;
     } cases[] = {
-        {"Park.8H", "Park.8H", 3},
-        {"游龙.8H", "游龙.8H", 3},
-        {"", "", 3},
-        {"../Youlong.ini", "", -1},
-        {"/etc/passwd", "", -1},
-        {"..\\x.8H", "", -1},
-        {"..", "", -1},
+        {"Park.8H", "Park.8H", 3}, {"游龙.8H", "游龙.8H", 3}, {"", "", 3},    {"../Youlong.ini", "", -1},
+        {"/etc/passwd", "", -1},   {"..\\x.8H", "", -1},      {"..", "", -1},
     };
     for (const auto& c : cases) {
         GameSettings s;
@@ -292,5 +283,5 @@ TEST_F(SettingsFileTest, UnusableFolderGivesDefaultsAndFailedWrites) {
     EXPECT_TRUE(held) << "checks in the read-only folder";
 }
 
-} // namespace
-} // namespace youlong
+}  // namespace
+}  // namespace youlong
