@@ -79,10 +79,10 @@ void SettingsPanel::cmdMovie_Click() {
 
 void Game::PanelCommands::playSelectedReplay() {
     Game& g = g_;
-    const GameSettings& settings = g.settings;
+    const GameSettings& chosen = g.settings;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (settings.gameMode != 1 || settings.twoPlayer == 1 || !isPlainFileName(settings.mapFile) || !g.recorder.store())
+    if (chosen.gameMode != 1 || chosen.twoPlayer == 1 || !isPlainFileName(chosen.mapFile) || !g.recorder.store())
         return;
     if (!g.replayPlaysTrueHere()) return;  // the panel stays open for another map
     g.openReplay();

@@ -36,12 +36,6 @@ std::optional<double> parseScale(const std::string& text) {
 
 }  // namespace
 
-bool wantsExportReplay(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--export-replay") return true;
-    return false;
-}
-
 int exportReplayCommand(int argc, char** argv) {
     std::string mapArg, outArg;
     ReplayExportRequest request;

@@ -3,9 +3,6 @@
 
 namespace youlong {
 
-// True when the arguments ask for a replay written as a picture rather than the game.
-bool wantsExportReplay(int argc, char** argv);
-
 // Writes the map's kept replay as an animated GIF, without a display. Exit status: 0
 // when written; 2 when there is no replay, a file is missing or damaged, the replay
 // cannot be true on the screen, the picture cannot be written, or the command line is
