@@ -149,17 +149,17 @@ void SoundPlayer::Server::start(const std::string& path) {
     if (fresh) entry->second = readWav(path);
     if (!entry->second) return;
     const WavSound& sound = *entry->second;
-    pa_sample_spec spec{formatOf(sound.sample), static_cast<std::uint32_t>(sound.rate),
-                        static_cast<std::uint8_t>(sound.channels)};
-    if (!pa_sample_spec_valid(&spec)) return;
+    pa_sample_spec format{formatOf(sound.sample), static_cast<std::uint32_t>(sound.rate),
+                          static_cast<std::uint8_t>(sound.channels)};
+    if (!pa_sample_spec_valid(&format)) return;
     pa_channel_map map;
-    pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+    pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
 
     pa_proplist* props = pa_proplist_new();
     const std::string name = std::filesystem::path(path).filename().string();
     pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.c_str());
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-    stream = pa_stream_new_with_proplist(context, name.c_str(), &spec, &map, props);
+    stream = pa_stream_new_with_proplist(context, name.c_str(), &format, &map, props);
     pa_proplist_free(props);
     if (!stream) return;
     playing = &sound;
