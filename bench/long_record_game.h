@@ -1,7 +1,13 @@
 // A record game of about 10,000 steps kept by the game itself, for the benchmarks of its replay.
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
@@ -13,6 +19,23 @@ namespace youlong::bench {
 namespace fs = std::filesystem;
 
 inline constexpr int kSteps = 10'000;
+
+// Runs the game program with these arguments, its output thrown away, and gives its exit
+// status (-1 when it could not start or did not exit).
+inline int runQuietly(const std::vector<std::string>& args) {
+    const std::string program = (fs::path(YOULONG_APP_DIR) / "Youlong").string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class FolderPlatform : public FakePlatform {
 public:

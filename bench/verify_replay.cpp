@@ -1,10 +1,6 @@
 // Checking a kept replay of a 10,000-step record game, in the model and as the real command line.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <string>
 
@@ -36,19 +32,9 @@ BENCHMARK(BM_CheckKeptReplay)->Unit(benchmark::kMillisecond);
 // The whole command, program start included: Youlong --verify-replay Maps/Long.8H.
 void BM_VerifyReplayCommand(benchmark::State& state) {
     const fs::path& app = longRecordGame();
-    const std::string program = (fs::path(YOULONG_APP_DIR) / "Youlong").string();
     const std::string map = (app / "Maps" / "Long.8H").string();
     for (auto _ : state) {
-        const char* argv[] = {program.c_str(), "--verify-replay", map.c_str(), "--screen", "1024x768", nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, const_cast<char**>(argv), environ) == 0)
-            waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (runQuietly({"--verify-replay", map, "--screen", "1024x768"}) != 0) {
             state.SkipWithError("Youlong --verify-replay did not report a match");
             break;
         }

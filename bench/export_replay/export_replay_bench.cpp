@@ -3,10 +3,6 @@
 
 #include <QGuiApplication>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <string>
 
@@ -62,19 +58,9 @@ BENCHMARK(BM_ExportReplay)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->It
 // Youlong --export-replay Maps/Long.8H Long.gif.
 void BM_ExportReplayCommand(benchmark::State& state) {
     const fs::path& app = longRecordGame();
-    const std::string program = (fs::path(YOULONG_APP_DIR) / "Youlong").string();
     const std::string map = (app / "Maps" / "Long.8H").string(), out = (app / "Command.gif").string();
     for (auto _ : state) {
-        const char* argv[] = {program.c_str(), "--export-replay", map.c_str(), out.c_str(), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, const_cast<char**>(argv), environ) == 0)
-            waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (runQuietly({"--export-replay", map, out}) != 0) {
             state.SkipWithError("Youlong --export-replay wrote no picture");
             break;
         }
