@@ -31,9 +31,9 @@ static void BM_PlaceFood(benchmark::State& state) {
         g.Block[k + 1].top = static_cast<float>((cells[static_cast<size_t>(k)] / cols) * g.cellSize);
     }
     for (auto _ : state) {
-        g.PlaceFood();
-        benchmark::DoNotOptimize(g.foodX);
+        g.food.PlaceFood();
+        benchmark::DoNotOptimize(g.food.x);
     }
-    state.counters["parked"] = g.foodParked ? 1 : 0;
+    state.counters["parked"] = g.food.parked ? 1 : 0;
 }
 BENCHMARK(BM_PlaceFood)->Arg(195)->Arg(20)->Arg(4)->Arg(1)->Arg(0);

@@ -1,8 +1,8 @@
-// Food placement: a random free cell of the field into foodX, foodY.
+// Food placement: a random free cell of the field into x, y.
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/game.h"
+#include "game/core/food.h"
 
 namespace youlong {
 
@@ -28,11 +28,16 @@ int32_t draw(int32_t n, double r) {
 
 }  // namespace
 
-void Game::PlaceFood() {
-    if (recorder.replaying()) {
-        const FoodRecord r = recorder.nextPlayedFood();
-        foodX = r.x;
-        foodY = r.y;
+bool FoodGrid::WithinHalfCell(float ax, float ay, float bx, float by) const {
+    const float half = static_cast<float>(cellSize * 0.5);
+    return std::fabs(ax - bx) < half && std::fabs(ay - by) < half;
+}
+
+void Food::PlaceFood() {
+    if (recorder_.replaying()) {
+        const FoodRecord r = recorder_.nextPlayedFood();
+        x = r.x;
+        y = r.y;
         return;
     }
     if (!seeded_) {
@@ -45,30 +50,30 @@ void Game::PlaceFood() {
         parkFood();
         return;
     }
-    if (foodParked) {
-        foodParked = false;
-        imgFood.visible = true;
+    if (parked) {
+        parked = false;
+        imgFood_.visible = true;
     }
-    if (settings.gameMode == 1) recorder.recordFood(FoodRecord{foodX, foodY});
+    if (settings_.gameMode == 1) recorder_.recordFood(FoodRecord{x, y});
 }
 
 // Candidates are the cells of columns 0 .. gridCols-2 and rows 0 .. gridRows-2.
-bool Game::drawFreeCell() {
-    const int32_t cols = gridCols - 1, rows = gridRows - 1;
+bool Food::drawFreeCell() {
+    const int32_t cols = grid_.gridCols - 1, rows = grid_.gridRows - 1;
     if (cols <= 0 || rows <= 0) return false;
     for (int attempt = 0; attempt < kDraws; ++attempt) {
-        int32_t x = draw(cols, platform_.rnd()) * cellSize;
-        int32_t y = draw(rows, platform_.rnd()) * cellSize;
-        if (candidateIsFree(x, y)) {
-            foodX = x;
-            foodY = y;
+        const int32_t cx = draw(cols, platform_.rnd()) * grid_.cellSize;
+        const int32_t cy = draw(rows, platform_.rnd()) * grid_.cellSize;
+        if (candidateIsFree(cx, cy)) {
+            x = cx;
+            y = cy;
             return true;
         }
     }
     return chooseAmongFreeCells();
 }
 
-static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
+static bool nearAny(const FoodGrid& g, float x, float y, const ShapeArray& a) {
     for (const Shape& e : a.elements())
         if (g.WithinHalfCell(x, y, e.left, e.top)) return true;
     return false;
@@ -76,11 +81,11 @@ static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
 
 // Stacked and hidden elements and the parked placeholders count too. With two players
 // neither snake 2 nor the present food cell may be chosen.
-bool Game::candidateIsFree(int32_t x, int32_t y) const {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (nearAny(*this, fx, fy, snakes[0].body) || nearAny(*this, fx, fy, Block)) return false;
-    if (settings.twoPlayer == 1 &&
-        (nearAny(*this, fx, fy, snakes[1].body) || WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
+bool Food::candidateIsFree(int32_t cx, int32_t cy) const {
+    const float fx = static_cast<float>(cx), fy = static_cast<float>(cy);
+    if (nearAny(grid_, fx, fy, snakes_[0].body) || nearAny(grid_, fx, fy, obstacles_)) return false;
+    if (settings_.twoPlayer == 1 &&
+        (nearAny(grid_, fx, fy, snakes_[1].body) || grid_.WithinHalfCell(fx, fy, imgFood_.left, imgFood_.top)))
         return false;
     return true;
 }
@@ -88,8 +93,9 @@ bool Game::candidateIsFree(int32_t x, int32_t y) const {
 // Marks the candidate cell near each element, then picks one free cell uniformly. The
 // open half-cell square around a position holds at most one cell corner per axis, the
 // nearest one; the half-cell test itself decides whether that one is near.
-bool Game::chooseAmongFreeCells() {
-    const int32_t cols = gridCols - 1, rows = gridRows - 1;
+bool Food::chooseAmongFreeCells() {
+    const int32_t cellSize = grid_.cellSize;
+    const int32_t cols = grid_.gridCols - 1, rows = grid_.gridRows - 1;
     cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
     const double perCell = 1.0 / cellSize;
     auto mark = [&](float left, float top) {
@@ -98,17 +104,17 @@ bool Game::chooseAmongFreeCells() {
         // Also false for a position that is not a number.
         if (!(c >= 0 && c < cols && r >= 0 && r < rows)) return;
         const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
-        if (WithinHalfCell(static_cast<float>(ci * cellSize), static_cast<float>(ri * cellSize), left, top))
+        if (grid_.WithinHalfCell(static_cast<float>(ci * cellSize), static_cast<float>(ri * cellSize), left, top))
             cellTaken_[static_cast<size_t>(ri) * static_cast<size_t>(cols) + static_cast<size_t>(ci)] = 1;
     };
     auto markAll = [&](const ShapeArray& a) {
         for (const Shape& e : a.elements()) mark(e.left, e.top);
     };
-    markAll(snakes[0].body);
-    markAll(Block);
-    if (settings.twoPlayer == 1) {
-        markAll(snakes[1].body);
-        mark(imgFood.left, imgFood.top);
+    markAll(snakes_[0].body);
+    markAll(obstacles_);
+    if (settings_.twoPlayer == 1) {
+        markAll(snakes_[1].body);
+        mark(imgFood_.left, imgFood_.top);
     }
     const int32_t freeCount = static_cast<int32_t>(std::count(cellTaken_.begin(), cellTaken_.end(), 0));
     if (freeCount == 0) return false;
@@ -116,8 +122,8 @@ bool Game::chooseAmongFreeCells() {
     for (size_t i = 0; i < cellTaken_.size(); ++i) {
         if (cellTaken_[i]) continue;
         if (pick-- == 0) {
-            foodX = static_cast<int32_t>(i % static_cast<size_t>(cols)) * cellSize;
-            foodY = static_cast<int32_t>(i / static_cast<size_t>(cols)) * cellSize;
+            x = static_cast<int32_t>(i % static_cast<size_t>(cols)) * cellSize;
+            y = static_cast<int32_t>(i / static_cast<size_t>(cols)) * cellSize;
             return true;
         }
     }
@@ -127,21 +133,21 @@ bool Game::chooseAmongFreeCells() {
 // A second draw gives snake 2 a free cell: off the food, snake 1 and obstacles. In a
 // recorded game it is a food record like any other. The draw is for snake 2, so the
 // food stays as it is, parked or not.
-void Game::placeSecondSnakeHead() {
-    const bool parked = foodParked, shown = imgFood.visible;
+void Food::placeSecondSnakeHead(Shape& head) {
+    const bool wasParked = parked, shown = imgFood_.visible;
     PlaceFood();
-    foodParked = parked;
-    imgFood.visible = shown;
-    snakes[1].body[0].left = static_cast<float>(foodX);
-    snakes[1].body[0].top = static_cast<float>(foodY);
+    parked = wasParked;
+    imgFood_.visible = shown;
+    head.left = static_cast<float>(x);
+    head.top = static_cast<float>(y);
 }
 
 // No free cell: the food waits off the field until a later call finds one; the callers
 // that move imgFood there hide it.
-void Game::parkFood() {
-    foodX = kParkCells * cellSize;
-    foodY = kParkCells * cellSize;
-    foodParked = true;
+void Food::parkFood() {
+    x = kParkCells * grid_.cellSize;
+    y = kParkCells * grid_.cellSize;
+    parked = true;
 }
 
 }  // namespace youlong

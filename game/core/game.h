@@ -14,6 +14,7 @@
 #include "game/controls/map_preview.h"
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
+#include "game/core/food.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
 #include "game/core/map_browser.h"
@@ -188,20 +189,8 @@ private:
     bool timeIsUp();
 
 public:
-    // ==== game/core/food.cpp: a random free cell for the food ====
-    void PlaceFood();
-    int32_t foodX = 0, foodY = 0;
-    // The food is parked off the field and hidden because no free cell was left.
-    bool foodParked = false;
-private:
-    // Food placement helpers: a free cell into foodX, foodY, or false when none is left.
-    bool drawFreeCell();
-    bool candidateIsFree(int32_t x, int32_t y) const;
-    bool chooseAmongFreeCells();
-    void parkFood();
-    void placeSecondSnakeHead();  // snake 2's start cell from a draw of the food's
-    bool seeded_ = false;
-    std::vector<uint8_t> cellTaken_;  // scratch for choosing among the free cells
+    // ==== game/core/food.h: the food's cell (food.cpp), placed by PlaceFood ====
+    Food food;  // made in the constructor, from its platform
 
 public:
     // ==== game/core/keys.cpp: steering, pause, next round and the way back to the title ====

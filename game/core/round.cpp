@@ -22,7 +22,7 @@ void Game::showFigures() {
 
 void Game::StartRound() {
     snakes[0].watchTimer.setEnabled(true);
-    recorder.startRound(FoodRecord{foodX, foodY});
+    recorder.startRound(FoodRecord{food.x, food.y});
     pausePenaltyTaken = true;
 
     snakes[0].body[0].visible = false;
@@ -58,18 +58,18 @@ void Game::StartRound() {
     // is stacked there, and the watch would end the life at once; food parked for want
     // of a free cell would leave the round without any. Both get a fresh cell, and the
     // round's first food record says where.
-    if (foodParked || WithinHalfCell(imgFood, snakes[0].body[0])) {
-        if (drawFreeCell()) {
-            foodParked = false;
-            imgFood.left = static_cast<float>(foodX);
-            imgFood.top = static_cast<float>(foodY);
+    if (food.parked || WithinHalfCell(imgFood, snakes[0].body[0])) {
+        if (food.drawFreeCell()) {
+            food.parked = false;
+            imgFood.left = static_cast<float>(food.x);
+            imgFood.top = static_cast<float>(food.y);
             imgFood.visible = true;
-            recorder.rewriteFirstFood(FoodRecord{foodX, foodY});
+            recorder.rewriteFirstFood(FoodRecord{food.x, food.y});
         }
     }
 
     if (settings.twoPlayer == 1) {
-        placeSecondSnakeHead();
+        food.placeSecondSnakeHead(snakes[1].body[0]);
         snakes[1].body[0].visible = true;
         loadSnake(snakes[1].body, length, kBody2);
         snakes[1].watchTimer.setEnabled(true);

@@ -82,10 +82,10 @@ void Game::ServeNextMeal() {
         setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
     }
-    PlaceFood();
-    imgFood.left = static_cast<float>(foodX);
-    imgFood.top = static_cast<float>(foodY);
-    if (foodParked) imgFood.visible = false;
+    food.PlaceFood();
+    imgFood.left = static_cast<float>(food.x);
+    imgFood.top = static_cast<float>(food.y);
+    if (food.parked) imgFood.visible = false;
 }
 
 // One step of a snake: the turn it may take, the move and a meal. Inline, so that each

@@ -94,14 +94,14 @@ void Game::startGame() {
     loadSnake(snakes[0].body, settings.initLength, kBody1);  // the body stacked on the head's cell
     snakes[0].body[0].visible = true;
 
-    PlaceFood();
-    imgFood.left = static_cast<float>(foodX);
-    imgFood.top = static_cast<float>(foodY);
-    const bool foodOnField = !foodParked;
+    food.PlaceFood();
+    imgFood.left = static_cast<float>(food.x);
+    imgFood.top = static_cast<float>(food.y);
+    const bool foodOnField = !food.parked;
 
     if (settings.twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
-        placeSecondSnakeHead();
+        food.placeSecondSnakeHead(snakes[1].body[0]);
         loadSnake(snakes[1].body, settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(settings.pairRecord);

@@ -182,7 +182,7 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
     const int32_t cell = game->cellSize;
     EXPECT_EQ(shot.pixel(cellCentre(game->start1X, game->start1Y, cell)) & 0xFFFFFFu, 0x00FF00u)
         << "the head is drawn over the four elements stacked under it";
-    EXPECT_EQ(shot.pixel(cellCentre(game->foodX, game->foodY, cell)) & 0xFFFFFFu, 0xFF80FFu);
+    EXPECT_EQ(shot.pixel(cellCentre(game->food.x, game->food.y, cell)) & 0xFFFFFFu, 0xFF80FFu);
     // The outline is the button-text colour, one pixel inside the cell's edge.
     const QRect head = twipsToPixelRect(game->start1X, game->start1Y, cell, cell);
     const QColor outline = window->palette().color(QPalette::ButtonText);

@@ -202,11 +202,11 @@ TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
         g.lbl_Click(kLblStartLit);
         if (two) {
             EXPECT_TRUE(g.imgFood.visible);
-            EXPECT_FALSE(g.foodParked);
+            EXPECT_FALSE(g.food.parked);
             EXPECT_FLOAT_EQ(g.imgFood.left, 3.0f * static_cast<float>(g.cellSize));
         } else {
             EXPECT_FALSE(g.imgFood.visible);
-            EXPECT_TRUE(g.foodParked);
+            EXPECT_TRUE(g.food.parked);
         }
         EXPECT_TRUE(g.roundLive);
     }

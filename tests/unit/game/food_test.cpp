@@ -10,7 +10,7 @@
 
 using namespace youlong;
 
-class Food : public CoreTest {
+class FoodPlacement : public CoreTest {
 protected:
     // The r that draws index i of n.
     static double pickOf(int i, int n) { return (i + 0.5) / n; }
@@ -18,7 +18,7 @@ protected:
         p.scriptedRandom.push_back(pickOf(c.first, g.gridCols - 1));
         p.scriptedRandom.push_back(pickOf(c.second, g.gridRows - 1));
     }
-    Cell placed() const { return {g.foodX / g.cellSize, g.foodY / g.cellSize}; }
+    Cell placed() const { return {g.food.x / g.cellSize, g.food.y / g.cellSize}; }
     // Obstacles on every candidate cell except those given.
     void coverAllBut(const std::set<Cell>& open) {
         for (int c = 0; c < g.gridCols - 1; ++c)
@@ -32,14 +32,14 @@ protected:
     }
 };
 
-TEST_F(Food, UniformOverColumnsAndRowsBeforeTheLastOnesAndSeededOnce) {
+TEST_F(FoodPlacement, UniformOverColumnsAndRowsBeforeTheLastOnesAndSeededOnce) {
     start();  // snake 1 stacked on (11, 8)
     std::map<Cell, int> seen;
     const int perCell = 100, cells = 23 * 17 - 1;
     for (int i = 0; i < perCell * cells; ++i) {
-        g.PlaceFood();
-        ASSERT_EQ(g.foodX % g.cellSize, 0);
-        ASSERT_EQ(g.foodY % g.cellSize, 0);
+        g.food.PlaceFood();
+        ASSERT_EQ(g.food.x % g.cellSize, 0);
+        ASSERT_EQ(g.food.y % g.cellSize, 0);
         ++seen[placed()];
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(cells));
@@ -57,14 +57,14 @@ TEST_F(Food, UniformOverColumnsAndRowsBeforeTheLastOnesAndSeededOnce) {
     EXPECT_EQ(p.randomizeCalls, 1);
 }
 
-TEST_F(Food, ADrawThatRoundsUpStaysOnTheLastCandidate) {
+TEST_F(FoodPlacement, ADrawThatRoundsUpStaysOnTheLastCandidate) {
     start();
     p.scriptedRandom = {0.99999999, 0.99999999};
-    g.PlaceFood();
+    g.food.PlaceFood();
     EXPECT_EQ(placed(), Cell(22, 16));
 }
 
-TEST_F(Food, WhatMakesACellTaken) {
+TEST_F(FoodPlacement, WhatMakesACellTaken) {
     struct Row {
         const char* what;
         bool two;
@@ -92,18 +92,18 @@ TEST_F(Food, WhatMakesACellTaken) {
         p.scriptedRandom.clear();
         script(r.candidate);
         script({20, 1});
-        g.PlaceFood();
+        g.food.PlaceFood();
         EXPECT_EQ(placed(), r.taken ? Cell(20, 1) : r.candidate);
     }
 }
 
-TEST_F(Food, AFewFreeCellsAreChosenUniformlyWithBoundedDraws) {
+TEST_F(FoodPlacement, AFewFreeCellsAreChosenUniformlyWithBoundedDraws) {
     start();
     coverAllBut({{0, 0}, {22, 16}});
     std::map<Cell, int> seen;
     for (int i = 0; i < 2000; ++i) {
         const int before = p.rndCalls;
-        g.PlaceFood();
+        g.food.PlaceFood();
         EXPECT_LE(p.rndCalls - before, 9);
         ++seen[placed()];
     }
@@ -112,7 +112,7 @@ TEST_F(Food, AFewFreeCellsAreChosenUniformlyWithBoundedDraws) {
     EXPECT_GT(seen[Cell(22, 16)], 850);
 }
 
-TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
+TEST_F(FoodPlacement, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
     // Obstacles scattered a little off the grid, as maps put them.
     std::mt19937 rng(7);
     for (int layout = 0; layout < 40; ++layout) {
@@ -137,9 +137,9 @@ TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
                 if (!taken) free.insert({c, r});
             }
         for (int i = 0; i < 20; ++i) {
-            g.PlaceFood();
+            g.food.PlaceFood();
             if (free.empty()) {
-                EXPECT_TRUE(g.foodParked);
+                EXPECT_TRUE(g.food.parked);
             } else {
                 EXPECT_EQ(free.count(placed()), 1u);
             }
@@ -147,7 +147,7 @@ TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
     }
 }
 
-TEST_F(Food, AFullFieldParksTheFoodUntilACellFreesUp) {
+TEST_F(FoodPlacement, AFullFieldParksTheFoodUntilACellFreesUp) {
     start();
     roundAt({23, 17});  // the snake on the last cell, which is no candidate
     coverAllBut({{4, 4}});
@@ -157,37 +157,37 @@ TEST_F(Food, AFullFieldParksTheFoodUntilACellFreesUp) {
     g.snakes[0].body[0].left = 4 * cs();
     g.snakes[0].body[0].top = 4 * cs();
     g.Timer1_Timer();
-    EXPECT_TRUE(g.foodParked);
+    EXPECT_TRUE(g.food.parked);
     EXPECT_FALSE(g.imgFood.visible);
     EXPECT_LT(g.imgFood.left, -static_cast<float>(g.gridCols) * cs());
     EXPECT_LT(g.imgFood.top, 0);
     // A later call finds a freed cell and shows the food again.
     g.Block[g.Block.ubound()].left = 1000 * cs();
-    g.PlaceFood();
-    EXPECT_FALSE(g.foodParked);
+    g.food.PlaceFood();
+    EXPECT_FALSE(g.food.parked);
     EXPECT_TRUE(g.imgFood.visible);
 }
 
-TEST_F(Food, NoCandidateCellsAtAll) {
+TEST_F(FoodPlacement, NoCandidateCellsAtAll) {
     p.screenW = 15360;
     p.screenH = 400;  // a single row: its last row is the only one
     start();
-    g.PlaceFood();
-    EXPECT_TRUE(g.foodParked);
+    g.food.PlaceFood();
+    EXPECT_TRUE(g.food.parked);
 }
 
-TEST_F(Food, AReplayTakesTheRecordedCellsAsTheyStand) {
+TEST_F(FoodPlacement, AReplayTakesTheRecordedCellsAsTheyStand) {
     start();
     MemoryReplayStore store;
     store.playedFoods = {{1, {11 * 640, 8 * 640}}, {2, {3 * 640, 4 * 640}}};
     g.recorder.attach(&store);
     g.recorder.beginPlayback();
     const int draws = p.rndCalls;
-    g.PlaceFood();
+    g.food.PlaceFood();
     EXPECT_EQ(placed(), Cell(11, 8));  // under the snake, used all the same
-    g.PlaceFood();
+    g.food.PlaceFood();
     EXPECT_EQ(placed(), Cell(3, 4));
-    g.PlaceFood();  // past the end of the file: zeros, the top-left cell
+    g.food.PlaceFood();  // past the end of the file: zeros, the top-left cell
     EXPECT_EQ(placed(), Cell(0, 0));
     EXPECT_EQ(g.recorder.foodRecNo(), 3);
     EXPECT_EQ(p.rndCalls, draws);
@@ -195,7 +195,7 @@ TEST_F(Food, AReplayTakesTheRecordedCellsAsTheyStand) {
     g.recorder.attach(nullptr);
 }
 
-TEST_F(Food, CustomMapGamesRecordEveryCell) {
+TEST_F(FoodPlacement, CustomMapGamesRecordEveryCell) {
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
         start();
@@ -203,11 +203,11 @@ TEST_F(Food, CustomMapGamesRecordEveryCell) {
         g.recorder.attach(&store);
         g.settings.gameMode = static_cast<int16_t>(mode);
         g.recorder.startGame();  // as the game start leaves it
-        g.PlaceFood();
-        g.PlaceFood();
+        g.food.PlaceFood();
+        g.food.PlaceFood();
         if (mode == 1) {
             ASSERT_EQ(store.foods.size(), 2u);
-            EXPECT_EQ(store.foods[2], (FoodRecord{g.foodX, g.foodY}));
+            EXPECT_EQ(store.foods[2], (FoodRecord{g.food.x, g.food.y}));
             EXPECT_EQ(g.recorder.foodRecNo(), 2);
         } else {
             EXPECT_TRUE(store.foods.empty());

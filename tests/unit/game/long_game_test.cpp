@@ -61,7 +61,7 @@ void checkInvariants(const Game& g) {
     checkSnake(g, g.snakes[0].body, g.snakes[0].tail, g.snakes[0].ring, "snake 1");
     checkSnake(g, g.snakes[1].body, g.snakes[1].tail, g.snakes[1].ring, "snake 2");
     ASSERT_EQ(g.Block.ubound(), 0);
-    if (!g.foodParked) {
+    if (!g.food.parked) {
         ASSERT_TRUE(onCell(g, g.imgFood));
         ASSERT_LT(g.imgFood.left, static_cast<float>((g.gridCols - 1) * g.cellSize));
         ASSERT_LT(g.imgFood.top, static_cast<float>((g.gridRows - 1) * g.cellSize));

@@ -93,8 +93,8 @@ TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
     MemoryReplayStore store;
     g.recorder.attach(&store);
     foodAt({11, 8});
-    g.foodX = 11 * g.cellSize;
-    g.foodY = 8 * g.cellSize;
+    g.food.x = 11 * g.cellSize;
+    g.food.y = 8 * g.cellSize;
     g.StartRound();
     EXPECT_NE(cellOf(g.imgFood), Cell(11, 8));
     EXPECT_TRUE(g.imgFood.visible);
@@ -113,8 +113,8 @@ TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
     g.recorder.attach(&store);
     g.settings.gameMode = 1;
     foodAt({3, 3});
-    g.foodX = 3 * g.cellSize;
-    g.foodY = 3 * g.cellSize;
+    g.food.x = 3 * g.cellSize;
+    g.food.y = 3 * g.cellSize;
     for (int i = 0; i < 12; ++i) g.recorder.recordEvent(kPaidPauseRecord);  // a round's records so far
     g.recorder.skipToStep(300);
     g.StartRound();
@@ -128,11 +128,11 @@ TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
 
 TEST_F(CoreTest, ParkedFoodComesBackAtTheNextRound) {
     start();
-    g.foodParked = true;
+    g.food.parked = true;
     g.imgFood.visible = false;
     foodAway();
     g.StartRound();
-    EXPECT_FALSE(g.foodParked);
+    EXPECT_FALSE(g.food.parked);
     EXPECT_TRUE(g.imgFood.visible);
     EXPECT_GE(g.imgFood.left, 0);
 }
@@ -190,5 +190,5 @@ TEST_F(CoreTest, NoCellLeftForSnakeTwoLeavesTheFoodAsItIs) {
     g.StartRound();
     EXPECT_EQ(cellOf(g.imgFood), Cell(4, 4));
     EXPECT_TRUE(g.imgFood.visible);
-    EXPECT_FALSE(g.foodParked);
+    EXPECT_FALSE(g.food.parked);
 }

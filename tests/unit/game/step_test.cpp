@@ -257,7 +257,7 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
             EXPECT_EQ(g.lbl[kLblPairScore2].caption, lbl23);
         }
         // The food moved to a cell the head is not on.
-        EXPECT_EQ(g.imgFood.left, static_cast<float>(g.foodX));
+        EXPECT_EQ(g.imgFood.left, static_cast<float>(g.food.x));
         EXPECT_FALSE(g.WithinHalfCell(g.imgFood, r.snake2 ? g.snakes[1].body[0] : g.snakes[0].body[0]));
     }
 }
