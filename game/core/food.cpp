@@ -28,11 +28,6 @@ int32_t draw(int32_t n, double r) {
 
 }  // namespace
 
-bool FoodGrid::WithinHalfCell(float ax, float ay, float bx, float by) const {
-    const float half = static_cast<float>(cellSize * 0.5);
-    return std::fabs(ax - bx) < half && std::fabs(ay - by) < half;
-}
-
 void Food::PlaceFood() {
     if (recorder_.replaying()) {
         const FoodRecord r = recorder_.nextPlayedFood();
@@ -57,9 +52,9 @@ void Food::PlaceFood() {
     if (settings_.gameMode == 1) recorder_.recordFood(FoodRecord{x, y});
 }
 
-// Candidates are the cells of columns 0 .. gridCols-2 and rows 0 .. gridRows-2.
+// Candidates are the cells of columns 0 .. cols-2 and rows 0 .. rows-2.
 bool Food::drawFreeCell() {
-    const int32_t cols = grid_.gridCols - 1, rows = grid_.gridRows - 1;
+    const int32_t cols = grid_.cols - 1, rows = grid_.rows - 1;
     if (cols <= 0 || rows <= 0) return false;
     for (int attempt = 0; attempt < kDraws; ++attempt) {
         const int32_t cx = draw(cols, platform_.rnd()) * grid_.cellSize;
@@ -73,7 +68,7 @@ bool Food::drawFreeCell() {
     return chooseAmongFreeCells();
 }
 
-static bool nearAny(const FoodGrid& g, float x, float y, const ShapeArray& a) {
+static bool nearAny(const Grid& g, float x, float y, const ShapeArray& a) {
     for (const Shape& e : a.elements())
         if (g.WithinHalfCell(x, y, e.left, e.top)) return true;
     return false;
@@ -95,7 +90,7 @@ bool Food::candidateIsFree(int32_t cx, int32_t cy) const {
 // nearest one; the half-cell test itself decides whether that one is near.
 bool Food::chooseAmongFreeCells() {
     const int32_t cellSize = grid_.cellSize;
-    const int32_t cols = grid_.gridCols - 1, rows = grid_.gridRows - 1;
+    const int32_t cols = grid_.cols - 1, rows = grid_.rows - 1;
     cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
     const double perCell = 1.0 / cellSize;
     auto mark = [&](float left, float top) {

@@ -7,19 +7,12 @@
 
 #include "game/controls/form.h"
 #include "game/core/game_settings.h"
+#include "game/core/grid.h"
 #include "game/core/platform.h"
 #include "game/core/recorder.h"
 #include "game/core/snake.h"
 
 namespace youlong {
-
-// INTERIM until the grid is a part: the grid's figures the food reads.
-struct FoodGrid {
-    const int32_t& cellSize;
-    const int32_t& gridCols;
-    const int32_t& gridRows;
-    bool WithinHalfCell(float ax, float ay, float bx, float by) const;
-};
 
 // The food's cell and how it is chosen. It reads the field it places on (the grid, the
 // snakes, the obstacles and the food shape where it stands now) and the settings, and
@@ -27,7 +20,7 @@ struct FoodGrid {
 // replay takes them from the record. The callers move the food shape onto the cell.
 class Food {
 public:
-    Food(const FoodGrid& grid, const std::array<SnakeState, 2>& snakes, const ShapeArray& obstacles, Shape& imgFood,
+    Food(const Grid& grid, const std::array<SnakeState, 2>& snakes, const ShapeArray& obstacles, Shape& imgFood,
          Recorder& recorder, Platform& platform, const GameSettings& settings)
         : grid_(grid),
           snakes_(snakes),
@@ -55,7 +48,7 @@ private:
     bool chooseAmongFreeCells();
     void parkFood();
 
-    const FoodGrid grid_;
+    const Grid& grid_;
     const std::array<SnakeState, 2>& snakes_;
     const ShapeArray& obstacles_;
     Shape& imgFood_;

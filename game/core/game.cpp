@@ -55,7 +55,7 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : food(FoodGrid{cellSize, gridCols, gridRows}, snakes, Block, imgFood, recorder, platform, settings),
+    : food(grid, snakes, Block, imgFood, recorder, platform, settings),
       settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {
