@@ -5,8 +5,8 @@ namespace youlong {
 
 void Game::takePausePoint() {
     snakes[0].score -= 1;
-    showScore(snakes[0], kSnakeTraits[0]);
-    playSound("Pause.wav");
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    files.playSound("Pause.wav");
 }
 
 void Game::recordAfterStep(int16_t what) {
@@ -21,7 +21,7 @@ void Game::replayEventsAfterStep() {
         if (what == kPaidPauseRecord && snakes[0].score > 0) takePausePoint();
         if (what == kTimeUpRecord) {
             timeLeft = 0;
-            setCaption(kLblTimeLeft, format00(timeLeft));
+            captions.setCaption(kLblTimeLeft, format00(timeLeft));
         }
         recorder.nextPlayedMove();
     }

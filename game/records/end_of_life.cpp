@@ -9,7 +9,7 @@ namespace youlong {
 namespace {}  // namespace
 
 void Game::prepareNextLevelPanel() {
-    readLevelSettings(iniPath(), settings);
+    readLevelSettings(files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
@@ -45,7 +45,7 @@ void Game::CheckLevelTarget() {
     const bool solo = settings.twoPlayer == 0 && snakes[0].score >= highScore;
     const bool pair = settings.twoPlayer == 1 && pairScore >= highScore;
     if (solo || pair) {
-        playSound("Great.wav");
+        files.playSound("Great.wav");
         countdownTimer.setInterval(0);
         roundLive = false;
         snakes[0].stepTimer.setEnabled(false);
@@ -84,7 +84,7 @@ void Game::EndLife() {
         if (snakes[0].score >= kPointsPerLife) {
             lives = snakes[0].score / kPointsPerLife;
             lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-            playSound("Great.wav");
+            files.playSound("Great.wav");
             showNextLevelPanel();
             prepareNextLevelPanel();
             return;
@@ -96,24 +96,24 @@ void Game::EndLife() {
     if (!newRecord || challengeMode) {
         if (challengeMode && lives >= 1) {
             --lives;
-            setCaption(kLblLives, format00(lives - 1));
+            captions.setCaption(kLblLives, format00(lives - 1));
             if (lives > 0) {
-                playSound("Ouch.wav");
+                files.playSound("Ouch.wav");
                 return;
             }
-            setCaption(kLblLives, format00(0));
+            captions.setCaption(kLblLives, format00(0));
             if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
-                playSound("Great.wav");
+                files.playSound("Great.wav");
                 showNameBox2("恭喜上榜!", false);
                 return;
             }
             if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
-                playSound("Great.wav");
+                files.playSound("Great.wav");
                 showNameBox1("恭喜上榜!");
                 return;
             }
         }
-        playSound("Ouch.wav");
+        files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
@@ -122,7 +122,7 @@ void Game::EndLife() {
     mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
-    playSound("Great.wav");
+    files.playSound("Great.wav");
     if (settings.twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);

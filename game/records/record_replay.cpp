@@ -20,7 +20,7 @@ constexpr const char* kLiveFilesName =
 // The recording is copied beside the map's kept pair; the pair and the map change only
 // when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
 bool Game::keepRecordReplay() {
-    if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
+    if (files.mapPath().empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
     if (isLiveRecordingName(settings.mapFile)) {
         if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
@@ -31,8 +31,9 @@ bool Game::keepRecordReplay() {
     ReplayStore* store = recorder.store();
     const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
     const bool whole = recording.whole;
-    const bool staged = whole && ReplayKeeping(appDir).stage(
-                                     settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
+    const bool staged =
+        whole && ReplayKeeping(files.appDir)
+                     .stage(settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
     if (store) store->resumeRecording();
 
     // A folder that stays unwritable is told about once, not at every record.
@@ -42,7 +43,7 @@ bool Game::keepRecordReplay() {
             platform_.messageBox(failedWriteMessage(kReplayWhat, why, recording.error), "游龙无双",
                                  MessageIcon::Warning);
         } else {
-            reportFailedWrite(kReplayWhat);
+            files.reportFailedWrite(kReplayWhat);
         }
     }
     if (!staged) replayFailureTold_ = true;
@@ -52,19 +53,21 @@ bool Game::keepRecordReplay() {
 // The one-player record of a custom map, with the staged replay when there is one.
 void Game::storeSoloMapRecord() {
     if (hasReplay != 1) {
-        if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, 0)) reportFailedMapWrite("这张地图的纪录");
+        if (!writeSoloRecord(files.mapPath(), blockCount, highScore, holderName, 0))
+            files.reportFailedMapWrite("这张地图的纪录", blockCount);
         return;
     }
-    switch (ReplayKeeping(appDir).store(settings.mapFile, {blockCount, highScore, holderName, settings.initLength})) {
+    switch (
+        ReplayKeeping(files.appDir).store(settings.mapFile, {blockCount, highScore, holderName, settings.initLength})) {
     case KeepOutcome::Kept: replayFailureTold_ = false; break;
     case KeepOutcome::RecordOnly:
         hasReplay = 0;
-        if (!replayFailureTold_) reportFailedWrite(kReplayWhat);
+        if (!replayFailureTold_) files.reportFailedWrite(kReplayWhat);
         replayFailureTold_ = true;
         break;
     case KeepOutcome::NotStored:
         hasReplay = 0;
-        reportFailedMapWrite("这张地图的纪录");
+        files.reportFailedMapWrite("这张地图的纪录", blockCount);
         break;
     }
 }
