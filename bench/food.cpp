@@ -17,18 +17,18 @@ static void BM_PlaceFood(benchmark::State& state) {
     FakePlatform p;
     Game g(p);
     startFreePlay(g, p);
-    const int cols = g.gridCols - 1, rows = g.gridRows - 1;
+    const int cols = g.grid.cols - 1, rows = g.grid.rows - 1;
     // The snake's stacked start cell is taken already; obstacles take the rest.
     std::vector<int> cells;
-    const int start = (g.start1Y / g.cellSize) * cols + g.start1X / g.cellSize;
+    const int start = (g.grid.start1Y / g.grid.cellSize) * cols + g.grid.start1X / g.grid.cellSize;
     for (int i = 0; i < cols * rows; ++i)
         if (i != start) cells.push_back(i);
     std::shuffle(cells.begin(), cells.end(), std::mt19937(3));
     const int covered = static_cast<int>(cells.size()) - freeCells;
     for (int k = 0; k < covered; ++k) {
         g.Block.load(k + 1);
-        g.Block[k + 1].left = static_cast<float>((cells[static_cast<size_t>(k)] % cols) * g.cellSize);
-        g.Block[k + 1].top = static_cast<float>((cells[static_cast<size_t>(k)] / cols) * g.cellSize);
+        g.Block[k + 1].left = static_cast<float>((cells[static_cast<size_t>(k)] % cols) * g.grid.cellSize);
+        g.Block[k + 1].top = static_cast<float>((cells[static_cast<size_t>(k)] / cols) * g.grid.cellSize);
     }
     for (auto _ : state) {
         g.PlaceFood();

@@ -12,7 +12,7 @@ static void BM_StepWithWatch(benchmark::State& state) {
     FakePlatform p;
     Game g(p);
     startFreePlay(g, p, {.length = length});
-    const float cs = static_cast<float>(g.cellSize);
+    const float cs = static_cast<float>(g.grid.cellSize);
     // Obstacles spread over the field but off the snake's row.
     for (int i = 1; i < obstacles; ++i) {
         g.Block.load(i);

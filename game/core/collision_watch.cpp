@@ -26,7 +26,7 @@ static bool nearAny(float half, const Shape& head, const ShapeArray& a, int from
 // Out of line: inlined into the watch, this loop ran measurably slower in the step benchmark.
 [[gnu::noinline]] static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other,
                                        const ShapeArray& blocks) {
-    const float half = static_cast<float>(g.cellSize * 0.5);
+    const float half = static_cast<float>(g.grid.cellSize * 0.5);
     const Shape& head = own[0];
     // The neck (1) is always one cell behind; element 2 is an arbitrary ring member
     // the head may pass over, so the own body counts from 3. Element 2 stays skipped on

@@ -54,11 +54,11 @@ void Game::PlaceFood() {
 
 // Candidates are the cells of columns 0 .. gridCols-2 and rows 0 .. gridRows-2.
 bool Game::drawFreeCell() {
-    const int32_t cols = gridCols - 1, rows = gridRows - 1;
+    const int32_t cols = grid.cols - 1, rows = grid.rows - 1;
     if (cols <= 0 || rows <= 0) return false;
     for (int attempt = 0; attempt < kDraws; ++attempt) {
-        int32_t x = draw(cols, platform_.rnd()) * cellSize;
-        int32_t y = draw(rows, platform_.rnd()) * cellSize;
+        int32_t x = draw(cols, platform_.rnd()) * grid.cellSize;
+        int32_t y = draw(rows, platform_.rnd()) * grid.cellSize;
         if (candidateIsFree(x, y)) {
             foodX = x;
             foodY = y;
@@ -70,7 +70,7 @@ bool Game::drawFreeCell() {
 
 static bool nearAny(const Game& g, float x, float y, const ShapeArray& a) {
     for (const Shape& e : a.elements())
-        if (g.WithinHalfCell(x, y, e.left, e.top)) return true;
+        if (g.grid.WithinHalfCell(x, y, e.left, e.top)) return true;
     return false;
 }
 
@@ -80,7 +80,7 @@ bool Game::candidateIsFree(int32_t x, int32_t y) const {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (nearAny(*this, fx, fy, snakes[0].body) || nearAny(*this, fx, fy, Block)) return false;
     if (settings.twoPlayer == 1 &&
-        (nearAny(*this, fx, fy, snakes[1].body) || WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
+        (nearAny(*this, fx, fy, snakes[1].body) || grid.WithinHalfCell(fx, fy, imgFood.left, imgFood.top)))
         return false;
     return true;
 }
@@ -89,16 +89,17 @@ bool Game::candidateIsFree(int32_t x, int32_t y) const {
 // open half-cell square around a position holds at most one cell corner per axis, the
 // nearest one; the half-cell test itself decides whether that one is near.
 bool Game::chooseAmongFreeCells() {
-    const int32_t cols = gridCols - 1, rows = gridRows - 1;
+    const int32_t cols = grid.cols - 1, rows = grid.rows - 1;
     cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
-    const double perCell = 1.0 / cellSize;
+    const double perCell = 1.0 / grid.cellSize;
     auto mark = [&](float left, float top) {
         const double c = std::floor(left * perCell + 0.5);
         const double r = std::floor(top * perCell + 0.5);
         // Also false for a position that is not a number.
         if (!(c >= 0 && c < cols && r >= 0 && r < rows)) return;
         const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
-        if (WithinHalfCell(static_cast<float>(ci * cellSize), static_cast<float>(ri * cellSize), left, top))
+        if (grid.WithinHalfCell(static_cast<float>(ci * grid.cellSize), static_cast<float>(ri * grid.cellSize), left,
+                                top))
             cellTaken_[static_cast<size_t>(ri) * static_cast<size_t>(cols) + static_cast<size_t>(ci)] = 1;
     };
     auto markAll = [&](const ShapeArray& a) {
@@ -116,8 +117,8 @@ bool Game::chooseAmongFreeCells() {
     for (size_t i = 0; i < cellTaken_.size(); ++i) {
         if (cellTaken_[i]) continue;
         if (pick-- == 0) {
-            foodX = static_cast<int32_t>(i % static_cast<size_t>(cols)) * cellSize;
-            foodY = static_cast<int32_t>(i / static_cast<size_t>(cols)) * cellSize;
+            foodX = static_cast<int32_t>(i % static_cast<size_t>(cols)) * grid.cellSize;
+            foodY = static_cast<int32_t>(i / static_cast<size_t>(cols)) * grid.cellSize;
             return true;
         }
     }
@@ -139,8 +140,8 @@ void Game::placeSecondSnakeHead() {
 // No free cell: the food waits off the field until a later call finds one; the callers
 // that move imgFood there hide it.
 void Game::parkFood() {
-    foodX = kParkCells * cellSize;
-    foodY = kParkCells * cellSize;
+    foodX = kParkCells * grid.cellSize;
+    foodY = kParkCells * grid.cellSize;
     foodParked = true;
 }
 

@@ -16,6 +16,7 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
+#include "game/core/grid.h"
 #include "game/core/map_browser.h"
 #include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
@@ -150,18 +151,8 @@ public:
     void Form_MouseMove();
     void lbl_MouseMove(int index);
 
-    // ==== game/core/geometry.cpp: the grid and the half-cell test ====
-    // cellSize, gridCols, gridRows and mapScale from screenW and screenH.
-    void computeGrid();
-    // The free-play start cell: the whole cell touching the field's centre from the
-    // upper left (integer division, so odd row or column counts stay on the grid).
-    void setFreePlayStart();
-    // True when a and b are less than half a cell apart on both axes.
-    bool WithinHalfCell(const Shape& a, const Shape& b) const;
-    bool WithinHalfCell(float ax, float ay, float bx, float by) const;
-    int32_t cellSize = 0, gridCols = 0, gridRows = 0;
-    float mapScale = 0;
-    int32_t start1X = 0, start1Y = 0;  // also set by the map loading
+    // ==== game/core/grid.h: the playfield's grid from the screen, and the half-cell test ====
+    Grid grid;
 
     // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
     // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).

@@ -117,8 +117,8 @@ void Game::ReturnToTitle() {
     resetSnake(snakes[0]);
     showScore(snakes[0], kSnakeTraits[0]);
     setCaption(kLblBest, format000(highScore));
-    snakes[0].body[0].left = static_cast<float>(start1X);
-    snakes[0].body[0].top = static_cast<float>(start1Y);
+    snakes[0].body[0].left = static_cast<float>(grid.start1X);
+    snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     imgFood.visible = false;
     // The screen changed during the game: the title and the next game take its size.
     if (screenChangedInGame) followScreenAtTitle();

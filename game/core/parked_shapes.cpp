@@ -5,14 +5,14 @@ namespace youlong {
 
 void Game::parkObstaclePlaceholder() {
     Block[0].visible = false;
-    Block[0].left = static_cast<float>(-10 * cellSize);
-    Block[0].top = static_cast<float>(-10 * cellSize);
+    Block[0].left = static_cast<float>(-10 * grid.cellSize);
+    Block[0].top = static_cast<float>(-10 * grid.cellSize);
 }
 
 void Game::parkSecondSnakeHead() {
     snakes[1].body[0].visible = false;
-    snakes[1].body[0].left = static_cast<float>(-20 * cellSize);
-    snakes[1].body[0].top = static_cast<float>(-20 * cellSize);
+    snakes[1].body[0].left = static_cast<float>(-20 * grid.cellSize);
+    snakes[1].body[0].top = static_cast<float>(-20 * grid.cellSize);
 }
 
 }  // namespace youlong

@@ -46,10 +46,10 @@ void Game::StartRound() {
     {
         // Scoped: loading elements moves the array, which would leave the reference dangling.
         Shape& head = snakes[0].body[0];
-        head.left = static_cast<float>(start1X);
-        head.top = static_cast<float>(start1Y);
-        head.width = static_cast<float>(cellSize);
-        head.height = static_cast<float>(cellSize);
+        head.left = static_cast<float>(grid.start1X);
+        head.top = static_cast<float>(grid.start1Y);
+        head.width = static_cast<float>(grid.cellSize);
+        head.height = static_cast<float>(grid.cellSize);
         head.visible = true;
     }
     loadSnake(snakes[0].body, length, kBody1);
@@ -58,7 +58,7 @@ void Game::StartRound() {
     // is stacked there, and the watch would end the life at once; food parked for want
     // of a free cell would leave the round without any. Both get a fresh cell, and the
     // round's first food record says where.
-    if (foodParked || WithinHalfCell(imgFood, snakes[0].body[0])) {
+    if (foodParked || grid.WithinHalfCell(imgFood, snakes[0].body[0])) {
         if (drawFreeCell()) {
             foodParked = false;
             imgFood.left = static_cast<float>(foodX);

@@ -19,8 +19,8 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
 void Game::measureScreen() {
     screenW = platform_.screenWidthTwips();
     screenH = platform_.screenHeightTwips();
-    computeGrid();
-    const auto cell = static_cast<float>(cellSize);
+    grid.compute(screenW, screenH);
+    const auto cell = static_cast<float>(grid.cellSize);
     for (Shape* shape : {&snakes[0].body[0], &snakes[1].body[0], &imgFood}) {
         shape->width = cell;
         shape->height = cell;
@@ -77,7 +77,7 @@ void Game::layOutForm() {
     centre(nextLevel.Picture3, screenW, screenH);
     centre(nameBoxes.picShow[2], screenW, screenH);
 
-    mapBrowser.buildPreviewGrid(mapScale, screenW, screenH);
+    mapBrowser.buildPreviewGrid(grid.mapScale, screenW, screenH);
 
     // The settings panel's three game-type pages share one place.
     for (int page : {4, 5}) {

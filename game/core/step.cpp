@@ -23,7 +23,7 @@ static void moveSnake(const Game& g, SnakeState& snake, const Steering& s) {
         neckX = roundEven(body[1].left);
         neckY = roundEven(body[1].top);
     }
-    const float cs = static_cast<float>(g.cellSize);
+    const float cs = static_cast<float>(g.grid.cellSize);
     float neckLeft = head.left, neckTop = head.top;
     bool moved = true;
     if (dir == s.left) {
@@ -48,11 +48,11 @@ static void moveSnake(const Game& g, SnakeState& snake, const Steering& s) {
 
     // Exact float comparisons, in this order: a head off the grid never wraps. Stored
     // maps and recorded games rely on this; a tolerance would wrap heads they do not.
-    const int32_t rowsSpan = g.gridRows * g.cellSize;
-    const int32_t colsSpan = g.gridCols * g.cellSize;
-    if (head.top + cs == 0 && dir == s.up) head.top = static_cast<float>((g.gridRows - 1) * g.cellSize);
+    const int32_t rowsSpan = g.grid.rows * g.grid.cellSize;
+    const int32_t colsSpan = g.grid.cols * g.grid.cellSize;
+    if (head.top + cs == 0 && dir == s.up) head.top = static_cast<float>((g.grid.rows - 1) * g.grid.cellSize);
     if (head.top == static_cast<float>(rowsSpan) && dir == s.down) head.top = 0;
-    if (head.left + cs == 0 && dir == s.left) head.left = static_cast<float>((g.gridCols - 1) * g.cellSize);
+    if (head.left + cs == 0 && dir == s.left) head.left = static_cast<float>((g.grid.cols - 1) * g.grid.cellSize);
     if (head.left == static_cast<float>(colsSpan) && dir == s.right) head.left = 0;
 
     ring += 1;
@@ -98,7 +98,7 @@ void Game::ServeNextMeal() {
     s.dir = s.wantDir;
     moveSnake(*this, s, t.keys);
 
-    if (WithinHalfCell(s.body[0], imgFood)) s.ate = true;
+    if (grid.WithinHalfCell(s.body[0], imgFood)) s.ate = true;
     if (s.ate) {
         playSound("Eat.wav");
         s.score += 1;

@@ -66,7 +66,7 @@ void Game::startGame() {
     case 0: {
         challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
-        setFreePlayStart();
+        grid.setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownHolder(best.holder);
@@ -89,8 +89,8 @@ void Game::startGame() {
         break;
     }
 
-    snakes[0].body[0].left = static_cast<float>(start1X);
-    snakes[0].body[0].top = static_cast<float>(start1Y);
+    snakes[0].body[0].left = static_cast<float>(grid.start1X);
+    snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     loadSnake(snakes[0].body, settings.initLength, kBody1);  // the body stacked on the head's cell
     snakes[0].body[0].visible = true;
 

@@ -33,21 +33,21 @@ void Game::buildMapField(const MapData& map) {
     // The step wraps the head around only from whole cells on the field: a start made on
     // a screen of another width, or a damaged one far off the field, takes the nearest
     // cell on this field. Obstacles keep their exact places.
-    start1X = nearestCell(toTwips(map.startPoint.x, mapScale), cellSize, gridCols);
-    start1Y = nearestCell(toTwips(map.startPoint.y, mapScale), cellSize, gridRows);
+    grid.start1X = nearestCell(toTwips(map.startPoint.x, grid.mapScale), grid.cellSize, grid.cols);
+    grid.start1Y = nearestCell(toTwips(map.startPoint.y, grid.mapScale), grid.cellSize, grid.rows);
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
         parkObstaclePlaceholder();
     } else {
         Block[0].visible = true;
-        Block[0].width = static_cast<float>(cellSize);
-        Block[0].height = static_cast<float>(cellSize);
+        Block[0].width = static_cast<float>(grid.cellSize);
+        Block[0].height = static_cast<float>(grid.cellSize);
         for (size_t k = 0; k < map.blockPoints.size(); ++k) {
             const int i = static_cast<int>(k);
             if (i > 0) Block.load(i);
-            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, mapScale));
-            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, mapScale));
+            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, grid.mapScale));
+            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, grid.mapScale));
             Block[i].visible = true;
         }
     }

@@ -120,17 +120,18 @@ std::string recordingProblem(const Game& g, LoadedReplay& replay) {
         const bool event = m.direction == kPaidPauseRecord || m.direction == kTimeUpRecord;
         if (!(turn || event) || m.tick == 0) return "the direction file is damaged";
     }
-    const int32_t width = g.gridCols * g.cellSize, height = g.gridRows * g.cellSize;
+    const int32_t width = g.grid.cols * g.grid.cellSize, height = g.grid.rows * g.grid.cellSize;
     for (int n = 1; n <= replay.food.count(); ++n) {
         const FoodRecord f = replay.readPlayedFood(n);
-        if (f.x < 0 || f.y < 0 || f.x >= width || f.y >= height || f.x % g.cellSize != 0 || f.y % g.cellSize != 0)
+        if (f.x < 0 || f.y < 0 || f.x >= width || f.y >= height || f.x % g.grid.cellSize != 0 ||
+            f.y % g.grid.cellSize != 0)
             return "the food cells do not lie on this screen's grid (damaged, or recorded on another screen)";
     }
     return {};
 }
 
 ReplayCheck::Cell headCell(const Game& g) {
-    const double cs = g.cellSize;
+    const double cs = g.grid.cellSize;
     return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)),
             static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
 }
@@ -188,7 +189,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     int lastTick = 0;
     int quietSteps = 0;  // steps with no turn left to come and no meal
     int16_t lastScore = g.snakes[0].score;
-    const int lap = 2 * (g.gridCols + g.gridRows);
+    const int lap = 2 * (g.grid.cols + g.grid.rows);
     while (g.roundLive && g.recorder.tick() < kStepLimit) {
         const int64_t due = g.nextDue();
         if (due < 0) break;

@@ -44,7 +44,7 @@ void writeFile(const fs::path& path, const uint8_t* data, size_t size) {
 }
 
 ReplayCheck::Cell headCell(const Game& g) {
-    const double cs = g.cellSize;
+    const double cs = g.grid.cellSize;
     return {static_cast<int>(std::lround(g.snakes[0].body[0].left / cs)),
             static_cast<int>(std::lround(g.snakes[0].body[0].top / cs))};
 }

@@ -24,7 +24,7 @@ public:
     explicit FoodChaser(Game& g) : g_(g) {}
 
     HeadCell cellOf(float left, float top) const {
-        const float cs = static_cast<float>(g_.cellSize);
+        const float cs = static_cast<float>(g_.grid.cellSize);
         return {static_cast<int>(left / cs), static_cast<int>(top / cs)};
     }
     HeadCell head() const { return cellOf(g_.snakes[0].body[0].left, g_.snakes[0].body[0].top); }
@@ -61,7 +61,7 @@ public:
         else if (h.row != target.row) want = target.row > h.row ? kKeyDown : kKeyUp;
         const int reverse = g_.snakes[0].dir == 0 ? 0 : (g_.snakes[0].dir % 2 == 0 ? 78 : 76) - g_.snakes[0].dir;
         if (want == reverse)
-            want = (want == kKeyLeft || want == kKeyRight) ? (h.row < g_.gridRows / 2 ? kKeyDown : kKeyUp) : kKeyRight;
+            want = (want == kKeyLeft || want == kKeyRight) ? (h.row < g_.grid.rows / 2 ? kKeyDown : kKeyUp) : kKeyRight;
         return want;
     }
 

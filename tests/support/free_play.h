@@ -23,17 +23,17 @@ inline void measureScreen(Game& g, FakePlatform& p) {
     g.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
     g.screenW = p.screenWidthTwips();
     g.screenH = p.screenHeightTwips();
-    g.computeGrid();
-    g.snakes[0].body[0].width = g.snakes[0].body[0].height = static_cast<float>(g.cellSize);
-    g.snakes[1].body[0].width = g.snakes[1].body[0].height = static_cast<float>(g.cellSize);
-    g.imgFood.width = g.imgFood.height = static_cast<float>(g.cellSize);
+    g.grid.compute(g.screenW, g.screenH);
+    g.snakes[0].body[0].width = g.snakes[0].body[0].height = static_cast<float>(g.grid.cellSize);
+    g.snakes[1].body[0].width = g.snakes[1].body[0].height = static_cast<float>(g.grid.cellSize);
+    g.imgFood.width = g.imgFood.height = static_cast<float>(g.grid.cellSize);
 }
 
 // A free-play game on the free-play start cell: snake(s) down, food placed, step and
 // watch timers on, both snakes standing still until a key.
 inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {}) {
     measureScreen(g, p);
-    const float cs = static_cast<float>(g.cellSize);
+    const float cs = static_cast<float>(g.grid.cellSize);
     g.settings.speedSetting = o.speed;
     g.settings.initLength = o.length;
     g.settings.twoPlayer = o.twoPlayer ? 1 : 0;
@@ -45,7 +45,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.mapTimeLimit = o.timeLimit;
     g.snakes[0].stepTimer.setInterval(160 - o.speed);
     g.snakes[1].stepTimer.setInterval(160 - o.speed);
-    g.setFreePlayStart();
+    g.grid.setFreePlayStart();
     g.Block.unloadAll();
     g.Block[0].visible = false;
     g.Block[0].left = g.Block[0].top = -10 * cs;

@@ -179,12 +179,12 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
     moveMouse({2, 2});
     startFreePlay();
     const QImage shot = picture();
-    const int32_t cell = game->cellSize;
-    EXPECT_EQ(shot.pixel(cellCentre(game->start1X, game->start1Y, cell)) & 0xFFFFFFu, 0x00FF00u)
+    const int32_t cell = game->grid.cellSize;
+    EXPECT_EQ(shot.pixel(cellCentre(game->grid.start1X, game->grid.start1Y, cell)) & 0xFFFFFFu, 0x00FF00u)
         << "the head is drawn over the four elements stacked under it";
     EXPECT_EQ(shot.pixel(cellCentre(game->foodX, game->foodY, cell)) & 0xFFFFFFu, 0xFF80FFu);
     // The outline is the button-text colour, one pixel inside the cell's edge.
-    const QRect head = twipsToPixelRect(game->start1X, game->start1Y, cell, cell);
+    const QRect head = twipsToPixelRect(game->grid.start1X, game->grid.start1Y, cell, cell);
     const QColor outline = window->palette().color(QPalette::ButtonText);
     EXPECT_EQ(QColor(shot.pixel(head.center().x(), head.top())), outline);
     // Hidden labels are not drawn: the title words are gone.
@@ -197,7 +197,7 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
 TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
     moveMouse({2, 2});
     startFreePlay();
-    const int32_t cell = game->cellSize;
+    const int32_t cell = game->grid.cellSize;
     // Every pixel of the middle of a cell, inside a round shape's outline, as the picture shows it.
     const auto colours = [&](float left, float top) {
         const QImage shot = picture();

@@ -55,17 +55,17 @@ struct Field {
 
 Field fieldOf(const Game& g) {
     Field f;
-    f.cols = g.gridCols;
-    f.rows = g.gridRows;
+    f.cols = g.grid.cols;
+    f.rows = g.grid.rows;
     f.blocked.assign(static_cast<size_t>(f.cols * f.rows), false);
     for (int i = 0; i <= g.Block.ubound(); ++i) {
         if (!g.Block[i].visible) continue;
-        const int c = static_cast<int>(std::lround(g.Block[i].left / static_cast<float>(g.cellSize)));
-        const int r = static_cast<int>(std::lround(g.Block[i].top / static_cast<float>(g.cellSize)));
+        const int c = static_cast<int>(std::lround(g.Block[i].left / static_cast<float>(g.grid.cellSize)));
+        const int r = static_cast<int>(std::lround(g.Block[i].top / static_cast<float>(g.grid.cellSize)));
         if (c >= 0 && c < f.cols && r >= 0 && r < f.rows) f.blocked[static_cast<size_t>(r * f.cols + c)] = true;
     }
-    f.startCol = g.start1X / g.cellSize;
-    f.startRow = g.start1Y / g.cellSize;
+    f.startCol = g.grid.start1X / g.grid.cellSize;
+    f.startRow = g.grid.start1Y / g.grid.cellSize;
     return f;
 }
 
@@ -116,7 +116,7 @@ TEST_P(ShippedLevel, IsClearable) {
     game.lives = 3;
     start();
     ASSERT_TRUE(game.inGame) << "level " << level << " did not start";
-    ASSERT_EQ(game.gridRows, screen.rows);
+    ASSERT_EQ(game.grid.rows, screen.rows);
     if (level == 1) {
         EXPECT_EQ(game.mapTimeLimit, 60);
     }
@@ -208,10 +208,12 @@ public:
     }
 
 private:
-    int cellOf(float twips) const { return static_cast<int>(std::lround(twips / static_cast<float>(g_.cellSize))); }
+    int cellOf(float twips) const {
+        return static_cast<int>(std::lround(twips / static_cast<float>(g_.grid.cellSize)));
+    }
 
     int choose() const {
-        const int cols = g_.gridCols, rows = g_.gridRows;
+        const int cols = g_.grid.cols, rows = g_.grid.rows;
         std::vector<bool> blocked = fieldOf(g_).blocked;
         for (int i = 1; i <= g_.snakes[0].body.ubound(); ++i) {
             const int c = cellOf(g_.snakes[0].body[i].left), r = cellOf(g_.snakes[0].body[i].top);

@@ -22,7 +22,7 @@ protected:
         startFreePlay(g, p, o);
         foodAway();
     }
-    float cs() const { return static_cast<float>(g.cellSize); }
+    float cs() const { return static_cast<float>(g.grid.cellSize); }
     // Keeps the food out of the way so no step eats by chance.
     void foodAway() { g.imgFood.left = g.imgFood.top = -40 * cs(); }
     void foodAt(Cell c) {
@@ -31,8 +31,8 @@ protected:
     }
     // A new round with snake 1 (and snake 2, when two play) on the given cells.
     void roundAt(Cell s1) {
-        g.start1X = s1.first * g.cellSize;
-        g.start1Y = s1.second * g.cellSize;
+        g.grid.start1X = s1.first * g.grid.cellSize;
+        g.grid.start1Y = s1.second * g.grid.cellSize;
         foodAway();
         g.StartRound();
     }

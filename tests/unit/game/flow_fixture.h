@@ -44,12 +44,12 @@ inline std::vector<unsigned char> recordBytes(const std::filesystem::path& path,
 // (the first step by the key), then an obstacle ahead.
 inline void mealsThenCrash(Game& g, int meals) {
     for (int meal = 0; meal < meals; ++meal) {
-        g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.imgFood.top = g.snakes[0].body[0].top;
         if (meal == 0) g.Form_KeyDown(kKeyRight);
         else g.advanceTo(g.snakes[0].stepTimer.due());
     }
-    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
     g.Block[0].top = g.snakes[0].body[0].top;
     g.advanceTo(g.snakes[0].stepTimer.due());
 }
@@ -128,7 +128,7 @@ protected:
 
     void start() { game.lbl_Click(kLblStartLit); }
 
-    float cell() const { return static_cast<float>(game.cellSize); }
+    float cell() const { return static_cast<float>(game.grid.cellSize); }
 
     // One step of snake 1 to the right, by key or by the step timer.
     void stepRight() {
@@ -142,7 +142,7 @@ protected:
     // The Left of the cell right of snake 1's head, where the head goes next.
     float aheadLeft() const {
         const float next = game.snakes[0].body[0].left + cell();
-        return next >= static_cast<float>(game.gridCols) * cell() ? 0.0f : next;
+        return next >= static_cast<float>(game.grid.cols) * cell() ? 0.0f : next;
     }
 
     // Puts the food in front of snake 1 and steps onto it.
@@ -168,8 +168,8 @@ protected:
     // Moves every element of snake 2 to one cell, out of snake 1's way.
     void parkSnake2(int col, int row) {
         for (int i = 0; i <= game.snakes[1].body.ubound(); ++i) {
-            game.snakes[1].body[i].left = static_cast<float>(col * game.cellSize);
-            game.snakes[1].body[i].top = static_cast<float>(row * game.cellSize);
+            game.snakes[1].body[i].left = static_cast<float>(col * game.grid.cellSize);
+            game.snakes[1].body[i].top = static_cast<float>(row * game.grid.cellSize);
         }
     }
 

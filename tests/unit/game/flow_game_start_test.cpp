@@ -56,7 +56,7 @@ TEST_F(FlowStart, FirstStartWithNothingStoredIsFreePlayForOne) {
 
     EXPECT_TRUE(game.imgFood.visible);
     EXPECT_EQ(game.imgFood.fillColour, 0xFF80FFu);
-    EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.snakes[0].body[0]));
+    EXPECT_FALSE(game.grid.WithinHalfCell(game.imgFood, game.snakes[0].body[0]));
     EXPECT_EQ(platform.cursorCount, -1);
     EXPECT_TRUE(game.inGame && game.playScreen && game.roundLive && game.pausePenaltyTaken);
 }
@@ -174,12 +174,13 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
         start();
         ASSERT_EQ(game.Block.ubound() + 1, static_cast<int>(cells.size()));
         const Shape& head2 = game.snakes[1].body[0];
-        EXPECT_FALSE(game.WithinHalfCell(head2, game.imgFood)) << seed;
+        EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.imgFood)) << seed;
         for (int i = 0; i <= game.snakes[0].body.ubound(); ++i)
-            EXPECT_FALSE(game.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
-        for (int i = 0; i <= game.Block.ubound(); ++i) EXPECT_FALSE(game.WithinHalfCell(head2, game.Block[i])) << seed;
+            EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
         for (int i = 0; i <= game.Block.ubound(); ++i)
-            EXPECT_FALSE(game.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
+            EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.Block[i])) << seed;
+        for (int i = 0; i <= game.Block.ubound(); ++i)
+            EXPECT_FALSE(game.grid.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
         game.Form_KeyDown(kKeyEsc);
     }
     EXPECT_EQ(platform.cursorCount, 0);
@@ -203,7 +204,7 @@ TEST_F(FlowStart, FoodWithoutAFreeCellStartsHiddenAndFoodWithOneStaysShown) {
         if (two) {
             EXPECT_TRUE(g.imgFood.visible);
             EXPECT_FALSE(g.foodParked);
-            EXPECT_FLOAT_EQ(g.imgFood.left, 3.0f * static_cast<float>(g.cellSize));
+            EXPECT_FLOAT_EQ(g.imgFood.left, 3.0f * static_cast<float>(g.grid.cellSize));
         } else {
             EXPECT_FALSE(g.imgFood.visible);
             EXPECT_TRUE(g.foodParked);
@@ -217,7 +218,7 @@ TEST_F(FlowStart, OddRowCountsStartTheHeadOnAWholeCell) {
     platform.screenH = 15360;
     game.Form_Load();
     start();
-    EXPECT_EQ(game.gridRows, 19);
+    EXPECT_EQ(game.grid.rows, 19);
     EXPECT_EQ(game.snakes[0].body[0].left, 11 * 800);
     EXPECT_EQ(game.snakes[0].body[0].top, 8 * 800);
 }

@@ -114,12 +114,12 @@ TEST_P(MapStart, TakesTheNearestCellOnTheField) {
     m.blockPoints = {{299, 600}};  // obstacles keep their exact places
     m.blockCount = 1;
     startOn(m);
-    EXPECT_EQ(game.snakes[0].body[0].left, c.col * game.cellSize) << c.what;
-    EXPECT_EQ(game.snakes[0].body[0].top, c.row * game.cellSize) << c.what;
-    EXPECT_FLOAT_EQ(game.Block[0].left, static_cast<float>(299 / static_cast<double>(game.mapScale)));
+    EXPECT_EQ(game.snakes[0].body[0].left, c.col * game.grid.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].top, c.row * game.grid.cellSize) << c.what;
+    EXPECT_FLOAT_EQ(game.Block[0].left, static_cast<float>(299 / static_cast<double>(game.grid.mapScale)));
     for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) game.snakes[0].body[i].left = 0;  // column 0 of its row
     game.Form_KeyDown(kKeyLeft);
-    EXPECT_EQ(game.snakes[0].body[0].left, (game.gridCols - 1) * game.cellSize) << c.what;
+    EXPECT_EQ(game.snakes[0].body[0].left, (game.grid.cols - 1) * game.grid.cellSize) << c.what;
     EXPECT_TRUE(game.roundLive);
 }
 

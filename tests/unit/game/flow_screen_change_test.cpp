@@ -11,7 +11,7 @@ using ScreenChange = FlowTest;
 void expectLaidOutFor(const Game& g, int w, int h, int cell) {
     EXPECT_EQ(g.screenW, w);
     EXPECT_EQ(g.screenH, h);
-    EXPECT_EQ(g.cellSize, cell);
+    EXPECT_EQ(g.grid.cellSize, cell);
     EXPECT_EQ(g.snakes[0].body[0].width, cell);
     for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(g.lbl[i].left, (w - g.lbl[i].width) / 2) << i;
@@ -32,7 +32,7 @@ TEST_F(ScreenChange, AtTheTitleEverythingIsLaidOutForTheNewSizeAndTheNextGamePla
 
     game.lbl_Click(kLblStartLit);
     ASSERT_TRUE(game.inGame);
-    EXPECT_EQ(game.gridRows, 18);
+    EXPECT_EQ(game.grid.rows, 18);
     EXPECT_EQ(game.snakes[0].body[0].width, 500);
     EXPECT_EQ(static_cast<int>(game.snakes[0].body[0].left) % 500, 0) << "the snake starts on the new grid";
 }
@@ -47,7 +47,7 @@ TEST_F(ScreenChange, DuringAGameTheGridStaysAndTheTitleAfterItTakesTheNewSize) {
     platform.screenH = 9000;
     game.Form_Resize();
     EXPECT_EQ(game.screenW, 15360);
-    EXPECT_EQ(game.cellSize, 640);
+    EXPECT_EQ(game.grid.cellSize, 640);
     EXPECT_EQ(game.snakes[0].body[0].width, 640);
     EXPECT_EQ(game.snakes[0].body[0].left, headLeft);
     EXPECT_TRUE(game.roundLive);

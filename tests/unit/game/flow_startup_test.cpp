@@ -18,9 +18,9 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_EQ(game.appDir, app);
     EXPECT_EQ(game.screenW, 15360);
     EXPECT_EQ(game.screenH, 11520);
-    EXPECT_EQ(game.cellSize, 640);
-    EXPECT_EQ(game.gridCols, 24);
-    EXPECT_EQ(game.gridRows, 18);
+    EXPECT_EQ(game.grid.cellSize, 640);
+    EXPECT_EQ(game.grid.cols, 24);
+    EXPECT_EQ(game.grid.rows, 18);
     EXPECT_TRUE(platform.screenSaverRunning);
     EXPECT_EQ(platform.takeOvers, 1);
     EXPECT_EQ(platform.cursorCount, 0);

@@ -15,14 +15,14 @@ protected:
     // The r that draws index i of n.
     static double pickOf(int i, int n) { return (i + 0.5) / n; }
     void script(Cell c) {
-        p.scriptedRandom.push_back(pickOf(c.first, g.gridCols - 1));
-        p.scriptedRandom.push_back(pickOf(c.second, g.gridRows - 1));
+        p.scriptedRandom.push_back(pickOf(c.first, g.grid.cols - 1));
+        p.scriptedRandom.push_back(pickOf(c.second, g.grid.rows - 1));
     }
-    Cell placed() const { return {g.foodX / g.cellSize, g.foodY / g.cellSize}; }
+    Cell placed() const { return {g.foodX / g.grid.cellSize, g.foodY / g.grid.cellSize}; }
     // Obstacles on every candidate cell except those given.
     void coverAllBut(const std::set<Cell>& open) {
-        for (int c = 0; c < g.gridCols - 1; ++c)
-            for (int r = 0; r < g.gridRows - 1; ++r) {
+        for (int c = 0; c < g.grid.cols - 1; ++c)
+            for (int r = 0; r < g.grid.rows - 1; ++r) {
                 if (open.count({c, r})) continue;
                 int i = g.Block.ubound() + 1;
                 g.Block.load(i);
@@ -38,8 +38,8 @@ TEST_F(Food, UniformOverColumnsAndRowsBeforeTheLastOnesAndSeededOnce) {
     const int perCell = 100, cells = 23 * 17 - 1;
     for (int i = 0; i < perCell * cells; ++i) {
         g.PlaceFood();
-        ASSERT_EQ(g.foodX % g.cellSize, 0);
-        ASSERT_EQ(g.foodY % g.cellSize, 0);
+        ASSERT_EQ(g.foodX % g.grid.cellSize, 0);
+        ASSERT_EQ(g.foodY % g.grid.cellSize, 0);
         ++seen[placed()];
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(cells));
@@ -123,8 +123,8 @@ TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
         for (int i = 0; i < count; ++i) {
             int j = g.Block.ubound() + 1;
             g.Block.load(j);
-            g.Block[j].left = static_cast<float>(col(rng) * g.cellSize + off(rng));
-            g.Block[j].top = static_cast<float>(row(rng) * g.cellSize + off(rng));
+            g.Block[j].left = static_cast<float>(col(rng) * g.grid.cellSize + off(rng));
+            g.Block[j].top = static_cast<float>(row(rng) * g.grid.cellSize + off(rng));
         }
         std::set<Cell> free;
         for (int c = 0; c < 23; ++c)
@@ -132,8 +132,8 @@ TEST_F(Food, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
                 bool taken = false;
                 for (const ShapeArray* a : {&g.snakes[0].body, &g.Block})
                     for (const Shape& s : a->elements())
-                        taken |=
-                            g.WithinHalfCell(static_cast<float>(c) * cs(), static_cast<float>(r) * cs(), s.left, s.top);
+                        taken |= g.grid.WithinHalfCell(static_cast<float>(c) * cs(), static_cast<float>(r) * cs(),
+                                                       s.left, s.top);
                 if (!taken) free.insert({c, r});
             }
         for (int i = 0; i < 20; ++i) {
@@ -159,7 +159,7 @@ TEST_F(Food, AFullFieldParksTheFoodUntilACellFreesUp) {
     g.Timer1_Timer();
     EXPECT_TRUE(g.foodParked);
     EXPECT_FALSE(g.imgFood.visible);
-    EXPECT_LT(g.imgFood.left, -static_cast<float>(g.gridCols) * cs());
+    EXPECT_LT(g.imgFood.left, -static_cast<float>(g.grid.cols) * cs());
     EXPECT_LT(g.imgFood.top, 0);
     // A later call finds a freed cell and shows the food again.
     g.Block[g.Block.ubound()].left = 1000 * cs();

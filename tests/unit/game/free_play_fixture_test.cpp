@@ -46,15 +46,15 @@ std::string startedState(Game& g) {
 void expectFreeCells(const Game& g) {
     auto onFoodCell = [&](const Shape& s) {
         const int32_t x = static_cast<int32_t>(s.left), y = static_cast<int32_t>(s.top);
-        return x % g.cellSize == 0 && y % g.cellSize == 0 && x >= 0 && y >= 0 && x < (g.gridCols - 1) * g.cellSize &&
-               y < (g.gridRows - 1) * g.cellSize;
+        return x % g.grid.cellSize == 0 && y % g.grid.cellSize == 0 && x >= 0 && y >= 0 &&
+               x < (g.grid.cols - 1) * g.grid.cellSize && y < (g.grid.rows - 1) * g.grid.cellSize;
     };
     EXPECT_TRUE(onFoodCell(g.imgFood));
-    EXPECT_FALSE(g.WithinHalfCell(g.imgFood, g.snakes[0].body[0]));
+    EXPECT_FALSE(g.grid.WithinHalfCell(g.imgFood, g.snakes[0].body[0]));
     if (g.settings.twoPlayer != 1) return;
     EXPECT_TRUE(onFoodCell(g.snakes[1].body[0]));
-    EXPECT_FALSE(g.WithinHalfCell(g.snakes[1].body[0], g.snakes[0].body[0]));
-    EXPECT_FALSE(g.WithinHalfCell(g.snakes[1].body[0], g.imgFood));
+    EXPECT_FALSE(g.grid.WithinHalfCell(g.snakes[1].body[0], g.snakes[0].body[0]));
+    EXPECT_FALSE(g.grid.WithinHalfCell(g.snakes[1].body[0], g.imgFood));
 }
 
 struct StartCase {

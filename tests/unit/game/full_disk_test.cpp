@@ -20,12 +20,12 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
     const fs::path map = app / "Maps" / "Park.8H";
     const auto recordGame = [&](Game& g) {
         g.lbl_Click(kLblStartLit);
-        g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.imgFood.top = g.snakes[0].body[0].top;
         g.Form_KeyDown(kKeyRight);
     };
     const auto crash = [](Game& g) {
-        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.Block[0].top = g.snakes[0].body[0].top;
         g.advanceTo(g.snakes[0].stepTimer.due());
         ASSERT_TRUE(g.nameBoxes.picShow[0].visible);

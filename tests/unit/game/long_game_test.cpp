@@ -37,8 +37,9 @@ std::vector<Event> randomScript(unsigned seed, int count) {
 
 bool onCell(const Game& g, const Shape& s) {
     const int32_t x = static_cast<int32_t>(s.left), y = static_cast<int32_t>(s.top);
-    return static_cast<float>(x) == s.left && static_cast<float>(y) == s.top && x % g.cellSize == 0 &&
-           y % g.cellSize == 0 && x >= 0 && y >= 0 && x < g.gridCols * g.cellSize && y < g.gridRows * g.cellSize;
+    return static_cast<float>(x) == s.left && static_cast<float>(y) == s.top && x % g.grid.cellSize == 0 &&
+           y % g.grid.cellSize == 0 && x >= 0 && y >= 0 && x < g.grid.cols * g.grid.cellSize &&
+           y < g.grid.rows * g.grid.cellSize;
 }
 
 void checkSnake(const Game& g, const ShapeArray& a, int tail, int ring, const char* name) {
@@ -63,8 +64,8 @@ void checkInvariants(const Game& g) {
     ASSERT_EQ(g.Block.ubound(), 0);
     if (!g.foodParked) {
         ASSERT_TRUE(onCell(g, g.imgFood));
-        ASSERT_LT(g.imgFood.left, static_cast<float>((g.gridCols - 1) * g.cellSize));
-        ASSERT_LT(g.imgFood.top, static_cast<float>((g.gridRows - 1) * g.cellSize));
+        ASSERT_LT(g.imgFood.left, static_cast<float>((g.grid.cols - 1) * g.grid.cellSize));
+        ASSERT_LT(g.imgFood.top, static_cast<float>((g.grid.rows - 1) * g.grid.cellSize));
     }
     ASSERT_LE(g.pairScore, std::min(g.snakes[0].score, g.snakes[1].score));
     ASSERT_FALSE(g.crashed && g.roundLive);

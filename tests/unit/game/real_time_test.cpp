@@ -36,7 +36,7 @@ struct RealPlay {
         key(kKeyRight);
     }
     Cell cellOf(const Shape& s) const {
-        const float cs = static_cast<float>(g.cellSize);
+        const float cs = static_cast<float>(g.grid.cellSize);
         return {static_cast<int>(s.left / cs), static_cast<int>(s.top / cs)};
     }
     void key(int code) {

@@ -38,7 +38,7 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
             g.Form_Load();
             g.lbl_Click(kLblStartLit);
             for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
-            g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+            g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
             g.Block[0].top = g.snakes[0].body[0].top;
             g.Form_KeyDown(kKeyRight);
             EXPECT_FALSE(g.roundLive);
@@ -393,7 +393,7 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         g.lives = 1;
         g.lbl_Click(kLblStartLit);
         for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
-        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.Block[0].top = g.snakes[0].body[0].top;
         g.Form_KeyDown(kKeyRight);
         EXPECT_EQ(g.lives, 0);

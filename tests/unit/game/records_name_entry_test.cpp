@@ -341,10 +341,10 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     Game g(store);
     g.Form_Load();
     g.lbl_Click(kLblStartLit);
-    g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
     g.imgFood.top = g.snakes[0].body[0].top;
     g.Form_KeyDown(kKeyRight);
-    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.cellSize);
+    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
     g.Block[0].top = g.snakes[0].body[0].top;
     g.advanceTo(g.snakes[0].stepTimer.due());
     ASSERT_TRUE(g.nameBoxes.picShow[0].visible);

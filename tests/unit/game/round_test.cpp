@@ -93,8 +93,8 @@ TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
     MemoryReplayStore store;
     g.recorder.attach(&store);
     foodAt({11, 8});
-    g.foodX = 11 * g.cellSize;
-    g.foodY = 8 * g.cellSize;
+    g.foodX = 11 * g.grid.cellSize;
+    g.foodY = 8 * g.grid.cellSize;
     g.StartRound();
     EXPECT_NE(cellOf(g.imgFood), Cell(11, 8));
     EXPECT_TRUE(g.imgFood.visible);
@@ -113,8 +113,8 @@ TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
     g.recorder.attach(&store);
     g.settings.gameMode = 1;
     foodAt({3, 3});
-    g.foodX = 3 * g.cellSize;
-    g.foodY = 3 * g.cellSize;
+    g.foodX = 3 * g.grid.cellSize;
+    g.foodY = 3 * g.grid.cellSize;
     for (int i = 0; i < 12; ++i) g.recorder.recordEvent(kPaidPauseRecord);  // a round's records so far
     g.recorder.skipToStep(300);
     g.StartRound();
@@ -149,9 +149,9 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
         foodAt({static_cast<int>(i % 23), static_cast<int>((i / 23) % 17)});
         g.StartRound();
         const Shape& head2 = g.snakes[1].body[0];
-        ASSERT_FALSE(g.WithinHalfCell(head2, g.imgFood));
-        ASSERT_FALSE(g.WithinHalfCell(head2, g.snakes[0].body[0]));
-        ASSERT_FALSE(g.WithinHalfCell(head2, g.Block[1]));
+        ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.imgFood));
+        ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.snakes[0].body[0]));
+        ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.Block[1]));
         ASSERT_TRUE(head2.visible);
     }
     // Its cell is the round's second food record.
@@ -177,8 +177,8 @@ TEST_F(CoreTest, NoCellLeftForSnakeTwoLeavesTheFoodAsItIs) {
     // Every cell is an obstacle but snake 1's start cell and the food's: snake 2's draw
     // finds nothing, and the food stays on the field, shown and not parked.
     start({.twoPlayer = true});
-    for (int c = 0; c < g.gridCols - 1; ++c)
-        for (int r = 0; r < g.gridRows - 1; ++r) {
+    for (int c = 0; c < g.grid.cols - 1; ++c)
+        for (int r = 0; r < g.grid.rows - 1; ++r) {
             if ((c == 11 && r == 8) || (c == 4 && r == 4)) continue;
             const int i = g.Block.ubound() + 1;
             g.Block.load(i);

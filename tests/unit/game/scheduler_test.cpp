@@ -106,7 +106,7 @@ TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
         Game g(p);
         g.setWatchMode(mode);
         startFreePlay(g, p, {.speed = 60, .twoPlayer = true, .timeLimit = 1});
-        const float cs = static_cast<float>(g.cellSize);
+        const float cs = static_cast<float>(g.grid.cellSize);
         for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) {
             g.snakes[1].body[i].left = 3 * cs;
             g.snakes[1].body[i].top = static_cast<float>(3 + i) * cs;

@@ -67,7 +67,7 @@ TEST_F(Step, HeadWrapsAtEachEdgeAndTheNeckStaysOnTheNearEdge) {
         fp.screenH = r.screenH;
         Game game(fp);
         startFreePlay(game, fp, {.twoPlayer = r.snake2});
-        const float c = static_cast<float>(game.cellSize);
+        const float c = static_cast<float>(game.grid.cellSize);
         game.imgFood.left = game.imgFood.top = -40 * c;
         ShapeArray& a = r.snake2 ? game.snakes[1].body : game.snakes[0].body;
         for (int i = 0; i <= a.ubound(); ++i) {
@@ -102,8 +102,8 @@ TEST_F(Step, ARowHangingOffTheScreenIsEnteredBeforeTheWrap) {
 
 TEST_F(Step, AHeadOffTheGridNeverWraps) {
     start();
-    g.start1X = 5 * g.cellSize + 100;
-    g.start1Y = 2 * g.cellSize + 100;
+    g.grid.start1X = 5 * g.grid.cellSize + 100;
+    g.grid.start1Y = 2 * g.grid.cellSize + 100;
     foodAway();
     g.StartRound();
     g.snakes[0].wantDir = kKeyUp;
@@ -258,6 +258,6 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         }
         // The food moved to a cell the head is not on.
         EXPECT_EQ(g.imgFood.left, static_cast<float>(g.foodX));
-        EXPECT_FALSE(g.WithinHalfCell(g.imgFood, r.snake2 ? g.snakes[1].body[0] : g.snakes[0].body[0]));
+        EXPECT_FALSE(g.grid.WithinHalfCell(g.imgFood, r.snake2 ? g.snakes[1].body[0] : g.snakes[0].body[0]));
     }
 }

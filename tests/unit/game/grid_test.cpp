@@ -31,11 +31,11 @@ TEST(Geometry, GridFromScreen) {
         Game g(p);
         g.screenW = r.w;
         g.screenH = r.h;
-        g.computeGrid();
-        EXPECT_EQ(g.cellSize, r.cell);
-        EXPECT_EQ(g.gridCols, r.cols);
-        EXPECT_EQ(g.gridRows, r.rows);
-        EXPECT_FLOAT_EQ(g.mapScale, static_cast<float>(7200.0 / r.w));
+        g.grid.compute(g.screenW, g.screenH);
+        EXPECT_EQ(g.grid.cellSize, r.cell);
+        EXPECT_EQ(g.grid.cols, r.cols);
+        EXPECT_EQ(g.grid.rows, r.rows);
+        EXPECT_FLOAT_EQ(g.grid.mapScale, static_cast<float>(7200.0 / r.w));
     }
 }
 
@@ -48,17 +48,17 @@ TEST(Geometry, FreePlayStartIsAWholeCellNearTheCentre) {
         Game g(p);
         g.screenW = r.w;
         g.screenH = r.h;
-        g.computeGrid();
-        g.setFreePlayStart();
-        EXPECT_EQ(g.start1X, r.col * g.cellSize);
-        EXPECT_EQ(g.start1Y, r.row * g.cellSize);
+        g.grid.compute(g.screenW, g.screenH);
+        g.grid.setFreePlayStart();
+        EXPECT_EQ(g.grid.start1X, r.col * g.grid.cellSize);
+        EXPECT_EQ(g.grid.start1Y, r.row * g.grid.cellSize);
     }
 }
 
 TEST(Geometry, WithinHalfCellIsStrictOnBothAxes) {
     FakePlatform p;
     Game g(p);
-    g.cellSize = 640;
+    g.grid.cellSize = 640;
     struct Row {
         float dx, dy;
         bool near;
@@ -66,13 +66,13 @@ TEST(Geometry, WithinHalfCellIsStrictOnBothAxes) {
     for (const Row& r : {Row{0, 0, true}, Row{320, 0, false}, Row{319, 0, true}, Row{0, -320, false},
                          Row{0, -319.5f, true}, Row{319, 319, true}, Row{319, 320, false}, Row{-640, 0, false}}) {
         SCOPED_TRACE(testing::Message() << r.dx << "," << r.dy);
-        EXPECT_EQ(g.WithinHalfCell(1000, 2000, 1000 + r.dx, 2000 + r.dy), r.near);
-        EXPECT_EQ(g.WithinHalfCell(1000 + r.dx, 2000 + r.dy, 1000, 2000), r.near);
+        EXPECT_EQ(g.grid.WithinHalfCell(1000, 2000, 1000 + r.dx, 2000 + r.dy), r.near);
+        EXPECT_EQ(g.grid.WithinHalfCell(1000 + r.dx, 2000 + r.dy, 1000, 2000), r.near);
     }
     // An odd cell: half of 853 is 426.5.
-    g.cellSize = 853;
-    EXPECT_TRUE(g.WithinHalfCell(0, 0, 426, 0));
-    EXPECT_FALSE(g.WithinHalfCell(0, 0, 426.5f, 0));
+    g.grid.cellSize = 853;
+    EXPECT_TRUE(g.grid.WithinHalfCell(0, 0, 426, 0));
+    EXPECT_FALSE(g.grid.WithinHalfCell(0, 0, 426.5f, 0));
 }
 
 TEST(Geometry, RoundingIsToEvenAndSaturatesOutsideThirtyTwoBits) {
