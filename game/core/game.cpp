@@ -54,6 +54,7 @@ Game::Game(Platform& platform)
     : captions(lbl, platform),
       files(settings, platform),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
+      recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];
