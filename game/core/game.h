@@ -15,6 +15,8 @@
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
 #include "game/core/food.h"
+#include "game/core/form_captions.h"
+#include "game/core/game_files.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
 #include "game/core/grid.h"
@@ -22,6 +24,7 @@
 #include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
+#include "game/core/record_replay.h"
 #include "game/core/recorder.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
@@ -97,31 +100,17 @@ private:
     int64_t watchDirtyAt_[2] = {0, 0};
 
 public:
-    // ==== game/core/game.cpp: the form's controls at design time, and captions ====
-    // Sets a label's caption and its extent from the platform's text metrics.
-    void setCaption(int index, const std::string& caption);
-    static std::string format000(int value);
-    static std::string format00(int value);
-    std::array<Label, kFormLabelCount> lbl;
-    ShapeArray Block;  // obstacles
+    // ==== game/core/game.cpp: the form's controls at design time ====
+    FormLabels lbl;
+    // Captions set with their extents, the scores on the boards (game/core/form_captions.h).
+    FormCaptions captions;  // made in the constructor, from its platform
+    ShapeArray Block;       // obstacles
     Shape imgFood;
     GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
 
-    // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
-private:
-    std::filesystem::path iniPath() const;
-    // The selected map's file; empty when no map is selected or its name is no plain file name.
-    std::filesystem::path mapPath() const;
-    void playSound(const char* name);
-    // A failed write says what really failed (write_failure.h); a map that changed
-    // under the game is told of once a game.
-    void reportFailedWrite(const std::string& what, WriteFailure why = WriteFailure::Refused);
-    void reportFailedMapWrite(const std::string& what);
-    bool mapChangeReported_ = false;
-    void reportNoMap(const std::string& what);
-    // A snake's score in the labels of the boards that show it.
-    void showScore(const SnakeState& s, const SnakeTraits& t);
+    // The program folder, the sounds, the messages of a failed write (game/core/game_files.h).
+    GameFiles files;  // made in the constructor, from its platform
 
 public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
@@ -134,8 +123,6 @@ public:
     // ... and the panels, the preview grid and the settings pages with them.
     void layOutForm();
 
-    std::filesystem::path appDir;
-    std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
@@ -165,9 +152,19 @@ public:
     int16_t pairScore = 0;
     int16_t highScore = 0;  // the score to beat; set by the game start, the maps and the levels
     bool newRecord = false;
-    // Snake 1's game recorded or played back (game/core/recorder.h).
-    Recorder recorder;
+    // Snake 1's game recorded or played back (game/core/recorder.h); what it holds
+    // besides the turns, the pauses and the time-up, in game/core/replay_events.cpp.
+    Recorder recorder{replayEvents_};
 private:
+    class ReplayEvents final : public ReplayEventCommands {
+    public:
+        explicit ReplayEvents(Game& game) : g_(game) {}
+        void payPausePoint() override;
+        void timeUp() override;
+    private:
+        Game& g_;
+    };
+    ReplayEvents replayEvents_{*this};
     void stepSnake(SnakeState& s, const SnakeTraits& t);
 
 public:
@@ -279,7 +276,7 @@ public:
     // File1, the preview and the chart p1, and their handlers (File1_Click, File1_DblClick,
     // selectFile1, DrawMapChart); the list in game/maps/map_list.cpp, the pictures in
     // game/maps/map_pictures.cpp.
-    MapBrowser mapBrowser{appDir, browserCommands_};
+    MapBrowser mapBrowser{files.appDir, browserCommands_};
 private:
     // What a selected map shows and the double click (game/maps/map_list.cpp).
     class BrowserCommands final : public MapBrowserCommands {
@@ -333,18 +330,20 @@ private:
     };
     NameCommands nameCommands_{*this};
 
-public:
-    // ==== game/records/record_replay.cpp: keeping the record game's replay ====
-private:
-    bool keepRecordReplay();          // at the life's end: staged beside the kept pair
-    void storeSoloMapRecord();        // at the name: the record, with the staged pair as one change
-    bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since
-
-    // ==== game/core/replay_events.cpp: what a recording holds besides the turns ====
-    void takePausePoint();
-    // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
-    void recordAfterStep(int16_t what);
-    void replayEventsAfterStep();
+    // ==== game/records/record_replay.cpp: keeping the record game's replay (record_replay.h) ====
+    // keepRecordReplay at the life's end (EndLife), storeSoloMapRecord at the name.
+    RecordReplay recordReplay;  // made in the constructor, from its platform
+    class RecordKeeping final : public RecordReplayCommands {
+    public:
+        explicit RecordKeeping(Game& game) : g_(game) {}
+        KeptRecord mapRecord() const override;
+        std::filesystem::path mapPath() const override;
+        void reportFailedWrite(const std::string& what) override;
+        void reportFailedMapWrite(const std::string& what) override;
+    private:
+        Game& g_;
+    };
+    RecordKeeping recordKeeping_{*this};
 
 public:
     // ==== game/records/replay_launcher.cpp: the replay button's game ====

@@ -18,7 +18,7 @@ constexpr int16_t kLeastLastTarget = 30;
 bool Game::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found = readPlayableMap(appDir / "Maps" / "Ggzj" / file);
+    const std::optional<MapData> found = readPlayableMap(files.appDir / "Maps" / "Ggzj" / file);
     if (!found)
         return refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
                                 " 找不到或无法读取。\n闯关无法开始。");
@@ -26,7 +26,7 @@ bool Game::startLevel() {
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    setCaption(kLblLives, format00(lives - 1));
+    captions.setCaption(kLblLives, format00(lives - 1));
     lbl[kLblLives].visible = true;
 
     readMapHeader(map);
@@ -39,9 +39,9 @@ bool Game::startLevel() {
         snakes[0].score = 2;
     }
     if (level == kLastLevel) highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(kLblBest, format000(highScore));
-    setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.setCaption(kLblBest, format000(highScore));
+    captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     LayoutScoreBoard();
     buildMapField(map);
     return true;
@@ -53,16 +53,16 @@ void Game::showLevelPairBoard() {
     snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     highScore = levelTarget_;
     if (level == kLastLevel) {
-        readPairRecord(iniPath(), settings);
+        readPairRecord(files.iniPath(), settings);
         highScore = std::max(settings.pairRecord.pairScore, kLeastLastTarget);
     }
-    setCaption(kLblPairBest, format000(highScore));
-    showScore(snakes[0], kSnakeTraits[0]);
-    showScore(snakes[1], kSnakeTraits[1]);
-    setCaption(kLblPairHolderScore1, "010");
-    setCaption(kLblPairHolderScore2, format000(level));
-    setCaption(kLblPairHolder2, "(已经闯至)");
-    setCaption(kLblPairHolder1, "(共有关卡)");
+    captions.setCaption(kLblPairBest, format000(highScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.showScore(snakes[1], kSnakeTraits[1]);
+    captions.setCaption(kLblPairHolderScore1, "010");
+    captions.setCaption(kLblPairHolderScore2, format000(level));
+    captions.setCaption(kLblPairHolder2, "(已经闯至)");
+    captions.setCaption(kLblPairHolder1, "(共有关卡)");
 }
 
 void Game::LevelCommands::showCursor(bool shown) { g_.platform_.showCursor(shown); }
@@ -83,8 +83,8 @@ void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
     g.settings.speedSetting = choice.speed;
     g.settings.initLength = choice.length;
     g.settings.segmentShape = static_cast<int16_t>(choice.shape);
-    if (!writeLevelSettings(g.iniPath(), g.settings.speedSetting, g.settings.initLength, g.settings.segmentShape))
-        g.reportFailedWrite("下一关的设置");
+    if (!writeLevelSettings(g.files.iniPath(), g.settings.speedSetting, g.settings.initLength, g.settings.segmentShape))
+        g.files.reportFailedWrite("下一关的设置");
 
     g.Block.unloadAll();
     g.parkObstaclePlaceholder();

@@ -9,7 +9,7 @@ namespace youlong {
 namespace {}  // namespace
 
 void Game::prepareNextLevelPanel() {
-    readLevelSettings(iniPath(), settings);
+    readLevelSettings(files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
@@ -45,7 +45,7 @@ void Game::CheckLevelTarget() {
     const bool solo = settings.twoPlayer == 0 && snakes[0].score >= highScore;
     const bool pair = settings.twoPlayer == 1 && pairScore >= highScore;
     if (solo || pair) {
-        playSound("Great.wav");
+        files.playSound("Great.wav");
         countdownTimer.setInterval(0);
         roundLive = false;
         snakes[0].stepTimer.setEnabled(false);
@@ -74,7 +74,7 @@ void Game::EndLife() {
     snakes[0].stepTimer.setEnabled(false);
     snakes[1].stepTimer.setEnabled(false);
     // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
-    if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
+    if (timeLeft == 0) recorder.recordAfterStep(kTimeUpRecord, settings.gameMode == 1);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
     if (nextLevel.Picture3.visible || nameBoxes.shown()) return;
@@ -84,7 +84,7 @@ void Game::EndLife() {
         if (snakes[0].score >= kPointsPerLife) {
             lives = snakes[0].score / kPointsPerLife;
             lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-            playSound("Great.wav");
+            files.playSound("Great.wav");
             showNextLevelPanel();
             prepareNextLevelPanel();
             return;
@@ -96,24 +96,24 @@ void Game::EndLife() {
     if (!newRecord || challengeMode) {
         if (challengeMode && lives >= 1) {
             --lives;
-            setCaption(kLblLives, format00(lives - 1));
+            captions.setCaption(kLblLives, format00(lives - 1));
             if (lives > 0) {
-                playSound("Ouch.wav");
+                files.playSound("Ouch.wav");
                 return;
             }
-            setCaption(kLblLives, format00(0));
+            captions.setCaption(kLblLives, format00(0));
             if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
-                playSound("Great.wav");
+                files.playSound("Great.wav");
                 showNameBox2("恭喜上榜!", false);
                 return;
             }
             if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
-                playSound("Great.wav");
+                files.playSound("Great.wav");
                 showNameBox1("恭喜上榜!");
                 return;
             }
         }
-        playSound("Ouch.wav");
+        files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
@@ -122,7 +122,7 @@ void Game::EndLife() {
     mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
-    playSound("Great.wav");
+    files.playSound("Great.wav");
     if (settings.twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);
@@ -131,7 +131,7 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 
