@@ -26,9 +26,9 @@ static void BM_PlaceFood(benchmark::State& state) {
     std::shuffle(cells.begin(), cells.end(), std::mt19937(3));
     const int covered = static_cast<int>(cells.size()) - freeCells;
     for (int k = 0; k < covered; ++k) {
-        g.Block.load(k + 1);
-        g.Block[k + 1].left = static_cast<float>((cells[static_cast<size_t>(k)] % cols) * g.grid.cellSize);
-        g.Block[k + 1].top = static_cast<float>((cells[static_cast<size_t>(k)] / cols) * g.grid.cellSize);
+        g.playfield.Block.load(k + 1);
+        g.playfield.Block[k + 1].left = static_cast<float>((cells[static_cast<size_t>(k)] % cols) * g.grid.cellSize);
+        g.playfield.Block[k + 1].top = static_cast<float>((cells[static_cast<size_t>(k)] / cols) * g.grid.cellSize);
     }
     for (auto _ : state) {
         g.food.PlaceFood();

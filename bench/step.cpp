@@ -15,9 +15,9 @@ static void BM_StepWithWatch(benchmark::State& state) {
     const float cs = static_cast<float>(g.grid.cellSize);
     // Obstacles spread over the field but off the snake's row.
     for (int i = 1; i < obstacles; ++i) {
-        g.Block.load(i);
-        g.Block[i].left = static_cast<float>(i % 24) * cs;
-        g.Block[i].top = static_cast<float>(i % 7) * cs;
+        g.playfield.Block.load(i);
+        g.playfield.Block[i].left = static_cast<float>(i % 24) * cs;
+        g.playfield.Block[i].top = static_cast<float>(i % 7) * cs;
     }
     // The body waits far off the field.
     for (int i = 1; i <= g.snakes[0].body.ubound(); ++i) g.snakes[0].body[i].left = -100 * cs;
@@ -32,6 +32,6 @@ static void BM_StepWithWatch(benchmark::State& state) {
         g.snakes[0].body[g.snakes[0].ring].left = -100 * cs;
     }
     if (g.crashed) state.SkipWithError("the snake crashed: the pass measured is not a plain one");
-    state.counters["elements"] = static_cast<double>(g.snakes[0].body.ubound() + 1 + g.Block.ubound() + 1);
+    state.counters["elements"] = static_cast<double>(g.snakes[0].body.ubound() + 1 + g.playfield.Block.ubound() + 1);
 }
 BENCHMARK(BM_StepWithWatch)->Args({400, 400})->Args({50, 0});

@@ -54,7 +54,7 @@ inline void Game::watchSnake(SnakeState& s, const SnakeTraits& t) {
         return;
     }
     const ShapeArray& other = snakes[1 - t.index].body;
-    if (headHits(*this, s.body, other, Block)) crashed = true;
+    if (headHits(*this, s.body, other, playfield.Block)) crashed = true;
     timeIsUp();
     EndLife();
 }

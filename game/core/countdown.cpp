@@ -6,8 +6,8 @@ namespace youlong {
 // A round with a time limit counts it down from the full limit in lbl(6); one
 // without shows no countdown and leaves 999 seconds that never run out.
 void Game::StartCountdown() {
-    if (mapTimeLimit != 0) {
-        timeLeft = mapTimeLimit;
+    if (playfield.mapTimeLimit != 0) {
+        timeLeft = playfield.mapTimeLimit;
         countdownTimer.setEnabled(true);
         countdownTimer.setInterval(1000);
         captions.setCaption(kLblTimeLeft, format00(timeLeft));

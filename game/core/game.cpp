@@ -53,7 +53,8 @@ bool visibleAtDesign(int i) {
 Game::Game(Platform& platform)
     : captions(lbl, platform),
       files(settings, platform),
-      food(grid, snakes, Block, imgFood, recorder, platform, settings),
+      playfield(grid, platform, fieldCommands_),
+      food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
       recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
       platform_(platform) {
@@ -70,8 +71,8 @@ Game::Game(Platform& platform)
     snakes[0].body[0].fillColour = kHead1;
     snakes[1].body[0].kind = ShapeKind::RoundedRectangle;
     snakes[1].body[0].fillColour = kHead2;
-    Block[0].kind = ShapeKind::RoundedRectangle;
-    Block[0].fillColour = kObstacle;
+    playfield.Block[0].kind = ShapeKind::RoundedRectangle;
+    playfield.Block[0].fillColour = kObstacle;
     imgFood.kind = ShapeKind::Circle;
     imgFood.fillColour = kFoodOnePlayer;
     // No time limit until a round sets one, so a watch pass before any round ends nothing.

@@ -24,6 +24,7 @@
 #include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
+#include "game/core/playfield.h"
 #include "game/core/record_replay.h"
 #include "game/core/recorder.h"
 #include "game/core/replay_files.h"
@@ -104,7 +105,6 @@ public:
     FormLabels lbl;
     // Captions set with their extents, the scores on the boards (game/core/form_captions.h).
     FormCaptions captions;  // made in the constructor, from its platform
-    ShapeArray Block;       // obstacles
     Shape imgFood;
     GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
@@ -177,10 +177,6 @@ private:
     bool timeIsUp();
 
 public:
-    // ==== game/core/food.h: the food's cell (food.cpp), placed by PlaceFood ====
-    Food food;  // made in the constructor, from its platform
-
-public:
     // ==== game/core/keys.cpp: steering, pause, next round and the way back to the title ====
     void Form_KeyDown(int keyCode);
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
@@ -215,10 +211,8 @@ public:
 
     // ==== game/core/parked_shapes.cpp ====
 private:
-    // Element 0 of Block (a map without obstacles) and of snake 2's body (a game without a second
-    // snake) always exist; unused, they are hidden far off the field, where every
-    // half-cell test still sees them but nothing is ever near.
-    void parkObstaclePlaceholder();
+    // Element 0 of snake 2's body (a game without a second snake) always exists; unused,
+    // it is hidden far off the field, like the obstacles' (Playfield::parkObstaclePlaceholder).
     void parkSecondSnakeHead();
 
 public:
@@ -230,19 +224,24 @@ public:
     bool playScreen = false;
     std::string holderName;  // also the maps' and the name box's
 
-    // ==== game/flow/map_loading.cpp: a map file turned into the playfield ====
-    // The custom-map and level fields of a game start. False when the map is missing or
-    // cannot be read: the title is back and a message has named the map.
-    bool loadCustomMap();
-    void readMapHeader(const MapData& map);
-    void buildMapField(const MapData& map);
-    int32_t mapTimeLimit = 0;
-    int32_t blockCount = 0;
-    int16_t replayLength = 0;
+    // ==== game/core/playfield.h: the obstacles and the map's figures, loaded in game/flow/map_loading.cpp ====
+    Playfield playfield;  // made in the constructor, from its platform
+    // ==== game/core/food.h: the food's cell (food.cpp), placed by PlaceFood ====
+    Food food;  // made in the constructor, from its platform
 private:
-    // The map at path; nothing when the path is empty or the file is missing or unreadable.
-    std::optional<MapData> readPlayableMap(const std::filesystem::path& path);
-    bool refuseMissingMap(const std::string& message);
+    // What the map loading asks of the game (map_loading.cpp).
+    class FieldCommands final : public PlayfieldCommands {
+    public:
+        explicit FieldCommands(Game& game) : g_(game) {}
+        void returnToTitle() override;
+        void scoreToBeat(int16_t score) override;
+        void startCountdown() override;
+        void showMapRecords(const MapData& map) override;
+        void startMapGame() override;
+    private:
+        Game& g_;
+    };
+    FieldCommands fieldCommands_{*this};
 
 public:
     // ==== game/flow/level_challenge.cpp: the levels, and what the next-level panel asks of the game ====

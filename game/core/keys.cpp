@@ -109,8 +109,8 @@ void Game::ReturnToTitle() {
         resetSnake(snakes[1]);
         parkSecondSnakeHead();
     }
-    Block.unloadAll();
-    parkObstaclePlaceholder();
+    playfield.Block.unloadAll();
+    playfield.parkObstaclePlaceholder();
 
     roundLive = false;
     crashed = false;

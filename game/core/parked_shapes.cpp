@@ -3,10 +3,10 @@
 
 namespace youlong {
 
-void Game::parkObstaclePlaceholder() {
+void Playfield::parkObstaclePlaceholder() {
     Block[0].visible = false;
-    Block[0].left = static_cast<float>(-10 * grid.cellSize);
-    Block[0].top = static_cast<float>(-10 * grid.cellSize);
+    Block[0].left = static_cast<float>(-10 * grid_.cellSize);
+    Block[0].top = static_cast<float>(-10 * grid_.cellSize);
 }
 
 void Game::parkSecondSnakeHead() {

@@ -59,7 +59,7 @@ void Game::startGame() {
     captions.showScore(snakes[1], kSnakeTraits[1]);
 
     snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
-    parkObstaclePlaceholder();
+    playfield.parkObstaclePlaceholder();
     parkSecondSnakeHead();
 
     switch (settings.gameMode) {
@@ -73,7 +73,7 @@ void Game::startGame() {
         captions.setCaption(kLblHolder, "(" + holderName + ")");
         captions.setCaption(kLblBest, format000(highScore));
         LayoutScoreBoard();
-        mapTimeLimit = 0;
+        playfield.mapTimeLimit = 0;
         timeLeft = 999;
         countdownTimer.setEnabled(false);
         lbl[kLblTimeLeft].visible = false;
@@ -81,7 +81,7 @@ void Game::startGame() {
     }
     case 1:
         challengeMode = false;
-        if (!loadCustomMap()) return;
+        if (!playfield.loadCustomMap(settings.mapFile, files.mapPath())) return;
         break;
     case 2:
         challengeMode = true;

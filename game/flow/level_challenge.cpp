@@ -18,10 +18,10 @@ constexpr int16_t kLeastLastTarget = 30;
 bool Game::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found = readPlayableMap(files.appDir / "Maps" / "Ggzj" / file);
+    const std::optional<MapData> found = playfield.readPlayableMap(files.appDir / "Maps" / "Ggzj" / file);
     if (!found)
-        return refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
-                                " 找不到或无法读取。\n闯关无法开始。");
+        return playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
+                                          " 找不到或无法读取。\n闯关无法开始。");
     const MapData& map = *found;
 
     challengeMode = true;
@@ -29,7 +29,7 @@ bool Game::startLevel() {
     captions.setCaption(kLblLives, format00(lives - 1));
     lbl[kLblLives].visible = true;
 
-    readMapHeader(map);
+    playfield.readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
     highScore = std::max<int16_t>(highScore, 1);
     levelTarget_ = highScore;
@@ -43,7 +43,7 @@ bool Game::startLevel() {
     captions.setCaption(kLblBest, format000(highScore));
     captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     LayoutScoreBoard();
-    buildMapField(map);
+    playfield.buildMapField(map);
     return true;
 }
 
@@ -86,8 +86,8 @@ void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
     if (!writeLevelSettings(g.files.iniPath(), g.settings.speedSetting, g.settings.initLength, g.settings.segmentShape))
         g.files.reportFailedWrite("下一关的设置");
 
-    g.Block.unloadAll();
-    g.parkObstaclePlaceholder();
+    g.playfield.Block.unloadAll();
+    g.playfield.parkObstaclePlaceholder();
 
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.

@@ -5,6 +5,7 @@
 
 #include "game/controls/rounding.h"
 #include "game/core/game.h"
+#include "game/core/playfield.h"
 #include "game/records/player_name.h"
 
 namespace youlong {
@@ -22,40 +23,40 @@ int32_t nearestCell(double twips, int32_t cellSize, int32_t cells) {
 
 }  // namespace
 
-void Game::readMapHeader(const MapData& map) {
+void Playfield::readMapHeader(const MapData& map) {
     blockCount = map.blockCount;
     // A negative limit is no limit: the countdown must never run below zero.
     mapTimeLimit = std::max(map.timeLimit, 0);
-    highScore = clampScore(map.highScore);
+    game_.scoreToBeat(clampScore(map.highScore));
 }
 
-void Game::buildMapField(const MapData& map) {
+void Playfield::buildMapField(const MapData& map) {
     // The step wraps the head around only from whole cells on the field: a start made on
     // a screen of another width, or a damaged one far off the field, takes the nearest
     // cell on this field. Obstacles keep their exact places.
-    grid.start1X = nearestCell(toTwips(map.startPoint.x, grid.mapScale), grid.cellSize, grid.cols);
-    grid.start1Y = nearestCell(toTwips(map.startPoint.y, grid.mapScale), grid.cellSize, grid.rows);
+    grid_.start1X = nearestCell(toTwips(map.startPoint.x, grid_.mapScale), grid_.cellSize, grid_.cols);
+    grid_.start1Y = nearestCell(toTwips(map.startPoint.y, grid_.mapScale), grid_.cellSize, grid_.rows);
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
         parkObstaclePlaceholder();
     } else {
         Block[0].visible = true;
-        Block[0].width = static_cast<float>(grid.cellSize);
-        Block[0].height = static_cast<float>(grid.cellSize);
+        Block[0].width = static_cast<float>(grid_.cellSize);
+        Block[0].height = static_cast<float>(grid_.cellSize);
         for (size_t k = 0; k < map.blockPoints.size(); ++k) {
             const int i = static_cast<int>(k);
             if (i > 0) Block.load(i);
-            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, grid.mapScale));
-            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, grid.mapScale));
+            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, grid_.mapScale));
+            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, grid_.mapScale));
             Block[i].visible = true;
         }
     }
 
-    StartCountdown();
+    game_.startCountdown();
 }
 
-std::optional<MapData> Game::readPlayableMap(const std::filesystem::path& path) {
+std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& path) {
     if (path.empty()) return std::nullopt;
     MapFileState state;
     MapData map = readMap(path, state);
@@ -64,38 +65,53 @@ std::optional<MapData> Game::readPlayableMap(const std::filesystem::path& path) 
     return map;
 }
 
-bool Game::refuseMissingMap(const std::string& message) {
-    ReturnToTitle();
+bool Playfield::refuseMissingMap(const std::string& message) {
+    game_.returnToTitle();
     platform_.messageBox(message, "游龙无双", MessageIcon::Error);
     return false;
 }
 
-bool Game::loadCustomMap() {
+bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem::path& path) {
     // No map selected (an empty Maps folder) plays as an empty field; a map that was
     // chosen but is gone, unreadable or no plain file name does not start.
     std::optional<MapData> found = MapData{};
-    if (!settings.mapFile.empty()) found = readPlayableMap(files.mapPath());
-    if (!found) return refuseMissingMap("地图 " + settings.mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
+    if (!mapFile.empty()) found = readPlayableMap(path);
+    if (!found) return refuseMissingMap("地图 " + mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 
     readMapHeader(map);
-    holderName = shownHolder(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
-    settings.pairRecord = map.pairRecord;
-    captions.setCaption(kLblHolder, "(" + holderName + ")");
-    captions.showScore(snakes[0], kSnakeTraits[0]);
-    captions.setCaption(kLblBest, format000(highScore));
-    LayoutScoreBoard();
+    game_.showMapRecords(map);
     buildMapField(map);
-    recorder.startGame();
-    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
-    if (recorder.replaying() && replayLength >= 5 && replayLength <= 50) {
-        settings.initLength = replayLength;
-        snakes[0].tail = settings.initLength - 1;
-        snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
-        captions.showScore(snakes[0], kSnakeTraits[0]);
-    }
+    game_.startMapGame();
     return true;
+}
+
+void Game::FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
+void Game::FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
+void Game::FieldCommands::startCountdown() { g_.StartCountdown(); }
+
+void Game::FieldCommands::showMapRecords(const MapData& map) {
+    Game& g = g_;
+    g.holderName = shownHolder(map.holderName, kMapHolderLength);
+    g.settings.pairRecord = map.pairRecord;
+    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
+    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    g.captions.setCaption(kLblBest, format000(g.highScore));
+    g.LayoutScoreBoard();
+}
+
+void Game::FieldCommands::startMapGame() {
+    Game& g = g_;
+    g.recorder.startGame();
+    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
+    const int16_t length = g.playfield.replayLength;
+    if (g.recorder.replaying() && length >= 5 && length <= 50) {
+        g.settings.initLength = length;
+        g.snakes[0].tail = g.settings.initLength - 1;
+        g.snakes[0].score = static_cast<int16_t>(g.settings.initLength / 2);
+        g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    }
 }
 
 }  // namespace youlong

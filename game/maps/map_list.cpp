@@ -90,7 +90,7 @@ void MapBrowser::File1_DblClick() { game_.mapChosen(); }
 // for a kept replay of a one-player custom-map game.
 void Game::BrowserCommands::mapSelected(const MapData& map) {
     Game& g = g_;
-    g.readMapHeader(map);
+    g.playfield.readMapHeader(map);
     g.holderName = shownName(map.holderName, kMapHolderLength);
     g.settings.pairRecord = map.pairRecord;
     g.hasReplay = map.hasReplay;

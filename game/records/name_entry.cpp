@@ -61,8 +61,8 @@ void Game::NameCommands::pairNamesGiven(const std::string& name1, const std::str
         if (!writePairRecord(g.files.iniPath(), g.settings.pairRecord)) g.files.reportFailedWrite("双雄纪录");
     } else if (g.files.mapPath().empty()) {
         g.files.reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(g.files.mapPath(), g.blockCount, g.settings.pairRecord)) {
-        g.files.reportFailedMapWrite("这张地图的双雄纪录", g.blockCount);
+    } else if (!writeMapPairRecord(g.files.mapPath(), g.playfield.blockCount, g.settings.pairRecord)) {
+        g.files.reportFailedMapWrite("这张地图的双雄纪录", g.playfield.blockCount);
     }
     g.LayoutScoreBoard();
     g.nameBoxes.closePair();

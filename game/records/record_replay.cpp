@@ -70,7 +70,7 @@ bool RecordReplay::storeSoloMapRecord(bool withReplay) {
 }
 
 KeptRecord Game::RecordKeeping::mapRecord() const {
-    return KeptRecord{g_.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
+    return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
 }
 
 std::filesystem::path Game::RecordKeeping::mapPath() const { return g_.files.mapPath(); }
@@ -78,7 +78,7 @@ std::filesystem::path Game::RecordKeeping::mapPath() const { return g_.files.map
 void Game::RecordKeeping::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
 void Game::RecordKeeping::reportFailedMapWrite(const std::string& what) {
-    g_.files.reportFailedMapWrite(what, g_.blockCount);
+    g_.files.reportFailedMapWrite(what, g_.playfield.blockCount);
 }
 
 }  // namespace youlong

@@ -44,7 +44,7 @@ void Scene::capture(const Game& game, const Scene* previous) {
         sprites_ = previous->sprites_;
     }
     for (auto& g : groups_) g.clear();
-    addShapes(kBlock, game.Block.elements());
+    addShapes(kBlock, game.playfield.Block.elements());
     addShape(kFood, game.imgFood);
     addShapes(kSnake2, game.snakes[1].body.elements());
     addShapes(kSnake1, game.snakes[0].body.elements());

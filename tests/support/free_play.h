@@ -42,14 +42,14 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.challengeMode = false;
     g.lives = 1;
     g.highScore = o.highScore;
-    g.mapTimeLimit = o.timeLimit;
+    g.playfield.mapTimeLimit = o.timeLimit;
     g.snakes[0].stepTimer.setInterval(160 - o.speed);
     g.snakes[1].stepTimer.setInterval(160 - o.speed);
     g.grid.setFreePlayStart();
-    g.Block.unloadAll();
-    g.Block[0].visible = false;
-    g.Block[0].left = g.Block[0].top = -10 * cs;
-    g.Block[0].width = g.Block[0].height = cs;
+    g.playfield.Block.unloadAll();
+    g.playfield.Block[0].visible = false;
+    g.playfield.Block[0].left = g.playfield.Block[0].top = -10 * cs;
+    g.playfield.Block[0].width = g.playfield.Block[0].height = cs;
     if (!o.twoPlayer) {
         g.snakes[1].body.unloadAll();
         g.snakes[1].body[0].visible = false;

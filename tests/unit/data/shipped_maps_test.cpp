@@ -58,10 +58,10 @@ Field fieldOf(const Game& g) {
     f.cols = g.grid.cols;
     f.rows = g.grid.rows;
     f.blocked.assign(static_cast<size_t>(f.cols * f.rows), false);
-    for (int i = 0; i <= g.Block.ubound(); ++i) {
-        if (!g.Block[i].visible) continue;
-        const int c = static_cast<int>(std::lround(g.Block[i].left / static_cast<float>(g.grid.cellSize)));
-        const int r = static_cast<int>(std::lround(g.Block[i].top / static_cast<float>(g.grid.cellSize)));
+    for (int i = 0; i <= g.playfield.Block.ubound(); ++i) {
+        if (!g.playfield.Block[i].visible) continue;
+        const int c = static_cast<int>(std::lround(g.playfield.Block[i].left / static_cast<float>(g.grid.cellSize)));
+        const int r = static_cast<int>(std::lround(g.playfield.Block[i].top / static_cast<float>(g.grid.cellSize)));
         if (c >= 0 && c < f.cols && r >= 0 && r < f.rows) f.blocked[static_cast<size_t>(r * f.cols + c)] = true;
     }
     f.startCol = g.grid.start1X / g.grid.cellSize;
@@ -118,7 +118,7 @@ TEST_P(ShippedLevel, IsClearable) {
     ASSERT_TRUE(game.inGame) << "level " << level << " did not start";
     ASSERT_EQ(game.grid.rows, screen.rows);
     if (level == 1) {
-        EXPECT_EQ(game.mapTimeLimit, 60);
+        EXPECT_EQ(game.playfield.mapTimeLimit, 60);
     }
 
     const Field f = fieldOf(game);

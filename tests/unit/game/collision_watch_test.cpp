@@ -78,9 +78,9 @@ TEST_F(Watch, ObstaclesNeedNotLieOnTheGrid) {
     for (const Row& r : {Row{37, -12, true}, Row{319, 319, true}, Row{320, 0, false}, Row{0, -320, false}}) {
         SCOPED_TRACE(testing::Message() << r.dx << "," << r.dy);
         unfoldedSnake1();
-        g.Block.load(1);
-        g.Block[1].left = g.snakes[0].body[0].left + r.dx;
-        g.Block[1].top = g.snakes[0].body[0].top + r.dy;
+        g.playfield.Block.load(1);
+        g.playfield.Block[1].left = g.snakes[0].body[0].left + r.dx;
+        g.playfield.Block[1].top = g.snakes[0].body[0].top + r.dy;
         g.Timer5_Timer();
         EXPECT_EQ(g.crashed, r.crash);
     }
@@ -95,7 +95,7 @@ TEST_F(Watch, TheCountdownEndsTheLifeAtZeroArmedOrNot) {
     for (const Row& r : {Row{true, 0, true}, Row{false, 0, true}, Row{true, 1, false}, Row{false, 999, false}}) {
         SCOPED_TRACE(testing::Message() << r.armed << " " << r.timeLeft);
         unfoldedSnake1();
-        g.mapTimeLimit = 30;
+        g.playfield.mapTimeLimit = 30;
         roundAt({2, 5});
         g.snakes[0].wantDir = kKeyRight;
         for (int i = 0; i < 4; ++i) g.Timer1_Timer();

@@ -49,8 +49,8 @@ inline void mealsThenCrash(Game& g, int meals) {
         if (meal == 0) g.Form_KeyDown(kKeyRight);
         else g.advanceTo(g.snakes[0].stepTimer.due());
     }
-    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
-    g.Block[0].top = g.snakes[0].body[0].top;
+    g.playfield.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
+    g.playfield.Block[0].top = g.snakes[0].body[0].top;
     g.advanceTo(g.snakes[0].stepTimer.due());
 }
 
@@ -158,11 +158,11 @@ protected:
 
     // Runs snake 1 into an obstacle in front of it, then takes the obstacle away again.
     void crash() {
-        Shape saved = game.Block[0];
-        game.Block[0].left = aheadLeft();
-        game.Block[0].top = game.snakes[0].body[0].top;
+        Shape saved = game.playfield.Block[0];
+        game.playfield.Block[0].left = aheadLeft();
+        game.playfield.Block[0].top = game.snakes[0].body[0].top;
         stepRight();
-        game.Block[0] = saved;
+        game.playfield.Block[0] = saved;
     }
 
     // Moves every element of snake 2 to one cell, out of snake 1's way.

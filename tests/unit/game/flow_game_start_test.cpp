@@ -172,15 +172,15 @@ TEST_F(FlowStart, SnakeTwoNeverStartsOnTheFoodSnakeOneOrAnObstacle) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         platform.seed(seed);
         start();
-        ASSERT_EQ(game.Block.ubound() + 1, static_cast<int>(cells.size()));
+        ASSERT_EQ(game.playfield.Block.ubound() + 1, static_cast<int>(cells.size()));
         const Shape& head2 = game.snakes[1].body[0];
         EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.imgFood)) << seed;
         for (int i = 0; i <= game.snakes[0].body.ubound(); ++i)
             EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.snakes[0].body[i])) << seed;
-        for (int i = 0; i <= game.Block.ubound(); ++i)
-            EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.Block[i])) << seed;
-        for (int i = 0; i <= game.Block.ubound(); ++i)
-            EXPECT_FALSE(game.grid.WithinHalfCell(game.imgFood, game.Block[i])) << seed;
+        for (int i = 0; i <= game.playfield.Block.ubound(); ++i)
+            EXPECT_FALSE(game.grid.WithinHalfCell(head2, game.playfield.Block[i])) << seed;
+        for (int i = 0; i <= game.playfield.Block.ubound(); ++i)
+            EXPECT_FALSE(game.grid.WithinHalfCell(game.imgFood, game.playfield.Block[i])) << seed;
         game.Form_KeyDown(kKeyEsc);
     }
     EXPECT_EQ(platform.cursorCount, 0);

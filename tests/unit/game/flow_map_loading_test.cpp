@@ -42,9 +42,9 @@ TEST_F(MapLoading, NoObstaclesKeepTheParkedElementAndTheRecordsFollowInRecordFiv
     settings(80, 5, 0, 1, "m.8H", 1);
     game.Form_Load();
     start();
-    EXPECT_EQ(game.Block.ubound(), 0);
-    EXPECT_FALSE(game.Block[0].visible);
-    EXPECT_EQ(game.Block[0].left, -10 * cell());
+    EXPECT_EQ(game.playfield.Block.ubound(), 0);
+    EXPECT_FALSE(game.playfield.Block[0].visible);
+    EXPECT_EQ(game.playfield.Block[0].left, -10 * cell());
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
     // The map's pair record, not the settings file's, is the pair's score to beat.
     EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(甲)");
@@ -67,15 +67,16 @@ TEST_F(MapLoading, ThreeObstaclesPutHolderReplayLengthAndPairRecordAfterThem) {
     game.Form_Load();
     game.recorder.beginPlayback();
     start();
-    ASSERT_EQ(game.Block.ubound(), 2);
+    ASSERT_EQ(game.playfield.Block.ubound(), 2);
     const std::vector<std::pair<float, float>> expected = {{0, 640}, {5 * 640, 5 * 640}, {23 * 640, 13 * 640}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(game.Block[i].visible);
-        EXPECT_EQ(game.Block[i].width, 640);
-        EXPECT_EQ(std::make_pair(game.Block[i].left, game.Block[i].top), expected[static_cast<size_t>(i)]);
+        EXPECT_TRUE(game.playfield.Block[i].visible);
+        EXPECT_EQ(game.playfield.Block[i].width, 640);
+        EXPECT_EQ(std::make_pair(game.playfield.Block[i].left, game.playfield.Block[i].top),
+                  expected[static_cast<size_t>(i)]);
     }
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(abc)");
-    EXPECT_EQ(game.replayLength, 12);
+    EXPECT_EQ(game.playfield.replayLength, 12);
     EXPECT_EQ(game.snakes[0].body.ubound(), 11);
     EXPECT_EQ(game.lbl[kLblScore].caption, "006");
 }
@@ -88,8 +89,8 @@ TEST_F(MapLoading, TheWorkedExampleOnA1024By768Screen) {
     startOn(m);
     EXPECT_EQ(game.snakes[0].body[0].left, 7040);
     EXPECT_EQ(game.snakes[0].body[0].top, 5120);
-    EXPECT_EQ(game.Block[0].left, 0);
-    EXPECT_EQ(game.Block[0].top, 640);
+    EXPECT_EQ(game.playfield.Block[0].left, 0);
+    EXPECT_EQ(game.playfield.Block[0].top, 640);
 }
 
 struct OffGrid {
@@ -116,7 +117,7 @@ TEST_P(MapStart, TakesTheNearestCellOnTheField) {
     startOn(m);
     EXPECT_EQ(game.snakes[0].body[0].left, c.col * game.grid.cellSize) << c.what;
     EXPECT_EQ(game.snakes[0].body[0].top, c.row * game.grid.cellSize) << c.what;
-    EXPECT_FLOAT_EQ(game.Block[0].left, static_cast<float>(299 / static_cast<double>(game.grid.mapScale)));
+    EXPECT_FLOAT_EQ(game.playfield.Block[0].left, static_cast<float>(299 / static_cast<double>(game.grid.mapScale)));
     for (int i = 0; i <= game.snakes[0].body.ubound(); ++i) game.snakes[0].body[i].left = 0;  // column 0 of its row
     game.Form_KeyDown(kKeyLeft);
     EXPECT_EQ(game.snakes[0].body[0].left, (game.grid.cols - 1) * game.grid.cellSize) << c.what;

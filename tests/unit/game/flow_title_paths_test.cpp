@@ -131,7 +131,7 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
         EXPECT_TRUE(game.lbl[i].visible) << i;
     EXPECT_EQ(game.snakes[0].body.ubound(), 0);
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
-    EXPECT_EQ(game.Block.ubound(), 0);
+    EXPECT_EQ(game.playfield.Block.ubound(), 0);
     EXPECT_FALSE(game.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible ||
                  game.nameBoxes.picShow[2].visible || game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);

@@ -24,10 +24,10 @@ protected:
         for (int c = 0; c < g.grid.cols - 1; ++c)
             for (int r = 0; r < g.grid.rows - 1; ++r) {
                 if (open.count({c, r})) continue;
-                int i = g.Block.ubound() + 1;
-                g.Block.load(i);
-                g.Block[i].left = static_cast<float>(c) * cs();
-                g.Block[i].top = static_cast<float>(r) * cs();
+                int i = g.playfield.Block.ubound() + 1;
+                g.playfield.Block.load(i);
+                g.playfield.Block[i].left = static_cast<float>(c) * cs();
+                g.playfield.Block[i].top = static_cast<float>(r) * cs();
             }
     }
 };
@@ -86,8 +86,8 @@ TEST_F(FoodPlacement, WhatMakesACellTaken) {
         if (r.two) putSnake2({15, 12});
         foodAt({3, 3});
         if (r.obstacleDx != 0) {
-            g.Block[0].left = static_cast<float>(r.candidate.first) * cs() + r.obstacleDx;
-            g.Block[0].top = static_cast<float>(r.candidate.second) * cs();
+            g.playfield.Block[0].left = static_cast<float>(r.candidate.first) * cs() + r.obstacleDx;
+            g.playfield.Block[0].top = static_cast<float>(r.candidate.second) * cs();
         }
         p.scriptedRandom.clear();
         script(r.candidate);
@@ -121,16 +121,16 @@ TEST_F(FoodPlacement, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
         std::uniform_int_distribution<int> col(0, 23), row(0, 17), off(-330, 330);
         const int count = 300 + layout * 3;
         for (int i = 0; i < count; ++i) {
-            int j = g.Block.ubound() + 1;
-            g.Block.load(j);
-            g.Block[j].left = static_cast<float>(col(rng) * g.grid.cellSize + off(rng));
-            g.Block[j].top = static_cast<float>(row(rng) * g.grid.cellSize + off(rng));
+            int j = g.playfield.Block.ubound() + 1;
+            g.playfield.Block.load(j);
+            g.playfield.Block[j].left = static_cast<float>(col(rng) * g.grid.cellSize + off(rng));
+            g.playfield.Block[j].top = static_cast<float>(row(rng) * g.grid.cellSize + off(rng));
         }
         std::set<Cell> free;
         for (int c = 0; c < 23; ++c)
             for (int r = 0; r < 17; ++r) {
                 bool taken = false;
-                for (const ShapeArray* a : {&g.snakes[0].body, &g.Block})
+                for (const ShapeArray* a : {&g.snakes[0].body, &g.playfield.Block})
                     for (const Shape& s : a->elements())
                         taken |= g.grid.WithinHalfCell(static_cast<float>(c) * cs(), static_cast<float>(r) * cs(),
                                                        s.left, s.top);
@@ -162,7 +162,7 @@ TEST_F(FoodPlacement, AFullFieldParksTheFoodUntilACellFreesUp) {
     EXPECT_LT(g.imgFood.left, -static_cast<float>(g.grid.cols) * cs());
     EXPECT_LT(g.imgFood.top, 0);
     // A later call finds a freed cell and shows the food again.
-    g.Block[g.Block.ubound()].left = 1000 * cs();
+    g.playfield.Block[g.playfield.Block.ubound()].left = 1000 * cs();
     g.food.PlaceFood();
     EXPECT_FALSE(g.food.parked);
     EXPECT_TRUE(g.imgFood.visible);

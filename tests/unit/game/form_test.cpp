@@ -69,9 +69,9 @@ TEST(Form, ShapesAndTimersAtDesignTime) {
     EXPECT_EQ(g.snakes[0].body.ubound(), 0);
     EXPECT_EQ(g.snakes[0].body[0].fillColour, 0x0000FF00u);
     EXPECT_EQ(g.snakes[1].body[0].fillColour, 0x00FF80FFu);
-    EXPECT_EQ(g.Block[0].fillColour, 0x0080C0FFu);
+    EXPECT_EQ(g.playfield.Block[0].fillColour, 0x0080C0FFu);
     EXPECT_EQ(g.imgFood.kind, ShapeKind::Circle);
-    for (const Shape* s : {&g.snakes[0].body[0], &g.snakes[1].body[0], &g.Block[0], &g.imgFood})
+    for (const Shape* s : {&g.snakes[0].body[0], &g.snakes[1].body[0], &g.playfield.Block[0], &g.imgFood})
         EXPECT_FALSE(s->visible);
 
     const int intervals[] = {64, 96, 1000, 64, 1, 1};

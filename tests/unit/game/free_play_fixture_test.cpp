@@ -17,8 +17,9 @@ std::string startedState(Game& g) {
     s << "\nflags live" << g.roundLive << " in" << g.inGame << " play" << g.playScreen << " crashed" << g.crashed
       << " challenge" << g.challengeMode << " penalty" << g.pausePenaltyTaken << " replaying" << g.recorder.replaying()
       << " record" << g.newRecord << " parked" << g.food.parked;
-    s << "\nfigures pair" << g.pairScore << " best" << g.highScore << " time" << g.timeLeft << "/" << g.mapTimeLimit
-      << " tick" << g.recorder.tick() << " food" << g.imgFood.visible << "/" << g.imgFood.fillColour;
+    s << "\nfigures pair" << g.pairScore << " best" << g.highScore << " time" << g.timeLeft << "/"
+      << g.playfield.mapTimeLimit << " tick" << g.recorder.tick() << " food" << g.imgFood.visible << "/"
+      << g.imgFood.fillColour;
     for (int n : {1, 2}) {
         const SnakeState& sn = g.snakes[static_cast<size_t>(n - 1)];
         s << "\nsnake" << n << " tail" << sn.tail << " ring" << sn.ring << " dir" << sn.dir << "/" << sn.wantDir
@@ -34,8 +35,8 @@ std::string startedState(Game& g) {
               << "]";
         }
     }
-    const Shape& b = g.Block[0];
-    s << "\nblocks " << g.Block.ubound() << " " << b.visible << " " << b.left << "," << b.top;
+    const Shape& b = g.playfield.Block[0];
+    s << "\nblocks " << g.playfield.Block.ubound() << " " << b.visible << " " << b.left << "," << b.top;
     s << "\nlabels";
     for (FormLabel i : {kLblTimeLeft, kLblScore, kLblPairScore, kLblPairScore1, kLblPairScore2})
         s << " " << i << "=" << g.lbl[i].caption << (g.lbl[i].visible ? "+" : "-");

@@ -25,8 +25,8 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
         g.Form_KeyDown(kKeyRight);
     };
     const auto crash = [](Game& g) {
-        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
-        g.Block[0].top = g.snakes[0].body[0].top;
+        g.playfield.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
+        g.playfield.Block[0].top = g.snakes[0].body[0].top;
         g.advanceTo(g.snakes[0].stepTimer.due());
         ASSERT_TRUE(g.nameBoxes.picShow[0].visible);
     };

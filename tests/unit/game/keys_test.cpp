@@ -179,8 +179,8 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     start({.twoPlayer = true, .timeLimit = 30});
     MemoryReplayStore store;
     g.recorder.attach(&store);
-    g.Block.load(1);
-    g.Block[0].visible = g.Block[1].visible = true;
+    g.playfield.Block.load(1);
+    g.playfield.Block[0].visible = g.playfield.Block[1].visible = true;
     g.recorder.beginPlayback();
     p.cursorCount = -1;  // hidden by the game start
     key(kKeyEsc);
@@ -201,9 +201,9 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(11, 8));
     EXPECT_EQ(g.snakes[1].body.ubound(), 0);
     EXPECT_EQ(g.snakes[1].body[0].left, -20 * cs());
-    EXPECT_EQ(g.Block.ubound(), 0);
-    EXPECT_FALSE(g.Block[0].visible);
-    EXPECT_EQ(g.Block[0].top, -10 * cs());
+    EXPECT_EQ(g.playfield.Block.ubound(), 0);
+    EXPECT_FALSE(g.playfield.Block[0].visible);
+    EXPECT_EQ(g.playfield.Block[0].top, -10 * cs());
     EXPECT_FALSE(g.imgFood.visible);
     EXPECT_EQ(g.snakes[0].tail, 4);
     EXPECT_EQ(g.snakes[0].score, 2);

@@ -61,7 +61,7 @@ void checkInvariants(const Game& g) {
     }
     checkSnake(g, g.snakes[0].body, g.snakes[0].tail, g.snakes[0].ring, "snake 1");
     checkSnake(g, g.snakes[1].body, g.snakes[1].tail, g.snakes[1].ring, "snake 2");
-    ASSERT_EQ(g.Block.ubound(), 0);
+    ASSERT_EQ(g.playfield.Block.ubound(), 0);
     if (!g.food.parked) {
         ASSERT_TRUE(onCell(g, g.imgFood));
         ASSERT_LT(g.imgFood.left, static_cast<float>((g.grid.cols - 1) * g.grid.cellSize));

@@ -38,8 +38,8 @@ TEST_F(EndOfLife, NoNewRecordIsGameOverForOneOrTwoPlayersInFreePlayAndOnMaps) {
             g.Form_Load();
             g.lbl_Click(kLblStartLit);
             for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
-            g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
-            g.Block[0].top = g.snakes[0].body[0].top;
+            g.playfield.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
+            g.playfield.Block[0].top = g.snakes[0].body[0].top;
             g.Form_KeyDown(kKeyRight);
             EXPECT_FALSE(g.roundLive);
             EXPECT_FALSE(g.snakes[0].stepTimer.enabled() || g.snakes[1].stepTimer.enabled() ||
@@ -126,8 +126,8 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
         game.imgFood.top = game.snakes[0].body[0].top;
         game.advanceTo(game.snakes[0].stepTimer.due());
     }
-    game.Block[0].left = game.snakes[0].body[0].left + cell();
-    game.Block[0].top = game.snakes[0].body[0].top;
+    game.playfield.Block[0].left = game.snakes[0].body[0].left + cell();
+    game.playfield.Block[0].top = game.snakes[0].body[0].top;
     game.advanceTo(game.snakes[0].stepTimer.due());
     EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
@@ -393,8 +393,8 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         g.lives = 1;
         g.lbl_Click(kLblStartLit);
         for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
-        g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
-        g.Block[0].top = g.snakes[0].body[0].top;
+        g.playfield.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
+        g.playfield.Block[0].top = g.snakes[0].body[0].top;
         g.Form_KeyDown(kKeyRight);
         EXPECT_EQ(g.lives, 0);
         EXPECT_EQ(g.lbl[kLblLives].caption, "00");
@@ -428,10 +428,10 @@ TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
 TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     startLevel(1, 1);
     game.highScore = 3;  // a level-1 target within reach
-    game.Block[0].left = game.snakes[0].body[0].left + cell();
-    game.Block[0].top = game.snakes[0].body[0].top;
-    game.imgFood.left = game.Block[0].left;
-    game.imgFood.top = game.Block[0].top;
+    game.playfield.Block[0].left = game.snakes[0].body[0].left + cell();
+    game.playfield.Block[0].top = game.snakes[0].body[0].top;
+    game.imgFood.left = game.playfield.Block[0].left;
+    game.imgFood.top = game.playfield.Block[0].top;
     game.Form_KeyDown(kKeyRight);
     EXPECT_TRUE(game.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");

@@ -344,8 +344,8 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
     g.imgFood.top = g.snakes[0].body[0].top;
     g.Form_KeyDown(kKeyRight);
-    g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
-    g.Block[0].top = g.snakes[0].body[0].top;
+    g.playfield.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
+    g.playfield.Block[0].top = g.snakes[0].body[0].top;
     g.advanceTo(g.snakes[0].stepTimer.due());
     ASSERT_TRUE(g.nameBoxes.picShow[0].visible);
     g.nameBoxes.Text1.setText("小明");
@@ -415,8 +415,8 @@ TEST_F(NameEntry, ACustomMapGameWithNoMapSelectedPlaysAnEmptyFieldAndSaysWhereRe
     start();
     EXPECT_EQ(game.snakes[0].body[0].left, 0);
     EXPECT_EQ(game.snakes[0].body[0].top, 0);
-    EXPECT_EQ(game.Block.ubound(), 0);
-    EXPECT_FALSE(game.Block[0].visible);
+    EXPECT_EQ(game.playfield.Block.ubound(), 0);
+    EXPECT_FALSE(game.playfield.Block[0].visible);
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(qox)");
     eat();
     crash();

@@ -142,16 +142,16 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
     MemoryReplayStore store;
     g.recorder.attach(&store);
     g.settings.gameMode = 1;
-    g.Block.load(1);
-    g.Block[1].left = 2 * cs();
-    g.Block[1].top = 2 * cs();
+    g.playfield.Block.load(1);
+    g.playfield.Block[1].left = 2 * cs();
+    g.playfield.Block[1].top = 2 * cs();
     for (int i = 0; i < 300; ++i) {
         foodAt({static_cast<int>(i % 23), static_cast<int>((i / 23) % 17)});
         g.StartRound();
         const Shape& head2 = g.snakes[1].body[0];
         ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.imgFood));
         ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.snakes[0].body[0]));
-        ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.Block[1]));
+        ASSERT_FALSE(g.grid.WithinHalfCell(head2, g.playfield.Block[1]));
         ASSERT_TRUE(head2.visible);
     }
     // Its cell is the round's second food record.
@@ -180,10 +180,10 @@ TEST_F(CoreTest, NoCellLeftForSnakeTwoLeavesTheFoodAsItIs) {
     for (int c = 0; c < g.grid.cols - 1; ++c)
         for (int r = 0; r < g.grid.rows - 1; ++r) {
             if ((c == 11 && r == 8) || (c == 4 && r == 4)) continue;
-            const int i = g.Block.ubound() + 1;
-            g.Block.load(i);
-            g.Block[i].left = static_cast<float>(c) * cs();
-            g.Block[i].top = static_cast<float>(r) * cs();
+            const int i = g.playfield.Block.ubound() + 1;
+            g.playfield.Block.load(i);
+            g.playfield.Block[i].left = static_cast<float>(c) * cs();
+            g.playfield.Block[i].top = static_cast<float>(r) * cs();
         }
     foodAt({4, 4});
     g.imgFood.visible = true;

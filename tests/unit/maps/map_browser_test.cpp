@@ -251,7 +251,7 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
         EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000") << damaged;
         EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox") << damaged;
         EXPECT_FALSE(game.settingsPanel.cmdMovie.visible) << damaged;
-        EXPECT_EQ(game.blockCount, 0) << damaged;
+        EXPECT_EQ(game.playfield.blockCount, 0) << damaged;
     }
 }
 
