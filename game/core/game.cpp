@@ -53,6 +53,8 @@ bool visibleAtDesign(int i) {
 Game::Game(Platform& platform)
     : captions(lbl, platform),
       files(settings, platform),
+      layout(platform, lbl, captions, grid, settings,
+             {settingsPanel, nameBoxes, nextLevel, mapBrowser, snakes, imgFood}),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
       recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
       platform_(platform) {

@@ -42,7 +42,7 @@ bool Game::startLevel() {
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.setCaption(kLblBest, format000(highScore));
     captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
-    LayoutScoreBoard();
+    layout.LayoutScoreBoard();
     buildMapField(map);
     return true;
 }
