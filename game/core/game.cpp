@@ -55,7 +55,9 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_),
+    : challenge(platform, Challenge::Shared{settings, snakes, highScore, pairScore, focus, appDir, lblC},
+                levelCommands_),
+      settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_),
       recordReplay(platform, recorder, appDir, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {

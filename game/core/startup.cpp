@@ -74,7 +74,7 @@ void Game::layOutForm() {
 
     centre(settingsPanel.Picture1, screenW, screenH);
     centre(nameBoxes.picShow[0], screenW, screenH);
-    centre(nextLevel.Picture3, screenW, screenH);
+    centre(challenge.nextLevel.Picture3, screenW, screenH);
     centre(nameBoxes.picShow[2], screenW, screenH);
 
     mapBrowser.buildPreviewGrid(grid.mapScale, screenW, screenH);
@@ -112,8 +112,8 @@ void Game::Form_Load() {
     layOutForm();
     timeLeft = 999;
 
-    level = 1;
-    lives = 1;
+    challenge.level = 1;
+    challenge.lives = 1;
 
     // A record and its replay that a kill cut apart are made one again, before anything
     // reads them; then the temporary replay files are opened for the whole run.
