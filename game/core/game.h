@@ -15,6 +15,8 @@
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
 #include "game/core/challenge.h"
+#include "game/core/form_captions.h"
+#include "game/core/game_files.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
 #include "game/core/grid.h"
@@ -97,31 +99,17 @@ private:
     int64_t watchDirtyAt_[2] = {0, 0};
 
 public:
-    // ==== game/core/game.cpp: the form's controls at design time, and captions ====
-    // Sets a label's caption and its extent from the platform's text metrics.
-    void setCaption(int index, const std::string& caption);
-    static std::string format000(int value);
-    static std::string format00(int value);
-    std::array<Label, kFormLabelCount> lbl;
-    ShapeArray Block;  // obstacles
+    // ==== game/core/game.cpp: the form's controls at design time ====
+    FormLabels lbl;
+    // Captions set with their extents, the scores on the boards (game/core/form_captions.h).
+    FormCaptions captions;  // made in the constructor, from its platform
+    ShapeArray Block;       // obstacles
     Shape imgFood;
     GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
 
-    // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
-private:
-    std::filesystem::path iniPath() const;
-    // The selected map's file; empty when no map is selected or its name is no plain file name.
-    std::filesystem::path mapPath() const;
-    void playSound(const char* name);
-    // A failed write says what really failed (write_failure.h); a map that changed
-    // under the game is told of once a game.
-    void reportFailedWrite(const std::string& what, WriteFailure why = WriteFailure::Refused);
-    void reportFailedMapWrite(const std::string& what);
-    bool mapChangeReported_ = false;
-    void reportNoMap(const std::string& what);
-    // A snake's score in the labels of the boards that show it.
-    void showScore(const SnakeState& s, const SnakeTraits& t);
+    // The program folder, the sounds, the messages of a failed write (game/core/game_files.h).
+    GameFiles files;  // made in the constructor, from its platform
 
 public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
@@ -134,8 +122,6 @@ public:
     // ... and the panels, the preview grid and the settings pages with them.
     void layOutForm();
 
-    std::filesystem::path appDir;
-    std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
@@ -305,7 +291,7 @@ public:
     // File1, the preview and the chart p1, and their handlers (File1_Click, File1_DblClick,
     // selectFile1, DrawMapChart); the list in game/maps/map_list.cpp, the pictures in
     // game/maps/map_pictures.cpp.
-    MapBrowser mapBrowser{appDir, browserCommands_};
+    MapBrowser mapBrowser{files.appDir, browserCommands_};
 private:
     // What a selected map shows and the double click (game/maps/map_list.cpp).
     class BrowserCommands final : public MapBrowserCommands {

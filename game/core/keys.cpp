@@ -71,10 +71,10 @@ void Game::Form_KeyDown(int keyCode) {
             pausePenaltyTaken = true;
             if (snakes[0].score < snakes[1].score) snakes[0].score -= 1;
             else snakes[1].score -= 1;
-            setCaption(kLblPairScore, format000(pairScore));
-            showScore(snakes[0], kSnakeTraits[0]);
-            showScore(snakes[1], kSnakeTraits[1]);
-            playSound("Pause.wav");
+            captions.setCaption(kLblPairScore, format000(pairScore));
+            captions.showScore(snakes[0], kSnakeTraits[0]);
+            captions.showScore(snakes[1], kSnakeTraits[1]);
+            files.playSound("Pause.wav");
         }
         countdownTimer.setInterval(0);
         snakes[0].stepTimer.setEnabled(false);
@@ -115,8 +115,8 @@ void Game::ReturnToTitle() {
     roundLive = false;
     crashed = false;
     resetSnake(snakes[0]);
-    showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(kLblBest, format000(highScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.setCaption(kLblBest, format000(highScore));
     snakes[0].body[0].left = static_cast<float>(grid.start1X);
     snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     imgFood.visible = false;

@@ -14,10 +14,10 @@ void Game::loadSnake(ShapeArray& snake, int count, Colour fill) {
 }
 
 void Game::showFigures() {
-    setCaption(kLblPairScore, format000(pairScore));
-    showScore(snakes[0], kSnakeTraits[0]);
-    showScore(snakes[1], kSnakeTraits[1]);
-    setCaption(kLblBest, format000(highScore));
+    captions.setCaption(kLblPairScore, format000(pairScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.showScore(snakes[1], kSnakeTraits[1]);
+    captions.setCaption(kLblBest, format000(highScore));
 }
 
 void Game::StartRound() {

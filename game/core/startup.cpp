@@ -87,9 +87,9 @@ void Game::layOutForm() {
 }
 
 void Game::Form_Load() {
-    appDir = platform_.programDir();
-    soundsDir = platform_.soundsDir();
-    settingsPanel.txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
+    files.appDir = platform_.programDir();
+    files.soundsDir = platform_.soundsDir();
+    settingsPanel.txt[1].text = freePlayGuide((files.appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
     mapBrowser.setUpMapLists();
@@ -117,8 +117,8 @@ void Game::Form_Load() {
 
     // A record and its replay that a kill cut apart are made one again, before anything
     // reads them; then the temporary replay files are opened for the whole run.
-    ReplayKeeping(appDir).recover();
-    replayFiles.openRecording(appDir / "Movies", true);
+    ReplayKeeping(files.appDir).recover();
+    replayFiles.openRecording(files.appDir / "Movies", true);
     recorder.attach(&replayFiles);
 }
 

@@ -23,12 +23,12 @@ void Game::lbl_Click(int index) {
 }
 
 void Game::Start() {
-    readAllSettings(iniPath(), settings);
+    readAllSettings(files.iniPath(), settings);
     startGame();
 }
 
 void Game::startGame() {
-    mapChangeReported_ = false;  // a new game reads its map afresh
+    files.newGame();  // a new game reads its map afresh
     pausePenaltyTaken = true;
     newRecord = false;
     platform_.showCursor(false);
@@ -54,9 +54,9 @@ void Game::startGame() {
     snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
-    setCaption(kLblPairScore, format000(pairScore));
-    showScore(snakes[0], kSnakeTraits[0]);
-    showScore(snakes[1], kSnakeTraits[1]);
+    captions.setCaption(kLblPairScore, format000(pairScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.showScore(snakes[1], kSnakeTraits[1]);
 
     snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder();
@@ -70,8 +70,8 @@ void Game::startGame() {
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownHolder(best.holder);
-        setCaption(kLblHolder, "(" + holderName + ")");
-        setCaption(kLblBest, format000(highScore));
+        captions.setCaption(kLblHolder, "(" + holderName + ")");
+        captions.setCaption(kLblBest, format000(highScore));
         LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
@@ -105,11 +105,11 @@ void Game::startGame() {
         loadSnake(snakes[1].body, settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(settings.pairRecord);
-        setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
-        setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
-        setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
-        setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
-        setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
+        captions.setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
+        captions.setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
+        captions.setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
+        captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
+        captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
         if (challenge.challengeMode) challenge.showLevelPairBoard();
         LayoutScoreBoard();

@@ -99,18 +99,20 @@ void Game::LevelCommands::readMapHeader(const MapData& map) { g_.readMapHeader(m
 
 void Game::LevelCommands::buildMapField(const MapData& map) { g_.buildMapField(map); }
 
-void Game::LevelCommands::setCaption(FormLabel label, const std::string& caption) { g_.setCaption(label, caption); }
+void Game::LevelCommands::setCaption(FormLabel label, const std::string& caption) {
+    g_.captions.setCaption(label, caption);
+}
 
 void Game::LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
 
 void Game::LevelCommands::showScore(int snake) {
     const auto i = static_cast<size_t>(snake);
-    g_.showScore(g_.snakes[i], kSnakeTraits[i]);
+    g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
 }
 
 void Game::LevelCommands::layOutScoreBoard() { g_.LayoutScoreBoard(); }
 
-void Game::LevelCommands::playSound(const char* name) { g_.playSound(name); }
+void Game::LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
 
 void Game::LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
 
@@ -146,8 +148,8 @@ void Game::LevelCommands::playLevel() {
 
 void Game::LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
 
-std::filesystem::path Game::LevelCommands::iniPath() const { return g_.iniPath(); }
+std::filesystem::path Game::LevelCommands::iniPath() const { return g_.files.iniPath(); }
 
-void Game::LevelCommands::reportFailedWrite(const std::string& what) { g_.reportFailedWrite(what); }
+void Game::LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
 }  // namespace youlong

@@ -118,7 +118,7 @@ void Game::EndLife() {
     // record: an ended life there always counts against the lives.
     if (!newRecord || challenge.challengeMode) {
         if (challenge.spendLife()) return;
-        playSound("Ouch.wav");
+        files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
@@ -127,7 +127,7 @@ void Game::EndLife() {
     mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
-    playSound("Great.wav");
+    files.playSound("Great.wav");
     if (settings.twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);

@@ -20,7 +20,7 @@ struct FreePlayOptions {
 
 // Measures the fake's screen and computes the grid, as start-up does.
 inline void measureScreen(Game& g, FakePlatform& p) {
-    g.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
+    g.files.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
     g.screenW = p.screenWidthTwips();
     g.screenH = p.screenHeightTwips();
     g.grid.compute(g.screenW, g.screenH);

@@ -314,7 +314,7 @@ protected:
                  ("ui-panel-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Maps");
-        game->appDir = folder;
+        game->files.appDir = folder;
     }
     void TearDown() override {
         WindowTest::TearDown();

@@ -68,7 +68,7 @@ TEST_P(LevelTen, AimsAtTheFreePlayRecordButNeverBelowThirty) {
     game.challenge.lives = 2;
     start();
     EXPECT_EQ(game.highScore, c.target);
-    EXPECT_EQ(c.two ? game.lbl[kLblPairBest].caption : game.lbl[kLblBest].caption, Game::format000(c.target));
+    EXPECT_EQ(c.two ? game.lbl[kLblPairBest].caption : game.lbl[kLblBest].caption, format000(c.target));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelTen,

@@ -15,7 +15,7 @@ TEST_F(FlowStartup, MakesAMissingMoviesFolder) {
 TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     game.Form_Load();
 
-    EXPECT_EQ(game.appDir, app);
+    EXPECT_EQ(game.files.appDir, app);
     EXPECT_EQ(game.screenW, 15360);
     EXPECT_EQ(game.screenH, 11520);
     EXPECT_EQ(game.grid.cellSize, 640);

@@ -101,11 +101,11 @@ TEST_F(CoreTest, APauseCostsOnePointAfterSteering) {
         if (r.sounds) {  // a point taken is shown
             EXPECT_EQ(p.soundNames().back(), "Pause.wav");
             if (r.two) {
-                EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.afterPair));
-                EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
-                EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
+                EXPECT_EQ(g.lbl[kLblPairScore].caption, format000(r.afterPair));
+                EXPECT_EQ(g.lbl[kLblPairScore1].caption, format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblPairScore2].caption, format000(r.after2));
             } else {
-                EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblScore].caption, format000(r.after1));
             }
         }
         EXPECT_FALSE(g.snakes[0].stepTimer.enabled());
