@@ -53,9 +53,11 @@ bool visibleAtDesign(int i) {
 Game::Game(Platform& platform)
     : captions(lbl, platform),
       files(settings, platform),
-      layout(platform, lbl, captions, grid, settings,
-             {settingsPanel, nameBoxes, nextLevel, mapBrowser, snakes, imgFood}),
+      challenge(platform, Challenge::Shared{settings, snakes, highScore, pairScore, focus, files.appDir, lblC},
+                levelCommands_),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
+      layout(platform, lbl, captions, grid, settings,
+             {settingsPanel, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
       recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {

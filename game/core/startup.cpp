@@ -30,8 +30,8 @@ void Game::Form_Load() {
     layout.layOutForm();
     timeLeft = 999;
 
-    level = 1;
-    lives = 1;
+    challenge.level = 1;
+    challenge.lives = 1;
 
     // A record and its replay that a kill cut apart are made one again, before anything
     // reads them; then the temporary replay files are opened for the whole run.

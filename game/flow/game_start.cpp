@@ -64,7 +64,7 @@ void Game::startGame() {
 
     switch (settings.gameMode) {
     case 0: {
-        challengeMode = false;
+        challenge.challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
         grid.setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
@@ -80,12 +80,12 @@ void Game::startGame() {
         break;
     }
     case 1:
-        challengeMode = false;
+        challenge.challengeMode = false;
         if (!loadCustomMap()) return;
         break;
     case 2:
-        challengeMode = true;
-        if (!startLevel()) return;
+        challenge.challengeMode = true;
+        if (!challenge.startLevel()) return;
         break;
     }
 
@@ -111,7 +111,7 @@ void Game::startGame() {
         captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
         captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
-        if (challengeMode) showLevelPairBoard();
+        if (challenge.challengeMode) challenge.showLevelPairBoard();
         layout.LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }
