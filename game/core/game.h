@@ -14,15 +14,16 @@
 #include "game/controls/map_preview.h"
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
+#include "game/core/challenge.h"
 #include "game/core/food.h"
 #include "game/core/form_captions.h"
+#include "game/core/form_layout.h"
 #include "game/core/game_files.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
 #include "game/core/grid.h"
 #include "game/core/map_browser.h"
 #include "game/core/name_boxes.h"
-#include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
 #include "game/core/playfield.h"
 #include "game/core/record_replay.h"
@@ -113,26 +114,12 @@ public:
     GameFiles files;  // made in the constructor, from its platform
 
 public:
-    // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
+    // ==== game/core/startup.cpp, screen_change.cpp: the window takes the screen, and follows it ====
+    // The form laid out on the screen: layout, below the boxes it places.
     void Form_Load();
-    // The screen's size, the grid from it, and the shapes made one cell large.
-    void measureScreen();
-    // The form's labels in their places on the measured screen: the title, the
-    // "Game Over" banner, the lives, the countdown and the pair's score board.
-    void layOutLabels();
-    // ... and the panels, the preview grid and the settings pages with them.
-    void layOutForm();
-
-    int32_t screenW = 0, screenH = 0;
+    void Form_Resize();
     // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
-
-    // ==== game/core/screen_change.cpp: the screen's size changed ====
-    void Form_Resize();
-    // At the title: everything laid out again for the new size. During a game the field
-    // keeps its grid to the end of the game; the title it returns to is laid out anew.
-    void followScreenAtTitle();
-    bool screenChangedInGame = false;
 
     // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();
@@ -206,9 +193,6 @@ public:
     // Empty while nothing waits for a key (play goes on, or a box or panel has the keys).
     std::string haltHint() const;
 
-    // ==== game/core/score_board.cpp ====
-    void LayoutScoreBoard();
-
     // ==== game/core/parked_shapes.cpp ====
 private:
     // Element 0 of snake 2's body (a game without a second snake) always exists; unused,
@@ -244,31 +228,35 @@ private:
     FieldCommands fieldCommands_{*this};
 
 public:
-    // ==== game/flow/level_challenge.cpp: the levels, and what the next-level panel asks of the game ====
-    bool startLevel();  // the level field of a challenge game start (see loadCustomMap)
-    int32_t level = 0;
-    int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
-    bool challengeMode = false;
+    // ==== game/core/challenge.h: the level challenge and its next-level panel ====
+    // level, lives, challengeMode; startLevel and the level's captions and panel in
+    // game/flow/level_challenge.cpp; CheckLevelTarget, and how level 1 grants lives
+    // (grantLevelOneLives), in game/records/end_of_life.cpp, called from EndLife.
+    Challenge challenge;  // made in the constructor, from its platform
 private:
-    void showLevelPairBoard();
-    int16_t levelTarget_ = 0;  // the level file's target score
-    // The commands of the next-level panel (NextLevelCommands), carried out on this game.
-    class LevelCommands final : public NextLevelCommands {
+    // What the challenge asks of the game (level_challenge.cpp).
+    class LevelCommands final : public ChallengeCommands {
     public:
         explicit LevelCommands(Game& game) : g_(game) {}
-        void showCursor(bool shown) override;
-        void playNextLevel(const LevelChoice& choice) override;
+        std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
+        void readMapHeader(const MapData& map) override;
+        void buildMapField(const MapData& map) override;
+        void setCaption(FormLabel label, const std::string& caption) override;
+        void showLabel(FormLabel label) override;
+        void showScore(int snake) override;
+        void layOutScoreBoard() override;
+        void playSound(const char* name) override;
+        void showNameBox1(const std::string& headline) override;
+        void showNameBox2(const std::string& headline, bool withScores) override;
+        void haltRound(bool bothSnakes) override;
+        void playLevel() override;
         void leaveForTitle() override;
+        std::filesystem::path iniPath() const override;
+        void reportFailedWrite(const std::string& what) override;
     private:
         Game& g_;
     };
     LevelCommands levelCommands_{*this};
-
-public:
-    // ==== game/core/next_level_panel.cpp: the challenge's next-level panel Picture3 ====
-    // Its controls and handlers (Label7_Click, Picture3_KeyPress, the bars, optTmpShape);
-    // nextLevel.Label7_Click() is also the way on after a challenge's last life.
-    NextLevelPanel nextLevel{lblC, levelCommands_};
 
 public:
     // ==== game/core/map_browser.h: the settings panel's map browser ====
@@ -304,12 +292,9 @@ public:
     // A life ends here (the watch calls it): level 1's lives, the next level, records,
     // hero lists, game over.
     void EndLife();
-    void CheckLevelTarget();
 private:
     void showNameBox1(const std::string& headline);
     void showNameBox2(const std::string& headline, bool withScores);
-    void showNextLevelPanel();
-    void prepareNextLevelPanel();
 
 public:
     // ==== game/records/name_box_handlers.cpp: the name boxes picShow(0), picShow(2) ====
@@ -329,6 +314,12 @@ private:
     };
     NameCommands nameCommands_{*this};
 
+public:
+    // ==== game/core/form_layout.h: the form on the measured screen ====
+    // The screen's size, the labels, the boxes above and the score board placed on it,
+    // again when the size changes at the title (Form_Load, Form_Resize).
+    FormLayout layout;  // made in the constructor, from its platform
+private:
     // ==== game/records/record_replay.cpp: keeping the record game's replay (record_replay.h) ====
     // keepRecordReplay at the life's end (EndLife), storeSoloMapRecord at the name.
     RecordReplay recordReplay;  // made in the constructor, from its platform

@@ -22,8 +22,8 @@ void Game::resetSnake(SnakeState& s) {
 
 void Game::Form_KeyDown(int keyCode) {
     if (keyCode == kKeyEnter && playScreen) {
-        if (lives == 0) {
-            nextLevel.Label7_Click();  // no lives left: the challenge again from level 1
+        if (challenge.lives == 0) {
+            challenge.nextLevel.Label7_Click();  // no lives left: the challenge again from level 1
             return;
         }
         StartRound();
@@ -39,7 +39,7 @@ void Game::Form_KeyDown(int keyCode) {
         // With no lives left the next-level command resets the challenge to level 1 first;
         // the game it starts is taken down again here. A level it could not start has
         // already gone back to the title.
-        if (lives == 0) nextLevel.Label7_Click();
+        if (challenge.lives == 0) challenge.nextLevel.Label7_Click();
         if (inGame) ReturnToTitle();
     }
 
@@ -121,7 +121,7 @@ void Game::ReturnToTitle() {
     snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     imgFood.visible = false;
     // The screen changed during the game: the title and the next game take its size.
-    if (screenChangedInGame) followScreenAtTitle();
+    if (layout.screenChangedInGame) layout.followScreenAtTitle();
 }
 
 }  // namespace youlong

@@ -32,7 +32,7 @@ void Game::StartRound() {
         snakes[1].body.unloadAll();
     }
     // On the last level a life lost with lives to spare keeps the score gathered.
-    if (!(challengeMode && level == kLastLevel && !roundLive)) {
+    if (!(challenge.challengeMode && challenge.level == kLastLevel && !roundLive)) {
         snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
         snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     }

@@ -108,7 +108,7 @@ void Game::ServeNextMeal() {
         s.ate = false;
         grow(s, t);
         s.armed = true;
-        CheckLevelTarget();
+        challenge.CheckLevelTarget();
     }
 }
 

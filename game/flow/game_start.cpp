@@ -64,7 +64,7 @@ void Game::startGame() {
 
     switch (settings.gameMode) {
     case 0: {
-        challengeMode = false;
+        challenge.challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
         grid.setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
@@ -72,7 +72,7 @@ void Game::startGame() {
         holderName = shownHolder(best.holder);
         captions.setCaption(kLblHolder, "(" + holderName + ")");
         captions.setCaption(kLblBest, format000(highScore));
-        LayoutScoreBoard();
+        layout.LayoutScoreBoard();
         playfield.mapTimeLimit = 0;
         timeLeft = 999;
         countdownTimer.setEnabled(false);
@@ -80,12 +80,12 @@ void Game::startGame() {
         break;
     }
     case 1:
-        challengeMode = false;
+        challenge.challengeMode = false;
         if (!playfield.loadCustomMap(settings.mapFile, files.mapPath())) return;
         break;
     case 2:
-        challengeMode = true;
-        if (!startLevel()) return;
+        challenge.challengeMode = true;
+        if (!challenge.startLevel()) return;
         break;
     }
 
@@ -111,8 +111,8 @@ void Game::startGame() {
         captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
         captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
-        if (challengeMode) showLevelPairBoard();
-        LayoutScoreBoard();
+        if (challenge.challengeMode) challenge.showLevelPairBoard();
+        layout.LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }
 

@@ -98,7 +98,7 @@ void Game::FieldCommands::showMapRecords(const MapData& map) {
     g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
     g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
     g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.LayoutScoreBoard();
+    g.layout.LayoutScoreBoard();
 }
 
 void Game::FieldCommands::startMapGame() {

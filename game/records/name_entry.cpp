@@ -11,12 +11,12 @@ void Game::NameCommands::giveKeysTo(Focus box) { g_.focus = box; }
 
 void Game::NameCommands::soloNameGiven(const std::string& name) {
     Game& g = g_;
-    if (g.challengeMode) {
-        insertHero(g.settings.heroList1, name, g.level);
+    if (g.challenge.challengeMode) {
+        insertHero(g.settings.heroList1, name, g.challenge.level);
         if (!writeHeroList(g.files.iniPath(), 1, g.settings.heroList1)) g.files.reportFailedWrite("英雄榜");
         g.nameBoxes.closeSolo();
         g.focus = Focus::Window;
-        g.nextLevel.Label7_Click();
+        g.challenge.nextLevel.Label7_Click();
         return;
     }
 
@@ -32,7 +32,7 @@ void Game::NameCommands::soloNameGiven(const std::string& name) {
     }
     g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
     g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.LayoutScoreBoard();
+    g.layout.LayoutScoreBoard();
     g.nameBoxes.closeSolo();
     g.focus = Focus::Window;
     g.StartRound();
@@ -40,12 +40,12 @@ void Game::NameCommands::soloNameGiven(const std::string& name) {
 
 void Game::NameCommands::pairNamesGiven(const std::string& name1, const std::string& name2) {
     Game& g = g_;
-    if (g.challengeMode) {
-        insertHero(g.settings.heroList2, name1 + " 和 " + name2, g.level);
+    if (g.challenge.challengeMode) {
+        insertHero(g.settings.heroList2, name1 + " 和 " + name2, g.challenge.level);
         if (!writeHeroList(g.files.iniPath(), 2, g.settings.heroList2)) g.files.reportFailedWrite("双雄英雄榜");
         g.nameBoxes.closePair();
         g.focus = Focus::Window;
-        g.nextLevel.Label7_Click();
+        g.challenge.nextLevel.Label7_Click();
         return;
     }
 
@@ -64,7 +64,7 @@ void Game::NameCommands::pairNamesGiven(const std::string& name1, const std::str
     } else if (!writeMapPairRecord(g.files.mapPath(), g.playfield.blockCount, g.settings.pairRecord)) {
         g.files.reportFailedMapWrite("这张地图的双雄纪录", g.playfield.blockCount);
     }
-    g.LayoutScoreBoard();
+    g.layout.LayoutScoreBoard();
     g.nameBoxes.closePair();
     g.focus = Focus::Window;
     g.StartRound();

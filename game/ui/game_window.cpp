@@ -103,7 +103,8 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::fitField() {
-    const double fieldW = game_.screenW / double(kTwipsPerPixel), fieldH = game_.screenH / double(kTwipsPerPixel);
+    const double fieldW = game_.layout.screenW / double(kTwipsPerPixel),
+                 fieldH = game_.layout.screenH / double(kTwipsPerPixel);
     QTransform t;
     // Until the screen changes, the window is the screen the model measured.
     if (screenChanged_ && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
@@ -138,7 +139,7 @@ void GameWindow::placePanelsOnField() {
     const std::pair<QWidget*, const Panel*> panels[] = {
         {soloBox_, &game_.nameBoxes.picShow[0]},
         {pairBox_, &game_.nameBoxes.picShow[2]},
-        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.nextLevel.Picture3},
+        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.challenge.nextLevel.Picture3},
         {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
     };
     for (const auto& [widget, panel] : panels) {
@@ -215,8 +216,8 @@ void GameWindow::buildShownPanels() {
     if (!settingsPanel_ && game_.settingsPanel.Picture1.visible)
         settingsPanel_ =
             std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
-    if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
-        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
+    if (!nextLevelPanel_ && game_.challenge.nextLevel.Picture3.visible)
+        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.challenge.nextLevel, game_.lblC, run);
 }
 
 void GameWindow::syncPanels() {
@@ -239,7 +240,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QRegion clip = event->region();
     if (!toWindow_.isIdentity()) {
         // A field scaled to a screen of another size: the rest of the screen dark.
-        const QSizeF field(game_.screenW / double(kTwipsPerPixel), game_.screenH / double(kTwipsPerPixel));
+        const QSizeF field(game_.layout.screenW / double(kTwipsPerPixel),
+                           game_.layout.screenH / double(kTwipsPerPixel));
         const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
         for (const QRect& r : clip.subtracted(fieldOnWindow)) painter.fillRect(r, noDesktopColour());
         QRegion inField;
@@ -249,8 +251,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRegion(clip);
     }
-    const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)),
-                          qRound(game_.screenH / double(kTwipsPerPixel)));
+    const QSize fieldSize(qRound(game_.layout.screenW / double(kTwipsPerPixel)),
+                          qRound(game_.layout.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
         if (desktop_.isNull()) {
             painter.fillRect(r, noDesktopColour());
@@ -317,7 +319,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
-        if (ascii != 0) dispatch([&] { game_.nextLevel.Picture3_KeyPress(ascii); });
+        if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
     const int code = virtualKeyCode(event->key(), event->nativeScanCode());

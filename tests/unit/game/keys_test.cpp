@@ -161,11 +161,11 @@ TEST_F(CoreTest, EnterActsOnlyOnTheGameScreen) {
     EXPECT_EQ(g.snakes[0].body.ubound(), 0);
 
     start();
-    g.lives = 0;  // the challenge restarts from level 1 instead of a round
-    g.level = 7;
+    g.challenge.lives = 0;  // the challenge restarts from level 1 instead of a round
+    g.challenge.level = 7;
     g.roundLive = false;
     key(kKeyEnter);
-    EXPECT_EQ(g.level, 1);
+    EXPECT_EQ(g.challenge.level, 1);
 }
 
 TEST_F(CoreTest, EscAtTheTitleEndsTheProgram) {
