@@ -90,7 +90,7 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
 
 std::optional<MapData> Game::LevelCommands::readLevelMap(const std::filesystem::path& path,
                                                          const std::string& refusal) {
-    std::optional<MapData> found = g_.playfield.readPlayableMap(path);
+    std::optional<MapData> found = Playfield::readPlayableMap(path);
     if (!found) g_.playfield.refuseMissingMap(refusal);
     return found;
 }
