@@ -55,7 +55,9 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_), platform_(platform) {
+    : clock(platform, timerTicks_),
+      settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_),
+      platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];
         l.foreColour = kLabels[i].colour;

@@ -24,20 +24,13 @@
 #include "game/core/recorder.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
+#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
 #include "game/core/write_failure.h"
 
 namespace youlong {
-
-// How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
-// something new after something it reads has changed, so by default the scheduler runs
-// one pass of each enabled watch right after the handlers that could have changed it
-// (at the same instant, after any lower-numbered timer due then; after an outside
-// event, at the next millisecond) and none in between. EveryMillisecond schedules them
-// as the plain 1 ms timers they are, for the test that shows both play the same game.
-enum class WatchMode { AfterChanges, EveryMillisecond };
 
 // Every handler is named as the window's event it stands for. Handlers change records;
 // the window layer draws them. Flags are plain bools (true for the -1 of the original
@@ -60,42 +53,11 @@ public:
     // ==== game/records/settings_file.cpp: what Youlong.ini holds, as the game plays it ====
     GameSettings settings;
 
-    // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
-    int64_t now() const { return clock_; }
-    // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t. The window layer calls it through a
-    // RealTimeFollower (real_time.h) on each wake-up and after each event, then waits
-    // until nextDue(). The clock
-    // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
-    void advanceTo(int64_t t);
-    // The next due time of any running timer, or -1 when none runs. Ticks made overdue
-    // by a sleep inside a handler are due at now() and fire at the next advanceTo.
-    int64_t nextDue() const;
-    void setWatchMode(WatchMode mode) { watchMode_ = mode; }
-    // The window layer runs every outside event (key, click, mouse move) through this,
-    // so the watches get their pass after it.
-    template <typename Handler>
-    void handleEvent(Handler&& handler) {
-        noteOutsideEvent();
-        handler();
-    }
-    // The form's Timer1 .. Timer6 by number: the table in scheduler.cpp.
-    GameTimer& timer(int number);
-    const GameTimer& timer(int number) const;
-private:
-    // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
-    void sleepFor(int ms);
-    void fire(int number);
-    void noteOutsideEvent();
-    void markWatchesDirty(int64_t at);
-    int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
-    int64_t clock_ = 0;
-    WatchMode watchMode_ = WatchMode::AfterChanges;
-    // Coalesced watches: whether something changed since the last pass, and from when.
-    bool watchDirty_[2] = {false, false};
-    int64_t watchDirtyAt_[2] = {0, 0};
+    // ==== game/core/scheduler.h: the clock and the delivery of Timer1 .. Timer6 ====
+    // clock.advanceTo(t), clock.now(), clock.handleEvent(h); which timer runs which
+    // handler is the table in game/core/timers.cpp. Before every timer: they point at it.
+    Scheduler clock;
 
-public:
     // ==== game/core/game.cpp: the form's controls at design time, and captions ====
     // Sets a label's caption and its extent from the platform's text metrics.
     void setCaption(int index, const std::string& caption);
@@ -104,8 +66,8 @@ public:
     std::array<Label, kFormLabelCount> lbl;
     ShapeArray Block;  // obstacles
     Shape imgFood;
-    GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
-    GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
+    GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
+    GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit
 
     // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
 private:
@@ -155,8 +117,20 @@ public:
 
     // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
     // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
-    std::array<SnakeState, 2> snakes{SnakeState{&clock_}, SnakeState{&clock_}};
+    std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
+private:
+    // A tick runs its handler by the table in timers.cpp, which also attaches the
+    // timers above to the clock (so this comes after them).
+    class TimerTicks final : public TimerCommands {
+    public:
+        explicit TimerTicks(Game& game);
+        void tick(int number) override;
+    private:
+        Game& g_;
+    };
+    TimerTicks timerTicks_{*this};
 
+public:
     // ==== game/core/step.cpp: the step of a snake and its meal ====
     void Timer1_Timer();   // step of snake 1
     void Timer4_Timer();   // step of snake 2

@@ -7,7 +7,7 @@ namespace youlong {
 // the only step in that interval, and its next tick comes a full interval later.
 void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
     s.stepTimer.setEnabled(false);
-    sleepFor(s.stepTimer.interval());
+    clock.sleepFor(s.stepTimer.interval());
     if (t.index == 0) Timer1_Timer();
     else Timer4_Timer();
     if (roundLive) s.stepTimer.setEnabled(true);
