@@ -175,14 +175,12 @@ public:
     bool pausePenaltyTaken = false;
 private:
     void immediateStep(SnakeState& s, const SnakeTraits& t);
-    void resetSnake(SnakeState& s);
 
 public:
     // ==== game/core/round.cpp: a round's start ====
     void StartRound();
     bool roundLive = false;
 private:
-    void loadSnake(ShapeArray& snake, int count, Colour fill);
     void showFigures();
 
 public:
@@ -201,15 +199,6 @@ public:
     // ==== game/core/score_board.cpp ====
     void LayoutScoreBoard();
 
-    // ==== game/core/parked_shapes.cpp ====
-private:
-    // Element 0 of Block (a map without obstacles) and of snake 2's body (a game without a second
-    // snake) always exist; unused, they are hidden far off the field, where every
-    // half-cell test still sees them but nothing is ever near.
-    void parkObstaclePlaceholder();
-    void parkSecondSnakeHead();
-
-public:
     // ==== game/flow/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
     void Start();      // the "开始" command: sets up a whole game from Youlong.ini

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/core/game.h"
+#include "game/core/parked_shapes.h"
 #include "game/records/free_play_record.h"
 #include "game/records/settings_file.h"
 
@@ -87,7 +88,7 @@ void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
         g.reportFailedWrite("下一关的设置");
 
     g.Block.unloadAll();
-    g.parkObstaclePlaceholder();
+    parkObstaclePlaceholder(g.Block, g.grid);
 
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.
