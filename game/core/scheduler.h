@@ -20,10 +20,8 @@ enum class WatchMode { AfterChanges, EveryMillisecond };
 // What a tick of timer `number` runs: the game's Timer1_Timer .. Timer6_Timer.
 class TimerCommands {
 public:
+    virtual ~TimerCommands() = default;
     virtual void tick(int number) = 0;
-
-protected:
-    ~TimerCommands() = default;
 };
 
 // The clock and the delivery of the timers. The timers are records elsewhere (the
