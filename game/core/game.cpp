@@ -57,6 +57,7 @@ bool visibleAtDesign(int i) {
 Game::Game(Platform& platform)
     : clock(platform, timerTicks_),
       settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_),
+      recordReplay(platform, recorder, appDir, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];

@@ -21,6 +21,7 @@
 #include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
+#include "game/core/record_replay.h"
 #include "game/core/recorder.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
@@ -138,9 +139,19 @@ public:
     int16_t pairScore = 0;
     int16_t highScore = 0;  // the score to beat; set by the game start, the maps and the levels
     bool newRecord = false;
-    // Snake 1's game recorded or played back (game/core/recorder.h).
-    Recorder recorder;
+    // Snake 1's game recorded or played back (game/core/recorder.h); what it holds
+    // besides the turns, the pauses and the time-up, in game/core/replay_events.cpp.
+    Recorder recorder{replayEvents_};
 private:
+    class ReplayEvents final : public ReplayEventCommands {
+    public:
+        explicit ReplayEvents(Game& game) : g_(game) {}
+        void payPausePoint() override;
+        void timeUp() override;
+    private:
+        Game& g_;
+    };
+    ReplayEvents replayEvents_{*this};
     void stepSnake(SnakeState& s, const SnakeTraits& t);
 
 public:
@@ -307,18 +318,20 @@ private:
     };
     NameCommands nameCommands_{*this};
 
-public:
-    // ==== game/records/record_replay.cpp: keeping the record game's replay ====
-private:
-    bool keepRecordReplay();          // at the life's end: staged beside the kept pair
-    void storeSoloMapRecord();        // at the name: the record, with the staged pair as one change
-    bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since
-
-    // ==== game/core/replay_events.cpp: what a recording holds besides the turns ====
-    void takePausePoint();
-    // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
-    void recordAfterStep(int16_t what);
-    void replayEventsAfterStep();
+    // ==== game/records/record_replay.cpp: keeping the record game's replay (record_replay.h) ====
+    // keepRecordReplay at the life's end (EndLife), storeSoloMapRecord at the name.
+    RecordReplay recordReplay;  // made in the constructor, from its platform
+    class RecordKeeping final : public RecordReplayCommands {
+    public:
+        explicit RecordKeeping(Game& game) : g_(game) {}
+        KeptRecord mapRecord() const override;
+        std::filesystem::path mapPath() const override;
+        void reportFailedWrite(const std::string& what) override;
+        void reportFailedMapWrite(const std::string& what) override;
+    private:
+        Game& g_;
+    };
+    RecordKeeping recordKeeping_{*this};
 
 public:
     // ==== game/records/replay_launcher.cpp: the replay button's game ====

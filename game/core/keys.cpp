@@ -59,8 +59,7 @@ void Game::Form_KeyDown(int keyCode) {
         if (!roundLive) return;
         if (snakes[0].score > 0 && !pausePenaltyTaken && settings.twoPlayer == 0) {
             pausePenaltyTaken = true;
-            takePausePoint();
-            recordAfterStep(kPaidPauseRecord);  // a replay has no pauses, but pays this point
+            recorder.takePausePoint(settings.gameMode == 1);
         }
         if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer == 1) {
             pairScore -= 1;

@@ -9,6 +9,16 @@
 
 namespace youlong {
 
+// What a recording holds besides the turns, as the game carries it out (replay_events.cpp).
+class ReplayEventCommands {
+public:
+    virtual ~ReplayEventCommands() = default;
+    // Snake 1 pays a point for a pause, when it has one: its score, its label, the sound.
+    virtual void payPausePoint() = 0;
+    // The time limit has run out: the countdown shows zero.
+    virtual void timeUp() = 0;
+};
+
 // The recording and playback state of the one-player snake: the step count, the turn
 // and food record numbers, and the record a replay waits for. The records go to and
 // come from a ReplayStore; without one nothing is recorded and played records read as
@@ -16,6 +26,10 @@ namespace youlong {
 // the numbering, so that a replay meets every record at the step it was written.
 class Recorder {
 public:
+    explicit Recorder(ReplayEventCommands& game) : game_(game) {}
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
     void attach(ReplayStore* store) { store_ = store; }
     ReplayStore* store() const { return store_; }
 
@@ -50,8 +64,18 @@ public:
     // A turn of a recorded game is written; in a replay, the recorded turn due at this
     // step replaces what the keys wanted.
     void turn(int& wantDir, int dir, bool recordedGame);
-    // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
+    // Writes a pause or time-up record at this step; nothing in a replay.
     void recordEvent(int16_t what);
+
+    // ---- what a recording holds besides the turns (replay_events.cpp) ----
+    // A pause paid for in play: the game takes the point, and a recorded game records it.
+    void takePausePoint(bool recordedGame);
+    // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
+    void recordAfterStep(int16_t what, bool recordedGame) {
+        if (recordedGame) recordEvent(what);
+    }
+    // In a replay: what the record game did after the step just taken, played again.
+    void replayEventsAfterStep();
     // In a replay: the waiting record is a pause or time-up that followed this step.
     bool eventDue() const;
     // The next record of the replay becomes the waiting one.
@@ -66,6 +90,7 @@ public:
 
 private:
     bool turnDue() const;
+    ReplayEventCommands& game_;
     ReplayStore* store_ = nullptr;
     bool replaying_ = false;
     int tickCount_ = 0;

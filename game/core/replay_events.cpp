@@ -3,28 +3,32 @@
 
 namespace youlong {
 
-void Game::takePausePoint() {
-    snakes[0].score -= 1;
-    showScore(snakes[0], kSnakeTraits[0]);
-    playSound("Pause.wav");
-}
-
-void Game::recordAfterStep(int16_t what) {
-    if (settings.gameMode == 1) recorder.recordEvent(what);
+void Recorder::takePausePoint(bool recordedGame) {
+    game_.payPausePoint();
+    recordAfterStep(kPaidPauseRecord, recordedGame);  // a replay has no pauses, but pays this point
 }
 
 // The pauses and the time-up of the record game, after the step they followed: the
 // score and the end come out as they did, whatever the replay's own pace.
-void Game::replayEventsAfterStep() {
-    while (roundLive && recorder.eventDue()) {
-        const int what = recorder.waitingDirection();
-        if (what == kPaidPauseRecord && snakes[0].score > 0) takePausePoint();
-        if (what == kTimeUpRecord) {
-            timeLeft = 0;
-            setCaption(kLblTimeLeft, format00(timeLeft));
-        }
-        recorder.nextPlayedMove();
+void Recorder::replayEventsAfterStep() {
+    while (eventDue()) {
+        if (movieDir_ == kPaidPauseRecord) game_.payPausePoint();
+        if (movieDir_ == kTimeUpRecord) game_.timeUp();
+        nextPlayedMove();
     }
+}
+
+void Game::ReplayEvents::payPausePoint() {
+    SnakeState& s = g_.snakes[0];
+    if (s.score <= 0) return;
+    s.score -= 1;
+    g_.showScore(s, kSnakeTraits[0]);
+    g_.playSound("Pause.wav");
+}
+
+void Game::ReplayEvents::timeUp() {
+    g_.timeLeft = 0;
+    g_.setCaption(kLblTimeLeft, format00(g_.timeLeft));
 }
 
 }  // namespace youlong

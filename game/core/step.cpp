@@ -117,7 +117,7 @@ void Game::ServeNextMeal() {
 void Game::Timer1_Timer() {
     stepSnake(snakes[0], kSnakeTraits[0]);
     Timer5_Timer();
-    if (recorder.replaying()) replayEventsAfterStep();
+    if (recorder.replaying() && roundLive) recorder.replayEventsAfterStep();
 }
 
 void Game::Timer4_Timer() {

@@ -74,7 +74,7 @@ void Game::EndLife() {
     snakes[0].stepTimer.setEnabled(false);
     snakes[1].stepTimer.setEnabled(false);
     // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
-    if (timeLeft == 0) recordAfterStep(kTimeUpRecord);
+    if (timeLeft == 0) recorder.recordAfterStep(kTimeUpRecord, settings.gameMode == 1);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
     if (nextLevel.Picture3.visible || nameBoxes.shown()) return;
@@ -131,7 +131,7 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay() ? 1 : 0;
     showNameBox1("挑战成功!");
 }
 

@@ -25,7 +25,7 @@ void Game::NameCommands::soloNameGiven(const std::string& name) {
         if (g.mapPath().empty()) {
             g.reportNoMap("纪录");
         } else {
-            g.storeSoloMapRecord();
+            if (!g.recordReplay.storeSoloMapRecord(g.hasReplay == 1)) g.hasReplay = 0;
         }
     } else if (!writeFreePlayRecord(g.platform_, {g.highScore, g.holderName})) {
         g.reportFailedWrite("最高分纪录");

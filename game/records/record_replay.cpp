@@ -19,20 +19,21 @@ constexpr const char* kLiveFilesName =
 
 // The recording is copied beside the map's kept pair; the pair and the map change only
 // when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
-bool Game::keepRecordReplay() {
-    if (mapPath().empty()) return false;  // no map to keep it for; the name box says so
+bool RecordReplay::keepRecordReplay() {
+    if (game_.mapPath().empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
-    if (isLiveRecordingName(settings.mapFile)) {
+    if (isLiveRecordingName(settings_.mapFile)) {
         if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
         replayFailureTold_ = true;
         return false;
     }
     // A recording that could not be written whole is not this game.
-    ReplayStore* store = recorder.store();
+    ReplayStore* store = recorder_.store();
     const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
     const bool whole = recording.whole;
-    const bool staged = whole && ReplayKeeping(appDir).stage(
-                                     settings.mapFile, {blockCount, highScore, std::string(), settings.initLength});
+    KeptRecord staging = game_.mapRecord();
+    staging.holder.clear();  // the name is not given yet
+    const bool staged = whole && ReplayKeeping(appDir_).stage(settings_.mapFile, staging);
     if (store) store->resumeRecording();
 
     // A folder that stays unwritable is told about once, not at every record.
@@ -42,7 +43,7 @@ bool Game::keepRecordReplay() {
             platform_.messageBox(failedWriteMessage(kReplayWhat, why, recording.error), "游龙无双",
                                  MessageIcon::Warning);
         } else {
-            reportFailedWrite(kReplayWhat);
+            game_.reportFailedWrite(kReplayWhat);
         }
     }
     if (!staged) replayFailureTold_ = true;
@@ -50,23 +51,32 @@ bool Game::keepRecordReplay() {
 }
 
 // The one-player record of a custom map, with the staged replay when there is one.
-void Game::storeSoloMapRecord() {
-    if (hasReplay != 1) {
-        if (!writeSoloRecord(mapPath(), blockCount, highScore, holderName, 0)) reportFailedMapWrite("这张地图的纪录");
-        return;
+bool RecordReplay::storeSoloMapRecord(bool withReplay) {
+    const KeptRecord record = game_.mapRecord();
+    if (!withReplay) {
+        if (!writeSoloRecord(game_.mapPath(), record.n, record.score, record.holder, 0))
+            game_.reportFailedMapWrite("这张地图的纪录");
+        return true;
     }
-    switch (ReplayKeeping(appDir).store(settings.mapFile, {blockCount, highScore, holderName, settings.initLength})) {
-    case KeepOutcome::Kept: replayFailureTold_ = false; break;
+    switch (ReplayKeeping(appDir_).store(settings_.mapFile, record)) {
+    case KeepOutcome::Kept: replayFailureTold_ = false; return true;
     case KeepOutcome::RecordOnly:
-        hasReplay = 0;
-        if (!replayFailureTold_) reportFailedWrite(kReplayWhat);
+        if (!replayFailureTold_) game_.reportFailedWrite(kReplayWhat);
         replayFailureTold_ = true;
-        break;
-    case KeepOutcome::NotStored:
-        hasReplay = 0;
-        reportFailedMapWrite("这张地图的纪录");
-        break;
+        return false;
+    case KeepOutcome::NotStored: game_.reportFailedMapWrite("这张地图的纪录"); return false;
     }
+    return false;
 }
+
+KeptRecord Game::RecordKeeping::mapRecord() const {
+    return KeptRecord{g_.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
+}
+
+std::filesystem::path Game::RecordKeeping::mapPath() const { return g_.mapPath(); }
+
+void Game::RecordKeeping::reportFailedWrite(const std::string& what) { g_.reportFailedWrite(what); }
+
+void Game::RecordKeeping::reportFailedMapWrite(const std::string& what) { g_.reportFailedMapWrite(what); }
 
 }  // namespace youlong

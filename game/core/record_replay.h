@@ -1,0 +1,52 @@
+// The replay of a record game on a custom map, kept with its record: the part and what it asks of the game.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "game/core/game_settings.h"
+#include "game/core/platform.h"
+#include "game/core/recorder.h"
+#include "mapfile/replay_keeping.h"
+
+namespace youlong {
+
+// What keeping the replay asks of the game (the game implements it in record_replay.cpp).
+class RecordReplayCommands {
+public:
+    virtual ~RecordReplayCommands() = default;
+    // The loaded map's one-player record as the game holds it now.
+    virtual KeptRecord mapRecord() const = 0;
+    // The selected map's file; empty when no map is selected.
+    virtual std::filesystem::path mapPath() const = 0;
+    virtual void reportFailedWrite(const std::string& what) = 0;
+    virtual void reportFailedMapWrite(const std::string& what) = 0;
+};
+
+// Stages the recording at the life's end and stores it with the record when the name is
+// given (game/records/record_replay.cpp); a failure is told once until a replay is kept.
+class RecordReplay {
+public:
+    RecordReplay(Platform& platform, Recorder& recorder, const std::filesystem::path& appDir,
+                 const GameSettings& settings, RecordReplayCommands& game)
+        : platform_(platform), recorder_(recorder), appDir_(appDir), settings_(settings), game_(game) {}
+    RecordReplay(const RecordReplay&) = delete;
+    RecordReplay& operator=(const RecordReplay&) = delete;
+
+    // At the life's end: the recording staged beside the map's kept pair. False when
+    // nothing was staged (the player has been told why, once).
+    bool keepRecordReplay();
+    // At the name: the record, with the staged pair as one change when withReplay. False
+    // when the replay that was to be kept is not; the record may still be stored.
+    bool storeSoloMapRecord(bool withReplay);
+
+private:
+    Platform& platform_;
+    Recorder& recorder_;
+    const std::filesystem::path& appDir_;
+    const GameSettings& settings_;
+    RecordReplayCommands& game_;
+    bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since
+};
+
+}  // namespace youlong
