@@ -1,10 +1,6 @@
 // The game window at design time: its labels, shapes and timers as the form defines them.
 #include "game/core/game.h"
 
-#include <cstdlib>
-
-#include "game/core/number_format.h"
-
 namespace youlong {
 
 namespace {
@@ -56,15 +52,19 @@ bool visibleAtDesign(int i) {
 
 Game::Game(Platform& platform)
     : clock(platform, timerTicks_),
-      settingsPanel(settings, lblC, mapBrowser, platform, appDir, panelCommands_),
-      recordReplay(platform, recorder, appDir, settings, recordKeeping_),
+      captions(lbl, platform),
+      files(settings, platform),
+      challenge(platform, Challenge::Shared{settings, snakes, highScore, pairScore, focus, files.appDir, lblC},
+                levelCommands_),
+      settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
+      recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];
         l.foreColour = kLabels[i].colour;
         l.font = kLabels[i].font;
         l.visible = visibleAtDesign(i);
-        setCaption(i, kLabels[i].caption);
+        captions.setCaption(i, kLabels[i].caption);
     }
     lbl[kLblGameOver].top = 1020;
 
@@ -79,16 +79,5 @@ Game::Game(Platform& platform)
     // No time limit until a round sets one, so a watch pass before any round ends nothing.
     timeLeft = 999;
 }
-
-void Game::setCaption(int index, const std::string& caption) {
-    Label& l = lbl.at(static_cast<size_t>(index));
-    l.caption = caption;
-    TextExtent extent = platform_.textExtent(caption, l.font);
-    l.width = extent.width;
-    l.height = extent.height;
-}
-
-std::string Game::format000(int value) { return youlong::format000(value); }
-std::string Game::format00(int value) { return youlong::format00(value); }
 
 }  // namespace youlong

@@ -14,12 +14,14 @@
 #include "game/controls/map_preview.h"
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
+#include "game/core/challenge.h"
+#include "game/core/form_captions.h"
+#include "game/core/game_files.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
 #include "game/core/grid.h"
 #include "game/core/map_browser.h"
 #include "game/core/name_boxes.h"
-#include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
 #include "game/core/record_replay.h"
 #include "game/core/recorder.h"
@@ -59,31 +61,17 @@ public:
     // handler is the table in game/core/timers.cpp. Before every timer: they point at it.
     Scheduler clock;
 
-    // ==== game/core/game.cpp: the form's controls at design time, and captions ====
-    // Sets a label's caption and its extent from the platform's text metrics.
-    void setCaption(int index, const std::string& caption);
-    static std::string format000(int value);
-    static std::string format00(int value);
-    std::array<Label, kFormLabelCount> lbl;
-    ShapeArray Block;  // obstacles
+    // ==== game/core/game.cpp: the form's controls at design time ====
+    FormLabels lbl;
+    // Captions set with their extents, the scores on the boards (game/core/form_captions.h).
+    FormCaptions captions;  // made in the constructor, from its platform
+    ShapeArray Block;       // obstacles
     Shape imgFood;
     GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit
 
-    // ==== game/core/helpers.cpp: the files, sounds, messages and score labels every part uses ====
-private:
-    std::filesystem::path iniPath() const;
-    // The selected map's file; empty when no map is selected or its name is no plain file name.
-    std::filesystem::path mapPath() const;
-    void playSound(const char* name);
-    // A failed write says what really failed (write_failure.h); a map that changed
-    // under the game is told of once a game.
-    void reportFailedWrite(const std::string& what, WriteFailure why = WriteFailure::Refused);
-    void reportFailedMapWrite(const std::string& what);
-    bool mapChangeReported_ = false;
-    void reportNoMap(const std::string& what);
-    // A snake's score in the labels of the boards that show it.
-    void showScore(const SnakeState& s, const SnakeTraits& t);
+    // The program folder, the sounds, the messages of a failed write (game/core/game_files.h).
+    GameFiles files;  // made in the constructor, from its platform
 
 public:
     // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
@@ -96,8 +84,6 @@ public:
     // ... and the panels, the preview grid and the settings pages with them.
     void layOutForm();
 
-    std::filesystem::path appDir;
-    std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
     int32_t screenW = 0, screenH = 0;
     // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
@@ -233,38 +219,42 @@ private:
     bool refuseMissingMap(const std::string& message);
 
 public:
-    // ==== game/flow/level_challenge.cpp: the levels, and what the next-level panel asks of the game ====
-    bool startLevel();  // the level field of a challenge game start (see loadCustomMap)
-    int32_t level = 0;
-    int32_t lives = 0;  // bought by level 1's score in EndLife (end_of_life.cpp), one spent a life lost
-    bool challengeMode = false;
+    // ==== game/core/challenge.h: the level challenge and its next-level panel ====
+    // level, lives, challengeMode; startLevel and the level's captions and panel in
+    // game/flow/level_challenge.cpp; CheckLevelTarget, and how level 1 grants lives
+    // (grantLevelOneLives), in game/records/end_of_life.cpp, called from EndLife.
+    Challenge challenge;  // made in the constructor, from its platform
 private:
-    void showLevelPairBoard();
-    int16_t levelTarget_ = 0;  // the level file's target score
-    // The commands of the next-level panel (NextLevelCommands), carried out on this game.
-    class LevelCommands final : public NextLevelCommands {
+    // What the challenge asks of the game (level_challenge.cpp).
+    class LevelCommands final : public ChallengeCommands {
     public:
         explicit LevelCommands(Game& game) : g_(game) {}
-        void showCursor(bool shown) override;
-        void playNextLevel(const LevelChoice& choice) override;
+        std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
+        void readMapHeader(const MapData& map) override;
+        void buildMapField(const MapData& map) override;
+        void setCaption(FormLabel label, const std::string& caption) override;
+        void showLabel(FormLabel label) override;
+        void showScore(int snake) override;
+        void layOutScoreBoard() override;
+        void playSound(const char* name) override;
+        void showNameBox1(const std::string& headline) override;
+        void showNameBox2(const std::string& headline, bool withScores) override;
+        void haltRound(bool bothSnakes) override;
+        void playLevel() override;
         void leaveForTitle() override;
+        std::filesystem::path iniPath() const override;
+        void reportFailedWrite(const std::string& what) override;
     private:
         Game& g_;
     };
     LevelCommands levelCommands_{*this};
 
 public:
-    // ==== game/core/next_level_panel.cpp: the challenge's next-level panel Picture3 ====
-    // Its controls and handlers (Label7_Click, Picture3_KeyPress, the bars, optTmpShape);
-    // nextLevel.Label7_Click() is also the way on after a challenge's last life.
-    NextLevelPanel nextLevel{lblC, levelCommands_};
-
-public:
     // ==== game/core/map_browser.h: the settings panel's map browser ====
     // File1, the preview and the chart p1, and their handlers (File1_Click, File1_DblClick,
     // selectFile1, DrawMapChart); the list in game/maps/map_list.cpp, the pictures in
     // game/maps/map_pictures.cpp.
-    MapBrowser mapBrowser{appDir, browserCommands_};
+    MapBrowser mapBrowser{files.appDir, browserCommands_};
 private:
     // What a selected map shows and the double click (game/maps/map_list.cpp).
     class BrowserCommands final : public MapBrowserCommands {
@@ -293,12 +283,9 @@ public:
     // A life ends here (the watch calls it): level 1's lives, the next level, records,
     // hero lists, game over.
     void EndLife();
-    void CheckLevelTarget();
 private:
     void showNameBox1(const std::string& headline);
     void showNameBox2(const std::string& headline, bool withScores);
-    void showNextLevelPanel();
-    void prepareNextLevelPanel();
 
 public:
     // ==== game/records/name_box_handlers.cpp: the name boxes picShow(0), picShow(2) ====

@@ -6,7 +6,7 @@ namespace youlong {
 std::string Game::haltHint() const {
     if (!inGame || !playScreen) return {};
     // A box or panel says itself what its keys do.
-    if (settingsPanel.Picture1.visible || nextLevel.Picture3.visible || nameBoxes.shown()) return {};
+    if (settingsPanel.Picture1.visible || challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return {};
     if (roundLive) {
         // A live round whose step timer is off is paused (a round starts with it on,
         // the snake standing until the first steering key); a replay never pauses.

@@ -14,11 +14,10 @@ void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
     if (roundLive) s.stepTimer.setEnabled(true);
 }
 
-// A snake back to its waiting state at the title: no body, no direction, the start score.
 void Game::Form_KeyDown(int keyCode) {
     if (keyCode == kKeyEnter && playScreen) {
-        if (lives == 0) {
-            nextLevel.Label7_Click();  // no lives left: the challenge again from level 1
+        if (challenge.lives == 0) {
+            challenge.nextLevel.Label7_Click();  // no lives left: the challenge again from level 1
             return;
         }
         StartRound();
@@ -34,7 +33,7 @@ void Game::Form_KeyDown(int keyCode) {
         // With no lives left the next-level command resets the challenge to level 1 first;
         // the game it starts is taken down again here. A level it could not start has
         // already gone back to the title.
-        if (lives == 0) nextLevel.Label7_Click();
+        if (challenge.lives == 0) challenge.nextLevel.Label7_Click();
         if (inGame) ReturnToTitle();
     }
 
@@ -66,10 +65,10 @@ void Game::Form_KeyDown(int keyCode) {
             pausePenaltyTaken = true;
             if (snakes[0].score < snakes[1].score) snakes[0].score -= 1;
             else snakes[1].score -= 1;
-            setCaption(kLblPairScore, format000(pairScore));
-            showScore(snakes[0], kSnakeTraits[0]);
-            showScore(snakes[1], kSnakeTraits[1]);
-            playSound("Pause.wav");
+            captions.setCaption(kLblPairScore, format000(pairScore));
+            captions.showScore(snakes[0], kSnakeTraits[0]);
+            captions.showScore(snakes[1], kSnakeTraits[1]);
+            files.playSound("Pause.wav");
         }
         countdownTimer.setInterval(0);
         snakes[0].stepTimer.setEnabled(false);
@@ -110,8 +109,8 @@ void Game::ReturnToTitle() {
     roundLive = false;
     crashed = false;
     snakes[0].resetForTitle(settings.initLength);
-    showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(kLblBest, format000(highScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.setCaption(kLblBest, format000(highScore));
     snakes[0].body[0].left = static_cast<float>(grid.start1X);
     snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     imgFood.visible = false;

@@ -22,13 +22,13 @@ void Game::ReplayEvents::payPausePoint() {
     SnakeState& s = g_.snakes[0];
     if (s.score <= 0) return;
     s.score -= 1;
-    g_.showScore(s, kSnakeTraits[0]);
-    g_.playSound("Pause.wav");
+    g_.captions.showScore(s, kSnakeTraits[0]);
+    g_.files.playSound("Pause.wav");
 }
 
 void Game::ReplayEvents::timeUp() {
     g_.timeLeft = 0;
-    g_.setCaption(kLblTimeLeft, format00(g_.timeLeft));
+    g_.captions.setCaption(kLblTimeLeft, format00(g_.timeLeft));
 }
 
 }  // namespace youlong

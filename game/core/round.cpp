@@ -6,10 +6,10 @@
 namespace youlong {
 
 void Game::showFigures() {
-    setCaption(kLblPairScore, format000(pairScore));
-    showScore(snakes[0], kSnakeTraits[0]);
-    showScore(snakes[1], kSnakeTraits[1]);
-    setCaption(kLblBest, format000(highScore));
+    captions.setCaption(kLblPairScore, format000(pairScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.showScore(snakes[1], kSnakeTraits[1]);
+    captions.setCaption(kLblBest, format000(highScore));
 }
 
 void Game::StartRound() {
@@ -24,7 +24,7 @@ void Game::StartRound() {
         snakes[1].body.unloadAll();
     }
     // On the last level a life lost with lives to spare keeps the score gathered.
-    if (!(challengeMode && level == kLastLevel && !roundLive)) {
+    if (!(challenge.challengeMode && challenge.level == kLastLevel && !roundLive)) {
         snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
         snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
     }

@@ -17,7 +17,7 @@ void Game::followScreenAtTitle() {
     measureScreen();
     platform_.screenChanged(screenW, screenH);
     // Every caption measured again, for the new screen's text size.
-    for (size_t i = 0; i < lbl.size(); ++i) setCaption(static_cast<int>(i), lbl[i].caption);
+    captions.measureAll();
     layOutForm();
     // The preview grid was built anew: an open panel shows its selected map on it again.
     if (settingsPanel.Picture1.visible) mapBrowser.File1_Click();

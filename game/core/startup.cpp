@@ -74,7 +74,7 @@ void Game::layOutForm() {
 
     centre(settingsPanel.Picture1, screenW, screenH);
     centre(nameBoxes.picShow[0], screenW, screenH);
-    centre(nextLevel.Picture3, screenW, screenH);
+    centre(challenge.nextLevel.Picture3, screenW, screenH);
     centre(nameBoxes.picShow[2], screenW, screenH);
 
     mapBrowser.buildPreviewGrid(grid.mapScale, screenW, screenH);
@@ -87,9 +87,9 @@ void Game::layOutForm() {
 }
 
 void Game::Form_Load() {
-    appDir = platform_.programDir();
-    soundsDir = platform_.soundsDir();
-    settingsPanel.txt[1].text = freePlayGuide((appDir / "Maps").string());  // the guide says where the maps are
+    files.appDir = platform_.programDir();
+    files.soundsDir = platform_.soundsDir();
+    settingsPanel.txt[1].text = freePlayGuide((files.appDir / "Maps").string());  // the guide says where the maps are
     measureScreen();
 
     mapBrowser.setUpMapLists();
@@ -112,13 +112,13 @@ void Game::Form_Load() {
     layOutForm();
     timeLeft = 999;
 
-    level = 1;
-    lives = 1;
+    challenge.level = 1;
+    challenge.lives = 1;
 
     // A record and its replay that a kill cut apart are made one again, before anything
     // reads them; then the temporary replay files are opened for the whole run.
-    ReplayKeeping(appDir).recover();
-    replayFiles.openRecording(appDir / "Movies", true);
+    ReplayKeeping(files.appDir).recover();
+    replayFiles.openRecording(files.appDir / "Movies", true);
     recorder.attach(&replayFiles);
 }
 

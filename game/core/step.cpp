@@ -79,7 +79,7 @@ static void grow(SnakeState& s, const SnakeTraits& t) {
 void Game::ServeNextMeal() {
     if (settings.twoPlayer == 1) {
         pairScore = snakes[0].score >= snakes[1].score ? snakes[1].score : snakes[0].score;
-        setCaption(kLblPairScore, format000(pairScore));
+        captions.setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
     }
     PlaceFood();
@@ -100,15 +100,15 @@ void Game::ServeNextMeal() {
 
     if (grid.WithinHalfCell(s.body[0], imgFood)) s.ate = true;
     if (s.ate) {
-        playSound("Eat.wav");
+        files.playSound("Eat.wav");
         s.score += 1;
-        showScore(s, t);
+        captions.showScore(s, t);
         if (t.solo && settings.twoPlayer == 0 && highScore < s.score) newRecord = true;
         ServeNextMeal();
         s.ate = false;
         grow(s, t);
         s.armed = true;
-        CheckLevelTarget();
+        challenge.CheckLevelTarget();
     }
 }
 

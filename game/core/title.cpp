@@ -6,7 +6,7 @@ namespace youlong {
 void Game::lbl_MouseMove(int index) {
     if (index != kLblStart && index != kLblSettings && index != kLblQuit) return;
     const auto word = static_cast<FormLabel>(index);
-    playSound("Click.wav");
+    files.playSound("Click.wav");
     lbl[word].visible = false;
     lbl[litTwin(word)].visible = true;
 }

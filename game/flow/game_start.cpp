@@ -24,12 +24,12 @@ void Game::lbl_Click(int index) {
 }
 
 void Game::Start() {
-    readAllSettings(iniPath(), settings);
+    readAllSettings(files.iniPath(), settings);
     startGame();
 }
 
 void Game::startGame() {
-    mapChangeReported_ = false;  // a new game reads its map afresh
+    files.newGame();  // a new game reads its map afresh
     pausePenaltyTaken = true;
     newRecord = false;
     platform_.showCursor(false);
@@ -55,9 +55,9 @@ void Game::startGame() {
     snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
-    setCaption(kLblPairScore, format000(pairScore));
-    showScore(snakes[0], kSnakeTraits[0]);
-    showScore(snakes[1], kSnakeTraits[1]);
+    captions.setCaption(kLblPairScore, format000(pairScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.showScore(snakes[1], kSnakeTraits[1]);
 
     snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder(Block, grid);
@@ -65,14 +65,14 @@ void Game::startGame() {
 
     switch (settings.gameMode) {
     case 0: {
-        challengeMode = false;
+        challenge.challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
         grid.setFreePlayStart();
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownHolder(best.holder);
-        setCaption(kLblHolder, "(" + holderName + ")");
-        setCaption(kLblBest, format000(highScore));
+        captions.setCaption(kLblHolder, "(" + holderName + ")");
+        captions.setCaption(kLblBest, format000(highScore));
         LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
@@ -81,12 +81,12 @@ void Game::startGame() {
         break;
     }
     case 1:
-        challengeMode = false;
+        challenge.challengeMode = false;
         if (!loadCustomMap()) return;
         break;
     case 2:
-        challengeMode = true;
-        if (!startLevel()) return;
+        challenge.challengeMode = true;
+        if (!challenge.startLevel()) return;
         break;
     }
 
@@ -106,13 +106,13 @@ void Game::startGame() {
         snakes[1].loadBody(settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(settings.pairRecord);
-        setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
-        setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
-        setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
-        setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
-        setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
+        captions.setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
+        captions.setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
+        captions.setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
+        captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
+        captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
-        if (challengeMode) showLevelPairBoard();
+        if (challenge.challengeMode) challenge.showLevelPairBoard();
         LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/core/game.h"
+#include "game/core/number_format.h"
 #include "game/core/parked_shapes.h"
 #include "game/records/free_play_record.h"
 #include "game/records/settings_file.h"
@@ -16,77 +17,119 @@ constexpr int16_t kLeastLastTarget = 30;
 
 }  // namespace
 
-bool Game::startLevel() {
+bool Challenge::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found = readPlayableMap(appDir / "Maps" / "Ggzj" / file);
-    if (!found)
-        return refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
-                                " 找不到或无法读取。\n闯关无法开始。");
+    const std::optional<MapData> found =
+        game_.readLevelMap(s_.appDir / "Maps" / "Ggzj" / file, "第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
+                                                                   " 找不到或无法读取。\n闯关无法开始。");
+    if (!found) return false;
     const MapData& map = *found;
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    setCaption(kLblLives, format00(lives - 1));
-    lbl[kLblLives].visible = true;
+    game_.setCaption(kLblLives, format00(lives - 1));
+    game_.showLabel(kLblLives);
 
-    readMapHeader(map);
+    game_.readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
-    highScore = std::max<int16_t>(highScore, 1);
-    levelTarget_ = highScore;
+    s_.highScore = std::max<int16_t>(s_.highScore, 1);
+    levelTarget_ = s_.highScore;
     if (level == 1) {
-        settings.initLength = kMinLength;
-        snakes[0].tail = 4;
-        snakes[0].score = 2;
+        s_.settings.initLength = kMinLength;
+        s_.snakes[0].tail = 4;
+        s_.snakes[0].score = 2;
     }
-    if (level == kLastLevel) highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(kLblBest, format000(highScore));
-    setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
-    LayoutScoreBoard();
-    buildMapField(map);
+    if (level == kLastLevel) s_.highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
+    game_.showScore(0);
+    game_.setCaption(kLblBest, format000(s_.highScore));
+    game_.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
+    game_.layOutScoreBoard();
+    game_.buildMapField(map);
     return true;
 }
 
-// The two-player board of a challenge level: the level and the target instead of a record.
-void Game::showLevelPairBoard() {
-    snakes[1].tail = settings.initLength - 1;
-    snakes[1].score = static_cast<int16_t>(settings.initLength / 2);
-    highScore = levelTarget_;
+void Challenge::showLevelPairBoard() {
+    s_.snakes[1].tail = s_.settings.initLength - 1;
+    s_.snakes[1].score = static_cast<int16_t>(s_.settings.initLength / 2);
+    s_.highScore = levelTarget_;
     if (level == kLastLevel) {
-        readPairRecord(iniPath(), settings);
-        highScore = std::max(settings.pairRecord.pairScore, kLeastLastTarget);
+        readPairRecord(game_.iniPath(), s_.settings);
+        s_.highScore = std::max(s_.settings.pairRecord.pairScore, kLeastLastTarget);
     }
-    setCaption(kLblPairBest, format000(highScore));
-    showScore(snakes[0], kSnakeTraits[0]);
-    showScore(snakes[1], kSnakeTraits[1]);
-    setCaption(kLblPairHolderScore1, "010");
-    setCaption(kLblPairHolderScore2, format000(level));
-    setCaption(kLblPairHolder2, "(已经闯至)");
-    setCaption(kLblPairHolder1, "(共有关卡)");
+    game_.setCaption(kLblPairBest, format000(s_.highScore));
+    game_.showScore(0);
+    game_.showScore(1);
+    game_.setCaption(kLblPairHolderScore1, "010");
+    game_.setCaption(kLblPairHolderScore2, format000(level));
+    game_.setCaption(kLblPairHolder2, "(已经闯至)");
+    game_.setCaption(kLblPairHolder1, "(共有关卡)");
 }
-
-void Game::LevelCommands::showCursor(bool shown) { g_.platform_.showCursor(shown); }
 
 // Esc leaves for the title with the level counted as cleared: a challenge started from
 // the title goes on at the next level with the lives won.
-void Game::LevelCommands::leaveForTitle() {
-    g_.focus = Focus::Window;
-    ++g_.level;
-    g_.Form_KeyDown(kKeyEsc);
+void Challenge::leaveForTitle() {
+    s_.focus = Focus::Window;
+    ++level;
+    game_.leaveForTitle();
 }
 
-void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
-    Game& g = g_;
-    if (g.focus == Focus::Picture3) g.focus = Focus::Window;
-    ++g.level;
-    if (g.level > kLastLevel || g.lives == 0) g.level = 1;
-    g.settings.speedSetting = choice.speed;
-    g.settings.initLength = choice.length;
-    g.settings.segmentShape = static_cast<int16_t>(choice.shape);
-    if (!writeLevelSettings(g.iniPath(), g.settings.speedSetting, g.settings.initLength, g.settings.segmentShape))
-        g.reportFailedWrite("下一关的设置");
+void Challenge::playNextLevel(const LevelChoice& choice) {
+    if (s_.focus == Focus::Picture3) s_.focus = Focus::Window;
+    ++level;
+    if (level > kLastLevel || lives == 0) level = 1;
+    GameSettings& settings = s_.settings;
+    settings.speedSetting = choice.speed;
+    settings.initLength = choice.length;
+    settings.segmentShape = static_cast<int16_t>(choice.shape);
+    if (!writeLevelSettings(game_.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
+        game_.reportFailedWrite("下一关的设置");
+    game_.playLevel();
+}
 
+// ---- what the challenge asks of the game ----
+
+std::optional<MapData> Game::LevelCommands::readLevelMap(const std::filesystem::path& path,
+                                                         const std::string& refusal) {
+    std::optional<MapData> found = g_.readPlayableMap(path);
+    if (!found) g_.refuseMissingMap(refusal);
+    return found;
+}
+
+void Game::LevelCommands::readMapHeader(const MapData& map) { g_.readMapHeader(map); }
+
+void Game::LevelCommands::buildMapField(const MapData& map) { g_.buildMapField(map); }
+
+void Game::LevelCommands::setCaption(FormLabel label, const std::string& caption) {
+    g_.captions.setCaption(label, caption);
+}
+
+void Game::LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
+
+void Game::LevelCommands::showScore(int snake) {
+    const auto i = static_cast<size_t>(snake);
+    g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
+}
+
+void Game::LevelCommands::layOutScoreBoard() { g_.LayoutScoreBoard(); }
+
+void Game::LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
+
+void Game::LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
+
+void Game::LevelCommands::showNameBox2(const std::string& headline, bool withScores) {
+    g_.showNameBox2(headline, withScores);
+}
+
+void Game::LevelCommands::haltRound(bool bothSnakes) {
+    g_.countdownTimer.setInterval(0);
+    g_.roundLive = false;
+    g_.snakes[0].stepTimer.setEnabled(false);
+    if (bothSnakes) g_.snakes[1].stepTimer.setEnabled(false);
+}
+
+void Game::LevelCommands::playLevel() {
+    Game& g = g_;
     g.Block.unloadAll();
     parkObstaclePlaceholder(g.Block, g.grid);
 
@@ -103,5 +146,11 @@ void Game::LevelCommands::playNextLevel(const LevelChoice& choice) {
     g.platform_.showCursor(true);
     g.lbl_Click(kLblStartLit);
 }
+
+void Game::LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
+
+std::filesystem::path Game::LevelCommands::iniPath() const { return g_.files.iniPath(); }
+
+void Game::LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
 }  // namespace youlong

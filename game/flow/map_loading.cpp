@@ -75,7 +75,7 @@ bool Game::loadCustomMap() {
     // No map selected (an empty Maps folder) plays as an empty field; a map that was
     // chosen but is gone, unreadable or no plain file name does not start.
     std::optional<MapData> found = MapData{};
-    if (!settings.mapFile.empty()) found = readPlayableMap(mapPath());
+    if (!settings.mapFile.empty()) found = readPlayableMap(files.mapPath());
     if (!found) return refuseMissingMap("地图 " + settings.mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 
@@ -83,9 +83,9 @@ bool Game::loadCustomMap() {
     holderName = shownHolder(map.holderName, kMapHolderLength);
     replayLength = map.replayLength;
     settings.pairRecord = map.pairRecord;
-    setCaption(kLblHolder, "(" + holderName + ")");
-    showScore(snakes[0], kSnakeTraits[0]);
-    setCaption(kLblBest, format000(highScore));
+    captions.setCaption(kLblHolder, "(" + holderName + ")");
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.setCaption(kLblBest, format000(highScore));
     LayoutScoreBoard();
     buildMapField(map);
     recorder.startGame();
@@ -94,7 +94,7 @@ bool Game::loadCustomMap() {
         settings.initLength = replayLength;
         snakes[0].tail = settings.initLength - 1;
         snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
-        showScore(snakes[0], kSnakeTraits[0]);
+        captions.showScore(snakes[0], kSnakeTraits[0]);
     }
     return true;
 }

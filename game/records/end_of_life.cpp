@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/core/number_format.h"
 #include "game/records/settings_file.h"
 
 namespace youlong {
 
-namespace {}  // namespace
-
-void Game::prepareNextLevelPanel() {
-    readLevelSettings(iniPath(), settings);
+void Challenge::prepareNextLevelPanel() {
+    GameSettings& settings = s_.settings;
+    readLevelSettings(game_.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
@@ -33,29 +33,27 @@ void Game::showNameBox2(const std::string& headline, bool withScores) {
     focus = Focus::Text3;
 }
 
-void Game::showNextLevelPanel() {
+void Challenge::showNextLevelPanel() {
     platform_.showCursor(true);
     nextLevel.show();
-    focus = Focus::Picture3;
+    s_.focus = Focus::Picture3;
 }
 
-void Game::CheckLevelTarget() {
+void Challenge::CheckLevelTarget() {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.
-    const bool solo = settings.twoPlayer == 0 && snakes[0].score >= highScore;
-    const bool pair = settings.twoPlayer == 1 && pairScore >= highScore;
+    const GameSettings& settings = s_.settings;
+    const bool solo = settings.twoPlayer == 0 && s_.snakes[0].score >= s_.highScore;
+    const bool pair = settings.twoPlayer == 1 && s_.pairScore >= s_.highScore;
     if (solo || pair) {
-        playSound("Great.wav");
-        countdownTimer.setInterval(0);
-        roundLive = false;
-        snakes[0].stepTimer.setEnabled(false);
-        if (pair) snakes[1].stepTimer.setEnabled(false);
+        game_.playSound("Great.wav");
+        game_.haltRound(pair);
         if (level >= kLastLevel) {
             if (solo) {
-                showNameBox1("荣登榜首!");
+                game_.showNameBox1("荣登榜首!");
                 level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
-                showNameBox2("荣登榜首!", true);
+                game_.showNameBox2("荣登榜首!", true);
                 level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
@@ -63,6 +61,42 @@ void Game::CheckLevelTarget() {
         showNextLevelPanel();
     }
     prepareNextLevelPanel();
+}
+
+bool Challenge::grantLevelOneLives() {
+    if (!challengeMode || level != 1) return false;
+    SnakeState& s1 = s_.snakes[0];
+    if (s_.settings.twoPlayer == 1) s1.score = static_cast<int16_t>(s1.score + s_.snakes[1].score);
+    if (s1.score < kPointsPerLife) return false;
+    lives = s1.score / kPointsPerLife;
+    s_.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
+    game_.playSound("Great.wav");
+    showNextLevelPanel();
+    prepareNextLevelPanel();
+    return true;
+}
+
+bool Challenge::spendLife() {
+    if (!challengeMode || lives < 1) return false;
+    --lives;
+    game_.setCaption(kLblLives, format00(lives - 1));
+    if (lives > 0) {
+        game_.playSound("Ouch.wav");
+        return true;
+    }
+    game_.setCaption(kLblLives, format00(0));
+    const GameSettings& settings = s_.settings;
+    if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
+        game_.playSound("Great.wav");
+        game_.showNameBox2("恭喜上榜!", false);
+        return true;
+    }
+    if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
+        game_.playSound("Great.wav");
+        game_.showNameBox1("恭喜上榜!");
+        return true;
+    }
+    return false;
 }
 
 void Game::EndLife() {
@@ -77,43 +111,14 @@ void Game::EndLife() {
     if (timeLeft == 0) recorder.recordAfterStep(kTimeUpRecord, settings.gameMode == 1);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
-    if (nextLevel.Picture3.visible || nameBoxes.shown()) return;
-
-    if (challengeMode && level == 1) {
-        if (settings.twoPlayer == 1) snakes[0].score = static_cast<int16_t>(snakes[0].score + snakes[1].score);
-        if (snakes[0].score >= kPointsPerLife) {
-            lives = snakes[0].score / kPointsPerLife;
-            lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-            playSound("Great.wav");
-            showNextLevelPanel();
-            prepareNextLevelPanel();
-            return;
-        }
-    }
+    if (challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return;
+    if (challenge.grantLevelOneLives()) return;
 
     // In the challenge the score to beat is the level's target, so passing it is no
     // record: an ended life there always counts against the lives.
-    if (!newRecord || challengeMode) {
-        if (challengeMode && lives >= 1) {
-            --lives;
-            setCaption(kLblLives, format00(lives - 1));
-            if (lives > 0) {
-                playSound("Ouch.wav");
-                return;
-            }
-            setCaption(kLblLives, format00(0));
-            if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
-                playSound("Great.wav");
-                showNameBox2("恭喜上榜!", false);
-                return;
-            }
-            if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
-                playSound("Great.wav");
-                showNameBox1("恭喜上榜!");
-                return;
-            }
-        }
-        playSound("Ouch.wav");
+    if (!newRecord || challenge.challengeMode) {
+        if (challenge.spendLife()) return;
+        files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
@@ -122,7 +127,7 @@ void Game::EndLife() {
     mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
-    playSound("Great.wav");
+    files.playSound("Great.wav");
     if (settings.twoPlayer == 1) {
         highScore = pairScore;
         showNameBox2("挑战成功!", true);

@@ -19,6 +19,6 @@ void insertHero(HeroList& list, const std::string& name, int level) {
     list.levels[p] = static_cast<int16_t>(std::clamp(level, -32768, 32767));
 }
 
-std::string heroLevelText(int level) { return level > kLastLevel ? "蛇王" : Game::format00(level); }
+std::string heroLevelText(int level) { return level > kLastLevel ? "蛇王" : format00(level); }
 
 }  // namespace youlong

@@ -11,27 +11,27 @@ void Game::NameCommands::giveKeysTo(Focus box) { g_.focus = box; }
 
 void Game::NameCommands::soloNameGiven(const std::string& name) {
     Game& g = g_;
-    if (g.challengeMode) {
-        insertHero(g.settings.heroList1, name, g.level);
-        if (!writeHeroList(g.iniPath(), 1, g.settings.heroList1)) g.reportFailedWrite("英雄榜");
+    if (g.challenge.challengeMode) {
+        insertHero(g.settings.heroList1, name, g.challenge.level);
+        if (!writeHeroList(g.files.iniPath(), 1, g.settings.heroList1)) g.files.reportFailedWrite("英雄榜");
         g.nameBoxes.closeSolo();
         g.focus = Focus::Window;
-        g.nextLevel.Label7_Click();
+        g.challenge.nextLevel.Label7_Click();
         return;
     }
 
     g.holderName = name;
     if (g.settings.gameMode != 0) {
-        if (g.mapPath().empty()) {
-            g.reportNoMap("纪录");
+        if (g.files.mapPath().empty()) {
+            g.files.reportNoMap("纪录");
         } else {
             if (!g.recordReplay.storeSoloMapRecord(g.hasReplay == 1)) g.hasReplay = 0;
         }
     } else if (!writeFreePlayRecord(g.platform_, {g.highScore, g.holderName})) {
-        g.reportFailedWrite("最高分纪录");
+        g.files.reportFailedWrite("最高分纪录");
     }
-    g.setCaption(kLblHolder, "(" + g.holderName + ")");
-    g.setCaption(kLblBest, format000(g.highScore));
+    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
+    g.captions.setCaption(kLblBest, format000(g.highScore));
     g.LayoutScoreBoard();
     g.nameBoxes.closeSolo();
     g.focus = Focus::Window;
@@ -40,29 +40,29 @@ void Game::NameCommands::soloNameGiven(const std::string& name) {
 
 void Game::NameCommands::pairNamesGiven(const std::string& name1, const std::string& name2) {
     Game& g = g_;
-    if (g.challengeMode) {
-        insertHero(g.settings.heroList2, name1 + " 和 " + name2, g.level);
-        if (!writeHeroList(g.iniPath(), 2, g.settings.heroList2)) g.reportFailedWrite("双雄英雄榜");
+    if (g.challenge.challengeMode) {
+        insertHero(g.settings.heroList2, name1 + " 和 " + name2, g.challenge.level);
+        if (!writeHeroList(g.files.iniPath(), 2, g.settings.heroList2)) g.files.reportFailedWrite("双雄英雄榜");
         g.nameBoxes.closePair();
         g.focus = Focus::Window;
-        g.nextLevel.Label7_Click();
+        g.challenge.nextLevel.Label7_Click();
         return;
     }
 
     const SnakeState& s1 = g.snakes[0];
     const SnakeState& s2 = g.snakes[1];
     g.settings.pairRecord = PairRecord{name1, name2, s1.score, s2.score, g.pairScore};
-    g.setCaption(kLblPairBest, format000(g.pairScore));
-    g.setCaption(kLblPairHolderScore1, format000(s1.score));
-    g.setCaption(kLblPairHolderScore2, format000(s2.score));
-    g.setCaption(kLblPairHolder1, "(" + name1 + ")");
-    g.setCaption(kLblPairHolder2, "(" + name2 + ")");
+    g.captions.setCaption(kLblPairBest, format000(g.pairScore));
+    g.captions.setCaption(kLblPairHolderScore1, format000(s1.score));
+    g.captions.setCaption(kLblPairHolderScore2, format000(s2.score));
+    g.captions.setCaption(kLblPairHolder1, "(" + name1 + ")");
+    g.captions.setCaption(kLblPairHolder2, "(" + name2 + ")");
     if (g.settings.gameMode == 0) {
-        if (!writePairRecord(g.iniPath(), g.settings.pairRecord)) g.reportFailedWrite("双雄纪录");
-    } else if (g.mapPath().empty()) {
-        g.reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(g.mapPath(), g.blockCount, g.settings.pairRecord)) {
-        g.reportFailedMapWrite("这张地图的双雄纪录");
+        if (!writePairRecord(g.files.iniPath(), g.settings.pairRecord)) g.files.reportFailedWrite("双雄纪录");
+    } else if (g.files.mapPath().empty()) {
+        g.files.reportNoMap("双雄纪录");
+    } else if (!writeMapPairRecord(g.files.mapPath(), g.blockCount, g.settings.pairRecord)) {
+        g.files.reportFailedMapWrite("这张地图的双雄纪录", g.blockCount);
     }
     g.LayoutScoreBoard();
     g.nameBoxes.closePair();

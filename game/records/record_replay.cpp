@@ -73,10 +73,12 @@ KeptRecord Game::RecordKeeping::mapRecord() const {
     return KeptRecord{g_.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
 }
 
-std::filesystem::path Game::RecordKeeping::mapPath() const { return g_.mapPath(); }
+std::filesystem::path Game::RecordKeeping::mapPath() const { return g_.files.mapPath(); }
 
-void Game::RecordKeeping::reportFailedWrite(const std::string& what) { g_.reportFailedWrite(what); }
+void Game::RecordKeeping::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
-void Game::RecordKeeping::reportFailedMapWrite(const std::string& what) { g_.reportFailedMapWrite(what); }
+void Game::RecordKeeping::reportFailedMapWrite(const std::string& what) {
+    g_.files.reportFailedMapWrite(what, g_.blockCount);
+}
 
 }  // namespace youlong

@@ -170,7 +170,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         return check;
     }
     Game g(platform);
-    g.appDir = appDir;
+    g.files.appDir = appDir;
     g.measureScreen();
     g.layOutLabels();  // where the replay's captions would show
     check.problem = recordingProblem(g, replay);

@@ -44,14 +44,14 @@ std::optional<int> recordedScreenWidth(const std::filesystem::path& fod) {
 bool Game::replayPlaysTrueHere() {
     // Played headless first, as --verify-replay plays it (milliseconds): a replay that
     // cannot repeat its record game on this screen would only wander for ever.
-    HeadlessPlatform headless(screenW, screenH, appDir);
-    const ReplayCheck check = checkKeptReplay(headless, appDir, settings.mapFile);
+    HeadlessPlatform headless(screenW, screenH, files.appDir);
+    const ReplayCheck check = checkKeptReplay(headless, files.appDir, settings.mapFile);
     if (check.status == ReplayCheck::Match) return true;
 
     const int w = screenW / kTwipsPerPixel, h = screenH / kTwipsPerPixel;
     const std::string here = std::to_string(w) + "×" + std::to_string(h);
     const std::optional<int> recorded =
-        recordedScreenWidth(appDir / "Movies" / replayFileName(settings.mapFile, "fod"));
+        recordedScreenWidth(files.appDir / "Movies" / replayFileName(settings.mapFile, "fod"));
     std::string text;
     if (recorded && *recorded != w) {
         text = "这段回放是在另一种屏幕尺寸上录制的（宽 " + std::to_string(*recorded) + " 像素的屏幕），\n在本屏幕（" +
@@ -66,7 +66,7 @@ bool Game::replayPlaysTrueHere() {
 }
 
 void Game::openReplay() {
-    const std::filesystem::path movies = appDir / "Movies";
+    const std::filesystem::path movies = files.appDir / "Movies";
     recorder.openPlayback(movies / replayFileName(settings.mapFile, "mov"),
                           movies / replayFileName(settings.mapFile, "fod"));
 }

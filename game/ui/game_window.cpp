@@ -138,7 +138,7 @@ void GameWindow::placePanelsOnField() {
     const std::pair<QWidget*, const Panel*> panels[] = {
         {soloBox_, &game_.nameBoxes.picShow[0]},
         {pairBox_, &game_.nameBoxes.picShow[2]},
-        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.nextLevel.Picture3},
+        {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.challenge.nextLevel.Picture3},
         {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
     };
     for (const auto& [widget, panel] : panels) {
@@ -215,8 +215,8 @@ void GameWindow::buildShownPanels() {
     if (!settingsPanel_ && game_.settingsPanel.Picture1.visible)
         settingsPanel_ =
             std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
-    if (!nextLevelPanel_ && game_.nextLevel.Picture3.visible)
-        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.nextLevel, game_.lblC, run);
+    if (!nextLevelPanel_ && game_.challenge.nextLevel.Picture3.visible)
+        nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.challenge.nextLevel, game_.lblC, run);
 }
 
 void GameWindow::syncPanels() {
@@ -317,7 +317,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
-        if (ascii != 0) dispatch([&] { game_.nextLevel.Picture3_KeyPress(ascii); });
+        if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
     const int code = virtualKeyCode(event->key(), event->nativeScanCode());

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The replay button plays the same files through the replay files on disk: the same
     // head, step after step, as the check saw.
     Game g(platform);
-    g.appDir = dir;
+    g.files.appDir = dir;
     g.measureScreen();
     readAllSettings(dir / "Youlong.ini", g, OpenMode::ReadOnly);
     g.settings.gameMode = 1;

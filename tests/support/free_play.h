@@ -20,7 +20,7 @@ struct FreePlayOptions {
 
 // Measures the fake's screen and computes the grid, as start-up does.
 inline void measureScreen(Game& g, FakePlatform& p) {
-    g.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
+    g.files.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
     g.screenW = p.screenWidthTwips();
     g.screenH = p.screenHeightTwips();
     g.grid.compute(g.screenW, g.screenH);
@@ -39,8 +39,8 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.settings.twoPlayer = o.twoPlayer ? 1 : 0;
     g.settings.gameMode = o.gameMode;
     g.recorder.attach(o.replayStore);
-    g.challengeMode = false;
-    g.lives = 1;
+    g.challenge.challengeMode = false;
+    g.challenge.lives = 1;
     g.highScore = o.highScore;
     g.mapTimeLimit = o.timeLimit;
     g.snakes[0].stepTimer.setInterval(160 - o.speed);

@@ -314,7 +314,7 @@ protected:
                  ("ui-panel-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Maps");
-        game->appDir = folder;
+        game->files.appDir = folder;
     }
     void TearDown() override {
         WindowTest::TearDown();
@@ -530,43 +530,43 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     startFreePlay();
     // As the end of a cleared level shows it.
-    game->nextLevel.Picture3.visible = true;
+    game->challenge.nextLevel.Picture3.visible = true;
     game->focus = Focus::Picture3;
     window->refresh();
     ASSERT_TRUE(window->nextLevelPanel()->root()->isVisible());
-    const Panel* p3 = &game->nextLevel.Picture3;
-    const ScrollBar& length = game->nextLevel.hscTmpL;
+    const Panel* p3 = &game->challenge.nextLevel.Picture3;
+    const ScrollBar& length = game->challenge.nextLevel.hscTmpL;
     clickAt(at({p3}, length.left + length.width - 60, length.top + length.height / 2));
     EXPECT_EQ(length.value, 6);
     EXPECT_EQ(game->lblC[kCapNextLength].caption, "长度(06):");
     EXPECT_EQ(game->lblC[kCapNextStartScore].caption, "初始分数:003");
-    clickAt(centreOf({p3}, game->nextLevel.optTmpShape[1]));
-    EXPECT_TRUE(game->nextLevel.optTmpShape[1].value);
-    moveAt(centreOf({p3}, game->nextLevel.Label7));
-    EXPECT_TRUE(game->nextLevel.Label7.font.bold);
+    clickAt(centreOf({p3}, game->challenge.nextLevel.optTmpShape[1]));
+    EXPECT_TRUE(game->challenge.nextLevel.optTmpShape[1].value);
+    moveAt(centreOf({p3}, game->challenge.nextLevel.Label7));
+    EXPECT_TRUE(game->challenge.nextLevel.Label7.font.bold);
     moveAt(at({p3}, 200, 200));
-    EXPECT_FALSE(game->nextLevel.Label7.font.bold);
+    EXPECT_FALSE(game->challenge.nextLevel.Label7.font.bold);
 
     // The keyboard: "进入下一关" marked first; Tab to the bars and the shape, arrows move them.
     const KeyboardRing& ring = window->nextLevelPanel()->keyboardRing();
     EXPECT_EQ(ring.marked(), NextLevelPanelView::kNextStop);
-    expectMarkAround({p3}, game->nextLevel.Label7.left, game->nextLevel.Label7.top, game->nextLevel.Label7.width,
-                     game->nextLevel.Label7.height);
+    expectMarkAround({p3}, game->challenge.nextLevel.Label7.left, game->challenge.nextLevel.Label7.top,
+                     game->challenge.nextLevel.Label7.width, game->challenge.nextLevel.Label7.height);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Left);
     EXPECT_EQ(length.value, 5);
     press(Qt::Key_Tab);
     press(Qt::Key_Left);
-    EXPECT_TRUE(game->nextLevel.optTmpShape[0].value);
+    EXPECT_TRUE(game->challenge.nextLevel.optTmpShape[0].value);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Right);
-    EXPECT_EQ(game->nextLevel.hscTmpS.value,
-              std::min(game->nextLevel.hscTmpS.max, 80 + game->nextLevel.hscTmpS.smallChange));
+    EXPECT_EQ(game->challenge.nextLevel.hscTmpS.value,
+              std::min(game->challenge.nextLevel.hscTmpS.max, 80 + game->challenge.nextLevel.hscTmpS.smallChange));
 
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_FALSE(game->nextLevel.Picture3.visible);
+    EXPECT_FALSE(game->challenge.nextLevel.Picture3.visible);
     EXPECT_FALSE(window->nextLevelPanel()->root()->isVisible());
     EXPECT_EQ(game->focus, Focus::Window);
 }

@@ -137,12 +137,12 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     expectOnScreen(window->pairNameBox(), "the pair's name box");
     window->dispatch([&] {
         game->nameBoxes.picShow[2].visible = false;
-        game->nextLevel.Picture3.visible = true;
+        game->challenge.nextLevel.Picture3.visible = true;
         game->focus = Focus::Picture3;
     });
     expectOnScreen(window->nextLevelPanel()->root(), "the next-level panel");
     window->dispatch([&] {
-        game->nextLevel.Picture3.visible = false;
+        game->challenge.nextLevel.Picture3.visible = false;
         game->focus = Focus::Window;
     });
     key(kKeyEsc);

@@ -112,8 +112,8 @@ TEST_P(ShippedLevel, IsClearable) {
     platform.screenH = screen.h;
     settings(80, 5, 0, 2);
     game.Form_Load();
-    game.level = level;
-    game.lives = 3;
+    game.challenge.level = level;
+    game.challenge.lives = 3;
     start();
     ASSERT_TRUE(game.inGame) << "level " << level << " did not start";
     ASSERT_EQ(game.grid.rows, screen.rows);
@@ -280,19 +280,19 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     settings(80, 5, 0, 2);
     game.Form_Load();
     start();
-    ASSERT_EQ(game.level, 1);
+    ASSERT_EQ(game.challenge.level, 1);
     Steering player(game);
     std::vector<int> levelsSeen{1};
     int livesWon = 0;
     for (int moves = 0; moves < 200000 && !game.nameBoxes.picShow[0].visible; ++moves) {
-        if (game.nextLevel.Picture3.visible) {
-            if (game.level == 1) livesWon = game.lives;
-            game.nextLevel.Picture3_KeyPress(kKeyEnter);
-            levelsSeen.push_back(game.level);
+        if (game.challenge.nextLevel.Picture3.visible) {
+            if (game.challenge.level == 1) livesWon = game.challenge.lives;
+            game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
+            levelsSeen.push_back(game.challenge.level);
             continue;
         }
         if (!game.roundLive) {
-            ASSERT_GT(game.lives, 0) << "the run was lost on level " << game.level;
+            ASSERT_GT(game.challenge.lives, 0) << "the run was lost on level " << game.challenge.level;
             game.Form_KeyDown(kKeyEnter);
             continue;
         }
@@ -302,7 +302,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     EXPECT_EQ(levelsSeen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_GE(livesWon, 2) << "level 1's minute should win a steady player some lives";
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
-    EXPECT_EQ(game.level, 11);
+    EXPECT_EQ(game.challenge.level, 11);
     type(game.nameBoxes.Text1, "龙王");
     game.nameBoxes.Text1_KeyPress(kKeyEnter);
     const HeroList heroes = [&] {
@@ -311,8 +311,8 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
         return s.heroList1;
     }();
     EXPECT_EQ(heroes.names[0], "龙王");
-    EXPECT_EQ(heroes.levels[0], 11);  // shown as "蛇王"
-    EXPECT_EQ(game.level, 1);         // the challenge begins again
+    EXPECT_EQ(heroes.levels[0], 11);     // shown as "蛇王"
+    EXPECT_EQ(game.challenge.level, 1);  // the challenge begins again
     EXPECT_TRUE(game.roundLive);
 }
 

@@ -12,21 +12,21 @@ protected:
         writeLevels();
         settings(speed, length, 0, 2, "", two);
         game.Form_Load();
-        game.level = level;
-        game.lives = lives;
+        game.challenge.level = level;
+        game.challenge.lives = lives;
         start();
         if (two) parkSnake2(2, 2);
     }
 
     // Meals until the score is the level's target: the level is cleared.
     void clearLevel() {
-        while (!game.nextLevel.Picture3.visible && game.roundLive) eat();
+        while (!game.challenge.nextLevel.Picture3.visible && game.roundLive) eat();
     }
 };
 
 TEST_F(Levels, LevelOneIsAlwaysFiveLongAtTheSettingsSpeedWithNoSpareLife) {
     begin(1, 4, 100, 30);
-    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.challenge.lives, 1);
     EXPECT_EQ(game.lbl[kLblLives].caption, "00");
     EXPECT_EQ(game.snakes[0].body.ubound(), 4);
     EXPECT_EQ(game.lbl[kLblScore].caption, "002");
@@ -38,11 +38,11 @@ TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
     begin(1, 1);
     eat(15);                                         // 17
     game.clock.advanceTo(game.clock.now() + 61000);  // the minute runs out
-    EXPECT_EQ(game.lives, 3);
-    EXPECT_TRUE(game.nextLevel.Picture3.visible);
+    EXPECT_EQ(game.challenge.lives, 3);
+    EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得03条命!");
-    game.nextLevel.Label7_Click();
-    EXPECT_EQ(game.level, 2);
+    game.challenge.nextLevel.Label7_Click();
+    EXPECT_EQ(game.challenge.level, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "02");
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(第02关,共10关)");
 }
@@ -64,11 +64,11 @@ TEST_P(LevelTen, AimsAtTheFreePlayRecordButNeverBelowThirty) {
     settings(80, 5, 0, 2, "", c.two);
     ASSERT_TRUE(writePairRecord(ini(), PairRecord{"a", "b", c.record, c.record, c.record}));
     game.Form_Load();
-    game.level = 10;
-    game.lives = 2;
+    game.challenge.level = 10;
+    game.challenge.lives = 2;
     start();
     EXPECT_EQ(game.highScore, c.target);
-    EXPECT_EQ(c.two ? game.lbl[kLblPairBest].caption : game.lbl[kLblBest].caption, Game::format000(c.target));
+    EXPECT_EQ(c.two ? game.lbl[kLblPairBest].caption : game.lbl[kLblBest].caption, format000(c.target));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelTen,
@@ -83,7 +83,7 @@ TEST_F(Levels, CaptionsNameTheLevelForOneAndForTwo) {
 
     settings(80, 5, 0, 2, "", 1);
     start();
-    EXPECT_EQ(game.level, 7);  // the level outlives the return to the title
+    EXPECT_EQ(game.challenge.level, 7);  // the level outlives the return to the title
     EXPECT_EQ(game.lbl[kLblPairHolderScore2].caption, "007");
     EXPECT_EQ(game.lbl[kLblPairHolderScore1].caption, "010");
     EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(已经闯至)");
@@ -96,33 +96,33 @@ TEST_F(Levels, CaptionsNameTheLevelForOneAndForTwo) {
 TEST_F(Levels, ThePanelsBarsShowTheirValuesAndLabel7ShowsTheHover) {
     begin(3, 2);
     clearLevel();
-    ASSERT_TRUE(game.nextLevel.Picture3.visible);
-    game.nextLevel.hscTmpL.value = 7;
-    game.nextLevel.hscTmpL_Change();
+    ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
+    game.challenge.nextLevel.hscTmpL.value = 7;
+    game.challenge.nextLevel.hscTmpL_Change();
     EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(07):");
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:003");
-    game.nextLevel.hscTmpS.value = 30;
-    game.nextLevel.hscTmpS_Change();
+    game.challenge.nextLevel.hscTmpS.value = 30;
+    game.challenge.nextLevel.hscTmpS_Change();
     EXPECT_EQ(game.lblC[kCapNextSpeed].caption, "速度(030):");
-    game.nextLevel.optTmpShape_Click(0);
+    game.challenge.nextLevel.optTmpShape_Click(0);
     EXPECT_TRUE(game.lblC[kCapNextSquare].font.bold);
     EXPECT_FALSE(game.lblC[kCapNextRound].font.bold);
 
-    game.nextLevel.Label7_MouseMove();
-    EXPECT_TRUE(game.nextLevel.Label7.font.bold);
-    game.nextLevel.Picture3_MouseMove();
-    EXPECT_FALSE(game.nextLevel.Label7.font.bold);
+    game.challenge.nextLevel.Label7_MouseMove();
+    EXPECT_TRUE(game.challenge.nextLevel.Label7.font.bold);
+    game.challenge.nextLevel.Picture3_MouseMove();
+    EXPECT_FALSE(game.challenge.nextLevel.Label7.font.bold);
 }
 
 // What the panel stores is the settings of every later game, free play included.
 TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     begin(3, 2);
     clearLevel();
-    game.nextLevel.hscTmpS.value = 100;
-    game.nextLevel.hscTmpL.value = 20;
-    game.nextLevel.optTmpShape_Click(1);
-    game.nextLevel.Label7_Click();
-    ASSERT_EQ(game.level, 4);
+    game.challenge.nextLevel.hscTmpS.value = 100;
+    game.challenge.nextLevel.hscTmpL.value = 20;
+    game.challenge.nextLevel.optTmpShape_Click(1);
+    game.challenge.nextLevel.Label7_Click();
+    ASSERT_EQ(game.challenge.level, 4);
     game.Form_KeyDown(kKeyEsc);
 
     GameSettings stored;
@@ -144,16 +144,16 @@ TEST_F(Levels, GameOverThenEnterStartsLevelOneWithOneLife) {
     settings(80, 5, 0, 2);
     ASSERT_TRUE(writeHeroList(ini(), 1, HeroList{{}, {9, 9, 9, 9, 9}}));
     game.Form_Load();
-    game.level = 6;
-    game.lives = 1;
+    game.challenge.level = 6;
+    game.challenge.lives = 1;
     start();
     crash();
     ASSERT_TRUE(game.lbl[kLblGameOver].visible);
-    ASSERT_EQ(game.lives, 0);
+    ASSERT_EQ(game.challenge.lives, 0);
     ASSERT_EQ(platform.cursorCount, -1);
     game.Form_KeyDown(kKeyEnter);
-    EXPECT_EQ(game.level, 1);
-    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.challenge.level, 1);
+    EXPECT_EQ(game.challenge.lives, 1);
     EXPECT_TRUE(game.roundLive);
     EXPECT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(第01关,共10关)");
@@ -166,19 +166,19 @@ TEST_F(Levels, EscOnThePanelGoesToTheTitleAndTheNextStartGoesOn) {
     begin(3, 3);
     clearLevel();
     ASSERT_EQ(platform.cursorCount, 0);
-    game.nextLevel.hscTmpL.value = 30;
-    game.nextLevel.Picture3_KeyPress(kKeyEsc);
-    EXPECT_FALSE(game.nextLevel.Picture3.visible);
+    game.challenge.nextLevel.hscTmpL.value = 30;
+    game.challenge.nextLevel.Picture3_KeyPress(kKeyEsc);
+    EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.inGame);
     EXPECT_TRUE(game.lbl[kLblStart].visible);
     EXPECT_EQ(platform.cursorCount, 0);
-    EXPECT_EQ(game.level, 4);
+    EXPECT_EQ(game.challenge.level, 4);
     EXPECT_EQ(recordBytes(ini(), 2, 4), (std::vector<unsigned char>{5, 0, 0, 0}));  // choices not stored
 
     start();
-    EXPECT_EQ(game.level, 4);
-    EXPECT_EQ(game.lives, 3);
+    EXPECT_EQ(game.challenge.level, 4);
+    EXPECT_EQ(game.challenge.lives, 3);
     EXPECT_EQ(game.lbl[kLblLives].caption, "02");
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(platform.cursorCount, -1);

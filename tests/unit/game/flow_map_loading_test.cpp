@@ -171,8 +171,8 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     if (c.asFolder) std::filesystem::create_directory(folder / c.file);
     settings(80, 5, 0, c.mode, c.mode == 1 ? c.file : "");
     game.Form_Load();
-    game.level = 3;
-    game.lives = 2;
+    game.challenge.level = 3;
+    game.challenge.lives = 2;
     const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
     start();
     SCOPED_TRACE(c.what);
@@ -181,8 +181,8 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     EXPECT_NE(platform.messages[0].text.find(c.named), std::string::npos) << platform.messages[0].text;
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before);
-    EXPECT_EQ(game.level, 3);
-    EXPECT_EQ(game.lives, 2);
+    EXPECT_EQ(game.challenge.level, 3);
+    EXPECT_EQ(game.challenge.lives, 2);
     // Esc at the title still quits.
     game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(platform.ended);
@@ -201,16 +201,16 @@ TEST_F(MapLoading, ANextLevelThatIsMissingGoesBackToTheTitleFromThePanel) {
     std::filesystem::remove(app / "Maps" / "Ggzj" / "04.8H");
     settings(80, 5, 0, 2);
     game.Form_Load();
-    game.level = 3;
-    game.lives = 2;
+    game.challenge.level = 3;
+    game.challenge.lives = 2;
     start();
     game.snakes[0].score = 5;
     eat();  // 6, the target
-    ASSERT_TRUE(game.nextLevel.Picture3.visible);
-    game.nextLevel.Picture3_KeyPress(kKeyEnter);
+    ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
+    game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
     EXPECT_TRUE(atTitle());
-    EXPECT_FALSE(game.nextLevel.Picture3.visible);
-    EXPECT_EQ(game.level, 4);
+    EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
+    EXPECT_EQ(game.challenge.level, 4);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("04.8H"), std::string::npos);
 }
@@ -222,16 +222,16 @@ TEST_F(MapLoading, EscAfterTheLastLifeWithLevelOneMissingEndsAtTheTitleOnce) {
     settings(80, 5, 0, 2);
     ASSERT_TRUE(writeHeroList(ini(), 1, HeroList{{}, {9, 9, 9, 9, 9}}));  // no place on the list
     game.Form_Load();
-    game.level = 5;
-    game.lives = 1;
+    game.challenge.level = 5;
+    game.challenge.lives = 1;
     start();
     std::filesystem::remove(app / "Maps" / "Ggzj" / "01.8H");
     crash();
-    ASSERT_EQ(game.lives, 0);
+    ASSERT_EQ(game.challenge.lives, 0);
     ASSERT_TRUE(game.lbl[kLblGameOver].visible);
     game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(atTitle());
-    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.challenge.level, 1);
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
@@ -241,13 +241,13 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
         writeLevels(target);
         settings(80, 5, 0, 2);
         game.Form_Load();
-        game.level = 4;
-        game.lives = 2;
+        game.challenge.level = 4;
+        game.challenge.lives = 2;
         start();
         EXPECT_EQ(game.highScore, 1);
         EXPECT_EQ(game.lbl[kLblBest].caption, "001");
         game.clock.advanceTo(game.clock.now() + 5000);  // standing still clears nothing
-        EXPECT_FALSE(game.nextLevel.Picture3.visible);
+        EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
         EXPECT_TRUE(game.roundLive);
         game.Form_KeyDown(kKeyEsc);
     }

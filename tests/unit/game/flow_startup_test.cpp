@@ -15,7 +15,7 @@ TEST_F(FlowStartup, MakesAMissingMoviesFolder) {
 TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     game.Form_Load();
 
-    EXPECT_EQ(game.appDir, app);
+    EXPECT_EQ(game.files.appDir, app);
     EXPECT_EQ(game.screenW, 15360);
     EXPECT_EQ(game.screenH, 11520);
     EXPECT_EQ(game.grid.cellSize, 640);
@@ -24,8 +24,8 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_TRUE(platform.screenSaverRunning);
     EXPECT_EQ(platform.takeOvers, 1);
     EXPECT_EQ(platform.cursorCount, 0);
-    EXPECT_EQ(game.level, 1);
-    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.challenge.level, 1);
+    EXPECT_EQ(game.challenge.lives, 1);
     EXPECT_EQ(game.timeLeft, 999);
     EXPECT_FALSE(game.inGame);
     EXPECT_FALSE(game.playScreen);
@@ -47,7 +47,7 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     EXPECT_DOUBLE_EQ(game.lbl[kLblLives].left + game.lbl[kLblLives].width, 15360);
     EXPECT_DOUBLE_EQ(game.lbl[kLblPairScore].top + game.lbl[kLblPairScore].height, game.lbl[kLblPairBest].top);
     EXPECT_DOUBLE_EQ(game.nameBoxes.picShow[0].left, (15360 - 4755) / 2.0);
-    EXPECT_DOUBLE_EQ(game.nextLevel.Picture3.top, (11520 - 3795) / 2.0);
+    EXPECT_DOUBLE_EQ(game.challenge.nextLevel.Picture3.top, (11520 - 3795) / 2.0);
 
     std::vector<int> shown;
     for (int i = 0; i < kFormLabelCount; ++i)

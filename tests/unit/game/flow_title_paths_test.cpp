@@ -26,8 +26,8 @@ protected:
         writeLevels();
         settings(80, 5, 0, 2);
         game.Form_Load();
-        game.level = level;
-        game.lives = lives;
+        game.challenge.level = level;
+        game.challenge.lives = lives;
         start();
     }
 
@@ -67,14 +67,14 @@ protected:
             challenge(1, 1);
             eat(8);
             crash();
-            ASSERT_TRUE(game.nextLevel.Picture3.visible);
-            game.nextLevel.Label7_Click();
+            ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
+            game.challenge.nextLevel.Label7_Click();
             break;
         case Road::LevelClearedPanelEnterEsc:
             challenge(3, 2);
             eat(4);
-            ASSERT_TRUE(game.nextLevel.Picture3.visible);
-            game.nextLevel.Picture3_KeyPress(kKeyEnter);
+            ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
+            game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
             break;
         case Road::ChallengeLostEsc:
         case Road::ChallengeLostEnterEsc: {
@@ -87,7 +87,7 @@ protected:
             ASSERT_TRUE(game.lbl[kLblGameOver].visible);
             if (road == Road::ChallengeLostEnterEsc) {
                 game.Form_KeyDown(kKeyEnter);
-                ASSERT_EQ(game.level, 1);
+                ASSERT_EQ(game.challenge.level, 1);
             }
             break;
         }
@@ -132,7 +132,7 @@ TEST_P(TitleRoads, PointerCountAndFieldAreBackWhereTheyStarted) {
     EXPECT_EQ(game.snakes[0].body.ubound(), 0);
     EXPECT_EQ(game.snakes[1].body.ubound(), 0);
     EXPECT_EQ(game.Block.ubound(), 0);
-    EXPECT_FALSE(game.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible ||
+    EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible || game.nameBoxes.picShow[0].visible ||
                  game.nameBoxes.picShow[2].visible || game.settingsPanel.Picture1.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[1].stepTimer.enabled() ||

@@ -109,7 +109,7 @@ TEST(Form, FiguresAreZeroPadded) {
     };
     for (const Row& r : {Row{0, "000", "00"}, Row{7, "007", "07"}, Row{42, "042", "42"}, Row{999, "999", "999"},
                          Row{1234, "1234", "1234"}, Row{-5, "-005", "-05"}}) {
-        EXPECT_EQ(Game::format000(r.value), r.three);
-        EXPECT_EQ(Game::format00(r.value), r.two);
+        EXPECT_EQ(format000(r.value), r.three);
+        EXPECT_EQ(format00(r.value), r.two);
     }
 }

@@ -15,8 +15,8 @@ std::string startedState(Game& g) {
     s << "timers";
     for (int n = 1; n <= 6; ++n) s << " " << g.clock.timer(n).enabled() << "/" << g.clock.timer(n).interval();
     s << "\nflags live" << g.roundLive << " in" << g.inGame << " play" << g.playScreen << " crashed" << g.crashed
-      << " challenge" << g.challengeMode << " penalty" << g.pausePenaltyTaken << " replaying" << g.recorder.replaying()
-      << " record" << g.newRecord << " parked" << g.foodParked;
+      << " challenge" << g.challenge.challengeMode << " penalty" << g.pausePenaltyTaken << " replaying"
+      << g.recorder.replaying() << " record" << g.newRecord << " parked" << g.foodParked;
     s << "\nfigures pair" << g.pairScore << " best" << g.highScore << " time" << g.timeLeft << "/" << g.mapTimeLimit
       << " tick" << g.recorder.tick() << " food" << g.imgFood.visible << "/" << g.imgFood.fillColour;
     for (int n : {1, 2}) {

@@ -47,10 +47,10 @@ TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
     // A life lost in the challenge with lives left: Enter for the next one.
     writeLevels();
     settings(80, 5, 0, 2);
-    game.level = 2;
-    game.lives = 3;
+    game.challenge.level = 2;
+    game.challenge.lives = 3;
     start();
-    ASSERT_TRUE(game.challengeMode);
+    ASSERT_TRUE(game.challenge.challengeMode);
     game.Form_KeyDown(kKeyRight);
     crash();
     ASSERT_FALSE(game.lbl[kLblGameOver].visible);

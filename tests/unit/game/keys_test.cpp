@@ -101,11 +101,11 @@ TEST_F(CoreTest, APauseCostsOnePointAfterSteering) {
         if (r.sounds) {  // a point taken is shown
             EXPECT_EQ(p.soundNames().back(), "Pause.wav");
             if (r.two) {
-                EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.afterPair));
-                EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
-                EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
+                EXPECT_EQ(g.lbl[kLblPairScore].caption, format000(r.afterPair));
+                EXPECT_EQ(g.lbl[kLblPairScore1].caption, format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblPairScore2].caption, format000(r.after2));
             } else {
-                EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
+                EXPECT_EQ(g.lbl[kLblScore].caption, format000(r.after1));
             }
         }
         EXPECT_FALSE(g.snakes[0].stepTimer.enabled());
@@ -161,11 +161,11 @@ TEST_F(CoreTest, EnterActsOnlyOnTheGameScreen) {
     EXPECT_EQ(g.snakes[0].body.ubound(), 0);
 
     start();
-    g.lives = 0;  // the challenge restarts from level 1 instead of a round
-    g.level = 7;
+    g.challenge.lives = 0;  // the challenge restarts from level 1 instead of a round
+    g.challenge.level = 7;
     g.roundLive = false;
     key(kKeyEnter);
-    EXPECT_EQ(g.level, 1);
+    EXPECT_EQ(g.challenge.level, 1);
 }
 
 TEST_F(CoreTest, EscAtTheTitleEndsTheProgram) {

@@ -225,8 +225,8 @@ protected:
         ASSERT_TRUE(writeHeroList(ini(), 1, heroes));
         ASSERT_TRUE(writeHeroList(ini(), 2, heroes));
         game.Form_Load();
-        game.level = level;
-        game.lives = lives;
+        game.challenge.level = level;
+        game.challenge.lives = lives;
         start();
         if (two) parkSnake2(2, 2);
     }
@@ -244,9 +244,9 @@ TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(第01关,共10关)");
     eat(12);  // 14
     crash();
-    EXPECT_EQ(game.lives, 2);
+    EXPECT_EQ(game.challenge.lives, 2);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得02条命!");
-    EXPECT_TRUE(game.nextLevel.Picture3.visible);
+    EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Picture3);
     EXPECT_EQ(platform.cursorCount, 0);  // the pointer shows for the panel
     EXPECT_EQ(sounds().back(), "Great.wav");
@@ -255,8 +255,8 @@ TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:002");
 
     // The next level shows one spare life and resets the panel's title.
-    game.nextLevel.Label7_Click();
-    EXPECT_EQ(game.level, 2);
+    game.challenge.nextLevel.Label7_Click();
+    EXPECT_EQ(game.challenge.level, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "01");
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(platform.cursorCount, -1);
@@ -266,16 +266,16 @@ TEST_F(Challenge, LevelOneForTwoCountsBothScores) {
     startLevel(1, 1, 1);
     eat(3);  // 5 + 2
     crash();
-    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.challenge.lives, 1);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得01条命!");
-    EXPECT_TRUE(game.nextLevel.Picture3.visible);
+    EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
 }
 
 TEST_F(Challenge, LevelOneBelowFiveLosesTheRunAndAnEmptyListTakesIt) {
     startLevel(1, 1);
     eat(2);  // 4
     crash();
-    EXPECT_EQ(game.lives, 0);
+    EXPECT_EQ(game.challenge.lives, 0);
     EXPECT_EQ(game.lbl[kLblLives].caption, "00");
     EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "恭喜上榜!");
@@ -289,21 +289,21 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
     EXPECT_FALSE(game.roundLive);
     EXPECT_FALSE(game.snakes[0].stepTimer.enabled());
     EXPECT_EQ(game.countdownTimer.interval(), 0);
-    EXPECT_TRUE(game.nextLevel.Picture3.visible);
+    EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(sounds().back(), "Great.wav");
-    EXPECT_EQ(game.lives, 2);
+    EXPECT_EQ(game.challenge.lives, 2);
 
     // The panel's choices become the next level's and every later game's settings.
-    game.nextLevel.hscTmpS.value = 100;
-    game.nextLevel.hscTmpS_Change();
-    game.nextLevel.hscTmpL.value = 20;
-    game.nextLevel.hscTmpL_Change();
-    game.nextLevel.optTmpShape_Click(1);
+    game.challenge.nextLevel.hscTmpS.value = 100;
+    game.challenge.nextLevel.hscTmpS_Change();
+    game.challenge.nextLevel.hscTmpL.value = 20;
+    game.challenge.nextLevel.hscTmpL_Change();
+    game.challenge.nextLevel.optTmpShape_Click(1);
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:010");
     EXPECT_TRUE(game.lblC[kCapNextRound].font.bold);
-    game.nextLevel.Picture3_KeyPress(kKeyEnter);
-    EXPECT_EQ(game.level, 4);
+    game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
+    EXPECT_EQ(game.challenge.level, 4);
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(game.snakes[0].body.ubound(), 19);
     EXPECT_EQ(game.lbl[kLblScore].caption, "010");
@@ -319,8 +319,8 @@ TEST_F(Challenge, TheLastLevelWonCrownsTheWinnerAboveEveryone) {
     eat();
     EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "荣登榜首!");
-    EXPECT_EQ(game.level, 15);
-    EXPECT_FALSE(game.nextLevel.Picture3.visible);
+    EXPECT_EQ(game.challenge.level, 15);
+    EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
 }
 
 TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
@@ -335,18 +335,18 @@ TEST_F(Challenge, TheLastLevelWonByAPairShowsBothScores) {
     EXPECT_EQ(game.lblC[kCapPairTitle].caption, "荣登榜首!");
     EXPECT_EQ(game.lblC[kCapPairPlayer1].caption, "玩家一(040)");
     EXPECT_EQ(game.lblC[kCapPairPlayer2].caption, "玩家二(030)");
-    EXPECT_EQ(game.level, 23);
+    EXPECT_EQ(game.challenge.level, 23);
 }
 
 TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     startLevel(5, 3);
     crash();
-    EXPECT_EQ(game.lives, 2);
+    EXPECT_EQ(game.challenge.lives, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "01");
     EXPECT_EQ(sounds(), std::vector<std::string>{"Ouch.wav"});
     EXPECT_FALSE(game.lbl[kLblGameOver].visible);
     EXPECT_FALSE(game.roundLive);
-    EXPECT_FALSE(game.nameBoxes.picShow[0].visible || game.nextLevel.Picture3.visible);
+    EXPECT_FALSE(game.nameBoxes.picShow[0].visible || game.challenge.nextLevel.Picture3.visible);
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
 }
@@ -357,13 +357,13 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     writeLevels();
     settings(500, 100000, 0, 2);
     game.Form_Load();
-    game.level = 3;
-    game.lives = 3;
+    game.challenge.level = 3;
+    game.challenge.lives = 3;
     start();
     eat();
     EXPECT_EQ(game.settings.speedSetting, 100);
     EXPECT_EQ(game.settings.initLength, 50);
-    EXPECT_EQ(game.nextLevel.hscTmpL.value, 50);
+    EXPECT_EQ(game.challenge.nextLevel.hscTmpL.value, 50);
     crash();
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
@@ -389,14 +389,14 @@ TEST_P(ChallengeLastLife, APlaceAboveTheFifthEntryOrGameOver) {
         ASSERT_TRUE(writeHeroList(ini(), 1, levels({9, 8, 7, 6, 5})));
         ASSERT_TRUE(writeHeroList(ini(), 2, levels({9, 8, 7, 6, 5})));
         g.Form_Load();
-        g.level = c.level;
-        g.lives = 1;
+        g.challenge.level = c.level;
+        g.challenge.lives = 1;
         g.lbl_Click(kLblStartLit);
         for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) g.snakes[1].body[i].left = g.snakes[1].body[i].top = 0;
         g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.Block[0].top = g.snakes[0].body[0].top;
         g.Form_KeyDown(kKeyRight);
-        EXPECT_EQ(g.lives, 0);
+        EXPECT_EQ(g.challenge.lives, 0);
         EXPECT_EQ(g.lbl[kLblLives].caption, "00");
         const bool boxShown = two ? g.nameBoxes.picShow[2].visible : g.nameBoxes.picShow[0].visible;
         EXPECT_EQ(boxShown, c.listed);
@@ -417,11 +417,11 @@ TEST_F(Challenge, AScorePastTheTargetStillClearsTheLevelAndIsNoRecord) {
     writeLevels(3);
     settings(80, 20, 0, 2);  // length 20 starts at 10, past the target 3
     game.Form_Load();
-    game.level = 4;
-    game.lives = 2;
+    game.challenge.level = 4;
+    game.challenge.lives = 2;
     start();
     eat();
-    EXPECT_TRUE(game.nextLevel.Picture3.visible);
+    EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
 }
 
@@ -433,10 +433,10 @@ TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     game.imgFood.left = game.Block[0].left;
     game.imgFood.top = game.Block[0].top;
     game.Form_KeyDown(kKeyRight);
-    EXPECT_TRUE(game.nextLevel.Picture3.visible);
+    EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     EXPECT_EQ(platform.cursorCount, 0);
-    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.challenge.lives, 1);
 }
 
 }  // namespace

@@ -262,8 +262,8 @@ protected:
         writeLevels();
         settings(80, 5, 0, 2, "", two);
         game.Form_Load();
-        game.level = level;
-        game.lives = 1;
+        game.challenge.level = level;
+        game.challenge.lives = 1;
         start();
         if (two) parkSnake2(2, 2);
         crash();
@@ -278,8 +278,8 @@ TEST_F(HeroEntry, AOnePlayerEntryIsStoredAndTheChallengeStartsAgain) {
     EXPECT_EQ(recordBytes(ini(), 7, 23),
               (Bytes{3, 0, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(game.nameBoxes.picShow[0].visible);
-    EXPECT_EQ(game.level, 1);
-    EXPECT_EQ(game.lives, 1);
+    EXPECT_EQ(game.challenge.level, 1);
+    EXPECT_EQ(game.challenge.lives, 1);
     EXPECT_TRUE(game.roundLive);
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(第01关,共10关)");
     EXPECT_EQ(platform.cursorCount, -1);
@@ -295,7 +295,7 @@ TEST_F(HeroEntry, APairEntryJoinsTheNames) {
     EXPECT_EQ(read.heroList2.names[0], "甲 和 乙");
     EXPECT_EQ(read.heroList2.levels[0], 4);
     EXPECT_EQ(read.heroList1, HeroList{});
-    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.challenge.level, 1);
 }
 
 TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
@@ -306,8 +306,8 @@ TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
     earlier.levels = {12, 9, 8, 8, 2};
     ASSERT_TRUE(writeHeroList(ini(), 1, earlier));
     game.Form_Load();
-    game.level = 10;
-    game.lives = 2;
+    game.challenge.level = 10;
+    game.challenge.lives = 2;
     start();
     game.snakes[0].score = static_cast<int16_t>(game.highScore - 1);
     eat();
@@ -318,7 +318,7 @@ TEST_F(HeroEntry, TheLastLevelsWinnerStacksAboveEarlierWinners) {
     EXPECT_EQ(read.heroList1.levels, (std::array<int16_t, 5>{23, 12, 9, 8, 8}));
     EXPECT_EQ(read.heroList1.names[0], "王");
     EXPECT_EQ(heroLevelText(read.heroList1.levels[1]), "蛇王");
-    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.challenge.level, 1);
 }
 
 // ---- writes that fail ----

@@ -62,8 +62,8 @@ TEST_F(CoreTest, TheLastChallengeLevelKeepsTheScoresOfALostLife) {
                          Row{false, 10, false, false}}) {
         SCOPED_TRACE(testing::Message() << r.challenge << " " << r.level << " " << r.roundLive);
         start({.twoPlayer = true});
-        g.challengeMode = r.challenge;
-        g.level = r.level;
+        g.challenge.challengeMode = r.challenge;
+        g.challenge.level = r.level;
         g.roundLive = r.roundLive;
         g.snakes[0].score = 40;
         g.snakes[1].score = 35;

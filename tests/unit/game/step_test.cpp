@@ -243,17 +243,17 @@ TEST_F(Step, MealsScoreAndSetTheRecordFlag) {
         EXPECT_EQ(p.soundNames(), std::vector<std::string>{"Eat.wav"});
         if (r.two) {
             EXPECT_EQ(g.pairScore, r.pair);
-            EXPECT_EQ(g.lbl[kLblPairScore].caption, Game::format000(r.pair));
+            EXPECT_EQ(g.lbl[kLblPairScore].caption, format000(r.pair));
         }
         if (r.snake2) {
-            EXPECT_EQ(g.lbl[kLblPairScore2].caption, Game::format000(r.after2));
+            EXPECT_EQ(g.lbl[kLblPairScore2].caption, format000(r.after2));
             EXPECT_EQ(g.lbl[kLblScore].caption, lbl11);
             EXPECT_EQ(g.lbl[kLblPairScore1].caption, lbl22);
             EXPECT_EQ(g.snakes[1].tail, g.snakes[1].body.ubound());
             EXPECT_EQ(g.snakes[1].body[g.snakes[1].tail].fillColour, 0x00FFC0FFu);
         } else {
-            EXPECT_EQ(g.lbl[kLblScore].caption, Game::format000(r.after1));
-            EXPECT_EQ(g.lbl[kLblPairScore1].caption, Game::format000(r.after1));
+            EXPECT_EQ(g.lbl[kLblScore].caption, format000(r.after1));
+            EXPECT_EQ(g.lbl[kLblPairScore1].caption, format000(r.after1));
             EXPECT_EQ(g.lbl[kLblPairScore2].caption, lbl23);
         }
         // The food moved to a cell the head is not on.
