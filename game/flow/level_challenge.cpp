@@ -111,7 +111,7 @@ void Game::LevelCommands::showScore(int snake) {
     g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
 }
 
-void Game::LevelCommands::layOutScoreBoard() { g_.LayoutScoreBoard(); }
+void Game::LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
 
 void Game::LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
 
