@@ -56,6 +56,8 @@ Game::Game(Platform& platform)
       challenge(platform, Challenge::Shared{settings, snakes, highScore, pairScore, focus, files.appDir, lblC},
                 levelCommands_),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
+      layout(platform, lbl, captions, grid, settings,
+             {settingsPanel, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
       recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {

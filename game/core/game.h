@@ -16,6 +16,7 @@
 #include "game/controls/settings_panel_design.h"
 #include "game/core/challenge.h"
 #include "game/core/form_captions.h"
+#include "game/core/form_layout.h"
 #include "game/core/game_commands.h"
 #include "game/core/game_files.h"
 #include "game/core/game_rules.h"
@@ -113,26 +114,12 @@ public:
     GameFiles files;  // made in the constructor, from its platform
 
 public:
-    // ==== game/core/startup.cpp: the window takes the screen, the title is laid out ====
+    // ==== game/core/startup.cpp, screen_change.cpp: the window takes the screen, and follows it ====
+    // The form laid out on the screen: layout, below the boxes it places.
     void Form_Load();
-    // The screen's size, the grid from it, and the shapes made one cell large.
-    void measureScreen();
-    // The form's labels in their places on the measured screen: the title, the
-    // "Game Over" banner, the lives, the countdown and the pair's score board.
-    void layOutLabels();
-    // ... and the panels, the preview grid and the settings pages with them.
-    void layOutForm();
-
-    int32_t screenW = 0, screenH = 0;
+    void Form_Resize();
     // The replay files on disk; start-up attaches the recorder to them.
     ReplayFiles replayFiles;
-
-    // ==== game/core/screen_change.cpp: the screen's size changed ====
-    void Form_Resize();
-    // At the title: everything laid out again for the new size. During a game the field
-    // keeps its grid to the end of the game; the title it returns to is laid out anew.
-    void followScreenAtTitle();
-    bool screenChangedInGame = false;
 
     // ==== game/core/title.cpp: the title's words under the mouse ====
     void Form_MouseMove();
@@ -215,9 +202,6 @@ public:
     // Empty while nothing waits for a key (play goes on, or a box or panel has the keys).
     std::string haltHint() const;
 
-    // ==== game/core/score_board.cpp ====
-    void LayoutScoreBoard();
-
     // ==== game/core/parked_shapes.cpp ====
 private:
     // Element 0 of Block (a map without obstacles) and of snake 2's body (a game without a second
@@ -298,6 +282,12 @@ private:
     friend class NameCommands;  // its commands (game_commands.h, name_entry.cpp)
     NameCommands nameCommands_{*this};
 
+public:
+    // ==== game/core/form_layout.h: the form on the measured screen ====
+    // The screen's size, the labels, the boxes above and the score board placed on it,
+    // again when the size changes at the title (Form_Load, Form_Resize).
+    FormLayout layout;  // made in the constructor, from its platform
+private:
     // ==== game/records/record_replay.cpp: keeping the record game's replay (record_replay.h) ====
     // keepRecordReplay at the life's end (EndLife), storeSoloMapRecord at the name.
     RecordReplay recordReplay;   // made in the constructor, from its platform

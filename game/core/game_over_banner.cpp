@@ -5,7 +5,7 @@ namespace youlong {
 
 void Game::Timer2_Timer() {
     lbl[kLblGameOver].top += 200;
-    if (lbl[kLblGameOver].top >= static_cast<float>(screenH) / 3.0f) bannerTimer.setEnabled(false);
+    if (lbl[kLblGameOver].top >= static_cast<float>(layout.screenH) / 3.0f) bannerTimer.setEnabled(false);
 }
 
 }  // namespace youlong

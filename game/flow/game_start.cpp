@@ -72,7 +72,7 @@ void Game::startGame() {
         holderName = shownHolder(best.holder);
         captions.setCaption(kLblHolder, "(" + holderName + ")");
         captions.setCaption(kLblBest, format000(highScore));
-        LayoutScoreBoard();
+        layout.LayoutScoreBoard();
         mapTimeLimit = 0;
         timeLeft = 999;
         countdownTimer.setEnabled(false);
@@ -112,7 +112,7 @@ void Game::startGame() {
         captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
         if (challenge.challengeMode) challenge.showLevelPairBoard();
-        LayoutScoreBoard();
+        layout.LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }
 

@@ -107,7 +107,7 @@ void LevelCommands::showScore(int snake) {
     g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
 }
 
-void LevelCommands::layOutScoreBoard() { g_.LayoutScoreBoard(); }
+void LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
 
 void LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
 

@@ -85,7 +85,7 @@ bool Game::loadCustomMap() {
     captions.setCaption(kLblHolder, "(" + holderName + ")");
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.setCaption(kLblBest, format000(highScore));
-    LayoutScoreBoard();
+    layout.LayoutScoreBoard();
     buildMapField(map);
     recorder.startGame();
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.

@@ -32,7 +32,7 @@ void NameCommands::soloNameGiven(const std::string& name) {
     }
     g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
     g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.LayoutScoreBoard();
+    g.layout.LayoutScoreBoard();
     g.nameBoxes.closeSolo();
     g.focus = Focus::Window;
     g.StartRound();
@@ -64,7 +64,7 @@ void NameCommands::pairNamesGiven(const std::string& name1, const std::string& n
     } else if (!writeMapPairRecord(g.files.mapPath(), g.blockCount, g.settings.pairRecord)) {
         g.files.reportFailedMapWrite("这张地图的双雄纪录", g.blockCount);
     }
-    g.LayoutScoreBoard();
+    g.layout.LayoutScoreBoard();
     g.nameBoxes.closePair();
     g.focus = Focus::Window;
     g.StartRound();

@@ -171,8 +171,8 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     }
     Game g(platform);
     g.files.appDir = appDir;
-    g.measureScreen();
-    g.layOutLabels();  // where the replay's captions would show
+    g.layout.measureScreen();
+    g.layout.layOutLabels();  // where the replay's captions would show
     check.problem = recordingProblem(g, replay);
     if (!check.problem.empty()) return check;
 

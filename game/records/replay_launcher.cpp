@@ -44,11 +44,11 @@ std::optional<int> recordedScreenWidth(const std::filesystem::path& fod) {
 bool Game::replayPlaysTrueHere() {
     // Played headless first, as --verify-replay plays it (milliseconds): a replay that
     // cannot repeat its record game on this screen would only wander for ever.
-    HeadlessPlatform headless(screenW, screenH, files.appDir);
+    HeadlessPlatform headless(layout.screenW, layout.screenH, files.appDir);
     const ReplayCheck check = checkKeptReplay(headless, files.appDir, settings.mapFile);
     if (check.status == ReplayCheck::Match) return true;
 
-    const int w = screenW / kTwipsPerPixel, h = screenH / kTwipsPerPixel;
+    const int w = layout.screenW / kTwipsPerPixel, h = layout.screenH / kTwipsPerPixel;
     const std::string here = std::to_string(w) + "×" + std::to_string(h);
     const std::optional<int> recorded =
         recordedScreenWidth(files.appDir / "Movies" / replayFileName(settings.mapFile, "fod"));

@@ -103,7 +103,8 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::fitField() {
-    const double fieldW = game_.screenW / double(kTwipsPerPixel), fieldH = game_.screenH / double(kTwipsPerPixel);
+    const double fieldW = game_.layout.screenW / double(kTwipsPerPixel),
+                 fieldH = game_.layout.screenH / double(kTwipsPerPixel);
     QTransform t;
     // Until the screen changes, the window is the screen the model measured.
     if (screenChanged_ && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
@@ -239,7 +240,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QRegion clip = event->region();
     if (!toWindow_.isIdentity()) {
         // A field scaled to a screen of another size: the rest of the screen dark.
-        const QSizeF field(game_.screenW / double(kTwipsPerPixel), game_.screenH / double(kTwipsPerPixel));
+        const QSizeF field(game_.layout.screenW / double(kTwipsPerPixel),
+                           game_.layout.screenH / double(kTwipsPerPixel));
         const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
         for (const QRect& r : clip.subtracted(fieldOnWindow)) painter.fillRect(r, noDesktopColour());
         QRegion inField;
@@ -249,8 +251,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRegion(clip);
     }
-    const QSize fieldSize(qRound(game_.screenW / double(kTwipsPerPixel)),
-                          qRound(game_.screenH / double(kTwipsPerPixel)));
+    const QSize fieldSize(qRound(game_.layout.screenW / double(kTwipsPerPixel)),
+                          qRound(game_.layout.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
         if (desktop_.isNull()) {
             painter.fillRect(r, noDesktopColour());

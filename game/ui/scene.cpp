@@ -93,8 +93,8 @@ void Scene::addHint(const Game& game) {
         item.text = QString::fromStdString(item.caption);
         const QFontMetrics& m = face(item.font).metrics;
         const QSize size(m.horizontalAdvance(item.text), m.height());
-        const int top = twipsToPixels(game.screenH / 3.0 + game.lbl[kLblGameOver].height) + size.height() / 2;
-        item.rect = QRect(QPoint((twipsToPixels(game.screenW) - size.width()) / 2, top), size);
+        const int top = twipsToPixels(game.layout.screenH / 3.0 + game.lbl[kLblGameOver].height) + size.height() / 2;
+        item.rect = QRect(QPoint((twipsToPixels(game.layout.screenW) - size.width()) / 2, top), size);
     }
     groups_[kHint].push_back(std::move(item));
 }

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // head, step after step, as the check saw.
     Game g(platform);
     g.files.appDir = dir;
-    g.measureScreen();
+    g.layout.measureScreen();
     readAllSettings(dir / "Youlong.ini", g, OpenMode::ReadOnly);
     g.settings.gameMode = 1;
     g.settings.twoPlayer = 0;

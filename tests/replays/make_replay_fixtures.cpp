@@ -151,7 +151,7 @@ bool make(const Fixture& f, const fs::path& out) {
     copy(app / "Movies" / replayFileName(mapFile, "fod"));
     std::ofstream e(dir / "expected.txt");
     e << "# The record game as it was played; made by make_replay_fixtures.\n";
-    e << "screen " << g.screenW << ' ' << g.screenH << '\n';
+    e << "screen " << g.layout.screenW << ' ' << g.layout.screenH << '\n';
     e << "speed " << f.speed << '\n';
     e << "score " << player.played.score << '\n';
     e << "end " << player.played.endStep << '\n';

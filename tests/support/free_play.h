@@ -21,9 +21,9 @@ struct FreePlayOptions {
 // Measures the fake's screen and computes the grid, as start-up does.
 inline void measureScreen(Game& g, FakePlatform& p) {
     g.files.appDir = "/nonexistent/youlong";  // no program folder: every file the game opens fails quietly
-    g.screenW = p.screenWidthTwips();
-    g.screenH = p.screenHeightTwips();
-    g.grid.compute(g.screenW, g.screenH);
+    g.layout.screenW = p.screenWidthTwips();
+    g.layout.screenH = p.screenHeightTwips();
+    g.grid.compute(g.layout.screenW, g.layout.screenH);
     g.snakes[0].body[0].width = g.snakes[0].body[0].height = static_cast<float>(g.grid.cellSize);
     g.snakes[1].body[0].width = g.snakes[1].body[0].height = static_cast<float>(g.grid.cellSize);
     g.imgFood.width = g.imgFood.height = static_cast<float>(g.grid.cellSize);
@@ -60,7 +60,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.roundLive = false;
     g.imgFood.left = g.imgFood.top = -40 * cs;  // not placed yet
     g.StartRound();
-    g.LayoutScoreBoard();  // the board of one player or of a pair, as the game start shows it
+    g.layout.LayoutScoreBoard();  // the board of one player or of a pair, as the game start shows it
     if (o.replay) {
         // As the replay launcher arms it: the first direction change waits for its tick.
         g.recorder.beginPlayback();

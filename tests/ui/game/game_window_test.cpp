@@ -221,7 +221,7 @@ TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
     // The head under the banner's "G", which then shows over it.
     window->dispatch([&] {
         game->lbl[kLblGameOver].visible = true;
-        game->lbl[kLblGameOver].top = game->screenH / 3.0;
+        game->lbl[kLblGameOver].top = game->layout.screenH / 3.0;
     });
     const Label& banner = game->lbl[kLblGameOver];
     const float headLeft =

@@ -9,8 +9,8 @@ using ScreenChange = FlowTest;
 
 // What the layout for a screen of w x h twips puts where.
 void expectLaidOutFor(const Game& g, int w, int h, int cell) {
-    EXPECT_EQ(g.screenW, w);
-    EXPECT_EQ(g.screenH, h);
+    EXPECT_EQ(g.layout.screenW, w);
+    EXPECT_EQ(g.layout.screenH, h);
     EXPECT_EQ(g.grid.cellSize, cell);
     EXPECT_EQ(g.snakes[0].body[0].width, cell);
     for (int i = 0; i < 6; ++i) {
@@ -46,7 +46,7 @@ TEST_F(ScreenChange, DuringAGameTheGridStaysAndTheTitleAfterItTakesTheNewSize) {
     platform.screenW = 12000;
     platform.screenH = 9000;
     game.Form_Resize();
-    EXPECT_EQ(game.screenW, 15360);
+    EXPECT_EQ(game.layout.screenW, 15360);
     EXPECT_EQ(game.grid.cellSize, 640);
     EXPECT_EQ(game.snakes[0].body[0].width, 640);
     EXPECT_EQ(game.snakes[0].body[0].left, headLeft);

@@ -16,8 +16,8 @@ TEST_F(FlowStartup, TakesTheScreenLaysOutTheTitleAndOpensTheRecording) {
     game.Form_Load();
 
     EXPECT_EQ(game.files.appDir, app);
-    EXPECT_EQ(game.screenW, 15360);
-    EXPECT_EQ(game.screenH, 11520);
+    EXPECT_EQ(game.layout.screenW, 15360);
+    EXPECT_EQ(game.layout.screenH, 11520);
     EXPECT_EQ(game.grid.cellSize, 640);
     EXPECT_EQ(game.grid.cols, 24);
     EXPECT_EQ(game.grid.rows, 18);

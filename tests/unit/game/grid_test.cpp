@@ -29,9 +29,9 @@ TEST(Geometry, GridFromScreen) {
         SCOPED_TRACE(r.w);
         FakePlatform p;
         Game g(p);
-        g.screenW = r.w;
-        g.screenH = r.h;
-        g.grid.compute(g.screenW, g.screenH);
+        g.layout.screenW = r.w;
+        g.layout.screenH = r.h;
+        g.grid.compute(g.layout.screenW, g.layout.screenH);
         EXPECT_EQ(g.grid.cellSize, r.cell);
         EXPECT_EQ(g.grid.cols, r.cols);
         EXPECT_EQ(g.grid.rows, r.rows);
@@ -46,9 +46,9 @@ TEST(Geometry, FreePlayStartIsAWholeCellNearTheCentre) {
     for (const Row& r : {Row{15360, 11520, 11, 8}, Row{19200, 15360, 11, 8}, Row{20490, 11520, 11, 5}}) {
         FakePlatform p;
         Game g(p);
-        g.screenW = r.w;
-        g.screenH = r.h;
-        g.grid.compute(g.screenW, g.screenH);
+        g.layout.screenW = r.w;
+        g.layout.screenH = r.h;
+        g.grid.compute(g.layout.screenW, g.layout.screenH);
         g.grid.setFreePlayStart();
         EXPECT_EQ(g.grid.start1X, r.col * g.grid.cellSize);
         EXPECT_EQ(g.grid.start1Y, r.row * g.grid.cellSize);
