@@ -17,6 +17,7 @@
 #include "game/core/challenge.h"
 #include "game/core/form_captions.h"
 #include "game/core/form_layout.h"
+#include "game/core/game_commands.h"
 #include "game/core/game_files.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
@@ -116,14 +117,7 @@ public:
     // besides the turns, the pauses and the time-up, in game/core/replay_events.cpp.
     Recorder recorder{replayEvents_};
 private:
-    class ReplayEvents final : public ReplayEventCommands {
-    public:
-        explicit ReplayEvents(Game& game) : g_(game) {}
-        void payPausePoint() override;
-        void timeUp() override;
-    private:
-        Game& g_;
-    };
+    friend class ReplayEvents;  // its commands (game_commands.h, replay_events.cpp)
     ReplayEvents replayEvents_{*this};
     void stepSnake(SnakeState& s, const SnakeTraits& t);
 
@@ -209,28 +203,7 @@ public:
     // (grantLevelOneLives), in game/records/end_of_life.cpp, called from EndLife.
     Challenge challenge;  // made in the constructor, from its platform
 private:
-    // What the challenge asks of the game (level_challenge.cpp).
-    class LevelCommands final : public ChallengeCommands {
-    public:
-        explicit LevelCommands(Game& game) : g_(game) {}
-        std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
-        void readMapHeader(const MapData& map) override;
-        void buildMapField(const MapData& map) override;
-        void setCaption(FormLabel label, const std::string& caption) override;
-        void showLabel(FormLabel label) override;
-        void showScore(int snake) override;
-        void layOutScoreBoard() override;
-        void playSound(const char* name) override;
-        void showNameBox1(const std::string& headline) override;
-        void showNameBox2(const std::string& headline, bool withScores) override;
-        void haltRound(bool bothSnakes) override;
-        void playLevel() override;
-        void leaveForTitle() override;
-        std::filesystem::path iniPath() const override;
-        void reportFailedWrite(const std::string& what) override;
-    private:
-        Game& g_;
-    };
+    friend class LevelCommands;  // its commands (game_commands.h, level_challenge.cpp)
     LevelCommands levelCommands_{*this};
 
 public:
@@ -240,16 +213,7 @@ public:
     // game/maps/map_pictures.cpp.
     MapBrowser mapBrowser{files.appDir, browserCommands_};
 private:
-    // What a selected map shows and the double click (game/maps/map_list.cpp).
-    class BrowserCommands final : public MapBrowserCommands {
-    public:
-        explicit BrowserCommands(Game& game) : g_(game) {}
-        void mapSelected(const MapData& map) override;
-        void noMapSelected() override;
-        void mapChosen() override;
-    private:
-        Game& g_;
-    };
+    friend class BrowserCommands;  // its commands (game_commands.h, map_list.cpp)
     BrowserCommands browserCommands_{*this};
 
 public:
@@ -278,15 +242,7 @@ public:
     int16_t hasReplay = 0;
 private:
     // ==== game/records/name_entry.cpp: what a given name stores, and the way on ====
-    class NameCommands final : public NameBoxCommands {
-    public:
-        explicit NameCommands(Game& game) : g_(game) {}
-        void soloNameGiven(const std::string& name) override;
-        void pairNamesGiven(const std::string& name1, const std::string& name2) override;
-        void giveKeysTo(Focus box) override;
-    private:
-        Game& g_;
-    };
+    friend class NameCommands;  // its commands (game_commands.h, name_entry.cpp)
     NameCommands nameCommands_{*this};
 
 public:
@@ -297,17 +253,8 @@ public:
 private:
     // ==== game/records/record_replay.cpp: keeping the record game's replay (record_replay.h) ====
     // keepRecordReplay at the life's end (EndLife), storeSoloMapRecord at the name.
-    RecordReplay recordReplay;  // made in the constructor, from its platform
-    class RecordKeeping final : public RecordReplayCommands {
-    public:
-        explicit RecordKeeping(Game& game) : g_(game) {}
-        KeptRecord mapRecord() const override;
-        std::filesystem::path mapPath() const override;
-        void reportFailedWrite(const std::string& what) override;
-        void reportFailedMapWrite(const std::string& what) override;
-    private:
-        Game& g_;
-    };
+    RecordReplay recordReplay;   // made in the constructor, from its platform
+    friend class RecordKeeping;  // its commands (game_commands.h, record_replay.cpp)
     RecordKeeping recordKeeping_{*this};
 
 public:
@@ -319,17 +266,7 @@ public:
     bool replayPlaysTrueHere();
 
 private:
-    // What the settings panel asks of the game (settings_panel_handlers.cpp, replay_launcher.cpp).
-    class PanelCommands final : public SettingsPanelCommands {
-    public:
-        explicit PanelCommands(Game& game) : g_(game) {}
-        void panelHasKeys(bool has) override;
-        void startStored() override;
-        void startAsChosen() override;
-        void playSelectedReplay() override;
-    private:
-        Game& g_;
-    };
+    friend class PanelCommands;  // its commands (game_commands.h, settings_panel_handlers.cpp)
     PanelCommands panelCommands_{*this};
     Platform& platform_;
 };

@@ -89,46 +89,43 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
 
 // ---- what the challenge asks of the game ----
 
-std::optional<MapData> Game::LevelCommands::readLevelMap(const std::filesystem::path& path,
-                                                         const std::string& refusal) {
+std::optional<MapData> LevelCommands::readLevelMap(const std::filesystem::path& path, const std::string& refusal) {
     std::optional<MapData> found = g_.readPlayableMap(path);
     if (!found) g_.refuseMissingMap(refusal);
     return found;
 }
 
-void Game::LevelCommands::readMapHeader(const MapData& map) { g_.readMapHeader(map); }
+void LevelCommands::readMapHeader(const MapData& map) { g_.readMapHeader(map); }
 
-void Game::LevelCommands::buildMapField(const MapData& map) { g_.buildMapField(map); }
+void LevelCommands::buildMapField(const MapData& map) { g_.buildMapField(map); }
 
-void Game::LevelCommands::setCaption(FormLabel label, const std::string& caption) {
-    g_.captions.setCaption(label, caption);
-}
+void LevelCommands::setCaption(FormLabel label, const std::string& caption) { g_.captions.setCaption(label, caption); }
 
-void Game::LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
+void LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
 
-void Game::LevelCommands::showScore(int snake) {
+void LevelCommands::showScore(int snake) {
     const auto i = static_cast<size_t>(snake);
     g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
 }
 
-void Game::LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
+void LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
 
-void Game::LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
+void LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
 
-void Game::LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
+void LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
 
-void Game::LevelCommands::showNameBox2(const std::string& headline, bool withScores) {
+void LevelCommands::showNameBox2(const std::string& headline, bool withScores) {
     g_.showNameBox2(headline, withScores);
 }
 
-void Game::LevelCommands::haltRound(bool bothSnakes) {
+void LevelCommands::haltRound(bool bothSnakes) {
     g_.countdownTimer.setInterval(0);
     g_.roundLive = false;
     g_.snakes[0].stepTimer.setEnabled(false);
     if (bothSnakes) g_.snakes[1].stepTimer.setEnabled(false);
 }
 
-void Game::LevelCommands::playLevel() {
+void LevelCommands::playLevel() {
     Game& g = g_;
     g.Block.unloadAll();
     parkObstaclePlaceholder(g.Block, g.grid);
@@ -147,10 +144,10 @@ void Game::LevelCommands::playLevel() {
     g.lbl_Click(kLblStartLit);
 }
 
-void Game::LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
+void LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
 
-std::filesystem::path Game::LevelCommands::iniPath() const { return g_.files.iniPath(); }
+std::filesystem::path LevelCommands::iniPath() const { return g_.files.iniPath(); }
 
-void Game::LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
+void LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
 }  // namespace youlong
