@@ -51,7 +51,8 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : captions(lbl, platform),
+    : clock(platform, timerTicks_),
+      captions(lbl, platform),
       files(settings, platform),
       playfield(grid, platform, fieldCommands_),
       food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),

@@ -18,6 +18,7 @@
 #include "game/core/food.h"
 #include "game/core/form_captions.h"
 #include "game/core/form_layout.h"
+#include "game/core/game_commands.h"
 #include "game/core/game_files.h"
 #include "game/core/game_rules.h"
 #include "game/core/game_settings.h"
@@ -30,20 +31,13 @@
 #include "game/core/recorder.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
+#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
 #include "game/core/write_failure.h"
 
 namespace youlong {
-
-// How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
-// something new after something it reads has changed, so by default the scheduler runs
-// one pass of each enabled watch right after the handlers that could have changed it
-// (at the same instant, after any lower-numbered timer due then; after an outside
-// event, at the next millisecond) and none in between. EveryMillisecond schedules them
-// as the plain 1 ms timers they are, for the test that shows both play the same game.
-enum class WatchMode { AfterChanges, EveryMillisecond };
 
 // Every handler is named as the window's event it stands for. Handlers change records;
 // the window layer draws them. Flags are plain bools (true for the -1 of the original
@@ -66,49 +60,18 @@ public:
     // ==== game/records/settings_file.cpp: what Youlong.ini holds, as the game plays it ====
     GameSettings settings;
 
-    // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
-    int64_t now() const { return clock_; }
-    // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t. The window layer calls it through a
-    // RealTimeFollower (real_time.h) on each wake-up and after each event, then waits
-    // until nextDue(). The clock
-    // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
-    void advanceTo(int64_t t);
-    // The next due time of any running timer, or -1 when none runs. Ticks made overdue
-    // by a sleep inside a handler are due at now() and fire at the next advanceTo.
-    int64_t nextDue() const;
-    void setWatchMode(WatchMode mode) { watchMode_ = mode; }
-    // The window layer runs every outside event (key, click, mouse move) through this,
-    // so the watches get their pass after it.
-    template <typename Handler>
-    void handleEvent(Handler&& handler) {
-        noteOutsideEvent();
-        handler();
-    }
-    // The form's Timer1 .. Timer6 by number: the table in scheduler.cpp.
-    GameTimer& timer(int number);
-    const GameTimer& timer(int number) const;
-private:
-    // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
-    void sleepFor(int ms);
-    void fire(int number);
-    void noteOutsideEvent();
-    void markWatchesDirty(int64_t at);
-    int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
-    int64_t clock_ = 0;
-    WatchMode watchMode_ = WatchMode::AfterChanges;
-    // Coalesced watches: whether something changed since the last pass, and from when.
-    bool watchDirty_[2] = {false, false};
-    int64_t watchDirtyAt_[2] = {0, 0};
+    // ==== game/core/scheduler.h: the clock and the delivery of Timer1 .. Timer6 ====
+    // clock.advanceTo(t), clock.now(), clock.handleEvent(h); which timer runs which
+    // handler is the table in game/core/timers.cpp. Before every timer: they point at it.
+    Scheduler clock;
 
-public:
     // ==== game/core/game.cpp: the form's controls at design time ====
     FormLabels lbl;
     // Captions set with their extents, the scores on the boards (game/core/form_captions.h).
     FormCaptions captions;  // made in the constructor, from its platform
     Shape imgFood;
-    GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
-    GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
+    GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
+    GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit
 
     // The program folder, the sounds, the messages of a failed write (game/core/game_files.h).
     GameFiles files;  // made in the constructor, from its platform
@@ -130,8 +93,20 @@ public:
 
     // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
     // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
-    std::array<SnakeState, 2> snakes{SnakeState{&clock_}, SnakeState{&clock_}};
+    std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
+private:
+    // A tick runs its handler by the table in timers.cpp, which also attaches the
+    // timers above to the clock (so this comes after them).
+    class TimerTicks final : public TimerCommands {
+    public:
+        explicit TimerTicks(Game& game);
+        void tick(int number) override;
+    private:
+        Game& g_;
+    };
+    TimerTicks timerTicks_{*this};
 
+public:
     // ==== game/core/step.cpp: the step of a snake and its meal ====
     void Timer1_Timer();   // step of snake 1
     void Timer4_Timer();   // step of snake 2
@@ -143,14 +118,7 @@ public:
     // besides the turns, the pauses and the time-up, in game/core/replay_events.cpp.
     Recorder recorder{replayEvents_};
 private:
-    class ReplayEvents final : public ReplayEventCommands {
-    public:
-        explicit ReplayEvents(Game& game) : g_(game) {}
-        void payPausePoint() override;
-        void timeUp() override;
-    private:
-        Game& g_;
-    };
+    friend class ReplayEvents;  // its commands (game_commands.h, replay_events.cpp)
     ReplayEvents replayEvents_{*this};
     void stepSnake(SnakeState& s, const SnakeTraits& t);
 
@@ -170,14 +138,12 @@ public:
     bool pausePenaltyTaken = false;
 private:
     void immediateStep(SnakeState& s, const SnakeTraits& t);
-    void resetSnake(SnakeState& s);
 
 public:
     // ==== game/core/round.cpp: a round's start ====
     void StartRound();
     bool roundLive = false;
 private:
-    void loadSnake(ShapeArray& snake, int count, Colour fill);
     void showFigures();
 
 public:
@@ -193,13 +159,6 @@ public:
     // Empty while nothing waits for a key (play goes on, or a box or panel has the keys).
     std::string haltHint() const;
 
-    // ==== game/core/parked_shapes.cpp ====
-private:
-    // Element 0 of snake 2's body (a game without a second snake) always exists; unused,
-    // it is hidden far off the field, like the obstacles' (Playfield::parkObstaclePlaceholder).
-    void parkSecondSnakeHead();
-
-public:
     // ==== game/flow/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
     void Start();      // the "开始" command: sets up a whole game from Youlong.ini
@@ -213,18 +172,7 @@ public:
     // ==== game/core/food.h: the food's cell (food.cpp), placed by PlaceFood ====
     Food food;  // made in the constructor, from its platform
 private:
-    // What the map loading asks of the game (map_loading.cpp).
-    class FieldCommands final : public PlayfieldCommands {
-    public:
-        explicit FieldCommands(Game& game) : g_(game) {}
-        void returnToTitle() override;
-        void scoreToBeat(int16_t score) override;
-        void startCountdown() override;
-        void showMapRecords(const MapData& map) override;
-        void startMapGame() override;
-    private:
-        Game& g_;
-    };
+    friend class FieldCommands;  // its commands (game_commands.h, map_loading.cpp)
     FieldCommands fieldCommands_{*this};
 
 public:
@@ -234,28 +182,7 @@ public:
     // (grantLevelOneLives), in game/records/end_of_life.cpp, called from EndLife.
     Challenge challenge;  // made in the constructor, from its platform
 private:
-    // What the challenge asks of the game (level_challenge.cpp).
-    class LevelCommands final : public ChallengeCommands {
-    public:
-        explicit LevelCommands(Game& game) : g_(game) {}
-        std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
-        void readMapHeader(const MapData& map) override;
-        void buildMapField(const MapData& map) override;
-        void setCaption(FormLabel label, const std::string& caption) override;
-        void showLabel(FormLabel label) override;
-        void showScore(int snake) override;
-        void layOutScoreBoard() override;
-        void playSound(const char* name) override;
-        void showNameBox1(const std::string& headline) override;
-        void showNameBox2(const std::string& headline, bool withScores) override;
-        void haltRound(bool bothSnakes) override;
-        void playLevel() override;
-        void leaveForTitle() override;
-        std::filesystem::path iniPath() const override;
-        void reportFailedWrite(const std::string& what) override;
-    private:
-        Game& g_;
-    };
+    friend class LevelCommands;  // its commands (game_commands.h, level_challenge.cpp)
     LevelCommands levelCommands_{*this};
 
 public:
@@ -265,16 +192,7 @@ public:
     // game/maps/map_pictures.cpp.
     MapBrowser mapBrowser{files.appDir, browserCommands_};
 private:
-    // What a selected map shows and the double click (game/maps/map_list.cpp).
-    class BrowserCommands final : public MapBrowserCommands {
-    public:
-        explicit BrowserCommands(Game& game) : g_(game) {}
-        void mapSelected(const MapData& map) override;
-        void noMapSelected() override;
-        void mapChosen() override;
-    private:
-        Game& g_;
-    };
+    friend class BrowserCommands;  // its commands (game_commands.h, map_list.cpp)
     BrowserCommands browserCommands_{*this};
 
 public:
@@ -303,15 +221,7 @@ public:
     int16_t hasReplay = 0;
 private:
     // ==== game/records/name_entry.cpp: what a given name stores, and the way on ====
-    class NameCommands final : public NameBoxCommands {
-    public:
-        explicit NameCommands(Game& game) : g_(game) {}
-        void soloNameGiven(const std::string& name) override;
-        void pairNamesGiven(const std::string& name1, const std::string& name2) override;
-        void giveKeysTo(Focus box) override;
-    private:
-        Game& g_;
-    };
+    friend class NameCommands;  // its commands (game_commands.h, name_entry.cpp)
     NameCommands nameCommands_{*this};
 
 public:
@@ -322,17 +232,8 @@ public:
 private:
     // ==== game/records/record_replay.cpp: keeping the record game's replay (record_replay.h) ====
     // keepRecordReplay at the life's end (EndLife), storeSoloMapRecord at the name.
-    RecordReplay recordReplay;  // made in the constructor, from its platform
-    class RecordKeeping final : public RecordReplayCommands {
-    public:
-        explicit RecordKeeping(Game& game) : g_(game) {}
-        KeptRecord mapRecord() const override;
-        std::filesystem::path mapPath() const override;
-        void reportFailedWrite(const std::string& what) override;
-        void reportFailedMapWrite(const std::string& what) override;
-    private:
-        Game& g_;
-    };
+    RecordReplay recordReplay;   // made in the constructor, from its platform
+    friend class RecordKeeping;  // its commands (game_commands.h, record_replay.cpp)
     RecordKeeping recordKeeping_{*this};
 
 public:
@@ -344,17 +245,7 @@ public:
     bool replayPlaysTrueHere();
 
 private:
-    // What the settings panel asks of the game (settings_panel_handlers.cpp, replay_launcher.cpp).
-    class PanelCommands final : public SettingsPanelCommands {
-    public:
-        explicit PanelCommands(Game& game) : g_(game) {}
-        void panelHasKeys(bool has) override;
-        void startStored() override;
-        void startAsChosen() override;
-        void playSelectedReplay() override;
-    private:
-        Game& g_;
-    };
+    friend class PanelCommands;  // its commands (game_commands.h, settings_panel_handlers.cpp)
     PanelCommands panelCommands_{*this};
     Platform& platform_;
 };

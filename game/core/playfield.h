@@ -51,12 +51,8 @@ public:
     // The title back and the message shown; false, for the caller to return.
     bool refuseMissingMap(const std::string& message);
 
-    // ---- game/core/parked_shapes.cpp ----
-    // Element 0 of Block (a map without obstacles) always exists; unused, it is hidden far
-    // off the field, where every half-cell test still sees it but nothing is ever near.
-    void parkObstaclePlaceholder();
-
-    ShapeArray Block;  // the obstacles
+    // The obstacles; element 0 always exists, parked off the field when unused (parked_shapes.h).
+    ShapeArray Block;
     int32_t blockCount = 0;
     int32_t mapTimeLimit = 0;
     int16_t replayLength = 0;  // the kept replay's starting length

@@ -18,7 +18,7 @@ void Recorder::replayEventsAfterStep() {
     }
 }
 
-void Game::ReplayEvents::payPausePoint() {
+void ReplayEvents::payPausePoint() {
     SnakeState& s = g_.snakes[0];
     if (s.score <= 0) return;
     s.score -= 1;
@@ -26,7 +26,7 @@ void Game::ReplayEvents::payPausePoint() {
     g_.files.playSound("Pause.wav");
 }
 
-void Game::ReplayEvents::timeUp() {
+void ReplayEvents::timeUp() {
     g_.timeLeft = 0;
     g_.captions.setCaption(kLblTimeLeft, format00(g_.timeLeft));
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/game.h"
 #include "game/core/number_format.h"
+#include "game/core/parked_shapes.h"
 #include "game/records/free_play_record.h"
 #include "game/records/settings_file.h"
 
@@ -88,49 +89,46 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
 
 // ---- what the challenge asks of the game ----
 
-std::optional<MapData> Game::LevelCommands::readLevelMap(const std::filesystem::path& path,
-                                                         const std::string& refusal) {
+std::optional<MapData> LevelCommands::readLevelMap(const std::filesystem::path& path, const std::string& refusal) {
     std::optional<MapData> found = Playfield::readPlayableMap(path);
     if (!found) g_.playfield.refuseMissingMap(refusal);
     return found;
 }
 
-void Game::LevelCommands::readMapHeader(const MapData& map) { g_.playfield.readMapHeader(map); }
+void LevelCommands::readMapHeader(const MapData& map) { g_.playfield.readMapHeader(map); }
 
-void Game::LevelCommands::buildMapField(const MapData& map) { g_.playfield.buildMapField(map); }
+void LevelCommands::buildMapField(const MapData& map) { g_.playfield.buildMapField(map); }
 
-void Game::LevelCommands::setCaption(FormLabel label, const std::string& caption) {
-    g_.captions.setCaption(label, caption);
-}
+void LevelCommands::setCaption(FormLabel label, const std::string& caption) { g_.captions.setCaption(label, caption); }
 
-void Game::LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
+void LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
 
-void Game::LevelCommands::showScore(int snake) {
+void LevelCommands::showScore(int snake) {
     const auto i = static_cast<size_t>(snake);
     g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
 }
 
-void Game::LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
+void LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
 
-void Game::LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
+void LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
 
-void Game::LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
+void LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
 
-void Game::LevelCommands::showNameBox2(const std::string& headline, bool withScores) {
+void LevelCommands::showNameBox2(const std::string& headline, bool withScores) {
     g_.showNameBox2(headline, withScores);
 }
 
-void Game::LevelCommands::haltRound(bool bothSnakes) {
+void LevelCommands::haltRound(bool bothSnakes) {
     g_.countdownTimer.setInterval(0);
     g_.roundLive = false;
     g_.snakes[0].stepTimer.setEnabled(false);
     if (bothSnakes) g_.snakes[1].stepTimer.setEnabled(false);
 }
 
-void Game::LevelCommands::playLevel() {
+void LevelCommands::playLevel() {
     Game& g = g_;
     g.playfield.Block.unloadAll();
-    g.playfield.parkObstaclePlaceholder();
+    parkObstaclePlaceholder(g.playfield.Block, g.grid);
 
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.
@@ -146,10 +144,10 @@ void Game::LevelCommands::playLevel() {
     g.lbl_Click(kLblStartLit);
 }
 
-void Game::LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
+void LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
 
-std::filesystem::path Game::LevelCommands::iniPath() const { return g_.files.iniPath(); }
+std::filesystem::path LevelCommands::iniPath() const { return g_.files.iniPath(); }
 
-void Game::LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
+void LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
 }  // namespace youlong

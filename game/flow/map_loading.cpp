@@ -5,6 +5,7 @@
 
 #include "game/controls/rounding.h"
 #include "game/core/game.h"
+#include "game/core/parked_shapes.h"
 #include "game/core/playfield.h"
 #include "game/records/player_name.h"
 
@@ -39,7 +40,7 @@ void Playfield::buildMapField(const MapData& map) {
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
-        parkObstaclePlaceholder();
+        parkObstaclePlaceholder(Block, grid_);
     } else {
         Block[0].visible = true;
         Block[0].width = static_cast<float>(grid_.cellSize);
@@ -87,11 +88,11 @@ bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem:
     return true;
 }
 
-void Game::FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
-void Game::FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
-void Game::FieldCommands::startCountdown() { g_.StartCountdown(); }
+void FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
+void FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
+void FieldCommands::startCountdown() { g_.StartCountdown(); }
 
-void Game::FieldCommands::showMapRecords(const MapData& map) {
+void FieldCommands::showMapRecords(const MapData& map) {
     Game& g = g_;
     g.holderName = shownHolder(map.holderName, kMapHolderLength);
     g.settings.pairRecord = map.pairRecord;
@@ -101,7 +102,7 @@ void Game::FieldCommands::showMapRecords(const MapData& map) {
     g.layout.LayoutScoreBoard();
 }
 
-void Game::FieldCommands::startMapGame() {
+void FieldCommands::startMapGame() {
     Game& g = g_;
     g.recorder.startGame();
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.

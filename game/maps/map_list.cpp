@@ -88,7 +88,7 @@ void MapBrowser::File1_DblClick() { game_.mapChosen(); }
 
 // The selected map's header and records in the panel's labels; the replay buttons show
 // for a kept replay of a one-player custom-map game.
-void Game::BrowserCommands::mapSelected(const MapData& map) {
+void BrowserCommands::mapSelected(const MapData& map) {
     Game& g = g_;
     g.playfield.readMapHeader(map);
     g.holderName = shownName(map.holderName, kMapHolderLength);
@@ -108,8 +108,8 @@ void Game::BrowserCommands::mapSelected(const MapData& map) {
     if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.settingsPanel.showReplayButtons(false);
 }
 
-void Game::BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
+void BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
 
-void Game::BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
+void BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
 }  // namespace youlong

@@ -7,9 +7,9 @@
 
 namespace youlong {
 
-void Game::NameCommands::giveKeysTo(Focus box) { g_.focus = box; }
+void NameCommands::giveKeysTo(Focus box) { g_.focus = box; }
 
-void Game::NameCommands::soloNameGiven(const std::string& name) {
+void NameCommands::soloNameGiven(const std::string& name) {
     Game& g = g_;
     if (g.challenge.challengeMode) {
         insertHero(g.settings.heroList1, name, g.challenge.level);
@@ -38,7 +38,7 @@ void Game::NameCommands::soloNameGiven(const std::string& name) {
     g.StartRound();
 }
 
-void Game::NameCommands::pairNamesGiven(const std::string& name1, const std::string& name2) {
+void NameCommands::pairNamesGiven(const std::string& name1, const std::string& name2) {
     Game& g = g_;
     if (g.challenge.challengeMode) {
         insertHero(g.settings.heroList2, name1 + " 和 " + name2, g.challenge.level);

@@ -69,15 +69,15 @@ bool RecordReplay::storeSoloMapRecord(bool withReplay) {
     return false;
 }
 
-KeptRecord Game::RecordKeeping::mapRecord() const {
+KeptRecord RecordKeeping::mapRecord() const {
     return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
 }
 
-std::filesystem::path Game::RecordKeeping::mapPath() const { return g_.files.mapPath(); }
+std::filesystem::path RecordKeeping::mapPath() const { return g_.files.mapPath(); }
 
-void Game::RecordKeeping::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
+void RecordKeeping::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
-void Game::RecordKeeping::reportFailedMapWrite(const std::string& what) {
+void RecordKeeping::reportFailedMapWrite(const std::string& what) {
     g_.files.reportFailedMapWrite(what, g_.playfield.blockCount);
 }
 

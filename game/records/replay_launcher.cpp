@@ -77,7 +77,7 @@ void SettingsPanel::cmdMovie_Click() {
     game_.playSelectedReplay();
 }
 
-void Game::PanelCommands::playSelectedReplay() {
+void PanelCommands::playSelectedReplay() {
     Game& g = g_;
     const GameSettings& chosen = g.settings;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows

@@ -242,10 +242,10 @@ void SettingsPanel::Picture1_KeyDown(int keyCode) {
     if (keyCode == kKeyEsc) cmdCancel_Click();
 }
 
-void Game::PanelCommands::panelHasKeys(bool has) { g_.focus = has ? Focus::Picture1 : Focus::Window; }
+void PanelCommands::panelHasKeys(bool has) { g_.focus = has ? Focus::Picture1 : Focus::Window; }
 
-void Game::PanelCommands::startStored() { g_.lbl_Click(kLblStartLit); }
+void PanelCommands::startStored() { g_.lbl_Click(kLblStartLit); }
 
-void Game::PanelCommands::startAsChosen() { g_.startGame(); }
+void PanelCommands::startAsChosen() { g_.startGame(); }
 
 }  // namespace youlong

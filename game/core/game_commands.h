@@ -1,0 +1,120 @@
+// What the parts ask of the game, carried out on it: one adapter a part, defined in the file of its rule.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/controls/captions.h"
+#include "game/controls/panel_controls.h"
+#include "game/core/challenge.h"
+#include "game/core/map_browser.h"
+#include "game/core/name_boxes.h"
+#include "game/core/playfield.h"
+#include "game/core/record_replay.h"
+#include "game/core/recorder.h"
+#include "game/core/settings_panel.h"
+#include "mapfile/map_file.h"
+#include "mapfile/replay_keeping.h"
+
+namespace youlong {
+
+class Game;
+
+// Each adapter holds the game it belongs to and is a friend of it: a part sees only its
+// commands, and the game's members stay as private as they were.
+
+// The pauses and the time-up a replay meets (game/core/replay_events.cpp).
+class ReplayEvents final : public ReplayEventCommands {
+public:
+    explicit ReplayEvents(Game& game) : g_(game) {}
+    void payPausePoint() override;
+    void timeUp() override;
+private:
+    Game& g_;
+};
+
+// What the map loading asks of the game (game/flow/map_loading.cpp).
+class FieldCommands final : public PlayfieldCommands {
+public:
+    explicit FieldCommands(Game& game) : g_(game) {}
+    void returnToTitle() override;
+    void scoreToBeat(int16_t score) override;
+    void startCountdown() override;
+    void showMapRecords(const MapData& map) override;
+    void startMapGame() override;
+private:
+    Game& g_;
+};
+
+// What the challenge asks of the game (game/flow/level_challenge.cpp).
+class LevelCommands final : public ChallengeCommands {
+public:
+    explicit LevelCommands(Game& game) : g_(game) {}
+    std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
+    void readMapHeader(const MapData& map) override;
+    void buildMapField(const MapData& map) override;
+    void setCaption(FormLabel label, const std::string& caption) override;
+    void showLabel(FormLabel label) override;
+    void showScore(int snake) override;
+    void layOutScoreBoard() override;
+    void playSound(const char* name) override;
+    void showNameBox1(const std::string& headline) override;
+    void showNameBox2(const std::string& headline, bool withScores) override;
+    void haltRound(bool bothSnakes) override;
+    void playLevel() override;
+    void leaveForTitle() override;
+    std::filesystem::path iniPath() const override;
+    void reportFailedWrite(const std::string& what) override;
+private:
+    Game& g_;
+};
+
+// What a selected map shows and the double click (game/maps/map_list.cpp).
+class BrowserCommands final : public MapBrowserCommands {
+public:
+    explicit BrowserCommands(Game& game) : g_(game) {}
+    void mapSelected(const MapData& map) override;
+    void noMapSelected() override;
+    void mapChosen() override;
+private:
+    Game& g_;
+};
+
+// What a given name stores, and the way on (game/records/name_entry.cpp).
+class NameCommands final : public NameBoxCommands {
+public:
+    explicit NameCommands(Game& game) : g_(game) {}
+    void soloNameGiven(const std::string& name) override;
+    void pairNamesGiven(const std::string& name1, const std::string& name2) override;
+    void giveKeysTo(Focus box) override;
+private:
+    Game& g_;
+};
+
+// The map's record and messages for keeping a record game's replay (game/records/record_replay.cpp).
+class RecordKeeping final : public RecordReplayCommands {
+public:
+    explicit RecordKeeping(Game& game) : g_(game) {}
+    KeptRecord mapRecord() const override;
+    std::filesystem::path mapPath() const override;
+    void reportFailedWrite(const std::string& what) override;
+    void reportFailedMapWrite(const std::string& what) override;
+private:
+    Game& g_;
+};
+
+// What the settings panel asks of the game (game/records/settings_panel_handlers.cpp,
+// replay_launcher.cpp).
+class PanelCommands final : public SettingsPanelCommands {
+public:
+    explicit PanelCommands(Game& game) : g_(game) {}
+    void panelHasKeys(bool has) override;
+    void startStored() override;
+    void startAsChosen() override;
+    void playSelectedReplay() override;
+private:
+    Game& g_;
+};
+
+}  // namespace youlong
