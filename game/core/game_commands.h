@@ -12,6 +12,7 @@
 #include "game/core/name_boxes.h"
 #include "game/core/record_replay.h"
 #include "game/core/recorder.h"
+#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_keeping.h"
@@ -22,6 +23,15 @@ class Game;
 
 // Each adapter holds the game it belongs to and is a friend of it: a part sees only its
 // commands, and the game's members stay as private as they were.
+
+// What a tick of Timer1 .. Timer6 runs, by the one table of them (game/core/timers.cpp).
+class TimerTicks final : public TimerCommands {
+public:
+    explicit TimerTicks(Game& game);  // attaches the game's timers to its clock
+    void tick(int number) override;
+private:
+    Game& g_;
+};
 
 // The pauses and the time-up a replay meets (game/core/replay_events.cpp).
 class ReplayEvents final : public ReplayEventCommands {
