@@ -17,9 +17,9 @@ static void BM_HundredThousandSteps(benchmark::State& state) {
         g.snakes[0].wantDir = kKeyRight;
         g.snakes[1].wantDir = kKeyS;
         g.snakes[1].stepTimer.setEnabled(true);
-        const int64_t end = g.now() + int64_t{kSteps} * g.snakes[0].stepTimer.interval();
+        const int64_t end = g.clock.now() + int64_t{kSteps} * g.snakes[0].stepTimer.interval();
         state.ResumeTiming();
-        g.advanceTo(end);
+        g.clock.advanceTo(end);
         benchmark::DoNotOptimize(g.recorder.tick());
         if (g.recorder.tick() != kSteps) state.SkipWithError("not every step ran");
     }

@@ -51,7 +51,8 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : captions(lbl, platform),
+    : clock(platform, timerTicks_),
+      captions(lbl, platform),
       files(settings, platform),
       challenge(platform,
                 Challenge::Shared{settings, snakes, highScore, pairScore, focus, lblC, lbl, captions, layout, files},

@@ -29,20 +29,13 @@
 #include "game/core/recorder.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_store.h"
+#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
 #include "game/core/snake.h"
 #include "game/core/timer.h"
 #include "game/core/write_failure.h"
 
 namespace youlong {
-
-// How the collision watches Timer5 and Timer6 are delivered. A watch pass can only find
-// something new after something it reads has changed, so by default the scheduler runs
-// one pass of each enabled watch right after the handlers that could have changed it
-// (at the same instant, after any lower-numbered timer due then; after an outside
-// event, at the next millisecond) and none in between. EveryMillisecond schedules them
-// as the plain 1 ms timers they are, for the test that shows both play the same game.
-enum class WatchMode { AfterChanges, EveryMillisecond };
 
 // Every handler is named as the window's event it stands for. Handlers change records;
 // the window layer draws them. Flags are plain bools (true for the -1 of the original
@@ -65,50 +58,19 @@ public:
     // ==== game/records/settings_file.cpp: what Youlong.ini holds, as the game plays it ====
     GameSettings settings;
 
-    // ==== game/core/scheduler.cpp: the clock and the delivery of the timers ====
-    int64_t now() const { return clock_; }
-    // Fires every tick due up to t, one at a time in due-time order (ties by timer
-    // number), then sets the clock to t. The window layer calls it through a
-    // RealTimeFollower (real_time.h) on each wake-up and after each event, then waits
-    // until nextDue(). The clock
-    // never goes back; ticks a handler's sleep made overdue fire once, at the clock.
-    void advanceTo(int64_t t);
-    // The next due time of any running timer, or -1 when none runs. Ticks made overdue
-    // by a sleep inside a handler are due at now() and fire at the next advanceTo.
-    int64_t nextDue() const;
-    void setWatchMode(WatchMode mode) { watchMode_ = mode; }
-    // The window layer runs every outside event (key, click, mouse move) through this,
-    // so the watches get their pass after it.
-    template <typename Handler>
-    void handleEvent(Handler&& handler) {
-        noteOutsideEvent();
-        handler();
-    }
-    // The form's Timer1 .. Timer6 by number: the table in scheduler.cpp.
-    GameTimer& timer(int number);
-    const GameTimer& timer(int number) const;
-private:
-    // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
-    void sleepFor(int ms);
-    void fire(int number);
-    void noteOutsideEvent();
-    void markWatchesDirty(int64_t at);
-    int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
-    int64_t clock_ = 0;
-    WatchMode watchMode_ = WatchMode::AfterChanges;
-    // Coalesced watches: whether something changed since the last pass, and from when.
-    bool watchDirty_[2] = {false, false};
-    int64_t watchDirtyAt_[2] = {0, 0};
+    // ==== game/core/scheduler.h: the clock and the delivery of Timer1 .. Timer6 ====
+    // clock.advanceTo(t), clock.now(), clock.handleEvent(h); which timer runs which
+    // handler is the table in game/core/timers.cpp. Before every timer: they point at it.
+    Scheduler clock;
 
-public:
     // ==== game/core/game.cpp: the form's controls at design time ====
     FormLabels lbl;
     // Captions set with their extents, the scores on the boards (game/core/form_captions.h).
     FormCaptions captions;  // made in the constructor, from its platform
     ShapeArray Block;       // obstacles
     Shape imgFood;
-    GameTimer bannerTimer{&clock_, 96};       // Timer2: the "Game Over" slide
-    GameTimer countdownTimer{&clock_, 1000};  // Timer3: a map's time limit
+    GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
+    GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit
 
     // The program folder, the sounds, the messages of a failed write (game/core/game_files.h).
     GameFiles files;  // made in the constructor, from its platform
@@ -130,8 +92,20 @@ public:
 
     // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
     // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
-    std::array<SnakeState, 2> snakes{SnakeState{&clock_}, SnakeState{&clock_}};
+    std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
+private:
+    // A tick runs its handler by the table in timers.cpp, which also attaches the
+    // timers above to the clock (so this comes after them).
+    class TimerTicks final : public TimerCommands {
+    public:
+        explicit TimerTicks(Game& game);
+        void tick(int number) override;
+    private:
+        Game& g_;
+    };
+    TimerTicks timerTicks_{*this};
 
+public:
     // ==== game/core/step.cpp: the step of a snake and its meal ====
     void Timer1_Timer();   // step of snake 1
     void Timer4_Timer();   // step of snake 2
@@ -179,14 +153,12 @@ public:
     bool pausePenaltyTaken = false;
 private:
     void immediateStep(SnakeState& s, const SnakeTraits& t);
-    void resetSnake(SnakeState& s);
 
 public:
     // ==== game/core/round.cpp: a round's start ====
     void StartRound();
     bool roundLive = false;
 private:
-    void loadSnake(ShapeArray& snake, int count, Colour fill);
     void showFigures();
 
 public:
@@ -202,15 +174,6 @@ public:
     // Empty while nothing waits for a key (play goes on, or a box or panel has the keys).
     std::string haltHint() const;
 
-    // ==== game/core/parked_shapes.cpp ====
-private:
-    // Element 0 of Block (a map without obstacles) and of snake 2's body (a game without a second
-    // snake) always exist; unused, they are hidden far off the field, where every
-    // half-cell test still sees them but nothing is ever near.
-    void parkObstaclePlaceholder();
-    void parkSecondSnakeHead();
-
-public:
     // ==== game/flow/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
     void Start();      // the "开始" command: sets up a whole game from Youlong.ini

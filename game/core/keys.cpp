@@ -1,5 +1,6 @@
 // The game window's key handler: steering, pause, next round and the way back to the title.
 #include "game/core/game.h"
+#include "game/core/parked_shapes.h"
 
 namespace youlong {
 
@@ -7,17 +8,10 @@ namespace youlong {
 // the only step in that interval, and its next tick comes a full interval later.
 void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
     s.stepTimer.setEnabled(false);
-    sleepFor(s.stepTimer.interval());
+    clock.sleepFor(s.stepTimer.interval());
     if (t.index == 0) Timer1_Timer();
     else Timer4_Timer();
     if (roundLive) s.stepTimer.setEnabled(true);
-}
-
-// A snake back to its waiting state at the title: no body, no direction, the start score.
-void Game::resetSnake(SnakeState& s) {
-    s.body.unloadAll();
-    s.resetForRound(settings.initLength);
-    s.score = static_cast<int16_t>(settings.initLength / 2);
 }
 
 void Game::Form_KeyDown(int keyCode) {
@@ -106,15 +100,15 @@ void Game::ReturnToTitle() {
 
     snakes[0].body[0].visible = false;
     if (settings.twoPlayer == 1) {
-        resetSnake(snakes[1]);
-        parkSecondSnakeHead();
+        snakes[1].resetForTitle(settings.initLength);
+        parkSecondSnakeHead(snakes[1].body, grid);
     }
     Block.unloadAll();
-    parkObstaclePlaceholder();
+    parkObstaclePlaceholder(Block, grid);
 
     roundLive = false;
     crashed = false;
-    resetSnake(snakes[0]);
+    snakes[0].resetForTitle(settings.initLength);
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.setCaption(kLblBest, format000(highScore));
     snakes[0].body[0].left = static_cast<float>(grid.start1X);

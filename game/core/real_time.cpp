@@ -3,24 +3,20 @@
 
 #include <algorithm>
 
-#include "game/core/game.h"
+#include "game/core/scheduler.h"
 
 namespace youlong {
-
-namespace {
-// The collision watches are passes after changes, never a count of missed ticks: a
-// late one runs once whatever its lateness, so it says nothing about a stall.
-bool isWatch(int number) { return number == 5 || number == 6; }
-}  // namespace
 
 int64_t RealTimeFollower::stallUpTo(int64_t t) const {
     bool stalled = false;
     int64_t earliest = t;
-    for (int n = 1; n <= 6; ++n) {
-        const GameTimer& timer = game_.timer(n);
-        if (!timer.running() || isWatch(n)) continue;
+    for (int n = 1; n <= Scheduler::kTimerCount; ++n) {
+        const GameTimer& timer = clock_.timer(n);
+        // The collision watches are passes after changes, never a count of missed ticks:
+        // a late one runs once whatever its lateness, so it says nothing about a stall.
+        if (!timer.running() || clock_.isWatch(n)) continue;
         // A tick a handler's sleep made overdue is due at the model's clock.
-        const int64_t due = std::max(timer.due(), game_.now());
+        const int64_t due = std::max(timer.due(), clock_.now());
         earliest = std::min(earliest, due);
         if (t - due > timer.interval()) stalled = true;
     }
@@ -32,7 +28,7 @@ void RealTimeFollower::catchUp(int64_t real) {
     const int64_t stall = stallUpTo(modelTime(real));
     skipped_ += stall;
     const int64_t t = modelTime(real);
-    if (t > game_.now()) game_.advanceTo(t);
+    if (t > clock_.now()) clock_.advanceTo(t);
 }
 
 void RealTimeFollower::setHeld(bool held, int64_t real) {

@@ -5,7 +5,7 @@
 
 namespace youlong {
 
-class Game;
+class Scheduler;
 
 // The model's clock runs behind real time by the time that did not count: the time it
 // was held (a message box waiting) and every stall (a busy machine, a slow disk) that
@@ -14,7 +14,7 @@ class Game;
 // would have without the stall, only later, and no missed tick bursts out.
 class RealTimeFollower {
 public:
-    explicit RealTimeFollower(Game& game) : game_(game) {}
+    explicit RealTimeFollower(Scheduler& clock) : clock_(clock) {}
 
     // Runs every tick due by real time `real` (ms), after dropping any stall.
     void catchUp(int64_t real);
@@ -29,7 +29,7 @@ private:
     // How much of the time up to model time t is a stall.
     int64_t stallUpTo(int64_t t) const;
 
-    Game& game_;
+    Scheduler& clock_;
     int64_t skipped_ = 0;
     bool held_ = false;
     int64_t heldSince_ = 0;

@@ -5,14 +5,6 @@
 
 namespace youlong {
 
-void Game::loadSnake(ShapeArray& snake, int count, Colour fill) {
-    for (int i = 1; i <= count - 1; ++i) {
-        snake.load(i);
-        snake[i].fillColour = fill;
-        snake[i].visible = true;
-    }
-}
-
 void Game::showFigures() {
     captions.setCaption(kLblPairScore, format000(pairScore));
     captions.showScore(snakes[0], kSnakeTraits[0]);
@@ -52,7 +44,7 @@ void Game::StartRound() {
         head.height = static_cast<float>(grid.cellSize);
         head.visible = true;
     }
-    loadSnake(snakes[0].body, length, kBody1);
+    snakes[0].loadBody(length, kBody1);
 
     // Food left on the start cell would be eaten by the first tick while the whole body
     // is stacked there, and the watch would end the life at once; food parked for want
@@ -71,7 +63,7 @@ void Game::StartRound() {
     if (settings.twoPlayer == 1) {
         placeSecondSnakeHead();
         snakes[1].body[0].visible = true;
-        loadSnake(snakes[1].body, length, kBody2);
+        snakes[1].loadBody(length, kBody2);
         snakes[1].watchTimer.setEnabled(true);
     }
 

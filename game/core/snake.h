@@ -56,6 +56,20 @@ struct SnakeState {
         dir = 0;
         ate = false;
     }
+    // Back at the title: no body elements, the waiting state, the starting score.
+    void resetForTitle(int length) {
+        body.unloadAll();
+        resetForRound(length);
+        score = static_cast<int16_t>(length / 2);
+    }
+    // Body elements 1 .. count - 1 loaded in the snake's fill, stacked where they are made.
+    void loadBody(int count, Colour fill) {
+        for (int i = 1; i <= count - 1; ++i) {
+            body.load(i);
+            body[i].fillColour = fill;
+            body[i].visible = true;
+        }
+    }
 
     ShapeArray body;               // element 0 the head, 1 the neck, 2 .. tail the body ring
     int wantDir = 0;               // the key last pressed for it

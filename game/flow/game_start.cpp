@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/core/parked_shapes.h"
 #include "game/records/free_play_record.h"
 #include "game/records/player_name.h"
 #include "game/records/settings_file.h"
@@ -59,8 +60,8 @@ void Game::startGame() {
     captions.showScore(snakes[1], kSnakeTraits[1]);
 
     snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
-    parkObstaclePlaceholder();
-    parkSecondSnakeHead();
+    parkObstaclePlaceholder(Block, grid);
+    parkSecondSnakeHead(snakes[1].body, grid);
 
     switch (settings.gameMode) {
     case 0: {
@@ -91,7 +92,7 @@ void Game::startGame() {
 
     snakes[0].body[0].left = static_cast<float>(grid.start1X);
     snakes[0].body[0].top = static_cast<float>(grid.start1Y);
-    loadSnake(snakes[0].body, settings.initLength, kBody1);  // the body stacked on the head's cell
+    snakes[0].loadBody(settings.initLength, kBody1);  // the body stacked on the head's cell
     snakes[0].body[0].visible = true;
 
     PlaceFood();
@@ -102,7 +103,7 @@ void Game::startGame() {
     if (settings.twoPlayer == 1) {
         imgFood.fillColour = kFoodTwoPlayers;
         placeSecondSnakeHead();
-        loadSnake(snakes[1].body, settings.initLength, kBody2);
+        snakes[1].loadBody(settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(settings.pairRecord);
         captions.setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");

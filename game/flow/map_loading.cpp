@@ -5,6 +5,7 @@
 
 #include "game/controls/rounding.h"
 #include "game/core/game.h"
+#include "game/core/parked_shapes.h"
 #include "game/records/player_name.h"
 
 namespace youlong {
@@ -38,7 +39,7 @@ void Game::buildMapField(const MapData& map) {
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
-        parkObstaclePlaceholder();
+        parkObstaclePlaceholder(Block, grid);
     } else {
         Block[0].visible = true;
         Block[0].width = static_cast<float>(grid.cellSize);

@@ -191,9 +191,9 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     int16_t lastScore = g.snakes[0].score;
     const int lap = 2 * (g.grid.cols + g.grid.rows);
     while (g.roundLive && g.recorder.tick() < kStepLimit) {
-        const int64_t due = g.nextDue();
+        const int64_t due = g.clock.nextDue();
         if (due < 0) break;
-        g.advanceTo(due);
+        g.clock.advanceTo(due);
         if (g.recorder.tick() == lastTick) continue;
         lastTick = g.recorder.tick();
         if (traceHeads) check.heads.push_back(headCell(g));
@@ -208,7 +208,7 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     check.ended = g.crashed && !g.roundLive;
     // The banner slides down on its own timer and stops in place.
     while (viewer && check.ended && g.bannerTimer.running()) {
-        g.advanceTo(g.bannerTimer.due());
+        g.clock.advanceTo(g.bannerTimer.due());
         viewer->shown(g);
     }
     check.score = g.snakes[0].score;

@@ -8,7 +8,7 @@
 
 namespace youlong {
 
-GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game), follower_(game) {
+GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game), follower_(game.clock) {
     elapsed_.start();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -27,7 +27,7 @@ void GameClock::setHeld(Hold why, bool held) {
 }
 
 void GameClock::reschedule() {
-    const int64_t due = game_.nextDue();
+    const int64_t due = game_.clock.nextDue();
     if (due < 0 || follower_.held()) {
         timer_.stop();
         return;

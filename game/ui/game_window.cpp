@@ -49,7 +49,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
     awayHold_ = std::make_unique<AwayHold>(
-        *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.nextDue() >= 0; },
+        *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.clock.nextDue() >= 0; },
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
@@ -161,7 +161,7 @@ void GameWindow::comeForward() {
 
 void GameWindow::dispatch(const std::function<void()>& handler) {
     clock_.catchUp();
-    game_.handleEvent(handler);
+    game_.clock.handleEvent(handler);
     refresh();
     clock_.reschedule();
 }

@@ -70,7 +70,7 @@ public:
         started_ = true;
         const QRegion pixels = onPicture(dirty);
         draw(pixels);
-        queue(pixels, game.now());
+        queue(pixels, game.clock.now());
     }
 
     // The last frame, held; false when giflib refused a frame.

@@ -83,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t step = 0;
     int lastTick = 0;
     while (g.roundLive && step < check.heads.size()) {
-        const int64_t due = g.nextDue();
+        const int64_t due = g.clock.nextDue();
         if (due < 0) break;
-        g.advanceTo(due);
+        g.clock.advanceTo(due);
         if (g.recorder.tick() == lastTick) continue;
         lastTick = g.recorder.tick();
         fuzzing::check(headCell(g) == check.heads[step]);

@@ -74,12 +74,12 @@ const Fixture kFixtures[] = {
      [](Game& g, FoodChaser& p) {
          p.waitSteps(40);
          p.press(kKeySpace);
-         g.advanceTo(g.now() + 5'000);
+         g.clock.advanceTo(g.clock.now() + 5'000);
          p.press(kKeyUp);
          p.press(kKeyDown);
          p.eat(3);
          p.press(kKeySpace);
-         g.advanceTo(g.now() + 60'000);
+         g.clock.advanceTo(g.clock.now() + 60'000);
          p.press(g.snakes[0].dir);
          p.eat(1);
          p.runInto({23, 17});

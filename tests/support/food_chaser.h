@@ -41,12 +41,12 @@ public:
 
     // As the window does: the key, then whatever its wait made due.
     void press(int key) {
-        g_.handleEvent([&] { g_.Form_KeyDown(key); });
-        g_.advanceTo(g_.now());
+        g_.clock.handleEvent([&] { g_.Form_KeyDown(key); });
+        g_.clock.advanceTo(g_.clock.now());
         look();
     }
     void step() {
-        g_.advanceTo(g_.snakes[0].stepTimer.due());
+        g_.clock.advanceTo(g_.snakes[0].stepTimer.due());
         look();
     }
     void waitSteps(int steps) {
@@ -68,7 +68,7 @@ public:
     // Chases the food until `meals` more are eaten; `before` runs ahead of every move.
     void eat(int meals, const std::function<void()>& before = {}) {
         const int16_t goal = static_cast<int16_t>(g_.snakes[0].score + meals);
-        while (g_.snakes[0].score < goal && !g_.crashed && g_.now() < kGiveUp) {
+        while (g_.snakes[0].score < goal && !g_.crashed && g_.clock.now() < kGiveUp) {
             if (before) before();
             go(towards(food()));
         }
@@ -76,7 +76,7 @@ public:
     // Steers at a cell until the life ends (an obstacle there, or the body); `before`
     // runs ahead of every move.
     void runInto(HeadCell target, const std::function<void()>& before = {}) {
-        while (!g_.crashed && g_.now() < kGiveUp) {
+        while (!g_.crashed && g_.clock.now() < kGiveUp) {
             if (before) before();
             go(towards(target));
         }
@@ -84,14 +84,14 @@ public:
     // Keeps a direction until the life ends: across an edge, the head comes in on the far side.
     void keepGoing(int key) {
         if (g_.snakes[0].dir != key) press(key);
-        while (!g_.crashed && g_.now() < kGiveUp) step();
+        while (!g_.crashed && g_.clock.now() < kGiveUp) step();
     }
     // A zigzag along two rows, a key every step, round and round the field until the life
     // ends (the countdown, on a map with a time limit).
     void zigzag() {
         const int along = g_.snakes[0].dir == kKeyLeft || g_.snakes[0].dir == kKeyRight ? g_.snakes[0].dir : kKeyRight;
         int across = head().row > 0 ? kKeyUp : kKeyDown;
-        while (!g_.crashed && g_.now() < kGiveUp) {
+        while (!g_.crashed && g_.clock.now() < kGiveUp) {
             press(along);
             press(across);
             across = across == kKeyUp ? kKeyDown : kKeyUp;

@@ -132,7 +132,7 @@ class LastScene : public ReplayViewer {
 public:
     void shown(const Game& game) override {
         scene.capture(game);
-        lastAt = game.now();
+        lastAt = game.clock.now();
     }
     Scene scene;
     int64_t lastAt = 0;
@@ -242,7 +242,8 @@ WindowPicture windowAtTheEnd(const fs::path& folder) {
     window.dispatch([&] { game.settingsPanel.cmdMovie_Click(); });
     EXPECT_TRUE(game.recorder.replaying());
     // The model's clock by hand: the banner has settled once its timer stops.
-    while (!(game.crashed && !game.bannerTimer.running()) && game.now() < 3'600'000) game.advanceTo(game.now() + 50);
+    while (!(game.crashed && !game.bannerTimer.running()) && game.clock.now() < 3'600'000)
+        game.clock.advanceTo(game.clock.now() + 50);
     window.refresh();
     return {window.grab().toImage(), window.scene()};
 }

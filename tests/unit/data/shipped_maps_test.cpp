@@ -204,7 +204,7 @@ public:
     void step() {
         const int dir = choose();
         if (dir != g_.snakes[0].dir) g_.Form_KeyDown(dir);  // a turn steps at once
-        else g_.advanceTo(g_.snakes[0].stepTimer.due());
+        else g_.clock.advanceTo(g_.snakes[0].stepTimer.due());
     }
 
 private:

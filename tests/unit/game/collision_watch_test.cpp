@@ -113,7 +113,7 @@ TEST_F(CoreTest, AnUnsteeredRoundTimesOutAtZeroAndNeverShowsLess) {
     start({.timeLimit = 3});
     EXPECT_EQ(g.lbl[kLblTimeLeft].caption, "03");
     EXPECT_TRUE(g.lbl[kLblTimeLeft].visible);
-    g.advanceTo(g.now() + 60000);
+    g.clock.advanceTo(g.clock.now() + 60000);
     EXPECT_TRUE(g.crashed);
     EXPECT_FALSE(g.roundLive);
     EXPECT_EQ(g.timeLeft, 0);
@@ -125,7 +125,7 @@ TEST_F(CoreTest, ACountdownAtTheTitleEndsNothing) {
     start({.timeLimit = 3});
     key(kKeyEsc);
     g.snakes[0].watchTimer.setEnabled(true);  // as the restart of the challenge leaves it
-    g.advanceTo(g.now() + 10000);
+    g.clock.advanceTo(g.clock.now() + 10000);
     EXPECT_FALSE(g.crashed);
     EXPECT_FALSE(g.inGame);
 }

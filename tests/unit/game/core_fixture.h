@@ -43,7 +43,7 @@ protected:
         }
     }
     void key(int code) {
-        g.handleEvent([&] { g.Form_KeyDown(code); });
+        g.clock.handleEvent([&] { g.Form_KeyDown(code); });
     }
     Cell cellOf(const Shape& s) const { return {static_cast<int>(s.left / cs()), static_cast<int>(s.top / cs())}; }
     // The cells of a snake from head to tail, in the order the body ring gives.
@@ -58,7 +58,7 @@ protected:
         return cells;
     }
     // Runs the clock on to snake 1's next step.
-    void nextStep() { g.advanceTo(g.snakes[0].stepTimer.due()); }
+    void nextStep() { g.clock.advanceTo(g.snakes[0].stepTimer.due()); }
 };
 
 }  // namespace youlong

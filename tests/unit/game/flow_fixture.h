@@ -47,11 +47,11 @@ inline void mealsThenCrash(Game& g, int meals) {
         g.imgFood.left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.imgFood.top = g.snakes[0].body[0].top;
         if (meal == 0) g.Form_KeyDown(kKeyRight);
-        else g.advanceTo(g.snakes[0].stepTimer.due());
+        else g.clock.advanceTo(g.snakes[0].stepTimer.due());
     }
     g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
     g.Block[0].top = g.snakes[0].body[0].top;
-    g.advanceTo(g.snakes[0].stepTimer.due());
+    g.clock.advanceTo(g.snakes[0].stepTimer.due());
 }
 
 // A game of its own, with the fake machine it runs on, started from folder.
@@ -135,7 +135,7 @@ protected:
         if (game.snakes[0].dir != kKeyRight) {
             game.Form_KeyDown(kKeyRight);
         } else {
-            game.advanceTo(game.snakes[0].stepTimer.due());
+            game.clock.advanceTo(game.snakes[0].stepTimer.due());
         }
     }
 

@@ -36,8 +36,8 @@ TEST_F(Levels, LevelOneIsAlwaysFiveLongAtTheSettingsSpeedWithNoSpareLife) {
 
 TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
     begin(1, 1);
-    eat(15);                             // 17
-    game.advanceTo(game.now() + 61000);  // the minute runs out
+    eat(15);                                         // 17
+    game.clock.advanceTo(game.clock.now() + 61000);  // the minute runs out
     EXPECT_EQ(game.challenge.lives, 3);
     EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得03条命!");

@@ -133,7 +133,7 @@ TEST_F(MapLoading, ATimeLimitCountsDownAndNoneHidesTheCountdown) {
     startOn(cells({11, 8}, {}, 60));
     EXPECT_TRUE(game.lbl[kLblTimeLeft].visible);
     EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "60");
-    game.advanceTo(game.now() + 1000);
+    game.clock.advanceTo(game.clock.now() + 1000);
     EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "59");
 
     game.Form_KeyDown(kKeyEsc);
@@ -246,7 +246,7 @@ TEST_F(MapLoading, ALevelWithNoTargetTakesOne) {
         start();
         EXPECT_EQ(game.highScore, 1);
         EXPECT_EQ(game.lbl[kLblBest].caption, "001");
-        game.advanceTo(game.now() + 5000);  // standing still clears nothing
+        game.clock.advanceTo(game.clock.now() + 5000);  // standing still clears nothing
         EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
         EXPECT_TRUE(game.roundLive);
         game.Form_KeyDown(kKeyEsc);

@@ -116,10 +116,10 @@ TEST_F(FlowStartup, TheCountdownStopsAtZeroAndEndsTheLife) {
     start();
     EXPECT_TRUE(game.lbl[kLblTimeLeft].visible);
     EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "03");
-    game.advanceTo(game.now() + 1000);
+    game.clock.advanceTo(game.clock.now() + 1000);
     EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "02");
 
-    game.advanceTo(game.now() + 10000);  // no key pressed: the snake never armed
+    game.clock.advanceTo(game.clock.now() + 10000);  // no key pressed: the snake never armed
     EXPECT_EQ(game.timeLeft, 0);
     EXPECT_EQ(game.lbl[kLblTimeLeft].caption, "00");
     EXPECT_FALSE(game.roundLive);
@@ -138,14 +138,14 @@ TEST_F(FlowStartup, GameOverSlidesDownToTheUpperThird) {
     ASSERT_TRUE(game.lbl[kLblGameOver].visible);
     ASSERT_TRUE(game.bannerTimer.enabled());
     const double startTop = game.lbl[kLblGameOver].top;
-    game.advanceTo(game.now() + 96);
+    game.clock.advanceTo(game.clock.now() + 96);
     EXPECT_DOUBLE_EQ(game.lbl[kLblGameOver].top, startTop + 200);
 
     game.Form_KeyDown(kKeyEnter);  // a new round puts the banner back at 960
     crash();
     int ticks = 0;
     while (game.bannerTimer.enabled() && ticks < 100) {
-        game.advanceTo(game.bannerTimer.due());
+        game.clock.advanceTo(game.bannerTimer.due());
         ++ticks;
     }
     EXPECT_EQ(ticks, 15);

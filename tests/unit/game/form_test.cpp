@@ -77,10 +77,10 @@ TEST(Form, ShapesAndTimersAtDesignTime) {
     const int intervals[] = {64, 96, 1000, 64, 1, 1};
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(g.timer(n).interval(), intervals[n - 1]);
-        EXPECT_FALSE(g.timer(n).enabled());
+        EXPECT_EQ(g.clock.timer(n).interval(), intervals[n - 1]);
+        EXPECT_FALSE(g.clock.timer(n).enabled());
     }
-    EXPECT_EQ(g.nextDue(), -1);
+    EXPECT_EQ(g.clock.nextDue(), -1);
 }
 
 TEST(Form, LoadedElementCopiesElementZeroHidden) {

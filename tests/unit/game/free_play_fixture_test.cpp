@@ -13,7 +13,7 @@ namespace {
 std::string startedState(Game& g) {
     std::ostringstream s;
     s << "timers";
-    for (int n = 1; n <= 6; ++n) s << " " << g.timer(n).enabled() << "/" << g.timer(n).interval();
+    for (int n = 1; n <= 6; ++n) s << " " << g.clock.timer(n).enabled() << "/" << g.clock.timer(n).interval();
     s << "\nflags live" << g.roundLive << " in" << g.inGame << " play" << g.playScreen << " crashed" << g.crashed
       << " challenge" << g.challenge.challengeMode << " penalty" << g.pausePenaltyTaken << " replaying"
       << g.recorder.replaying() << " record" << g.newRecord << " parked" << g.foodParked;

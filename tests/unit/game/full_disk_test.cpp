@@ -27,7 +27,7 @@ TEST_F(FullDisk, EveryStoreSaysTheDiskIsFullAndKeepsWhatWasStored) {
     const auto crash = [](Game& g) {
         g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
         g.Block[0].top = g.snakes[0].body[0].top;
-        g.advanceTo(g.snakes[0].stepTimer.due());
+        g.clock.advanceTo(g.snakes[0].stepTimer.due());
         ASSERT_TRUE(g.nameBoxes.picShow[0].visible);
     };
     const auto enterName = [](Game& g) {

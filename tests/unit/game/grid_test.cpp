@@ -5,12 +5,11 @@
 #include <limits>
 
 #include "game/controls/rounding.h"
-#include "game/core/game.h"
-#include "tests/support/fake_platform.h"
+#include "game/core/grid.h"
 
 using namespace youlong;
 
-TEST(Geometry, GridFromScreen) {
+TEST(Grid, GridFromScreen) {
     struct Row {
         int w, h;  // twips
         int cell, cols, rows;
@@ -27,38 +26,31 @@ TEST(Geometry, GridFromScreen) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.w);
-        FakePlatform p;
-        Game g(p);
-        g.layout.screenW = r.w;
-        g.layout.screenH = r.h;
-        g.grid.compute(g.layout.screenW, g.layout.screenH);
-        EXPECT_EQ(g.grid.cellSize, r.cell);
-        EXPECT_EQ(g.grid.cols, r.cols);
-        EXPECT_EQ(g.grid.rows, r.rows);
-        EXPECT_FLOAT_EQ(g.grid.mapScale, static_cast<float>(7200.0 / r.w));
+        Grid grid;
+        grid.compute(r.w, r.h);
+        EXPECT_EQ(grid.cellSize, r.cell);
+        EXPECT_EQ(grid.cols, r.cols);
+        EXPECT_EQ(grid.rows, r.rows);
+        EXPECT_FLOAT_EQ(grid.mapScale, static_cast<float>(7200.0 / r.w));
     }
 }
 
-TEST(Geometry, FreePlayStartIsAWholeCellNearTheCentre) {
+TEST(Grid, FreePlayStartIsAWholeCellNearTheCentre) {
     struct Row {
         int w, h, col, row;
     };
     for (const Row& r : {Row{15360, 11520, 11, 8}, Row{19200, 15360, 11, 8}, Row{20490, 11520, 11, 5}}) {
-        FakePlatform p;
-        Game g(p);
-        g.layout.screenW = r.w;
-        g.layout.screenH = r.h;
-        g.grid.compute(g.layout.screenW, g.layout.screenH);
-        g.grid.setFreePlayStart();
-        EXPECT_EQ(g.grid.start1X, r.col * g.grid.cellSize);
-        EXPECT_EQ(g.grid.start1Y, r.row * g.grid.cellSize);
+        Grid grid;
+        grid.compute(r.w, r.h);
+        grid.setFreePlayStart();
+        EXPECT_EQ(grid.start1X, r.col * grid.cellSize);
+        EXPECT_EQ(grid.start1Y, r.row * grid.cellSize);
     }
 }
 
-TEST(Geometry, WithinHalfCellIsStrictOnBothAxes) {
-    FakePlatform p;
-    Game g(p);
-    g.grid.cellSize = 640;
+TEST(Grid, WithinHalfCellIsStrictOnBothAxes) {
+    Grid grid;
+    grid.cellSize = 640;
     struct Row {
         float dx, dy;
         bool near;
@@ -66,16 +58,16 @@ TEST(Geometry, WithinHalfCellIsStrictOnBothAxes) {
     for (const Row& r : {Row{0, 0, true}, Row{320, 0, false}, Row{319, 0, true}, Row{0, -320, false},
                          Row{0, -319.5f, true}, Row{319, 319, true}, Row{319, 320, false}, Row{-640, 0, false}}) {
         SCOPED_TRACE(testing::Message() << r.dx << "," << r.dy);
-        EXPECT_EQ(g.grid.WithinHalfCell(1000, 2000, 1000 + r.dx, 2000 + r.dy), r.near);
-        EXPECT_EQ(g.grid.WithinHalfCell(1000 + r.dx, 2000 + r.dy, 1000, 2000), r.near);
+        EXPECT_EQ(grid.WithinHalfCell(1000, 2000, 1000 + r.dx, 2000 + r.dy), r.near);
+        EXPECT_EQ(grid.WithinHalfCell(1000 + r.dx, 2000 + r.dy, 1000, 2000), r.near);
     }
     // An odd cell: half of 853 is 426.5.
-    g.grid.cellSize = 853;
-    EXPECT_TRUE(g.grid.WithinHalfCell(0, 0, 426, 0));
-    EXPECT_FALSE(g.grid.WithinHalfCell(0, 0, 426.5f, 0));
+    grid.cellSize = 853;
+    EXPECT_TRUE(grid.WithinHalfCell(0, 0, 426, 0));
+    EXPECT_FALSE(grid.WithinHalfCell(0, 0, 426.5f, 0));
 }
 
-TEST(Geometry, RoundingIsToEvenAndSaturatesOutsideThirtyTwoBits) {
+TEST(Grid, RoundingIsToEvenAndSaturatesOutsideThirtyTwoBits) {
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
     const struct {
         double v;

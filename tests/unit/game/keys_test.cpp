@@ -19,11 +19,11 @@ TEST_F(CoreTest, ATurnStepsOnceAfterOneIntervalAndRestartsTheTimer) {
     p.sleeps.clear();
 
     // Moving left, Right asked for: the wait, then one more step to the left.
-    const int64_t t = g.now();
+    const int64_t t = g.clock.now();
     const int ticks = g.recorder.tick();
     key(kKeyRight);
     EXPECT_EQ(p.sleeps, std::vector<int>{80});
-    EXPECT_EQ(g.now(), t + 80);
+    EXPECT_EQ(g.clock.now(), t + 80);
     EXPECT_EQ(g.recorder.tick(), ticks + 1);
     EXPECT_EQ(cellOf(g.snakes[0].body[0]), Cell(9, 8));
     EXPECT_EQ(g.snakes[0].dir, kKeyLeft);
@@ -57,7 +57,7 @@ TEST_F(CoreTest, SteeringDoesNotHoldTheCountdownBack) {
     key(kKeyUp);
     const int64_t due = g.countdownTimer.due();
     for (int i = 0; i < 5; ++i) {
-        g.advanceTo(g.now() + 150);
+        g.clock.advanceTo(g.clock.now() + 150);
         key(kKeyUp);
     }
     EXPECT_EQ(g.countdownTimer.due(), due);
@@ -188,7 +188,7 @@ TEST_F(CoreTest, EscDuringAGameReturnsToTheTitle) {
     EXPECT_FALSE(p.ended);
     EXPECT_EQ(store.closeCalls, 1);
     EXPECT_FALSE(g.inGame || g.playScreen || g.roundLive || g.recorder.replaying());
-    for (int n : {1, 2, 4, 5, 6}) EXPECT_FALSE(g.timer(n).enabled()) << n;
+    for (int n : {1, 2, 4, 5, 6}) EXPECT_FALSE(g.clock.timer(n).enabled()) << n;
     EXPECT_TRUE(g.countdownTimer.enabled());  // keeps its state, ticking a hidden label
     for (FormLabel i : {kLblStart, kLblSettings, kLblQuit, kLblCredit, kLblTitleYoulong, kLblTitleWushuang})
         EXPECT_TRUE(g.lbl[i].visible) << i;

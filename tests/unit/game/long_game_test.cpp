@@ -74,7 +74,7 @@ void checkInvariants(const Game& g) {
 // What the player sees, after each event.
 std::string snapshot(const Game& g, const FakePlatform& p) {
     std::ostringstream s;
-    s << g.now() << " t" << g.recorder.tick() << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/"
+    s << g.clock.now() << " t" << g.recorder.tick() << " s" << g.snakes[0].score << "/" << g.snakes[1].score << "/"
       << g.pairScore << " c" << g.crashed << g.roundLive << " tl" << g.timeLeft << " snd" << p.sounds.size() << " f"
       << g.imgFood.left << "," << g.imgFood.top << " |";
     for (const ShapeArray* a : {&g.snakes[0].body, &g.snakes[1].body})
@@ -92,7 +92,7 @@ struct Outcome {
 Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
     FakePlatform p(seed);
     Game g(p);
-    g.setWatchMode(mode);
+    g.clock.setWatchMode(mode);
     Outcome out;
     int games = 0;
     auto newGame = [&] {
@@ -114,8 +114,8 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
     };
     for (const Event& e : randomScript(seed, events)) {
         // In steps of at most 50 ms, so the invariants are looked at between the steps.
-        while (g.now() < e.at) {
-            g.advanceTo(std::min(e.at, g.now() + 50));
+        while (g.clock.now() < e.at) {
+            g.clock.advanceTo(std::min(e.at, g.clock.now() + 50));
             account();
             if (check) checkInvariants(g);
         }
@@ -123,10 +123,10 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
             newGame();
             lastTick = 0;
         } else {
-            g.handleEvent([&] { g.Form_KeyDown(e.key); });
+            g.clock.handleEvent([&] { g.Form_KeyDown(e.key); });
             if (e.key == kKeyEnter) lastTick = 0;
         }
-        g.advanceTo(g.now());
+        g.clock.advanceTo(g.clock.now());
         account();
         if (check) {
             checkInvariants(g);

@@ -24,7 +24,7 @@ struct Seen {
 struct RealPlay {
     FakePlatform p;
     Game g{p};
-    RealTimeFollower follower{g};
+    RealTimeFollower follower{g.clock};
     int64_t real = 0;
     std::vector<Seen> seen;
     int steps = 0;
@@ -32,7 +32,7 @@ struct RealPlay {
 
     RealPlay() {
         startFreePlay(g, p, {.speed = 80, .timeLimit = 20});
-        real = g.now();
+        real = g.clock.now();
         key(kKeyRight);
     }
     Cell cellOf(const Shape& s) const {
@@ -40,7 +40,7 @@ struct RealPlay {
         return {static_cast<int>(s.left / cs), static_cast<int>(s.top / cs)};
     }
     void key(int code) {
-        g.handleEvent([&] { g.Form_KeyDown(code); });
+        g.clock.handleEvent([&] { g.Form_KeyDown(code); });
     }
     Seen look() const { return {cellOf(g.snakes[0].body[0]), g.timeLeft, g.snakes[0].score}; }
 
@@ -94,7 +94,7 @@ TEST(RealTime, AStalledProgramFiresEachLateTimerOnceThenAFreshPeriod) {
     real += 3000;  // the program did not run for three seconds
     EXPECT_EQ(t.wake().first, 1);
     EXPECT_LE(g.timeLeft, 19);
-    EXPECT_EQ(g.snakes[0].stepTimer.due(), g.now() + 80) << "the next period counts from the late tick";
+    EXPECT_EQ(g.snakes[0].stepTimer.due(), g.clock.now() + 80) << "the next period counts from the late tick";
     for (const int64_t end = real + 79; real < end;) {
         ++real;
         EXPECT_EQ(t.wake().first, 0) << "no missed tick follows at " << real;

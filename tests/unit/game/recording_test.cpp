@@ -44,11 +44,11 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         std::mt19937 rng(seed);
         // Now and then a pause, whose point the recording keeps.
         std::uniform_int_distribution<int> gap(0, 1200), key(kKeyLeft - 1, kKeyDown);
-        while (!g.crashed && g.now() < 600000) {
-            g.advanceTo(g.now() + gap(rng));
+        while (!g.crashed && g.clock.now() < 600000) {
+            g.clock.advanceTo(g.clock.now() + gap(rng));
             const int k = key(rng) < kKeyLeft ? kKeySpace : key(rng);
-            g.handleEvent([&] { g.Form_KeyDown(k); });
-            g.advanceTo(g.now());
+            g.clock.handleEvent([&] { g.Form_KeyDown(k); });
+            g.clock.advanceTo(g.clock.now());
         }
         if (!g.crashed || store.foods.size() < 2) continue;  // a kept replay always has a meal
         const int endTick = g.recorder.tick();
@@ -60,7 +60,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         FakePlatform p2(seed + 1000);
         Game r(p2);
         startFreePlay(r, p2, {.speed = 100, .gameMode = 1, .replayStore = &played, .replay = true});
-        while (!r.crashed && r.now() < 3600000) r.advanceTo(r.now() + 1000);
+        while (!r.crashed && r.clock.now() < 3600000) r.clock.advanceTo(r.clock.now() + 1000);
         EXPECT_EQ(r.recorder.tick(), endTick);
         EXPECT_EQ(r.snakes[0].score, endScore);
         EXPECT_TRUE(played.moves.empty());  // playing back records nothing

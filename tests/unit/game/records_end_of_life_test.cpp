@@ -124,11 +124,11 @@ TEST_F(EndOfLife, ARecordReachedDuringAReplayKeepsNoReplay) {
     for (int i = 0; i < 2; ++i) {
         game.imgFood.left = game.snakes[0].body[0].left + cell();
         game.imgFood.top = game.snakes[0].body[0].top;
-        game.advanceTo(game.snakes[0].stepTimer.due());
+        game.clock.advanceTo(game.snakes[0].stepTimer.due());
     }
     game.Block[0].left = game.snakes[0].body[0].left + cell();
     game.Block[0].top = game.snakes[0].body[0].top;
-    game.advanceTo(game.snakes[0].stepTimer.due());
+    game.clock.advanceTo(game.snakes[0].stepTimer.due());
     EXPECT_TRUE(game.nameBoxes.picShow[0].visible);
     EXPECT_EQ(game.lblC[kCapSoloTitle].caption, "挑战成功!");
     EXPECT_FALSE(std::filesystem::exists(app / "Movies" / "Park.mov"));

@@ -346,7 +346,7 @@ TEST_F(NameEntry, AFreePlayRecordThatCannotBeStoredLeavesTheOldOneWhole) {
     g.Form_KeyDown(kKeyRight);
     g.Block[0].left = g.snakes[0].body[0].left + static_cast<float>(g.grid.cellSize);
     g.Block[0].top = g.snakes[0].body[0].top;
-    g.advanceTo(g.snakes[0].stepTimer.due());
+    g.clock.advanceTo(g.snakes[0].stepTimer.due());
     ASSERT_TRUE(g.nameBoxes.picShow[0].visible);
     g.nameBoxes.Text1.setText("小明");
     g.nameBoxes.Text1_KeyPress(kKeyEnter);

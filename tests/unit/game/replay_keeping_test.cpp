@@ -30,7 +30,7 @@ protected:
         press(kKeyDown);
         player.eat(meals - 1);
         press(kKeySpace);
-        game.advanceTo(game.now() + 60'000);
+        game.clock.advanceTo(game.clock.now() + 60'000);
         press(game.snakes[0].dir);  // the direction in force ends the pause, with no step
         player.eat(1);
         player.runInto({23, 17});
@@ -59,8 +59,8 @@ protected:
         EXPECT_TRUE(game.recorder.replaying());
         FoodChaser watcher(game);
         watcher.look();
-        while (!game.crashed && game.now() < 7'200'000) {
-            game.advanceTo(game.now() + 50);  // less than a step: every step is seen
+        while (!game.crashed && game.clock.now() < 7'200'000) {
+            game.clock.advanceTo(game.clock.now() + 50);  // less than a step: every step is seen
             watcher.look();
         }
         watcher.finish();

@@ -101,7 +101,7 @@ TEST_F(CoreTest, FoodOnTheStartCellIsMovedOffIt) {
     // The round's first food record says where the food really is.
     EXPECT_EQ(store.foods[1], (FoodRecord{static_cast<int32_t>(g.imgFood.left), static_cast<int32_t>(g.imgFood.top)}));
     EXPECT_EQ(g.recorder.foodRecNo(), 1);
-    g.advanceTo(g.now() + 1000);  // standing still: no meal, no sudden end
+    g.clock.advanceTo(g.clock.now() + 1000);  // standing still: no meal, no sudden end
     EXPECT_FALSE(g.crashed);
     EXPECT_EQ(g.snakes[0].score, 2);
     g.recorder.attach(nullptr);

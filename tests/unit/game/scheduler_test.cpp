@@ -21,9 +21,9 @@ TEST_F(CoreTest, TicksFireInDueOrderAndTiesGoToTheLowerNumber) {
     g.snakes[0].stepTimer.setEnabled(true);
     ASSERT_EQ(g.snakes[0].stepTimer.due(), g.snakes[1].stepTimer.due());
     const int16_t before = g.snakes[0].score;
-    g.advanceTo(g.snakes[0].stepTimer.due() - 1);
+    g.clock.advanceTo(g.snakes[0].stepTimer.due() - 1);
     EXPECT_EQ(g.snakes[0].score, before);
-    g.advanceTo(g.snakes[0].stepTimer.due());
+    g.clock.advanceTo(g.snakes[0].stepTimer.due());
     EXPECT_EQ(g.snakes[0].score, before + 1);
     EXPECT_EQ(g.snakes[1].score, before);
 }
@@ -32,12 +32,12 @@ TEST_F(CoreTest, TimerRules) {
     start();
     g.snakes[0].watchTimer.setEnabled(false);
     g.snakes[0].stepTimer.setEnabled(false);
-    const int64_t t0 = g.now();
+    const int64_t t0 = g.clock.now();
 
     // Enabling starts a fresh period; enabling an enabled timer changes nothing.
     g.snakes[0].stepTimer.setEnabled(true);
     EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 80);
-    g.advanceTo(t0 + 50);
+    g.clock.advanceTo(t0 + 50);
     g.snakes[0].stepTimer.setEnabled(true);
     EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 80);
     // The interval it already has changes nothing; another one starts a fresh period.
@@ -48,28 +48,28 @@ TEST_F(CoreTest, TimerRules) {
     // Interval 0: enabled, yet nothing is delivered.
     g.snakes[0].stepTimer.setInterval(0);
     EXPECT_TRUE(g.snakes[0].stepTimer.enabled());
-    EXPECT_EQ(g.nextDue(), -1);
+    EXPECT_EQ(g.clock.nextDue(), -1);
     const int ticks = g.recorder.tick();
-    g.advanceTo(t0 + 100000);
+    g.clock.advanceTo(t0 + 100000);
     EXPECT_EQ(g.recorder.tick(), ticks);
     // The clock never runs backwards.
-    g.advanceTo(t0);
-    EXPECT_EQ(g.now(), t0 + 100000);
+    g.clock.advanceTo(t0);
+    EXPECT_EQ(g.clock.now(), t0 + 100000);
 }
 
 TEST_F(CoreTest, ASleepInAHandlerDelaysTicksAndTheyFireOnceAfterIt) {
     start({.speed = 80, .timeLimit = 30});
-    const int64_t t0 = g.now();
-    g.advanceTo(t0 + 990);  // the countdown is due at t0 + 1000, snake 1 every 80 ms
+    const int64_t t0 = g.clock.now();
+    g.clock.advanceTo(t0 + 990);  // the countdown is due at t0 + 1000, snake 1 every 80 ms
     const int ticks = g.recorder.tick();
     key(kKeyUp);  // immediate step after an 80 ms sleep, to t0 + 1070
     ASSERT_EQ(p.sleeps, std::vector<int>{80});
-    EXPECT_EQ(g.now(), t0 + 1070);
+    EXPECT_EQ(g.clock.now(), t0 + 1070);
     EXPECT_EQ(g.recorder.tick(), ticks + 1);            // only the immediate step ran meanwhile
     EXPECT_EQ(g.timeLeft, 30);                          // the countdown waits for the handler
     EXPECT_EQ(g.snakes[0].stepTimer.due(), t0 + 1150);  // a full interval after the immediate step
-    EXPECT_EQ(g.nextDue(), t0 + 1070);                  // the overdue countdown tick
-    g.advanceTo(g.now());
+    EXPECT_EQ(g.clock.nextDue(), t0 + 1070);            // the overdue countdown tick
+    g.clock.advanceTo(g.clock.now());
     EXPECT_EQ(g.timeLeft, 29);
     EXPECT_EQ(g.countdownTimer.due(), t0 + 2070);  // one late tick, then a fresh period
     EXPECT_EQ(g.recorder.tick(), ticks + 1);
@@ -78,22 +78,22 @@ TEST_F(CoreTest, ASleepInAHandlerDelaysTicksAndTheyFireOnceAfterIt) {
 TEST_F(CoreTest, CoalescedWatchWakesOnlyAfterChanges) {
     start();
     // Nothing but the step timer and one watch pass after each step.
-    g.advanceTo(g.now() + 1);
-    EXPECT_EQ(g.nextDue(), g.snakes[0].stepTimer.due());
+    g.clock.advanceTo(g.clock.now() + 1);
+    EXPECT_EQ(g.clock.nextDue(), g.snakes[0].stepTimer.due());
     key(kKeyLeft);
     // The pass owed to the key was made late by the immediate step's sleep.
-    EXPECT_EQ(g.nextDue(), g.now());
-    g.advanceTo(g.now());
-    EXPECT_EQ(g.nextDue(), g.snakes[0].stepTimer.due());
+    EXPECT_EQ(g.clock.nextDue(), g.clock.now());
+    g.clock.advanceTo(g.clock.now());
+    EXPECT_EQ(g.clock.nextDue(), g.snakes[0].stepTimer.due());
     key(kKeyLeft);  // the direction in force: no step, no sleep
     // After an outside event the watch looks at the next millisecond.
-    EXPECT_EQ(g.nextDue(), g.now() + 1);
-    g.advanceTo(g.now() + 1);
-    EXPECT_EQ(g.nextDue(), g.snakes[0].stepTimer.due());
+    EXPECT_EQ(g.clock.nextDue(), g.clock.now() + 1);
+    g.clock.advanceTo(g.clock.now() + 1);
+    EXPECT_EQ(g.clock.nextDue(), g.snakes[0].stepTimer.due());
 
-    g.setWatchMode(WatchMode::EveryMillisecond);
-    EXPECT_EQ(g.nextDue(), g.snakes[0].watchTimer.due());
-    EXPECT_LT(g.nextDue(), g.snakes[0].stepTimer.due());
+    g.clock.setWatchMode(WatchMode::EveryMillisecond);
+    EXPECT_EQ(g.clock.nextDue(), g.snakes[0].watchTimer.due());
+    EXPECT_LT(g.clock.nextDue(), g.snakes[0].stepTimer.due());
 }
 
 TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
@@ -104,7 +104,7 @@ TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
         SCOPED_TRACE(mode == WatchMode::AfterChanges ? "after changes" : "every millisecond");
         FakePlatform p;
         Game g(p);
-        g.setWatchMode(mode);
+        g.clock.setWatchMode(mode);
         startFreePlay(g, p, {.speed = 60, .twoPlayer = true, .timeLimit = 1});
         const float cs = static_cast<float>(g.grid.cellSize);
         for (int i = 0; i <= g.snakes[1].body.ubound(); ++i) {
@@ -121,7 +121,7 @@ TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
         g.countdownTimer.setEnabled(true);
         g.snakes[1].stepTimer.setEnabled(true);
         ASSERT_EQ(g.countdownTimer.due(), g.snakes[1].stepTimer.due());
-        g.advanceTo(g.snakes[1].stepTimer.due());
+        g.clock.advanceTo(g.snakes[1].stepTimer.due());
         EXPECT_EQ(g.timeLeft, 0);
         EXPECT_EQ(g.snakes[1].score, 3);
         EXPECT_TRUE(g.crashed);
