@@ -50,18 +50,11 @@ public:
     std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
     void readMapHeader(const MapData& map) override;
     void buildMapField(const MapData& map) override;
-    void setCaption(FormLabel label, const std::string& caption) override;
-    void showLabel(FormLabel label) override;
-    void showScore(int snake) override;
-    void layOutScoreBoard() override;
-    void playSound(const char* name) override;
     void showNameBox1(const std::string& headline) override;
     void showNameBox2(const std::string& headline, bool withScores) override;
     void haltRound(bool bothSnakes) override;
     void playLevel() override;
     void leaveForTitle() override;
-    std::filesystem::path iniPath() const override;
-    void reportFailedWrite(const std::string& what) override;
 private:
     Game& g_;
 };
@@ -88,14 +81,11 @@ private:
     Game& g_;
 };
 
-// The map's record and messages for keeping a record game's replay (game/records/record_replay.cpp).
+// The map's record for keeping a record game's replay (game/records/record_replay.cpp).
 class RecordKeeping final : public RecordReplayCommands {
 public:
     explicit RecordKeeping(Game& game) : g_(game) {}
     KeptRecord mapRecord() const override;
-    std::filesystem::path mapPath() const override;
-    void reportFailedWrite(const std::string& what) override;
-    void reportFailedMapWrite(const std::string& what) override;
 private:
     Game& g_;
 };
