@@ -9,6 +9,9 @@
 
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
+#include "game/core/form_captions.h"
+#include "game/core/form_layout.h"
+#include "game/core/game_files.h"
 #include "game/core/game_settings.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
@@ -26,12 +29,7 @@ public:
     virtual std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) = 0;
     virtual void readMapHeader(const MapData& map) = 0;  // start cell, time limit, target into highScore
     virtual void buildMapField(const MapData& map) = 0;
-    // ---- what the player sees and hears ----
-    virtual void setCaption(FormLabel label, const std::string& caption) = 0;
-    virtual void showLabel(FormLabel label) = 0;
-    virtual void showScore(int snake) = 0;  // 0 or 1, in the labels of the boards that show it
-    virtual void layOutScoreBoard() = 0;
-    virtual void playSound(const char* name) = 0;
+    // ---- the boxes a cleared last level or a hero-list place opens ----
     virtual void showNameBox1(const std::string& headline) = 0;
     virtual void showNameBox2(const std::string& headline, bool withScores) = 0;
     // ---- the round and the game ----
@@ -41,14 +39,12 @@ public:
     virtual void playLevel() = 0;
     // The game taken down and the title shown, as Esc does.
     virtual void leaveForTitle() = 0;
-    // ---- the settings file ----
-    virtual std::filesystem::path iniPath() const = 0;
-    virtual void reportFailedWrite(const std::string& what) = 0;
 };
 
 // The challenge's state and rules. The level and the lives outlive a game: the title's
 // start goes on at the level reached. The records it shares with the game (the settings,
-// the snakes, the score to beat, the keys) are references into the game.
+// the snakes, the score to beat, the keys) and the parts it uses (the files, the
+// captions, the layout) are references into the game.
 class Challenge : private NextLevelCommands {
 public:
     struct Shared {
@@ -57,8 +53,11 @@ public:
         int16_t& highScore;
         const int16_t& pairScore;
         Focus& focus;
-        const std::filesystem::path& appDir;
         std::array<PanelLabel, kPanelCaptionCount>& lblC;
+        FormLabels& lbl;
+        FormCaptions& captions;
+        FormLayout& layout;
+        GameFiles& files;  // Youlong.ini, the level files under appDir, the sounds
     };
     Challenge(Platform& platform, const Shared& shared, ChallengeCommands& game)
         : nextLevel(shared.lblC, *this), platform_(platform), s_(shared), game_(game) {}

@@ -56,12 +56,13 @@ Game::Game(Platform& platform)
       files(settings, platform),
       playfield(grid, platform, fieldCommands_),
       food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
-      challenge(platform, Challenge::Shared{settings, snakes, highScore, pairScore, focus, files.appDir, lblC},
+      challenge(platform,
+                Challenge::Shared{settings, snakes, highScore, pairScore, focus, lblC, lbl, captions, layout, files},
                 levelCommands_),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
       layout(platform, lbl, captions, grid, settings,
              {settingsPanel, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
-      recordReplay(platform, recorder, files.appDir, settings, recordKeeping_),
+      recordReplay(platform, recorder, files, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];

@@ -95,15 +95,9 @@ public:
     // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
     std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
 private:
-    // A tick runs its handler by the table in timers.cpp, which also attaches the
-    // timers above to the clock (so this comes after them).
-    class TimerTicks final : public TimerCommands {
-    public:
-        explicit TimerTicks(Game& game);
-        void tick(int number) override;
-    private:
-        Game& g_;
-    };
+    // A tick's handler by the table in timers.cpp, which attaches the timers above to
+    // the clock (so this comes after them).
+    friend class TimerTicks;  // its commands (game_commands.h, timers.cpp)
     TimerTicks timerTicks_{*this};
 
 public:

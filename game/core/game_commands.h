@@ -13,6 +13,7 @@
 #include "game/core/playfield.h"
 #include "game/core/record_replay.h"
 #include "game/core/recorder.h"
+#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_keeping.h"
@@ -23,6 +24,15 @@ class Game;
 
 // Each adapter holds the game it belongs to and is a friend of it: a part sees only its
 // commands, and the game's members stay as private as they were.
+
+// What a tick of Timer1 .. Timer6 runs, by the one table of them (game/core/timers.cpp).
+class TimerTicks final : public TimerCommands {
+public:
+    explicit TimerTicks(Game& game);  // attaches the game's timers to its clock
+    void tick(int number) override;
+private:
+    Game& g_;
+};
 
 // The pauses and the time-up a replay meets (game/core/replay_events.cpp).
 class ReplayEvents final : public ReplayEventCommands {
@@ -54,18 +64,11 @@ public:
     std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
     void readMapHeader(const MapData& map) override;
     void buildMapField(const MapData& map) override;
-    void setCaption(FormLabel label, const std::string& caption) override;
-    void showLabel(FormLabel label) override;
-    void showScore(int snake) override;
-    void layOutScoreBoard() override;
-    void playSound(const char* name) override;
     void showNameBox1(const std::string& headline) override;
     void showNameBox2(const std::string& headline, bool withScores) override;
     void haltRound(bool bothSnakes) override;
     void playLevel() override;
     void leaveForTitle() override;
-    std::filesystem::path iniPath() const override;
-    void reportFailedWrite(const std::string& what) override;
 private:
     Game& g_;
 };
@@ -92,14 +95,11 @@ private:
     Game& g_;
 };
 
-// The map's record and messages for keeping a record game's replay (game/records/record_replay.cpp).
+// The map's record for keeping a record game's replay (game/records/record_replay.cpp).
 class RecordKeeping final : public RecordReplayCommands {
 public:
     explicit RecordKeeping(Game& game) : g_(game) {}
     KeptRecord mapRecord() const override;
-    std::filesystem::path mapPath() const override;
-    void reportFailedWrite(const std::string& what) override;
-    void reportFailedMapWrite(const std::string& what) override;
 private:
     Game& g_;
 };

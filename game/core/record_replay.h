@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/core/game_files.h"
 #include "game/core/game_settings.h"
 #include "game/core/platform.h"
 #include "game/core/recorder.h"
@@ -17,19 +18,16 @@ public:
     virtual ~RecordReplayCommands() = default;
     // The loaded map's one-player record as the game holds it now.
     virtual KeptRecord mapRecord() const = 0;
-    // The selected map's file; empty when no map is selected.
-    virtual std::filesystem::path mapPath() const = 0;
-    virtual void reportFailedWrite(const std::string& what) = 0;
-    virtual void reportFailedMapWrite(const std::string& what) = 0;
 };
 
 // Stages the recording at the life's end and stores it with the record when the name is
 // given (game/records/record_replay.cpp); a failure is told once until a replay is kept.
 class RecordReplay {
 public:
-    RecordReplay(Platform& platform, Recorder& recorder, const std::filesystem::path& appDir,
-                 const GameSettings& settings, RecordReplayCommands& game)
-        : platform_(platform), recorder_(recorder), appDir_(appDir), settings_(settings), game_(game) {}
+    // The map and the folder are the files' (mapPath, appDir); so are the messages of a failed write.
+    RecordReplay(Platform& platform, Recorder& recorder, GameFiles& files, const GameSettings& settings,
+                 RecordReplayCommands& game)
+        : platform_(platform), recorder_(recorder), files_(files), settings_(settings), game_(game) {}
     RecordReplay(const RecordReplay&) = delete;
     RecordReplay& operator=(const RecordReplay&) = delete;
 
@@ -43,7 +41,7 @@ public:
 private:
     Platform& platform_;
     Recorder& recorder_;
-    const std::filesystem::path& appDir_;
+    GameFiles& files_;
     const GameSettings& settings_;
     RecordReplayCommands& game_;
     bool replayFailureTold_ = false;  // told that a record game kept no replay, none kept since

@@ -24,13 +24,13 @@ const TimerSlot kTimers[Scheduler::kTimerCount] = {
 
 }  // namespace
 
-Game::TimerTicks::TimerTicks(Game& game) : g_(game) {
+TimerTicks::TimerTicks(Game& game) : g_(game) {
     for (int n = 1; n <= Scheduler::kTimerCount; ++n) {
         const TimerSlot& s = kTimers[n - 1];
         g_.clock.attach(n, s.timer(g_), s.watch);
     }
 }
 
-void Game::TimerTicks::tick(int number) { (g_.*kTimers[number - 1].handler)(); }
+void TimerTicks::tick(int number) { (g_.*kTimers[number - 1].handler)(); }
 
 }  // namespace youlong

@@ -21,15 +21,15 @@ bool Challenge::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
     const std::optional<MapData> found =
-        game_.readLevelMap(s_.appDir / "Maps" / "Ggzj" / file, "第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
-                                                                   " 找不到或无法读取。\n闯关无法开始。");
+        game_.readLevelMap(s_.files.appDir / "Maps" / "Ggzj" / file, "第" + format00(level) + "关的地图 Maps/Ggzj/" +
+                                                                         file + " 找不到或无法读取。\n闯关无法开始。");
     if (!found) return false;
     const MapData& map = *found;
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    game_.setCaption(kLblLives, format00(lives - 1));
-    game_.showLabel(kLblLives);
+    s_.captions.setCaption(kLblLives, format00(lives - 1));
+    s_.lbl[kLblLives].visible = true;
 
     game_.readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
@@ -41,10 +41,10 @@ bool Challenge::startLevel() {
         s_.snakes[0].score = 2;
     }
     if (level == kLastLevel) s_.highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    game_.showScore(0);
-    game_.setCaption(kLblBest, format000(s_.highScore));
-    game_.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
-    game_.layOutScoreBoard();
+    s_.captions.showScore(s_.snakes[0], kSnakeTraits[0]);
+    s_.captions.setCaption(kLblBest, format000(s_.highScore));
+    s_.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
+    s_.layout.LayoutScoreBoard();
     game_.buildMapField(map);
     return true;
 }
@@ -54,16 +54,16 @@ void Challenge::showLevelPairBoard() {
     s_.snakes[1].score = static_cast<int16_t>(s_.settings.initLength / 2);
     s_.highScore = levelTarget_;
     if (level == kLastLevel) {
-        readPairRecord(game_.iniPath(), s_.settings);
+        readPairRecord(s_.files.iniPath(), s_.settings);
         s_.highScore = std::max(s_.settings.pairRecord.pairScore, kLeastLastTarget);
     }
-    game_.setCaption(kLblPairBest, format000(s_.highScore));
-    game_.showScore(0);
-    game_.showScore(1);
-    game_.setCaption(kLblPairHolderScore1, "010");
-    game_.setCaption(kLblPairHolderScore2, format000(level));
-    game_.setCaption(kLblPairHolder2, "(已经闯至)");
-    game_.setCaption(kLblPairHolder1, "(共有关卡)");
+    s_.captions.setCaption(kLblPairBest, format000(s_.highScore));
+    s_.captions.showScore(s_.snakes[0], kSnakeTraits[0]);
+    s_.captions.showScore(s_.snakes[1], kSnakeTraits[1]);
+    s_.captions.setCaption(kLblPairHolderScore1, "010");
+    s_.captions.setCaption(kLblPairHolderScore2, format000(level));
+    s_.captions.setCaption(kLblPairHolder2, "(已经闯至)");
+    s_.captions.setCaption(kLblPairHolder1, "(共有关卡)");
 }
 
 // Esc leaves for the title with the level counted as cleared: a challenge started from
@@ -82,8 +82,8 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
     settings.speedSetting = choice.speed;
     settings.initLength = choice.length;
     settings.segmentShape = static_cast<int16_t>(choice.shape);
-    if (!writeLevelSettings(game_.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
-        game_.reportFailedWrite("下一关的设置");
+    if (!writeLevelSettings(s_.files.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
+        s_.files.reportFailedWrite("下一关的设置");
     game_.playLevel();
 }
 
@@ -98,19 +98,6 @@ std::optional<MapData> LevelCommands::readLevelMap(const std::filesystem::path& 
 void LevelCommands::readMapHeader(const MapData& map) { g_.playfield.readMapHeader(map); }
 
 void LevelCommands::buildMapField(const MapData& map) { g_.playfield.buildMapField(map); }
-
-void LevelCommands::setCaption(FormLabel label, const std::string& caption) { g_.captions.setCaption(label, caption); }
-
-void LevelCommands::showLabel(FormLabel label) { g_.lbl[label].visible = true; }
-
-void LevelCommands::showScore(int snake) {
-    const auto i = static_cast<size_t>(snake);
-    g_.captions.showScore(g_.snakes[i], kSnakeTraits[i]);
-}
-
-void LevelCommands::layOutScoreBoard() { g_.layout.LayoutScoreBoard(); }
-
-void LevelCommands::playSound(const char* name) { g_.files.playSound(name); }
 
 void LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
 
@@ -145,9 +132,5 @@ void LevelCommands::playLevel() {
 }
 
 void LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
-
-std::filesystem::path LevelCommands::iniPath() const { return g_.files.iniPath(); }
-
-void LevelCommands::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
 
 }  // namespace youlong

@@ -9,7 +9,7 @@ namespace youlong {
 
 void Challenge::prepareNextLevelPanel() {
     GameSettings& settings = s_.settings;
-    readLevelSettings(game_.iniPath(), settings);
+    readLevelSettings(s_.files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
@@ -46,7 +46,7 @@ void Challenge::CheckLevelTarget() {
     const bool solo = settings.twoPlayer == 0 && s_.snakes[0].score >= s_.highScore;
     const bool pair = settings.twoPlayer == 1 && s_.pairScore >= s_.highScore;
     if (solo || pair) {
-        game_.playSound("Great.wav");
+        s_.files.playSound("Great.wav");
         game_.haltRound(pair);
         if (level >= kLastLevel) {
             if (solo) {
@@ -70,7 +70,7 @@ bool Challenge::grantLevelOneLives() {
     if (s1.score < kPointsPerLife) return false;
     lives = s1.score / kPointsPerLife;
     s_.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-    game_.playSound("Great.wav");
+    s_.files.playSound("Great.wav");
     showNextLevelPanel();
     prepareNextLevelPanel();
     return true;
@@ -79,20 +79,20 @@ bool Challenge::grantLevelOneLives() {
 bool Challenge::spendLife() {
     if (!challengeMode || lives < 1) return false;
     --lives;
-    game_.setCaption(kLblLives, format00(lives - 1));
+    s_.captions.setCaption(kLblLives, format00(lives - 1));
     if (lives > 0) {
-        game_.playSound("Ouch.wav");
+        s_.files.playSound("Ouch.wav");
         return true;
     }
-    game_.setCaption(kLblLives, format00(0));
+    s_.captions.setCaption(kLblLives, format00(0));
     const GameSettings& settings = s_.settings;
     if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
-        game_.playSound("Great.wav");
+        s_.files.playSound("Great.wav");
         game_.showNameBox2("恭喜上榜!", false);
         return true;
     }
     if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
-        game_.playSound("Great.wav");
+        s_.files.playSound("Great.wav");
         game_.showNameBox1("恭喜上榜!");
         return true;
     }

@@ -20,7 +20,7 @@ constexpr const char* kLiveFilesName =
 // The recording is copied beside the map's kept pair; the pair and the map change only
 // when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
 bool RecordReplay::keepRecordReplay() {
-    if (game_.mapPath().empty()) return false;  // no map to keep it for; the name box says so
+    if (files_.mapPath().empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
     if (isLiveRecordingName(settings_.mapFile)) {
         if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
@@ -33,7 +33,7 @@ bool RecordReplay::keepRecordReplay() {
     const bool whole = recording.whole;
     KeptRecord staging = game_.mapRecord();
     staging.holder.clear();  // the name is not given yet
-    const bool staged = whole && ReplayKeeping(appDir_).stage(settings_.mapFile, staging);
+    const bool staged = whole && ReplayKeeping(files_.appDir).stage(settings_.mapFile, staging);
     if (store) store->resumeRecording();
 
     // A folder that stays unwritable is told about once, not at every record.
@@ -43,7 +43,7 @@ bool RecordReplay::keepRecordReplay() {
             platform_.messageBox(failedWriteMessage(kReplayWhat, why, recording.error), "游龙无双",
                                  MessageIcon::Warning);
         } else {
-            game_.reportFailedWrite(kReplayWhat);
+            files_.reportFailedWrite(kReplayWhat);
         }
     }
     if (!staged) replayFailureTold_ = true;
@@ -54,31 +54,23 @@ bool RecordReplay::keepRecordReplay() {
 bool RecordReplay::storeSoloMapRecord(bool withReplay) {
     const KeptRecord record = game_.mapRecord();
     if (!withReplay) {
-        if (!writeSoloRecord(game_.mapPath(), record.n, record.score, record.holder, 0))
-            game_.reportFailedMapWrite("这张地图的纪录");
+        if (!writeSoloRecord(files_.mapPath(), record.n, record.score, record.holder, 0))
+            files_.reportFailedMapWrite("这张地图的纪录", record.n);
         return true;
     }
-    switch (ReplayKeeping(appDir_).store(settings_.mapFile, record)) {
+    switch (ReplayKeeping(files_.appDir).store(settings_.mapFile, record)) {
     case KeepOutcome::Kept: replayFailureTold_ = false; return true;
     case KeepOutcome::RecordOnly:
-        if (!replayFailureTold_) game_.reportFailedWrite(kReplayWhat);
+        if (!replayFailureTold_) files_.reportFailedWrite(kReplayWhat);
         replayFailureTold_ = true;
         return false;
-    case KeepOutcome::NotStored: game_.reportFailedMapWrite("这张地图的纪录"); return false;
+    case KeepOutcome::NotStored: files_.reportFailedMapWrite("这张地图的纪录", record.n); return false;
     }
     return false;
 }
 
 KeptRecord RecordKeeping::mapRecord() const {
     return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
-}
-
-std::filesystem::path RecordKeeping::mapPath() const { return g_.files.mapPath(); }
-
-void RecordKeeping::reportFailedWrite(const std::string& what) { g_.files.reportFailedWrite(what); }
-
-void RecordKeeping::reportFailedMapWrite(const std::string& what) {
-    g_.files.reportFailedMapWrite(what, g_.playfield.blockCount);
 }
 
 }  // namespace youlong
