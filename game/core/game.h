@@ -93,7 +93,9 @@ public:
 
     // ==== game/core/snake.h: the two snakes, each a SnakeState; kSnakeTraits tells them apart ====
     // snakes[0] is snake 1 (the arrows, the one-player snake), snakes[1] snake 2 (W/A/S/D).
-    std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
+    // On a cache line's start: left wherever the fields above happen to end, the step
+    // benchmark's step and watch pass ran up to a fifth slower.
+    alignas(64) std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
 private:
     // A tick's handler by the table in timers.cpp, which attaches the timers above to
     // the clock (so this comes after them).
