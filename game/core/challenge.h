@@ -15,6 +15,7 @@
 #include "game/core/game_settings.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
+#include "game/core/playfield.h"
 #include "game/core/snake.h"
 #include "mapfile/map_file.h"
 
@@ -24,11 +25,6 @@ namespace youlong {
 class ChallengeCommands {
 public:
     virtual ~ChallengeCommands() = default;
-    // ---- a level's field ----
-    // The level file at path, or nothing: then the title is back and the message names it.
-    virtual std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) = 0;
-    virtual void readMapHeader(const MapData& map) = 0;  // start cell, time limit, target into highScore
-    virtual void buildMapField(const MapData& map) = 0;
     // ---- the boxes a cleared last level or a hero-list place opens ----
     virtual void showNameBox1(const std::string& headline) = 0;
     virtual void showNameBox2(const std::string& headline, bool withScores) = 0;
@@ -44,7 +40,7 @@ public:
 // The challenge's state and rules. The level and the lives outlive a game: the title's
 // start goes on at the level reached. The records it shares with the game (the settings,
 // the snakes, the score to beat, the keys) and the parts it uses (the files, the
-// captions, the layout) are references into the game.
+// captions, the layout, the playfield) are references into the game.
 class Challenge : private NextLevelCommands {
 public:
     struct Shared {
@@ -57,7 +53,8 @@ public:
         FormLabels& lbl;
         FormCaptions& captions;
         FormLayout& layout;
-        GameFiles& files;  // Youlong.ini, the level files under appDir, the sounds
+        GameFiles& files;      // Youlong.ini, the level files under appDir, the sounds
+        Playfield& playfield;  // a level file loaded as the field
     };
     Challenge(Platform& platform, const Shared& shared, ChallengeCommands& game)
         : nextLevel(shared.lblC, *this), platform_(platform), s_(shared), game_(game) {}

@@ -61,9 +61,6 @@ private:
 class LevelCommands final : public ChallengeCommands {
 public:
     explicit LevelCommands(Game& game) : g_(game) {}
-    std::optional<MapData> readLevelMap(const std::filesystem::path& path, const std::string& refusal) override;
-    void readMapHeader(const MapData& map) override;
-    void buildMapField(const MapData& map) override;
     void showNameBox1(const std::string& headline) override;
     void showNameBox2(const std::string& headline, bool withScores) override;
     void haltRound(bool bothSnakes) override;

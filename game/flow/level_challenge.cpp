@@ -20,10 +20,10 @@ constexpr int16_t kLeastLastTarget = 30;
 bool Challenge::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found =
-        game_.readLevelMap(s_.files.appDir / "Maps" / "Ggzj" / file, "第" + format00(level) + "关的地图 Maps/Ggzj/" +
-                                                                         file + " 找不到或无法读取。\n闯关无法开始。");
-    if (!found) return false;
+    const std::optional<MapData> found = Playfield::readPlayableMap(s_.files.appDir / "Maps" / "Ggzj" / file);
+    if (!found)
+        return s_.playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
+                                             " 找不到或无法读取。\n闯关无法开始。");
     const MapData& map = *found;
 
     challengeMode = true;
@@ -31,7 +31,7 @@ bool Challenge::startLevel() {
     s_.captions.setCaption(kLblLives, format00(lives - 1));
     s_.lbl[kLblLives].visible = true;
 
-    game_.readMapHeader(map);
+    s_.playfield.readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
     s_.highScore = std::max<int16_t>(s_.highScore, 1);
     levelTarget_ = s_.highScore;
@@ -45,7 +45,7 @@ bool Challenge::startLevel() {
     s_.captions.setCaption(kLblBest, format000(s_.highScore));
     s_.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     s_.layout.LayoutScoreBoard();
-    game_.buildMapField(map);
+    s_.playfield.buildMapField(map);
     return true;
 }
 
@@ -88,16 +88,6 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
 }
 
 // ---- what the challenge asks of the game ----
-
-std::optional<MapData> LevelCommands::readLevelMap(const std::filesystem::path& path, const std::string& refusal) {
-    std::optional<MapData> found = Playfield::readPlayableMap(path);
-    if (!found) g_.playfield.refuseMissingMap(refusal);
-    return found;
-}
-
-void LevelCommands::readMapHeader(const MapData& map) { g_.playfield.readMapHeader(map); }
-
-void LevelCommands::buildMapField(const MapData& map) { g_.playfield.buildMapField(map); }
 
 void LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
 
