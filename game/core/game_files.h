@@ -19,7 +19,7 @@ public:
     GameFiles(const GameFiles&) = delete;
     GameFiles& operator=(const GameFiles&) = delete;
 
-    std::filesystem::path iniPath() const { return appDir / "Youlong.ini"; }
+    std::filesystem::path iniPath() const { return settingsFileIn(appDir); }
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;
     void playSound(const char* name);

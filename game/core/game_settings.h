@@ -4,11 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "mapfile/map_file.h"
 
 namespace youlong {
+
+// The settings file in the program folder.
+inline std::filesystem::path settingsFileIn(const std::filesystem::path& appDir) { return appDir / "Youlong.ini"; }
 
 // One hero list of the level challenge (records 7 and 10): places 1 to 5.
 struct HeroList {

@@ -103,8 +103,7 @@ void Game::ReturnToTitle() {
         snakes[1].resetForTitle(settings.initLength);
         parkSecondSnakeHead(snakes[1].body, grid);
     }
-    playfield.Block.unloadAll();
-    parkObstaclePlaceholder(playfield.Block, grid);
+    playfield.clear();
 
     roundLive = false;
     crashed = false;

@@ -50,6 +50,8 @@ public:
     static std::optional<MapData> readPlayableMap(const std::filesystem::path& path);
     // The title back and the message shown; false, for the caller to return.
     bool refuseMissingMap(const std::string& message);
+    // No obstacles: every element unloaded, element 0 parked off the field.
+    void clear();
 
     // The obstacles; element 0 always exists, parked off the field when unused (parked_shapes.h).
     ShapeArray Block;

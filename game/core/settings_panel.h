@@ -95,7 +95,7 @@ public:
     CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
 
 private:
-    std::filesystem::path iniPath() const { return appDir_ / "Youlong.ini"; }
+    std::filesystem::path iniPath() const { return settingsFileIn(appDir_); }
     GameSettings& settings_;
     std::array<PanelLabel, kPanelCaptionCount>& lblC_;
     MapBrowser& maps_;

@@ -5,7 +5,6 @@
 
 #include "game/core/game.h"
 #include "game/core/number_format.h"
-#include "game/core/parked_shapes.h"
 #include "game/records/free_play_record.h"
 #include "game/records/settings_file.h"
 
@@ -104,8 +103,7 @@ void LevelCommands::haltRound(bool bothSnakes) {
 
 void LevelCommands::playLevel() {
     Game& g = g_;
-    g.playfield.Block.unloadAll();
-    parkObstaclePlaceholder(g.playfield.Block, g.grid);
+    g.playfield.clear();
 
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.

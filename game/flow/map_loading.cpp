@@ -66,6 +66,11 @@ std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& p
     return map;
 }
 
+void Playfield::clear() {
+    Block.unloadAll();
+    parkObstaclePlaceholder(Block, grid_);
+}
+
 bool Playfield::refuseMissingMap(const std::string& message) {
     game_.returnToTitle();
     platform_.messageBox(message, "游龙无双", MessageIcon::Error);
