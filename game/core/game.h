@@ -34,8 +34,9 @@ namespace youlong {
 // The map of the model. Each part is a member whose comment names its header and the
 // file of its rule; each handler is named as the window's event it stands for and sits
 // under the file that defines it. Handlers change records; the window layer draws them.
-// A part reaches the game only through its commands (game_commands.h). The fixed
-// numbers are in game_rules.h. Flags are plain bools, geometry and positions 32-bit.
+// A part sees no Game: it holds the records and parts it works on, and asks the rest
+// through its commands (the adapters in game_commands.h). The fixed numbers are in
+// game_rules.h. Flags are plain bools, geometry and positions 32-bit.
 // Members are declared in the order they are built: the clock before its timers, the
 // boxes before the layout that places them.
 class Game {
