@@ -13,6 +13,7 @@
 #include "game/core/form_layout.h"
 #include "game/core/game_files.h"
 #include "game/core/game_settings.h"
+#include "game/core/name_boxes.h"
 #include "game/core/next_level_panel.h"
 #include "game/core/platform.h"
 #include "game/core/playfield.h"
@@ -25,9 +26,6 @@ namespace youlong {
 class ChallengeCommands {
 public:
     virtual ~ChallengeCommands() = default;
-    // ---- the boxes a cleared last level or a hero-list place opens ----
-    virtual void showNameBox1(const std::string& headline) = 0;
-    virtual void showNameBox2(const std::string& headline, bool withScores) = 0;
     // ---- the round and the game ----
     // A met target stops the play: the countdown, the round, snake 1's step (and snake 2's).
     virtual void haltRound(bool bothSnakes) = 0;
@@ -40,7 +38,7 @@ public:
 // The challenge's state and rules. The level and the lives outlive a game: the title's
 // start goes on at the level reached. The records it shares with the game (the settings,
 // the snakes, the score to beat, the keys) and the parts it uses (the files, the
-// captions, the layout, the playfield) are references into the game.
+// captions, the layout, the playfield, the name boxes) are references into the game.
 class Challenge : private NextLevelCommands {
 public:
     struct Shared {
@@ -55,6 +53,7 @@ public:
         FormLayout& layout;
         GameFiles& files;      // Youlong.ini, the level files under appDir, the sounds
         Playfield& playfield;  // a level file loaded as the field
+        NameBoxes& nameBoxes;  // a cleared last level or a hero-list place opens one
     };
     Challenge(Platform& platform, const Shared& shared, ChallengeCommands& game)
         : nextLevel(shared.lblC, *this), platform_(platform), s_(shared), game_(game) {}

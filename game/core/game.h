@@ -150,14 +150,9 @@ public:
     // ==== game/records/end_of_life.cpp: where a life ends (the watch calls it) ====
     // Level 1's lives, the next level, records, hero lists, game over.
     void EndLife();
-private:
-    void showNameBox1(const std::string& headline);
-    void showNameBox2(const std::string& headline, bool withScores);
-
-public:
     // The name boxes picShow(0), picShow(2) (name_boxes.h; game/records/name_box_handlers.cpp,
     // what a given name stores: name_entry.cpp).
-    NameBoxes nameBoxes{nameCommands_};
+    NameBoxes nameBoxes{lblC, nameCommands_};
     int16_t hasReplay = 0;
     // The form on the measured screen, again at a new size at the title (form_layout.h).
     FormLayout layout;

@@ -61,8 +61,6 @@ private:
 class LevelCommands final : public ChallengeCommands {
 public:
     explicit LevelCommands(Game& game) : g_(game) {}
-    void showNameBox1(const std::string& headline) override;
-    void showNameBox2(const std::string& headline, bool withScores) override;
     void haltRound(bool bothSnakes) override;
     void playLevel() override;
     void leaveForTitle() override;

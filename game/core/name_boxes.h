@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
 
 namespace youlong {
@@ -23,13 +26,17 @@ public:
 
 class NameBoxes {
 public:
-    explicit NameBoxes(NameBoxCommands& game) : game_(game) {}
+    // The boxes' titles and player captions are panel captions.
+    NameBoxes(std::array<PanelLabel, kPanelCaptionCount>& captions, NameBoxCommands& game)
+        : lblC_(captions), game_(game) {}
     NameBoxes(const NameBoxes&) = delete;
     NameBoxes& operator=(const NameBoxes&) = delete;
 
-    // A box shown with empty fields, or hidden again.
-    void openSolo();
-    void openPair();
+    // A box shown under its headline with empty fields, the keys in its (first) field;
+    // the pair's box names each player with his score when it is given.
+    void openSolo(const std::string& headline);
+    void openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores);
+    // ... or hidden again.
     void closeSolo() { picShow[0].visible = false; }
     void closePair() { picShow[2].visible = false; }
     bool shown() const { return picShow[0].visible || picShow[2].visible; }
@@ -47,6 +54,7 @@ public:
     TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
 
 private:
+    std::array<PanelLabel, kPanelCaptionCount>& lblC_;
     NameBoxCommands& game_;
 };
 

@@ -88,12 +88,6 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
 
 // ---- what the challenge asks of the game ----
 
-void LevelCommands::showNameBox1(const std::string& headline) { g_.showNameBox1(headline); }
-
-void LevelCommands::showNameBox2(const std::string& headline, bool withScores) {
-    g_.showNameBox2(headline, withScores);
-}
-
 void LevelCommands::haltRound(bool bothSnakes) {
     g_.countdownTimer.setInterval(0);
     g_.roundLive = false;

@@ -1,5 +1,7 @@
 // What a met target or an ended life means: the next level, lives, records, hero lists, game over.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "game/core/game.h"
 #include "game/core/number_format.h"
@@ -19,20 +21,6 @@ void Challenge::prepareNextLevelPanel() {
     nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
 }
 
-void Game::showNameBox1(const std::string& headline) {
-    lblC[kCapSoloTitle].caption = headline;
-    nameBoxes.openSolo();
-    focus = Focus::Text1;
-}
-
-void Game::showNameBox2(const std::string& headline, bool withScores) {
-    lblC[kCapPairTitle].caption = headline;
-    nameBoxes.openPair();
-    lblC[kCapPairPlayer1].caption = withScores ? "玩家一(" + format000(snakes[0].score) + ")" : "玩家一";
-    lblC[kCapPairPlayer2].caption = withScores ? "玩家二(" + format000(snakes[1].score) + ")" : "玩家二";
-    focus = Focus::Text3;
-}
-
 void Challenge::showNextLevelPanel() {
     platform_.showCursor(true);
     nextLevel.show();
@@ -50,10 +38,10 @@ void Challenge::CheckLevelTarget() {
         game_.haltRound(pair);
         if (level >= kLastLevel) {
             if (solo) {
-                game_.showNameBox1("荣登榜首!");
+                s_.nameBoxes.openSolo("荣登榜首!");
                 level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
-                game_.showNameBox2("荣登榜首!", true);
+                s_.nameBoxes.openPair("荣登榜首!", std::array{s_.snakes[0].score, s_.snakes[1].score});
                 level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
@@ -88,12 +76,12 @@ bool Challenge::spendLife() {
     const GameSettings& settings = s_.settings;
     if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
         s_.files.playSound("Great.wav");
-        game_.showNameBox2("恭喜上榜!", false);
+        s_.nameBoxes.openPair("恭喜上榜!", std::nullopt);
         return true;
     }
     if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
         s_.files.playSound("Great.wav");
-        game_.showNameBox1("恭喜上榜!");
+        s_.nameBoxes.openSolo("恭喜上榜!");
         return true;
     }
     return false;
@@ -130,14 +118,14 @@ void Game::EndLife() {
     files.playSound("Great.wav");
     if (settings.twoPlayer == 1) {
         highScore = pairScore;
-        showNameBox2("挑战成功!", true);
+        nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score});
         return;
     }
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
     if (settings.gameMode == 1) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay() ? 1 : 0;
-    showNameBox1("挑战成功!");
+    nameBoxes.openSolo("挑战成功!");
 }
 
 }  // namespace youlong

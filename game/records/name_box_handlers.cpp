@@ -1,5 +1,6 @@
 // The name boxes' handlers: Enter takes a storable name, Esc takes the default holder for an empty field.
 #include "game/core/name_boxes.h"
+#include "game/core/number_format.h"
 
 #include "game/core/snake.h"
 #include "game/records/player_name.h"
@@ -16,15 +17,21 @@ void fillEmptyWithDefault(TextBox& field) {
 
 }  // namespace
 
-void NameBoxes::openSolo() {
+void NameBoxes::openSolo(const std::string& headline) {
+    lblC_[kCapSoloTitle].caption = headline;
     picShow[0].visible = true;
     Text1.text.clear();
+    game_.giveKeysTo(Focus::Text1);
 }
 
-void NameBoxes::openPair() {
+void NameBoxes::openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores) {
+    lblC_[kCapPairTitle].caption = headline;
     picShow[2].visible = true;
     Text3.text.clear();
     Text4.text.clear();
+    lblC_[kCapPairPlayer1].caption = scores ? "玩家一(" + format000((*scores)[0]) + ")" : "玩家一";
+    lblC_[kCapPairPlayer2].caption = scores ? "玩家二(" + format000((*scores)[1]) + ")" : "玩家二";
+    game_.giveKeysTo(Focus::Text3);
 }
 
 void NameBoxes::Text_Change(Focus box, const std::string& typed) {
