@@ -104,6 +104,7 @@ bool readJournal(const fs::path& file, KeptRecord& r) {
     return number(r.n) && number(r.score) && number(r.length) && at == end;
 }
 
+// A new record beats the old score, so a map holding the journal's score holds the new record.
 bool committed(const fs::path& map, const KeptRecord& r) {
     MapFileState state;
     const MapData data = readMap(map, state);

@@ -18,7 +18,8 @@ struct KeptRecord {
 // How storing a record with its staged replay went.
 enum class KeepOutcome {
     Kept,        // the map holds the record, the flag and the length; the pair is in place
-    RecordOnly,  // the map holds the record with no replay: the pair could not be put in place
+    RecordOnly,  // the map holds the record with no replay: the pair (maybe one file of it new,
+                 // the other old) could not be put in place, and the flag 0 disowns it
     NotStored,   // the map could not be written: the old record and the old pair stay
 };
 

@@ -53,11 +53,6 @@ void Recorder::recordEvent(int16_t what) {
     store_->writeMove(movieRecNo_, MoveRecord{what, static_cast<int16_t>(tickCount_)});
 }
 
-bool Recorder::eventDue() const {
-    return replaying_ && movieTick_ != 0 && !isTurnKey(movieDir_) &&
-           static_cast<int16_t>(movieTick_) == static_cast<int16_t>(tickCount_);
-}
-
 void Recorder::nextPlayedMove() {
     movieRecNo_ += 1;
     const MoveRecord next = store_ ? store_->readPlayedMove(movieRecNo_) : MoveRecord{};

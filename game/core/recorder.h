@@ -37,8 +37,7 @@ public:
     int tick() const { return tickCount_; }  // snake 1's steps this round
     int moveRecNo() const { return movieRecNo_; }
     int foodRecNo() const { return foodRecNo_; }
-    // In a replay: the record waiting for its step; tick 0 once none is left.
-    int waitingDirection() const { return movieDir_; }
+    // In a replay: the tick of the record waiting for its step; 0 once none is left.
     int waitingTick() const { return movieTick_; }
 
     // ---- a game and its rounds ----
@@ -76,10 +75,6 @@ public:
     }
     // In a replay: what the record game did after the step just taken, played again.
     void replayEventsAfterStep();
-    // In a replay: the waiting record is a pause or time-up that followed this step.
-    bool eventDue() const;
-    // The next record of the replay becomes the waiting one.
-    void nextPlayedMove();
 
     // ---- the food ----
     FoodRecord nextPlayedFood();
@@ -89,7 +84,13 @@ public:
     static bool isTurnKey(int direction) { return direction >= kKeyLeft && direction <= kKeyDown; }
 
 private:
-    bool turnDue() const;
+    // The waiting record belongs to this step.
+    bool recordDueNow() const;
+    bool turnDue() const { return recordDueNow() && isTurnKey(movieDir_); }
+    // In a replay: the waiting record is a pause or time-up that followed this step.
+    bool eventDue() const { return replaying_ && recordDueNow() && !isTurnKey(movieDir_); }
+    // The next record of the replay becomes the waiting one.
+    void nextPlayedMove();
     ReplayEventCommands& game_;
     ReplayStore* store_ = nullptr;
     bool replaying_ = false;
@@ -99,12 +100,11 @@ private:
 };
 
 // Inline: snake 1's step calls it every tick (the step benchmark).
-inline bool Recorder::turnDue() const {
+inline bool Recorder::recordDueNow() const {
     // A record holds its tick in 16 bits, so a game past 32767 steps compares it that
     // way; tick 0 is a read past the last record and never matches. Kept so: recorded
     // games play back only with this very comparison.
-    return movieTick_ != 0 && static_cast<int16_t>(movieTick_) == static_cast<int16_t>(tickCount_) &&
-           isTurnKey(movieDir_);
+    return movieTick_ != 0 && static_cast<int16_t>(movieTick_) == static_cast<int16_t>(tickCount_);
 }
 
 inline void Recorder::turn(int& wantDir, int dir, bool recordedGame) {

@@ -54,7 +54,6 @@ struct SnakeState {
         ring = 0;
         wantDir = 0;
         dir = 0;
-        ate = false;
     }
     // Back at the title: no body elements, the waiting state, the starting score.
     void resetForTitle(int length) {
@@ -78,7 +77,6 @@ struct SnakeState {
     int tail = 0;
     int ring = 0;        // the ring's newest element (the tail end follows it)
     bool armed = false;  // steered since the round began: its watch tests the head
-    bool ate = false;
     int16_t score = 0;
     GameTimer stepTimer;   // Timer1 / Timer4 of the form: one step a tick
     GameTimer watchTimer;  // Timer5 / Timer6: the collision watch

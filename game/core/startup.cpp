@@ -22,7 +22,6 @@ void Game::Form_Load() {
 
     snakes[0].body[0].visible = false;
     snakes[1].body[0].visible = false;
-    snakes[0].ate = false;
     crashed = false;
     imgFood.visible = false;
     snakes[0].wantDir = 0;

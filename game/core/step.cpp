@@ -98,14 +98,12 @@ void Game::ServeNextMeal() {
     s.dir = s.wantDir;
     moveSnake(*this, s, t.keys);
 
-    if (grid.WithinHalfCell(s.body[0], imgFood)) s.ate = true;
-    if (s.ate) {
+    if (grid.WithinHalfCell(s.body[0], imgFood)) {
         files.playSound("Eat.wav");
         s.score += 1;
         captions.showScore(s, t);
         if (t.solo && settings.twoPlayer == 0 && highScore < s.score) newRecord = true;
         ServeNextMeal();
-        s.ate = false;
         grow(s, t);
         s.armed = true;
         challenge.CheckLevelTarget();

@@ -31,7 +31,6 @@ public:
     // A key while the ready moment shows ends it; the key then acts as always.
     void keyPressed();
 
-    bool away() const { return away_; }
     bool readyShown() const { return readyTimer_.isActive(); }
 
 private:

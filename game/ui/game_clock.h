@@ -40,7 +40,6 @@ public:
         Ready = 4,       // the short moment after the window came back, before play goes on
     };
     void setHeld(Hold why, bool held);
-    bool heldFor(Hold why) const { return (holds_ & why) != 0; }
 
     // True while the timer waits for a tick; false when no game timer runs.
     bool armed() const { return timer_.isActive(); }

@@ -93,8 +93,7 @@ void GameWindow::followScreen() {
     if (!screen) return;
     screenChanged_ = true;
     setGeometry(screen->geometry());
-    dispatch([this] { game_.Form_Resize(); });
-    fitField();
+    dispatch([this] { game_.Form_Resize(); });  // its refresh fits the field to the new size
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {

@@ -49,9 +49,6 @@ public:
     // minimised state or from another desktop, and takes the keyboard again.
     void comeForward();
 
-    // The round is held while the window is away and for its ready moment after.
-    const AwayHold& awayHold() const { return *awayHold_; }
-
     // Runs one model handler the way every outside event runs: the clock caught up
     // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     youlong::installFontSubstitutions();
     if (!youlong::screenLargeEnough(QStringLiteral("游龙无双"), QStringLiteral("游龙无双"))) return 1;
     // On a screen smaller than the panels' design screen, panels and captions are drawn
-    // smaller (screen_units.h): measured once, before anything is measured or drawn.
+    // smaller (screen_units.h): measured here, before anything is measured or drawn, and
+    // again when the screen changes size (QtPlatform::screenChanged).
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         youlong::layoutScale() = youlong::layoutScaleFor(screen->geometry().width(), screen->geometry().height());
     youlong::quitOnTerminationSignals();

@@ -83,8 +83,12 @@ NameField* NameBox::fieldFor(Focus focus) const {
 void NameBox::sync(Focus focus) {
     // A hidden box has nothing to show: it is brought up to date when it shows.
     if (!panel_.visible && !isVisible()) return;
-    const QRect place = centredPanelRect(panel_.left, panel_.top, panel_.width, panel_.height);
-    if (geometry() != place) setGeometry(place);
+    // Placed only when its record changed, as a panel box is: on a scaled field the
+    // window then moves it to its place there (GameWindow::placePanelsOnField).
+    if (placed_ != panel_) {
+        placed_ = panel_;
+        setGeometry(centredPanelRect(panel_.left, panel_.top, panel_.width, panel_.height));
+    }
     for (size_t i = 0; i < fields_.size(); ++i) {
         const QString text = QString::fromStdString(fields_[i].record->text);
         // Only a real change is written: setting the same text would end a Chinese

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ protected:
 
 private:
     const Panel& panel_;
+    std::optional<Panel> placed_;  // the record as last placed
     std::vector<CaptionWidget*> captions_;
     std::vector<Field> fields_;
     std::vector<NameField*> edits_;

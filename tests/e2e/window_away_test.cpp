@@ -68,7 +68,7 @@ protected:
         s.mapFile = "Away.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         wm.emplace(x, "openbox", app, env);
-        ASSERT_TRUE(waitFor([&] { return windowManagerRunning(x); })) << "openbox did not start";
+        ASSERT_TRUE(waitForWindowManager(x)) << "openbox did not start";
         game.emplace(x, app / "Youlong", app, env);
         window = activeWindowOf(*game);
         ASSERT_TRUE(window) << "the game's window never became active";

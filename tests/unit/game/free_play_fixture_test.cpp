@@ -23,7 +23,7 @@ std::string startedState(Game& g) {
     for (int n : {1, 2}) {
         const SnakeState& sn = g.snakes[static_cast<size_t>(n - 1)];
         s << "\nsnake" << n << " tail" << sn.tail << " ring" << sn.ring << " dir" << sn.dir << "/" << sn.wantDir
-          << " armed" << sn.armed << " ate" << sn.ate << " score" << sn.score << " elements" << sn.body.ubound();
+          << " armed" << sn.armed << " score" << sn.score << " elements" << sn.body.ubound();
         const Shape& head = sn.body[0];
         s << " head" << head.visible << "/" << head.fillColour << "/" << static_cast<int>(head.kind) << "/"
           << head.width;
