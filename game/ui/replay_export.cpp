@@ -23,6 +23,7 @@
 #include "game/ui/qt_platform.h"
 #include "game/ui/scene.h"
 #include "game/ui/screen_units.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
@@ -81,7 +82,6 @@ public:
     }
 
     int frames() const { return frames_; }
-    int images() const { return images_; }
 
 private:
     // The picture's pixels that a region of the screen touches.
@@ -205,7 +205,6 @@ private:
             }
         }
         ok_ = ok_ && writer_.addFrame(r.x(), r.y(), r.width(), r.height(), part_.data(), delayCs);
-        ++images_;
     }
 
     QSize screen_, picture_;
@@ -224,7 +223,6 @@ private:
     std::vector<uint8_t> part_;
     bool ok_ = true;
     int frames_ = 0;
-    int images_ = 0;
 };
 
 std::string sizeText(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
@@ -263,58 +261,16 @@ std::optional<QSize> chooseScreen(const ReplayExportRequest& r, std::string& pro
     return std::nullopt;
 }
 
-// The scratch file beside the target, made first, so an unwritable folder is told at once.
-class ScratchFile {
-public:
-    explicit ScratchFile(const fs::path& target) : path_(target.parent_path() / scratchName(target)) {
-        ::unlink(path_.c_str());  // a leftover of an earlier run of this process id
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0) error_ = std::strerror(errno);
-    }
-    ~ScratchFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!renamed_) ::unlink(path_.c_str());
-    }
-    bool opened() const { return fd_ >= 0; }
-    const std::string& error() const { return error_; }
-
-    // All bytes on disk, then the name of the target: the old file or the new, never a part.
-    bool commit(const std::vector<uint8_t>& bytes, const fs::path& target) {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return failed();
-            done += static_cast<size_t>(n);
-        }
-        if (::fsync(fd_) != 0) return failed();
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) return failed();
-        if (::rename(path_.c_str(), target.c_str()) != 0) return failed();
-        renamed_ = true;
-        return true;
-    }
-
-private:
-    // Appended piece by piece: GCC 12 warns of a false overlap for the one expression.
-    static std::string scratchName(const fs::path& target) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += '.';
-        name += std::to_string(::getpid());
-        name += ".part";
-        return name;
-    }
-    bool failed() {
-        error_ = std::strerror(errno);
-        return false;
-    }
-    fs::path path_;
-    int fd_ = -1;
-    bool renamed_ = false;
-    std::string error_;
-};
+// Whether a file can be made beside the target (the name the new picture is written
+// under before it takes the target's): an unwritable folder is told before the long export.
+std::string cannotWriteBeside(const fs::path& target) {
+    const fs::path part = partFileFor(target);
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(part.c_str());
+    return {};
+}
 
 }  // namespace
 
@@ -336,9 +292,8 @@ ReplayExport exportReplay(const ReplayExportRequest& request) {
     result.picture = QSize(std::max(1, static_cast<int>(std::lround(screen->width() * scale))),
                            std::max(1, static_cast<int>(std::lround(screen->height() * scale))));
 
-    ScratchFile scratch(request.target);
-    if (!scratch.opened()) {
-        result.problem = "cannot write beside " + request.target.string() + ": " + scratch.error();
+    if (const std::string why = cannotWriteBeside(request.target); !why.empty()) {
+        result.problem = "cannot write beside " + request.target.string() + ": " + why;
         result.pictureAtFault = true;
         return result;
     }
@@ -365,8 +320,9 @@ ReplayExport exportReplay(const ReplayExportRequest& request) {
         result.pictureAtFault = true;
         return result;
     }
-    if (!scratch.commit(writer.bytes(), request.target)) {
-        result.problem = "cannot write " + request.target.string() + ": " + scratch.error();
+    // The old picture or the new one under the target's name, never a part of one.
+    if (!replaceWhole(request.target, writer.bytes(), 0644)) {
+        result.problem = "cannot write " + request.target.string() + ": " + std::strerror(lastFileError());
         result.pictureAtFault = true;
         return result;
     }

@@ -11,10 +11,8 @@
 
 #ifdef YOULONG_HAVE_DBUS
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #endif
 
 // Xlib last: its macros (None, Bool, Status) would clash with Qt's headers.
