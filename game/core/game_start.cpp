@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
-#include "game/core/parked_shapes.h"
+#include "game/parts/parked_shapes.h"
 #include "game/records/free_play_record.h"
 #include "game/records/player_name.h"
 #include "game/records/settings_file.h"
@@ -121,6 +121,35 @@ void Game::startGame() {
     imgFood.visible = foodOnField;
     snakes[0].stepTimer.setEnabled(true);
     snakes[0].watchTimer.setEnabled(true);
+}
+
+// ---- what the map loading asks of the game ----
+
+void FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
+void FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
+void FieldCommands::startCountdown() { g_.StartCountdown(); }
+
+void FieldCommands::showMapRecords(const MapData& map) {
+    Game& g = g_;
+    g.holderName = shownHolder(map.holderName, kMapHolderLength);
+    g.settings.pairRecord = map.pairRecord;
+    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
+    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    g.captions.setCaption(kLblBest, format000(g.highScore));
+    g.layout.LayoutScoreBoard();
+}
+
+void FieldCommands::startMapGame() {
+    Game& g = g_;
+    g.recorder.startGame();
+    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
+    const int16_t length = g.playfield.replayLength;
+    if (g.recorder.replaying() && length >= 5 && length <= 50) {
+        g.settings.initLength = length;
+        g.snakes[0].tail = g.settings.initLength - 1;
+        g.snakes[0].score = static_cast<int16_t>(g.settings.initLength / 2);
+        g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    }
 }
 
 }  // namespace youlong

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/controls/number_format.h"
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "game/records/free_play_record.h"
 #include "game/records/settings_file.h"
 

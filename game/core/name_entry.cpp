@@ -1,6 +1,6 @@
 // A name given in a name box: the record or the hero-list entry stored under it, and play goes on.
+#include "game/controls/number_format.h"
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/settings_file.h"
@@ -68,6 +68,10 @@ void NameCommands::pairNamesGiven(const std::string& name1, const std::string& n
     g.nameBoxes.closePair();
     g.focus = Focus::Window;
     g.StartRound();
+}
+
+KeptRecord RecordKeeping::mapRecord() const {
+    return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
 }
 
 }  // namespace youlong

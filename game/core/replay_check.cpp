@@ -1,5 +1,5 @@
 // Playing a kept replay headless: the files checked first, then the game run to its end.
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "game/core/game.h"
-#include "game/core/replay_files.h"
+#include "game/records/replay_files.h"
 #include "game/records/settings_file.h"
 #include "mapfile/file_calls.h"
 #include "mapfile/file_name.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/platform.h"
+#include "game/platform/platform.h"
 
 namespace youlong {
 

@@ -6,8 +6,8 @@
 
 #include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/headless_platform.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
+#include "game/platform/headless_platform.h"
 #include "mapfile/file_name.h"
 #include "mapfile/record_file.h"
 #include "mapfile/replay_file_name.h"

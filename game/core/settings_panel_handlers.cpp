@@ -1,6 +1,6 @@
 // The settings panel over the title: opened with the stored settings, OK stores them and starts.
+#include "game/controls/number_format.h"
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 #include "game/records/free_play_record.h"
 #include "game/records/hero_list.h"
 #include "game/records/player_name.h"
@@ -247,5 +247,31 @@ void PanelCommands::panelHasKeys(bool has) { g_.focus = has ? Focus::Picture1 : 
 void PanelCommands::startStored() { g_.lbl_Click(kLblStartLit); }
 
 void PanelCommands::startAsChosen() { g_.startGame(); }
+
+// The selected map's header and records in the panel's labels; the replay buttons show
+// for a kept replay of a one-player custom-map game.
+void BrowserCommands::mapSelected(const MapData& map) {
+    Game& g = g_;
+    g.playfield.readMapHeader(map);
+    g.holderName = shownName(map.holderName, kMapHolderLength);
+    g.settings.pairRecord = map.pairRecord;
+    g.hasReplay = map.hasReplay;
+    g.settingsPanel.showReplayButtons(g.hasReplay == 1);
+
+    if (g.settings.twoPlayer != 0) {
+        showPairHolders(g.settings.pairRecord);
+        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.settings.pairRecord.pairScore);
+        g.lblC[kCapMapHolder].caption = "保持者:" + g.settings.pairRecord.name1 + " 和 " + g.settings.pairRecord.name2;
+    } else {
+        if (g.holderName.empty()) g.holderName = kDefaultHolder;
+        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.highScore);
+        g.lblC[kCapMapHolder].caption = "保持者:" + g.holderName;
+    }
+    if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.settingsPanel.showReplayButtons(false);
+}
+
+void BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
+
+void BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
 }  // namespace youlong

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/food.h"
+#include "game/parts/food.h"
 
 namespace youlong {
 

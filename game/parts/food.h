@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/controls/form.h"
-#include "game/core/game_settings.h"
-#include "game/core/grid.h"
-#include "game/core/platform.h"
-#include "game/core/recorder.h"
-#include "game/core/snake.h"
+#include "game/parts/grid.h"
+#include "game/parts/recorder.h"
+#include "game/parts/snake.h"
+#include "game/platform/platform.h"
+#include "game/records/game_settings.h"
 
 namespace youlong {
 

@@ -1,7 +1,7 @@
 // The form's captions and their extents.
-#include "game/core/form_captions.h"
+#include "game/parts/form_captions.h"
 
-#include "game/core/number_format.h"
+#include "game/controls/number_format.h"
 
 namespace youlong {
 

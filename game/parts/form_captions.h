@@ -6,9 +6,9 @@
 
 #include "game/controls/captions.h"
 #include "game/controls/form.h"
-#include "game/core/number_format.h"  // the numbers the captions show, for every caller
-#include "game/core/platform.h"
-#include "game/core/snake.h"
+#include "game/controls/number_format.h"  // the numbers the captions show, for every caller
+#include "game/parts/snake.h"
+#include "game/platform/platform.h"
 
 namespace youlong {
 

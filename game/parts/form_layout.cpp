@@ -1,6 +1,6 @@
 // The form laid out on the measured screen: the labels, the title menu, the panels, the
 // preview grid and the score board; again at the title when the screen's size changes.
-#include "game/core/form_layout.h"
+#include "game/parts/form_layout.h"
 
 #include <algorithm>
 
@@ -72,8 +72,7 @@ void FormLayout::layOutLabels() {
 void FormLayout::layOutForm() {
     layOutLabels();
 
-    SettingsPanel& settingsPanel = pieces_.settingsPanel;
-    centre(settingsPanel.Picture1, screenW, screenH);
+    centre(pieces_.settingsPanel, screenW, screenH);
     centre(pieces_.nameBoxes.picShow[0], screenW, screenH);
     centre(pieces_.nextLevel.Picture3, screenW, screenH);
     centre(pieces_.nameBoxes.picShow[2], screenW, screenH);
@@ -82,8 +81,9 @@ void FormLayout::layOutForm() {
 
     // The settings panel's three game-type pages share one place.
     for (int page : {4, 5}) {
-        settingsPanel.picCont[static_cast<size_t>(page)].left = settingsPanel.picCont[3].left;
-        settingsPanel.picCont[static_cast<size_t>(page)].top = settingsPanel.picCont[3].top;
+        std::array<Panel, 7>& pages = pieces_.settingsPages;
+        pages[static_cast<size_t>(page)].left = pages[3].left;
+        pages[static_cast<size_t>(page)].top = pages[3].top;
     }
 }
 
@@ -95,7 +95,7 @@ void FormLayout::followScreenAtTitle() {
     captions_.measureAll();
     layOutForm();
     // The preview grid was built anew: an open panel shows its selected map on it again.
-    if (pieces_.settingsPanel.Picture1.visible) pieces_.mapBrowser.File1_Click();
+    if (pieces_.settingsPanel.visible) pieces_.mapBrowser.File1_Click();
 }
 
 void FormLayout::LayoutScoreBoard() {

@@ -6,22 +6,23 @@
 #include <cstdint>
 
 #include "game/controls/form.h"
-#include "game/core/form_captions.h"
-#include "game/core/game_settings.h"
-#include "game/core/grid.h"
-#include "game/core/map_browser.h"
-#include "game/core/name_boxes.h"
-#include "game/core/next_level_panel.h"
-#include "game/core/platform.h"
-#include "game/core/settings_panel.h"
-#include "game/core/snake.h"
+#include "game/controls/panel_controls.h"
+#include "game/parts/form_captions.h"
+#include "game/parts/grid.h"
+#include "game/parts/map_browser.h"
+#include "game/parts/name_boxes.h"
+#include "game/parts/next_level_panel.h"
+#include "game/parts/snake.h"
+#include "game/platform/platform.h"
+#include "game/records/game_settings.h"
 
 namespace youlong {
 
 // What the layout places besides the labels: the boxes centred on the screen, the map
 // browser's preview grid, and the shapes made one cell large.
 struct FormPieces {
-    SettingsPanel& settingsPanel;
+    Panel& settingsPanel;                 // Picture1
+    std::array<Panel, 7>& settingsPages;  // its picCont boxes
     NameBoxes& nameBoxes;
     NextLevelPanel& nextLevel;
     MapBrowser& mapBrowser;

@@ -1,5 +1,5 @@
 // The playfield grid derived from the screen, and the half-cell proximity test.
-#include "game/core/grid.h"
+#include "game/parts/grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 
 namespace youlong {
 
-// What the browser asks of the game; the game implements it (game/maps/map_list.cpp).
+// What the browser asks of the game; the game implements it (game/core/settings_panel_handlers.cpp).
 class MapBrowserCommands {
 public:
     virtual ~MapBrowserCommands() = default;
@@ -32,7 +32,7 @@ public:
     MapBrowser(const MapBrowser&) = delete;
     MapBrowser& operator=(const MapBrowser&) = delete;
 
-    // ---- game/maps/map_list.cpp: the list ----
+    // ---- game/parts/map_list.cpp: the list ----
     void setUpMapLists();  // start-up: File1 and File2 from Maps/, nothing selected
     // File1's entries afresh from Maps/, keeping the selected name selected when it is
     // still there (no selection otherwise). It does not run File1_Click: a caller that
@@ -48,7 +48,7 @@ public:
     // The selected entry's name, or nothing when no entry is selected.
     const std::string* selected() const;
 
-    // ---- game/maps/map_pictures.cpp: the preview and the chart ----
+    // ---- game/parts/map_pictures.cpp: the preview and the chart ----
     void buildPreviewGrid(float mapScale, int32_t screenW, int32_t screenH);  // once the screen is measured
     void setUpMapChart();  // start-up: p1's coordinates, the swatches, the first drawing
     // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first

@@ -1,8 +1,7 @@
 // The map browser of the settings panel: the map list, the selected map's preview and records.
 #include <algorithm>
 
-#include "game/core/game.h"
-#include "game/records/player_name.h"
+#include "game/parts/map_browser.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_listing.h"
 
@@ -85,31 +84,5 @@ void MapBrowser::File1_Click() {
 }
 
 void MapBrowser::File1_DblClick() { game_.mapChosen(); }
-
-// The selected map's header and records in the panel's labels; the replay buttons show
-// for a kept replay of a one-player custom-map game.
-void BrowserCommands::mapSelected(const MapData& map) {
-    Game& g = g_;
-    g.playfield.readMapHeader(map);
-    g.holderName = shownName(map.holderName, kMapHolderLength);
-    g.settings.pairRecord = map.pairRecord;
-    g.hasReplay = map.hasReplay;
-    g.settingsPanel.showReplayButtons(g.hasReplay == 1);
-
-    if (g.settings.twoPlayer != 0) {
-        showPairHolders(g.settings.pairRecord);
-        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.settings.pairRecord.pairScore);
-        g.lblC[kCapMapHolder].caption = "保持者:" + g.settings.pairRecord.name1 + " 和 " + g.settings.pairRecord.name2;
-    } else {
-        if (g.holderName.empty()) g.holderName = kDefaultHolder;
-        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.highScore);
-        g.lblC[kCapMapHolder].caption = "保持者:" + g.holderName;
-    }
-    if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.settingsPanel.showReplayButtons(false);
-}
-
-void BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
-
-void BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
 }  // namespace youlong

@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "game/controls/rounding.h"
-#include "game/core/game.h"
-#include "game/core/parked_shapes.h"
-#include "game/core/playfield.h"
-#include "game/records/player_name.h"
+#include "game/parts/parked_shapes.h"
+#include "game/parts/playfield.h"
 
 namespace youlong {
 
@@ -91,33 +89,6 @@ bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem:
     buildMapField(map);
     game_.startMapGame();
     return true;
-}
-
-void FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
-void FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
-void FieldCommands::startCountdown() { g_.StartCountdown(); }
-
-void FieldCommands::showMapRecords(const MapData& map) {
-    Game& g = g_;
-    g.holderName = shownHolder(map.holderName, kMapHolderLength);
-    g.settings.pairRecord = map.pairRecord;
-    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
-    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
-    g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.layout.LayoutScoreBoard();
-}
-
-void FieldCommands::startMapGame() {
-    Game& g = g_;
-    g.recorder.startGame();
-    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
-    const int16_t length = g.playfield.replayLength;
-    if (g.recorder.replaying() && length >= 5 && length <= 50) {
-        g.settings.initLength = length;
-        g.snakes[0].tail = g.settings.initLength - 1;
-        g.snakes[0].score = static_cast<int16_t>(g.settings.initLength / 2);
-        g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
-    }
 }
 
 }  // namespace youlong

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/map_browser.h"
+#include "game/parts/map_browser.h"
 #include "game/records/player_name.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"

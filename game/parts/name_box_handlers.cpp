@@ -1,8 +1,8 @@
 // The name boxes' handlers: Enter takes a storable name, Esc takes the default holder for an empty field.
-#include "game/core/name_boxes.h"
-#include "game/core/number_format.h"
+#include "game/controls/number_format.h"
+#include "game/parts/name_boxes.h"
 
-#include "game/core/snake.h"
+#include "game/parts/snake.h"
 #include "game/records/player_name.h"
 
 namespace youlong {

@@ -1,8 +1,8 @@
 // The next-level panel's handlers: the bars and the shape set the choices; Enter, the command or Esc leave.
-#include "game/core/next_level_panel.h"
+#include "game/parts/next_level_panel.h"
 
-#include "game/core/number_format.h"
-#include "game/core/snake.h"
+#include "game/controls/number_format.h"
+#include "game/parts/snake.h"
 
 namespace youlong {
 

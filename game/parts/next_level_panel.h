@@ -5,7 +5,7 @@
 
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
-#include "game/core/game_rules.h"
+#include "game/records/game_rules.h"
 
 namespace youlong {
 

@@ -1,5 +1,5 @@
 // The unused element 0 of the obstacle and second-snake arrays, parked far off the field.
-#include "game/core/parked_shapes.h"
+#include "game/parts/parked_shapes.h"
 
 namespace youlong {
 

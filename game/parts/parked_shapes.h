@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/controls/form.h"
-#include "game/core/grid.h"
+#include "game/parts/grid.h"
 
 namespace youlong {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "game/controls/form.h"
-#include "game/core/grid.h"
-#include "game/core/platform.h"
+#include "game/parts/grid.h"
+#include "game/platform/platform.h"
 #include "mapfile/map_file.h"
 
 namespace youlong {
 
-// What the loading asks of the game; the game implements it (game/flow/map_loading.cpp).
+// What the loading asks of the game; the game implements it (game/core/game_start.cpp).
 class PlayfieldCommands {
 public:
     virtual ~PlayfieldCommands() = default;
@@ -37,7 +37,7 @@ public:
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
 
-    // ---- game/flow/map_loading.cpp ----
+    // ---- game/parts/map_loading.cpp ----
     // The custom-map field of a game start, from mapFile at path (no map selected: an
     // empty field). False when the map is missing or cannot be read: the title is back
     // and a message has named the map.

@@ -1,9 +1,9 @@
 // Follows the real clock: held time and stalls do not count, so no tick bursts.
-#include "game/core/real_time.h"
+#include "game/parts/real_time.h"
 
 #include <algorithm>
 
-#include "game/core/scheduler.h"
+#include "game/parts/scheduler.h"
 
 namespace youlong {
 

@@ -1,5 +1,5 @@
 // Keeping the replay of a record game on a custom map: staged at the life's end, stored with the record.
-#include "game/core/game.h"
+#include "game/parts/record_replay.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_file_name.h"
 #include "mapfile/replay_keeping.h"
@@ -67,10 +67,6 @@ bool RecordReplay::storeSoloMapRecord(bool withReplay) {
     case KeepOutcome::NotStored: files_.reportFailedMapWrite("这张地图的纪录", record.n); return false;
     }
     return false;
-}
-
-KeptRecord RecordKeeping::mapRecord() const {
-    return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
 }
 
 }  // namespace youlong

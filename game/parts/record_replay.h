@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/game_files.h"
-#include "game/core/game_settings.h"
-#include "game/core/platform.h"
-#include "game/core/recorder.h"
+#include "game/parts/recorder.h"
+#include "game/platform/platform.h"
+#include "game/records/game_files.h"
+#include "game/records/game_settings.h"
 #include "mapfile/replay_keeping.h"
 
 namespace youlong {
 
-// What keeping the replay asks of the game (the game implements it in record_replay.cpp).
+// What keeping the replay asks of the game (the game implements it in game/core/name_entry.cpp).
 class RecordReplayCommands {
 public:
     virtual ~RecordReplayCommands() = default;
@@ -21,7 +21,7 @@ public:
 };
 
 // Stages the recording at the life's end and stores it with the record when the name is
-// given (game/records/record_replay.cpp); a failure is told once until a replay is kept.
+// given (game/parts/record_replay.cpp); a failure is told once until a replay is kept.
 class RecordReplay {
 public:
     // The map and the folder are the files' (mapPath, appDir); so are the messages of a failed write.

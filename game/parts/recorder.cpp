@@ -1,5 +1,5 @@
 // The recorder's numbering of a game's records, kept or played.
-#include "game/core/recorder.h"
+#include "game/parts/recorder.h"
 
 namespace youlong {
 
@@ -69,6 +69,21 @@ FoodRecord Recorder::nextPlayedFood() {
 void Recorder::recordFood(FoodRecord food) {
     foodRecNo_ += 1;
     if (store_) store_->writeFood(foodRecNo_, food);
+}
+
+void Recorder::takePausePoint(bool recordedGame) {
+    game_.payPausePoint();
+    recordAfterStep(kPaidPauseRecord, recordedGame);  // a replay has no pauses, but pays this point
+}
+
+// The pauses and the time-up of the record game, after the step they followed: the
+// score and the end come out as they did, whatever the replay's own pace.
+void Recorder::replayEventsAfterStep() {
+    while (eventDue()) {
+        if (movieDir_ == kPaidPauseRecord) game_.payPausePoint();
+        if (movieDir_ == kTimeUpRecord) game_.timeUp();
+        nextPlayedMove();
+    }
 }
 
 }  // namespace youlong

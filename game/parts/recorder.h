@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "game/core/replay_store.h"
-#include "game/core/snake.h"
+#include "game/parts/snake.h"
+#include "game/records/replay_store.h"
 
 namespace youlong {
 

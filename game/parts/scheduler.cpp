@@ -1,5 +1,5 @@
 // The model's millisecond clock: fires due timer ticks one at a time, in due-time order.
-#include "game/core/scheduler.h"
+#include "game/parts/scheduler.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/core/platform.h"
-#include "game/core/timer.h"
+#include "game/parts/timer.h"
+#include "game/platform/platform.h"
 
 namespace youlong {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/controls/form.h"
-#include "game/core/timer.h"
+#include "game/parts/timer.h"
 
 namespace youlong {
 

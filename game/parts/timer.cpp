@@ -1,5 +1,5 @@
 // The timer rules: a fresh period on enable and on a changed interval, nothing otherwise.
-#include "game/core/timer.h"
+#include "game/parts/timer.h"
 
 namespace youlong {
 

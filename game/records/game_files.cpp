@@ -1,5 +1,5 @@
 // The game's files, its sounds and the messages of a write that failed.
-#include "game/core/game_files.h"
+#include "game/records/game_files.h"
 
 #include "mapfile/file_name.h"
 #include "mapfile/whole_file.h"

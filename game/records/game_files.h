@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/game_settings.h"
-#include "game/core/platform.h"
-#include "game/core/write_failure.h"
+#include "game/platform/platform.h"
+#include "game/records/game_settings.h"
+#include "game/records/write_failure.h"
 
 namespace youlong {
 

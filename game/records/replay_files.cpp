@@ -1,5 +1,5 @@
 // Replay records read and written one by one in the replay files held open.
-#include "game/core/replay_files.h"
+#include "game/records/replay_files.h"
 
 #include <system_error>
 

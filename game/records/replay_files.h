@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game/core/replay_store.h"
+#include "game/records/replay_store.h"
 #include "mapfile/record_file.h"
 
 namespace youlong {

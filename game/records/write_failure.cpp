@@ -1,5 +1,5 @@
 // The failed-write messages, in one place for every writer of the game.
-#include "game/core/write_failure.h"
+#include "game/records/write_failure.h"
 
 #include <system_error>
 
