@@ -11,7 +11,7 @@ std::string Game::haltHint() const {
         // A live round whose step timer is off is paused (a round starts with it on,
         // the snake standing until the first steering key); a replay never pauses.
         if (snakes[0].stepTimer.enabled() || recorder.replaying()) return {};
-        return settings.twoPlayer == 1 ? "暂停中：按方向键或 W A S D 继续" : "暂停中：按方向键继续";
+        return settings.twoPlayer ? "暂停中：按方向键或 W A S D 继续" : "暂停中：按方向键继续";
     }
     if (lbl[kLblGameOver].visible) return "按回车键再来一局，按 Esc 回到主界面";  // "Game Over"
     if (crashed) return "按回车键开始下一条命，按 Esc 回到主界面";                // lives left in the challenge

@@ -88,7 +88,7 @@ TEST_P(FreePlayFixture, StartsTheGameTheRealStartStarts) {
                    .length = c.length,
                    .twoPlayer = c.twoPlayer,
                    .timeLimit = c.timeLimit,
-                   .gameMode = static_cast<int16_t>(c.timeLimit > 0 ? 1 : 0)});
+                   .gameMode = c.timeLimit > 0 ? GameType::CustomMap : GameType::FreePlay});
 
     EXPECT_EQ(startedState(fixture), startedState(game));
     {
