@@ -34,7 +34,10 @@ using Bytes = std::vector<std::uint8_t>;
 void put(Bytes& b, std::uint32_t v, int size) {
     for (int i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-void put(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+// One byte at a time: GCC 12 at -O2 takes a range insert into an empty vector for an overflow.
+void put(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 Bytes chunk(const char* tag, const Bytes& body) {
     Bytes b;
