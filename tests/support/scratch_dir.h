@@ -22,7 +22,7 @@ inline std::string scratchName() {
 
 // test-tmp/<area>/<scratchName()>, emptied (also of what a failed run left read-only).
 inline std::filesystem::path freshScratchDir(const std::filesystem::path& area) {
-    const std::filesystem::path dir = std::filesystem::path(YOULONG_TEST_TMP) / area / scratchName();
+    std::filesystem::path dir = std::filesystem::path(YOULONG_TEST_TMP) / area / scratchName();
     std::error_code ec;
     if (std::filesystem::exists(dir, ec))
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))

@@ -274,7 +274,7 @@ fs::path stagedAppDir() { return fs::path(YOULONG_APP_DIR); }
 fs::path shippedDataDir() { return fs::path(YOULONG_SHIPPED_DIR); }
 
 fs::path freshAppDir(const std::string& name) {
-    const fs::path dir = freshScratchDir(fs::path("e2e") / name);
+    fs::path dir = freshScratchDir(fs::path("e2e") / name);
     fs::create_directories(dir / "Movies");
     const fs::path staged = stagedAppDir();
     for (const char* program : {"Youlong", "YoulongEdit"}) {
