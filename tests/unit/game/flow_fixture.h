@@ -16,6 +16,7 @@
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong {
 
@@ -69,12 +70,7 @@ protected:
     std::filesystem::path app;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        app = std::filesystem::path(YOULONG_TEST_TMP) / "flow" / name;
-        std::filesystem::remove_all(app);
+        app = freshScratchDir("flow");
         std::filesystem::create_directories(app / "Maps" / "Ggzj");
         platform.folder = app;
     }
