@@ -17,6 +17,9 @@ struct Grid {
     // True when a and b are less than half a cell apart on both axes.
     bool WithinHalfCell(const Shape& a, const Shape& b) const;
     bool WithinHalfCell(float ax, float ay, float bx, float by) const;
+    // The cell of the field a position is near by the half-cell test, if one is: at most
+    // one can be, the one whose corner is nearest.
+    bool cellNear(float left, float top, int32_t& col, int32_t& row) const;
 
     int32_t cellSize = 0, cols = 0, rows = 0;
     float mapScale = 0;                // map units per twip

@@ -26,6 +26,7 @@ int64_t Scheduler::effectiveDue(int number) const {
 }
 
 int64_t Scheduler::nextDue() const {
+    if (posted_) return now_;
     int64_t best = -1;
     for (int n = 1; n <= kTimerCount; ++n) {
         int64_t due = effectiveDue(n);
@@ -47,6 +48,13 @@ void Scheduler::advanceTo(int64_t t) {
                 next = n;
             }
         }
+        if (posted_ && (next == 0 || at > now_)) {
+            posted_ = false;
+            noteOutsideEvent();
+            commands_.postedEvent();
+            if (now_ > limit) break;
+            continue;
+        }
         if (next == 0 || at > limit) break;
         now_ = at;
         // The next period counts from this tick. A stall of the program is dropped
@@ -54,7 +62,7 @@ void Scheduler::advanceTo(int64_t t) {
         timer(next).restart();
         fire(next);
     }
-    now_ = limit;
+    now_ = std::max(now_, limit);
 }
 
 void Scheduler::fire(int number) {

@@ -22,6 +22,8 @@ class TimerCommands {
 public:
     virtual ~TimerCommands() = default;
     virtual void tick(int number) = 0;
+    // The event the game posted for itself (post()).
+    virtual void postedEvent() = 0;
 };
 
 // The clock and the delivery of the timers. The timers are records elsewhere (the
@@ -65,6 +67,11 @@ public:
     bool isWatch(int number) const { return slots_[static_cast<size_t>(number - 1)].watch >= 0; }
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);
+    // The game asks for an event of its own (the computer's look at the field after its
+    // snake's step). It runs as an outside event does, once every tick due at this moment
+    // has fired; when its handler sleeps past the time advanceTo was given, the ticks
+    // that sleep made overdue fire at the next advanceTo, as after a key's sleep.
+    void post() { posted_ = true; }
 
 private:
     struct Slot {
@@ -81,6 +88,7 @@ private:
     std::array<Slot, kTimerCount> slots_{};
     int64_t now_ = 0;
     WatchMode watchMode_ = WatchMode::AfterChanges;
+    bool posted_ = false;
     // Coalesced watches: whether something changed since the last pass, and from when.
     bool watchDirty_[2] = {false, false};
     int64_t watchDirtyAt_[2] = {0, 0};
