@@ -8,13 +8,10 @@ namespace youlong {
 
 StrengthTraits traitsOf(Strength s) {
     switch (s) {
-    case Strength::Novice:
-        return {4, 0.25, false};
-    case Strength::Veteran:
-        return {12, 0.06, true};
+    case Strength::Novice: return {4, 0.25, false};
+    case Strength::Veteran: return {12, 0.06, true};
     case Strength::Master:
-    case Strength::Off:
-        break;
+    case Strength::Off: break;
     }
     return {0, 0.0, true};
 }
@@ -33,16 +30,11 @@ void FieldView::take(GridCell c, uint16_t from) {
 
 GridCell FieldView::next(GridCell c, int heading) const {
     switch (heading) {
-    case kHeadLeft:
-        return {c.col == 0 ? cols_ - 1 : c.col - 1, c.row};
-    case kHeadUp:
-        return {c.col, c.row == 0 ? rows_ - 1 : c.row - 1};
-    case kHeadRight:
-        return {c.col + 1 == cols_ ? 0 : c.col + 1, c.row};
-    case kHeadDown:
-        return {c.col, c.row + 1 == rows_ ? 0 : c.row + 1};
-    default:
-        return c;
+    case kHeadLeft: return {c.col == 0 ? cols_ - 1 : c.col - 1, c.row};
+    case kHeadUp: return {c.col, c.row == 0 ? rows_ - 1 : c.row - 1};
+    case kHeadRight: return {c.col + 1 == cols_ ? 0 : c.col + 1, c.row};
+    case kHeadDown: return {c.col, c.row + 1 == rows_ ? 0 : c.row + 1};
+    default: return c;
     }
 }
 
@@ -65,7 +57,7 @@ constexpr int kIndexMask = (1 << kIndexBits) - 1;
 // A breadth-first search from the cell the heading leads to, each cell entered only
 // on a step from which it is free: it finds the shortest way to the food and counts the
 // room on the way. It stops once it has both, or at the look-ahead.
-void MoveChooser::look(const Situation& s, int heading, int roomWanted, int lookAhead) {
+void MoveChooser::look(const Situation& s, int heading, int roomWanted, int lookAhead, bool fearsHeads) {
     Outlook& o = outlooks_[static_cast<size_t>(heading)];
     o = Outlook{};
     const FieldView& f = s.field;
@@ -96,9 +88,12 @@ void MoveChooser::look(const Situation& s, int heading, int roomWanted, int look
         if (lookAhead > 0 && step >= lookAhead) continue;
         const GridCell c{index % f.cols(), index / f.cols()};
         for (int h = 0; h < 4; ++h) {
-            const int n = f.index(f.next(c, h));
+            const GridCell next = f.next(c, h);
+            const int n = f.index(next);
             // A cell not free yet is not marked: a longer way may reach it once it is.
             if (seen_[static_cast<size_t>(n)] == stamp_ || f.freeFrom(n) > step + 1) continue;
+            // The other head may be there first, and close what lies behind.
+            if (fearsHeads && s.hasRival && wrappedDistance(f, next, s.rivalHead) <= 1) continue;
             enter(n, step + 1);
         }
     }
@@ -110,7 +105,7 @@ int MoveChooser::choose(const Situation& s, Strength strength, const std::functi
     const int back = opposite(s.heading);
     for (int h = 0; h < 4; ++h) {
         if (h == back) outlooks_[static_cast<size_t>(h)] = Outlook{};  // the step refuses a reversal
-        else look(s, h, roomWanted, t.lookAhead);
+        else look(s, h, roomWanted, t.lookAhead, t.fearsHeads);
     }
 
     // The headings worth weighing: open ones, away from the other head where that is possible.
@@ -150,7 +145,7 @@ int MoveChooser::choose(const Situation& s, Strength strength, const std::functi
         const Outlook& o = outlooks_[static_cast<size_t>(h)];
         if (anyFood) return o.foodSteps < 0 ? INT32_MAX : o.foodSteps;
         if (guessFood) return wrappedDistance(s.field, s.field.next(s.head, h), s.food);
-        return -o.room;
+        return -std::min(o.room, roomWanted);  // room enough is room enough: then straight on wins
     };
     int best = kNoHeading;
     for (int h = 0; h < 4; ++h) {

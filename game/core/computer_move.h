@@ -80,15 +80,15 @@ public:
 
     // What one candidate heading leads into, as the last choice saw it (for the tests).
     struct Outlook {
-        bool open = false;    // the head may enter the cell
+        bool open = false;  // the head may enter the cell
         bool nearRival = false;
-        int room = 0;         // cells reachable from it, counted up to what the choice needs
-        int foodSteps = -1;   // steps to the food through it, -1 when not found
+        int room = 0;        // cells reachable from it, counted up to what the choice needs
+        int foodSteps = -1;  // steps to the food through it, -1 when not found
     };
     const std::array<Outlook, 4>& lastOutlooks() const { return outlooks_; }
 
 private:
-    void look(const Situation& s, int heading, int roomWanted, int lookAhead);
+    void look(const Situation& s, int heading, int roomWanted, int lookAhead, bool fearsHeads);
 
     std::array<Outlook, 4> outlooks_{};
     std::vector<uint32_t> seen_;  // a stamp a search: no clearing between searches

@@ -30,16 +30,11 @@ int headingOf(const Steering& keys, int dir) {
 
 int keyOf(const Steering& keys, int heading) {
     switch (heading) {
-    case kHeadLeft:
-        return keys.left;
-    case kHeadUp:
-        return keys.up;
-    case kHeadRight:
-        return keys.right;
-    case kHeadDown:
-        return keys.down;
-    default:
-        return 0;
+    case kHeadLeft: return keys.left;
+    case kHeadUp: return keys.up;
+    case kHeadRight: return keys.right;
+    case kHeadDown: return keys.down;
+    default: return 0;
     }
 }
 

@@ -21,21 +21,6 @@ void Grid::setFreePlayStart() {
     start1Y = (rows / 2 - 1) * cellSize;
 }
 
-bool Grid::WithinHalfCell(float ax, float ay, float bx, float by) const {
-    const float half = static_cast<float>(cellSize * 0.5);
-    return std::fabs(ax - bx) < half && std::fabs(ay - by) < half;
-}
-
-bool Grid::cellNear(float left, float top, int32_t& col, int32_t& row) const {
-    const double c = std::floor(left / static_cast<double>(cellSize) + 0.5);
-    const double r = std::floor(top / static_cast<double>(cellSize) + 0.5);
-    // Also false for a position that is not a number.
-    if (!(c >= 0 && c < cols && r >= 0 && r < rows)) return false;
-    col = static_cast<int32_t>(c);
-    row = static_cast<int32_t>(r);
-    return WithinHalfCell(static_cast<float>(col * cellSize), static_cast<float>(row * cellSize), left, top);
-}
-
 bool Grid::WithinHalfCell(const Shape& a, const Shape& b) const { return WithinHalfCell(a.left, a.top, b.left, b.top); }
 
 }  // namespace youlong

@@ -69,9 +69,13 @@ public:
     void sleepFor(int ms);
     // The game asks for an event of its own (the computer's look at the field after its
     // snake's step). It runs as an outside event does, once every tick due at this moment
-    // has fired; when its handler sleeps past the time advanceTo was given, the ticks
-    // that sleep made overdue fire at the next advanceTo, as after a key's sleep.
-    void post() { posted_ = true; }
+    // has fired and before any due later, even when a key's sleep has come in between.
+    // When its handler sleeps past the time advanceTo was given, the ticks that sleep
+    // made overdue fire at the next advanceTo, as after a key's sleep.
+    void post() {
+        posted_ = true;
+        postedAt_ = now_;
+    }
 
 private:
     struct Slot {
@@ -82,6 +86,7 @@ private:
     void noteOutsideEvent();
     void markWatchesDirty(int64_t at);
     int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
+    int64_t dueTime(int number) const;
 
     Platform& platform_;
     TimerCommands& commands_;
@@ -89,6 +94,7 @@ private:
     int64_t now_ = 0;
     WatchMode watchMode_ = WatchMode::AfterChanges;
     bool posted_ = false;
+    int64_t postedAt_ = 0;
     // Coalesced watches: whether something changed since the last pass, and from when.
     bool watchDirty_[2] = {false, false};
     int64_t watchDirtyAt_[2] = {0, 0};
