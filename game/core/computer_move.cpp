@@ -81,6 +81,7 @@ void MoveChooser::look(const Situation& s, int heading, int roomWanted, int look
         queue_.push_back(step << kIndexBits | index);
     };
     enter(f.index(first), 1);
+    // By index: the queue grows under the loop. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t at = 0; at < queue_.size(); ++at) {
         if (o.room >= roomWanted && (o.foodSteps >= 0 || foodIndex < 0)) return;
         const int index = queue_[at] & kIndexMask;
