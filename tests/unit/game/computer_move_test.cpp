@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/computer_move.h"
+#include "game/parts/computer_move.h"
 
 using namespace youlong;
 
