@@ -64,7 +64,7 @@ public:
     }
 
     void shown(const Game& game) override {
-        next_.capture(game, started_ ? &scene_ : nullptr);
+        next_.capture(game, started_ ? &scene_ : nullptr, Scene::Options{false});
         const QRect whole(QPoint(0, 0), screen_);
         const QRegion dirty = started_ ? next_.difference(scene_) & whole : QRegion(whole);
         std::swap(scene_, next_);
