@@ -11,8 +11,7 @@ std::string Game::haltHint() const {
     if (roundLive) {
         if (recorder.replaying()) return {};  // a replay plays by itself
         // The round's first still moment: no snake has been steered yet.
-        if (!snakes[0].armed && !(two && snakes[1].armed))
-            return two ? "按方向键或 W A S D 出发" : "按方向键出发";
+        if (!snakes[0].armed && !(two && snakes[1].armed)) return two ? "按方向键或 W A S D 出发" : "按方向键出发";
         // The pause's own mark: Space sets the countdown's interval to 0 and every
         // steering key sets it back, whether or not the round counts down. The step
         // timer alone would not do: it is off also while a turn's step waits its interval.

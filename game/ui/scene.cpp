@@ -64,6 +64,12 @@ namespace {
 
 // The width of the halo round a caption's glyphs, in pixels of its font's size.
 double haloWidth(const QFont& font) { return std::max(2.0, font.pixelSize() / 12.0); }
+// White round a dark caption (blue, red, magenta), black round a light one (green), by
+// the caption colour's luma.
+QColor haloColour(const QColor& caption) {
+    const double luma = 0.299 * caption.red() + 0.587 * caption.green() + 0.114 * caption.blue();
+    return luma < 128 ? Qt::white : Qt::black;
+}
 int haloReach(const QFont& font) { return static_cast<int>(std::ceil(haloWidth(font) / 2)); }
 
 // The pixels an item covers, with room for the halo of a caption and for italic glyphs
@@ -83,8 +89,8 @@ bool hiddenBehindAPanel(const Game& game, size_t index) {
     if (game.inGame || !game.settingsPanel.Picture1.visible) return false;
     const auto label = static_cast<FormLabel>(index);
     const auto isIn = [label](const auto& list) { return std::find(list.begin(), list.end(), label) != list.end(); };
-    return isIn(kTitleWords) || (label == litTwin(kLblStart) || label == litTwin(kLblSettings) ||
-                                 label == litTwin(kLblQuit)) ||
+    return isIn(kTitleWords) ||
+           (label == litTwin(kLblStart) || label == litTwin(kLblSettings) || label == litTwin(kLblQuit)) ||
            isIn(kTitleFrame);
 }
 
@@ -136,9 +142,8 @@ std::vector<QPoint> hintPlaces(QSize screen, QSize hint, int preferredTop, int c
     const int stepY = std::max(1, hint.height() / 2), stepX = std::max(1, cell);
     for (int top = best.y() % stepY; top <= maxTop; top += stepY)
         for (int left = best.x() % stepX; left <= maxLeft; left += stepX) places.emplace_back(left, top);
-    std::stable_sort(places.begin(), places.end(), [&](QPoint a, QPoint b) {
-        return (a - best).manhattanLength() < (b - best).manhattanLength();
-    });
+    std::stable_sort(places.begin(), places.end(),
+                     [&](QPoint a, QPoint b) { return (a - best).manhattanLength() < (b - best).manhattanLength(); });
     return places;
 }
 
@@ -170,7 +175,8 @@ void Scene::addHint(const Game& game, const Scene* previous) {
             const QRect around = r.adjusted(-margin, -margin, margin + size.height() / 3, margin);
             return std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(around); });
         };
-        const Item* before = previous && !previous->groups_[kHint].empty() ? &previous->groups_[kHint].front() : nullptr;
+        const Item* before =
+            previous && !previous->groups_[kHint].empty() ? &previous->groups_[kHint].front() : nullptr;
         if (before && before->visible && before->caption == item.caption && isFree(before->rect)) {
             item.rect = before->rect;
         } else {
@@ -241,7 +247,7 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         // the caption's colour, under the glyphs drawn as text (hinted, crisp).
         QPainterPath glyphs;
         glyphs.addText(QPointF(0, f.metrics.ascent()), f.font, item.text);
-        const QColor halo = qGray(colour.rgb()) < 128 ? QColor(255, 255, 255, 230) : QColor(0, 0, 0, 230);
+        const QColor halo = haloColour(colour);
         p.strokePath(glyphs, QPen(halo, haloWidth(f.font), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setFont(f.font);
         p.setPen(colour);
