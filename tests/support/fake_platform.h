@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/core/platform.h"
+#include "game/platform/platform.h"
 
 namespace youlong {
 
