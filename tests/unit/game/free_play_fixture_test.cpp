@@ -52,7 +52,7 @@ void expectFreeCells(const Game& g) {
     };
     EXPECT_TRUE(onFoodCell(g.imgFood));
     EXPECT_FALSE(g.grid.WithinHalfCell(g.imgFood, g.snakes[0].body[0]));
-    if (g.settings.twoPlayer != 1) return;
+    if (!g.settings.twoPlayer) return;
     EXPECT_TRUE(onFoodCell(g.snakes[1].body[0]));
     EXPECT_FALSE(g.grid.WithinHalfCell(g.snakes[1].body[0], g.snakes[0].body[0]));
     EXPECT_FALSE(g.grid.WithinHalfCell(g.snakes[1].body[0], g.imgFood));
