@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake make pkg-config
-  qt6-base-dev libpulse-dev
+  qt6-base-dev libpulse-dev libevdev-dev
   libgl-dev libx11-dev libxtst-dev libxss-dev libgif-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
