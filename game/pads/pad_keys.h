@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/core/snake.h"
+#include "game/parts/snake.h"
 #include "game/pads/pad_events.h"
 
 namespace youlong {

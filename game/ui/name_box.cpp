@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
-#include "game/core/game_rules.h"
+#include "game/records/game_rules.h"
 #include "game/pads/letter_wheel.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/font_map.h"

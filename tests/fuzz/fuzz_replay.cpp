@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/core/game.h"
-#include "game/core/headless_platform.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
+#include "game/platform/headless_platform.h"
 #include "mapfile/map_file.h"
 #include "tests/fuzz/fuzz_input_file.h"
 

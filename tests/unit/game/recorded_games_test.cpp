@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recorded_games.h"
 
