@@ -14,8 +14,8 @@ enum class PadKind { Standard, Generic };
 struct PadEvent {
     enum Type { Plugged, Unplugged, Pressed, Released };
     Type type;
-    int slot;  // 0 for the first pad, 1 for the second, ...: a pad keeps its slot while plugged
-    PadButton button = PadButton::A;  // for Pressed and Released
+    int slot;                          // 0 for the first pad, 1 for the second, ...: a pad keeps its slot while plugged
+    PadButton button = PadButton::A;   // for Pressed and Released
     PadKind kind = PadKind::Standard;  // for Plugged
     bool operator==(const PadEvent&) const = default;
 };

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "game/parts/snake.h"
 #include "game/pads/pad_events.h"
+#include "game/parts/snake.h"
 
 namespace youlong {
 

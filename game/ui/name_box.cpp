@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "game/core/game.h"
-#include "game/records/game_rules.h"
 #include "game/pads/letter_wheel.h"
+#include "game/records/game_rules.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/font_map.h"
 #include "game/ui/panel_backgrounds.h"
