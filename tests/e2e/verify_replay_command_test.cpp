@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/e2e/support/command.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong::e2e {
 namespace {
@@ -42,8 +43,7 @@ std::map<std::string, Entry> snapshot(const fs::path& root) {
 
 class VerifyReplayCommand : public ::testing::Test {
 protected:
-    fs::path root = fs::path(YOULONG_TEST_TMP) / "verify_replay_command" /
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path root = freshScratchDir("verify_replay_command");
     fs::path app = root / "app";
     fs::path home = root / "home";
 
@@ -62,7 +62,6 @@ protected:
 
     // Runs the check without a display, HOME and the XDG folders in the empty home.
     std::pair<int, std::string> verify(const std::string& map) {
-        const fs::path out = root / "output.txt";
         const std::string program = std::string(YOULONG_APP_DIR) + "/Youlong";
         std::vector<std::string> env = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
                                         "XDG_CACHE_HOME=" + (home / "cache").string(),
@@ -71,8 +70,7 @@ protected:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         auto result = runCommand({program, "--verify-replay", (app / "Maps" / map).string(), "--screen", "1024x768"},
-                                 out, envp.data());
-        fs::remove(out);
+                                 envp.data());
         return result;
     }
 };
