@@ -9,9 +9,9 @@
 
 namespace youlong {
 
-void Challenge::prepareNextLevelPanel() {
-    GameSettings& settings = s_.settings;
-    readLevelSettings(s_.files.iniPath(), settings);
+void Challenge::prepareNextLevelPanel(Game& g) {
+    GameSettings& settings = g.settings;
+    readLevelSettings(g.files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     // The stored values replace the game's own, and the next round is built from them:
@@ -21,67 +21,71 @@ void Challenge::prepareNextLevelPanel() {
     nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
 }
 
-void Challenge::showNextLevelPanel() {
-    platform_.showCursor(true);
+void Challenge::showNextLevelPanel(Game& g) {
+    g.platform().showCursor(true);
     nextLevel.show();
-    s_.focus = Focus::Picture3;
+    g.focus = Focus::Picture3;
 }
 
-void Challenge::CheckLevelTarget() {
+void Challenge::CheckLevelTarget(Game& g) {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.
-    const GameSettings& settings = s_.settings;
-    const bool solo = !settings.twoPlayer && s_.snakes[0].score >= s_.highScore;
-    const bool pair = settings.twoPlayer && s_.pairScore >= s_.highScore;
+    const GameSettings& settings = g.settings;
+    const bool solo = !settings.twoPlayer && g.snakes[0].score >= g.highScore;
+    const bool pair = settings.twoPlayer && g.pairScore >= g.highScore;
     if (solo || pair) {
-        s_.files.playSound("Great.wav");
-        game_.haltRound(pair);
+        g.files.playSound("Great.wav");
+        // The met target stops the play: the countdown, the round, snake 1's step (and snake 2's).
+        g.countdownTimer.setInterval(0);
+        g.roundLive = false;
+        g.snakes[0].stepTimer.setEnabled(false);
+        if (pair) g.snakes[1].stepTimer.setEnabled(false);
         if (level >= kLastLevel) {
             if (solo) {
-                s_.nameBoxes.openSolo("荣登榜首!");
+                g.nameBoxes.openSolo("荣登榜首!");
                 level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
-                s_.nameBoxes.openPair("荣登榜首!", std::array{s_.snakes[0].score, s_.snakes[1].score});
+                g.nameBoxes.openPair("荣登榜首!", std::array{g.snakes[0].score, g.snakes[1].score});
                 level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
         }
-        showNextLevelPanel();
+        showNextLevelPanel(g);
     }
-    prepareNextLevelPanel();
+    prepareNextLevelPanel(g);
 }
 
-bool Challenge::grantLevelOneLives() {
+bool Challenge::grantLevelOneLives(Game& g) {
     if (!challengeMode || level != 1) return false;
-    SnakeState& s1 = s_.snakes[0];
-    if (s_.settings.twoPlayer) s1.score = static_cast<int16_t>(s1.score + s_.snakes[1].score);
+    SnakeState& s1 = g.snakes[0];
+    if (g.settings.twoPlayer) s1.score = static_cast<int16_t>(s1.score + g.snakes[1].score);
     if (s1.score < kPointsPerLife) return false;
     lives = s1.score / kPointsPerLife;
-    s_.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-    s_.files.playSound("Great.wav");
-    showNextLevelPanel();
-    prepareNextLevelPanel();
+    g.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
+    g.files.playSound("Great.wav");
+    showNextLevelPanel(g);
+    prepareNextLevelPanel(g);
     return true;
 }
 
-bool Challenge::spendLife() {
+bool Challenge::spendLife(Game& g) {
     if (!challengeMode || lives < 1) return false;
     --lives;
-    s_.captions.setCaption(kLblLives, format00(lives - 1));
+    g.captions.setCaption(kLblLives, format00(lives - 1));
     if (lives > 0) {
-        s_.files.playSound("Ouch.wav");
+        g.files.playSound("Ouch.wav");
         return true;
     }
-    s_.captions.setCaption(kLblLives, format00(0));
-    const GameSettings& settings = s_.settings;
+    g.captions.setCaption(kLblLives, format00(0));
+    const GameSettings& settings = g.settings;
     if (settings.twoPlayer && level > settings.heroList2.levels[4]) {
-        s_.files.playSound("Great.wav");
-        s_.nameBoxes.openPair("恭喜上榜!", std::nullopt);
+        g.files.playSound("Great.wav");
+        g.nameBoxes.openPair("恭喜上榜!", std::nullopt);
         return true;
     }
     if (!settings.twoPlayer && level > settings.heroList1.levels[4]) {
-        s_.files.playSound("Great.wav");
-        s_.nameBoxes.openSolo("恭喜上榜!");
+        g.files.playSound("Great.wav");
+        g.nameBoxes.openSolo("恭喜上榜!");
         return true;
     }
     return false;
@@ -100,12 +104,12 @@ void Game::EndLife() {
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
     if (challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return;
-    if (challenge.grantLevelOneLives()) return;
+    if (challenge.grantLevelOneLives(*this)) return;
 
     // In the challenge the score to beat is the level's target, so passing it is no
     // record: an ended life there always counts against the lives.
     if (!newRecord || challenge.challengeMode) {
-        if (challenge.spendLife()) return;
+        if (challenge.spendLife(*this)) return;
         files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
@@ -124,7 +128,8 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (settings.gameMode == GameType::CustomMap) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay();
+    if (settings.gameMode == GameType::CustomMap)
+        hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay(mapRecord());
     nameBoxes.openSolo("挑战成功!");
 }
 

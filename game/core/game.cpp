@@ -51,21 +51,21 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : clock(platform, timerTicks_),
+    : platform_(platform),
+      clock(platform, *this),
       captions(lbl, platform),
       files(settings, platform),
-      playfield(grid, platform, fieldCommands_),
+      playfield(grid),
       food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
-      challenge(platform,
-                Challenge::Shared{settings, snakes, highScore, pairScore, focus, lblC, lbl, captions, layout, files,
-                                  playfield, nameBoxes},
-                levelCommands_),
-      settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
+      challenge(lblC, platform, *this),
+      mapBrowser(files.appDir, *this),
+      settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, focus, *this),
+      nameBoxes(lblC, focus, *this),
       layout(
           platform, lbl, captions, grid, settings,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
-      recordReplay(platform, recorder, files, settings, recordKeeping_),
-      platform_(platform) {
+      recordReplay(platform, recorder, files, settings) {
+    attachTimers();
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];
         l.foreColour = kLabels[i].colour;

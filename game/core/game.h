@@ -10,7 +10,6 @@
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
 #include "game/core/challenge.h"
-#include "game/core/game_commands.h"
 #include "game/core/settings_panel.h"
 #include "game/parts/computer_player.h"
 #include "game/parts/food.h"
@@ -35,18 +34,42 @@ namespace youlong {
 // The map of the model. Each part is a member whose comment names its header and the
 // file of its rule; each handler is named as the window's event it stands for and sits
 // under the file that defines it. Handlers change records; the window layer draws them.
-// A part sees no Game: it holds the records and parts it works on, and asks the rest
-// through its commands (the adapters in game_commands.h). The fixed numbers are in
-// game_rules.h. Flags are plain bools, geometry and positions 32-bit.
-// Members are declared in the order they are built: the clock before its timers, the
-// boxes before the layout that places them.
-class Game {
+// The fixed numbers are in game_rules.h. Flags are plain bools, geometry and positions
+// 32-bit.
+//
+// A part holds the records and parts it works on, never the game. Where a part below
+// must ask something of the rules above it, it holds an interface named for what it
+// asks, and the game implements it itself, in the file of that rule: the clock runs
+// TimerHandlers (timers.cpp), the name boxes' names given (NamesGiven, name_entry.cpp),
+// the next-level panel's ways out (NextLevelWaysOut, level_challenge.cpp), the map
+// browser's selection (MapSelection, settings_panel_handlers.cpp), and the settings
+// panel's starts (GameStart, game_start.cpp and replay_launcher.cpp). The challenge's
+// rules take the game as an argument.
+//
+// The fields are public: the rules of this layer (the challenge, the settings panel)
+// and the tests read and set them; the window reads them and calls handlers. What only
+// the game's own files use is private.
+//
+// Members are built in the order they are declared, and each is handed only members
+// declared before it: the platform first, the clock before its timers, the captions and
+// the focus before the boxes that show and take them, the boxes before the layout that
+// places them. The game itself is handed as its interfaces before it is whole; nothing
+// calls them until the constructor is done, and its body attaches the timers.
+class Game : private TimerHandlers,
+             private NamesGiven,
+             private NextLevelWaysOut,
+             private MapSelection,
+             private GameStart {
 public:
     explicit Game(Platform& platform);
     Game(const Game&) = delete;  // the timers and the parts point into this game
     Game& operator=(const Game&) = delete;
     Platform& platform() { return platform_; }
 
+private:
+    Platform& platform_;
+
+public:
     // ==== the parts the play is made of ====
     GameSettings settings;  // Youlong.ini as played (game_settings.h; the file: game/records/settings_file.cpp)
     Scheduler clock;        // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
@@ -63,8 +86,10 @@ public:
     // the fields above end, the step benchmark ran up to a fifth slower.
     alignas(64) std::array<SnakeState, 2> snakes{SnakeState{clock.timeSource()}, SnakeState{clock.timeSource()}};
 private:
-    friend class TimerTicks;  // attaches the timers above to the clock, so it comes after them
-    TimerTicks timerTicks_{*this};
+    // ==== game/core/timers.cpp: which timer is which record and runs which handler ====
+    void attachTimers();  // the constructor's body, once every timer record is built
+    void tick(int number) override;
+    void postedEvent() override;  // the computer's look after its snake's step
 
 public:
     // ==== game/core/step.cpp: a snake's step, and what happens when it eats (stepSnake) ====
@@ -75,11 +100,13 @@ public:
     int16_t highScore = 0;  // the score to beat: the game start, the maps and the levels set it
     bool newRecord = false;
     // Snake 1's game recorded or played back (recorder.h); its pauses and time-up: replay_events.cpp.
-    Recorder recorder{replayEvents_};
+    Recorder recorder;
 private:
-    friend class ReplayEvents;
-    ReplayEvents replayEvents_{*this};
     void stepSnake(SnakeState& s, const SnakeTraits& t);
+    // ==== game/core/replay_events.cpp: what a recording holds besides the turns ====
+    void payPausePoint();
+    void takePausePoint();
+    void replayEventsAfterStep();
 
 public:
     // ==== game/core/collision_watch.cpp: the watches that decide when a life ends ====
@@ -106,7 +133,6 @@ public:
     ComputerPlayer computer;
     void Computer_AfterStep();
 
-public:
     // ==== game/core: a round's start (round.cpp), its countdown (countdown.cpp), the end ====
     void StartRound();
     void Timer3_Timer();    // countdown
@@ -127,52 +153,55 @@ public:
     void lbl_MouseMove(int index);
 
     // ==== game/core/game_start.cpp: the title's commands and the game start ====
-    void lbl_Click(int index);
-    void Start();      // the "开始" command: sets up a whole game from Youlong.ini
-    void startGame();  // the same from the settings held in memory
+    void lbl_Click(int index) override;
+    void Start();               // the "开始" command: sets up a whole game from Youlong.ini
+    void startGame() override;  // the same from the settings held in memory
+    // A custom-map game's field and records from the selected map (loadCustomMap); a map
+    // that cannot be played takes the game back to the title with a message (refuseMissingMap).
+    bool loadCustomMap();
+    bool refuseMissingMap(const std::string& message);
     bool inGame = false;
     bool playScreen = false;
     std::string holderName;  // also the maps' and the name box's
 
     // ==== the parts a game is set up from ====
-    Playfield playfield;  // the obstacles and the map's figures (playfield.h; loaded in game/parts/map_loading.cpp)
+    std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();  // every panel's captions
+    Focus focus = Focus::Window;                                              // which box takes the keys
+    Playfield playfield;  // the obstacles and the map's figures (playfield.h; game/parts/map_loading.cpp)
     Food food;            // the food's cell, placed by food.PlaceFood() (food.h, food.cpp)
     // The level challenge: level, lives, the next-level panel (challenge.h, game/core/level_challenge.cpp);
     // how level 1 grants lives: grantLevelOneLives in game/core/end_of_life.cpp, called from EndLife.
     Challenge challenge;
     // The settings panel's map browser: File1, the preview, the chart (map_browser.h, game/parts/map_list.cpp).
-    MapBrowser mapBrowser{files.appDir, browserCommands_};
+    MapBrowser mapBrowser;
     // The settings panel Picture1 (settings_panel.h; game/core/settings_panel_handlers.cpp):
     // cmdOK_Click stores the choices through writeGameSettings (game/records/settings_file.cpp).
     SettingsPanel settingsPanel;
-    std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();  // every panel's captions
-    Focus focus = Focus::Window;                                              // which box takes the keys
+    // The name boxes picShow(0), picShow(2) (name_boxes.h; game/parts/name_box_handlers.cpp;
+    // what a given name stores: game/core/name_entry.cpp).
+    NameBoxes nameBoxes;
+    // The form on the measured screen, again at a new size at the title (form_layout.h).
+    FormLayout layout;
 private:
-    friend class FieldCommands;
-    FieldCommands fieldCommands_{*this};
-    friend class LevelCommands;
-    LevelCommands levelCommands_{*this};
-    friend class BrowserCommands;
-    BrowserCommands browserCommands_{*this};
+    // ==== game/core/level_challenge.cpp: the next-level panel's ways out ====
+    void playNextLevel(const LevelChoice& choice) override;
+    void leaveForTitle() override;
+    // ==== game/core/settings_panel_handlers.cpp: what the selected map shows ====
+    void showSelectedMap(const MapData* map) override;
 
 public:
     // ==== game/core/end_of_life.cpp: where a life ends (the watch calls it) ====
     // Level 1's lives, the next level, records, hero lists, game over.
     void EndLife();
-    // The name boxes picShow(0), picShow(2) (name_boxes.h; game/parts/name_box_handlers.cpp,
-    // what a given name stores: name_entry.cpp).
-    NameBoxes nameBoxes{lblC, nameCommands_};
     bool hasReplay = false;  // the record game's replay is kept with the record
-    // The form on the measured screen, again at a new size at the title (form_layout.h).
-    FormLayout layout;
 private:
-    friend class NameCommands;
-    NameCommands nameCommands_{*this};
     // How the record game's replay is kept: at the life's end, and as one change with the
     // record at the name (record_replay.h, game/parts/record_replay.cpp).
     RecordReplay recordReplay;
-    friend class RecordKeeping;
-    RecordKeeping recordKeeping_{*this};
+    // ==== game/core/name_entry.cpp: what a given name stores, and the way on ====
+    void soloNameGiven(const std::string& name) override;
+    void pairNamesGiven(const std::string& name1, const std::string& name2) override;
+    KeptRecord mapRecord() const;  // the loaded map's one-player record as the game holds it now
 
 public:
     // ==== game/core/replay_launcher.cpp: the replay button's game ====
@@ -180,10 +209,7 @@ public:
     // False, with the player told why, when that replay's files are missing or unreadable
     // or it was recorded on a screen of another width; else it is played as it stands.
     bool replayPlaysHere();
-private:
-    friend class PanelCommands;
-    PanelCommands panelCommands_{*this};
-    Platform& platform_;
+    void playSelectedReplay() override;  // the replay button: armed and OK pressed
 };
 
 }  // namespace youlong

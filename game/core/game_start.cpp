@@ -1,5 +1,7 @@
 // The title's commands and the game start: the one place where a game is set up.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "game/core/game.h"
 #include "game/parts/parked_shapes.h"
@@ -81,11 +83,11 @@ void Game::startGame() {
     }
     case GameType::CustomMap:
         challenge.challengeMode = false;
-        if (!playfield.loadCustomMap(settings.mapFile, files.mapPath())) return;
+        if (!loadCustomMap()) return;
         break;
     case GameType::Challenge:
         challenge.challengeMode = true;
-        if (!challenge.startLevel()) return;
+        if (!challenge.startLevel(*this)) return;
         break;
     }
 
@@ -111,7 +113,7 @@ void Game::startGame() {
         captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
         captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
-        if (challenge.challengeMode) challenge.showLevelPairBoard();
+        if (challenge.challengeMode) challenge.showLevelPairBoard(*this);
         layout.LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }
@@ -122,33 +124,46 @@ void Game::startGame() {
     snakes[0].watchTimer.setEnabled(true);
 }
 
-// ---- what the map loading asks of the game ----
-
-void FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
-void FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
-void FieldCommands::startCountdown() { g_.StartCountdown(); }
-
-void FieldCommands::showMapRecords(const MapData& map) {
-    Game& g = g_;
-    g.holderName = shownHolder(map.holderName, kMapHolderLength);
-    g.settings.pairRecord = map.pairRecord;
-    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
-    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
-    g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.layout.LayoutScoreBoard();
+// A map that cannot be played: the game goes back to the title before the message names it.
+bool Game::refuseMissingMap(const std::string& message) {
+    ReturnToTitle();
+    platform_.messageBox(message, "游龙无双", MessageIcon::Error);
+    return false;
 }
 
-void FieldCommands::startMapGame() {
-    Game& g = g_;
-    g.recorder.startGame();
+// The field of a custom-map game from the selected map, with its records on the boards;
+// its game is recorded, or played back at the kept length. No map selected (an empty
+// Maps folder) plays as an empty field; a map that was chosen but is gone, unreadable or
+// no plain file name does not start.
+bool Game::loadCustomMap() {
+    const std::string& mapFile = settings.mapFile;
+    std::optional<MapData> found = MapData{};
+    std::string problem;
+    if (!mapFile.empty()) found = Playfield::readPlayableMap(files.mapPath(), problem);
+    if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
+    const MapData& map = *found;
+
+    highScore = playfield.readMapHeader(map);
+    playfield.replayLength = map.replayLength;
+    holderName = shownHolder(map.holderName, kMapHolderLength);
+    settings.pairRecord = map.pairRecord;
+    captions.setCaption(kLblHolder, "(" + holderName + ")");
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.setCaption(kLblBest, format000(highScore));
+    layout.LayoutScoreBoard();
+    playfield.buildMapField(map);
+    StartCountdown();
+
+    recorder.startGame();
     // A kept length outside the length bar's range (a damaged map) leaves the setting's.
-    const int16_t length = g.playfield.replayLength;
-    if (g.recorder.replaying() && length >= 5 && length <= 50) {
-        g.settings.initLength = length;
-        g.snakes[0].tail = g.settings.initLength - 1;
-        g.snakes[0].score = static_cast<int16_t>(g.settings.initLength / 2);
-        g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    const int16_t length = playfield.replayLength;
+    if (recorder.replaying() && length >= 5 && length <= 50) {
+        settings.initLength = length;
+        snakes[0].tail = settings.initLength - 1;
+        snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
+        captions.showScore(snakes[0], kSnakeTraits[0]);
     }
+    return true;
 }
 
 }  // namespace youlong

@@ -66,7 +66,7 @@ void Game::Form_KeyDown(int keyCode) {
         if (!roundLive) return;
         if (snakes[0].score > 0 && !pausePenaltyTaken && !settings.twoPlayer) {
             pausePenaltyTaken = true;
-            recorder.takePausePoint(settings.gameMode == GameType::CustomMap);
+            takePausePoint();
         }
         if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer) {
             pairScore -= 1;

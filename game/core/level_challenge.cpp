@@ -16,104 +16,91 @@ constexpr int16_t kLeastLastTarget = 30;
 
 }  // namespace
 
-bool Challenge::startLevel() {
+bool Challenge::startLevel(Game& g) {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
     std::string problem;
-    const std::optional<MapData> found = Playfield::readPlayableMap(s_.files.appDir / "Maps" / "Ggzj" / file, problem);
+    const std::optional<MapData> found = Playfield::readPlayableMap(g.files.appDir / "Maps" / "Ggzj" / file, problem);
     if (!found)
-        return s_.playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file + " " + problem +
-                                             "。\n闯关无法开始。");
+        return g.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file + " " + problem +
+                                  "。\n闯关无法开始。");
     const MapData& map = *found;
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    s_.captions.setCaption(kLblLives, format00(lives - 1));
-    s_.lbl[kLblLives].visible = true;
+    g.captions.setCaption(kLblLives, format00(lives - 1));
+    g.lbl[kLblLives].visible = true;
 
-    s_.playfield.readMapHeader(map);
+    g.highScore = g.playfield.readMapHeader(map);
     // A damaged level with no target would be cleared by the first meal, or by none.
-    s_.highScore = std::max<int16_t>(s_.highScore, 1);
-    levelTarget_ = s_.highScore;
+    g.highScore = std::max<int16_t>(g.highScore, 1);
+    levelTarget_ = g.highScore;
     if (level == 1) {
-        s_.settings.initLength = kMinLength;
-        s_.snakes[0].tail = 4;
-        s_.snakes[0].score = 2;
+        g.settings.initLength = kMinLength;
+        g.snakes[0].tail = 4;
+        g.snakes[0].score = 2;
     }
-    if (level == kLastLevel) s_.highScore = std::max(readFreePlayRecord(platform_).score, kLeastLastTarget);
-    s_.captions.showScore(s_.snakes[0], kSnakeTraits[0]);
-    s_.captions.setCaption(kLblBest, format000(s_.highScore));
-    s_.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
-    s_.layout.LayoutScoreBoard();
-    s_.playfield.buildMapField(map);
+    if (level == kLastLevel) g.highScore = std::max(readFreePlayRecord(g.platform()).score, kLeastLastTarget);
+    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    g.captions.setCaption(kLblBest, format000(g.highScore));
+    g.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
+    g.layout.LayoutScoreBoard();
+    g.playfield.buildMapField(map);
+    g.StartCountdown();
     return true;
 }
 
-void Challenge::showLevelPairBoard() {
-    s_.snakes[1].tail = s_.settings.initLength - 1;
-    s_.snakes[1].score = static_cast<int16_t>(s_.settings.initLength / 2);
-    s_.highScore = levelTarget_;
+void Challenge::showLevelPairBoard(Game& g) {
+    g.snakes[1].tail = g.settings.initLength - 1;
+    g.snakes[1].score = static_cast<int16_t>(g.settings.initLength / 2);
+    g.highScore = levelTarget_;
     if (level == kLastLevel) {
-        readPairRecord(s_.files.iniPath(), s_.settings);
-        s_.highScore = std::max(s_.settings.pairRecord.pairScore, kLeastLastTarget);
+        readPairRecord(g.files.iniPath(), g.settings);
+        g.highScore = std::max(g.settings.pairRecord.pairScore, kLeastLastTarget);
     }
-    s_.captions.setCaption(kLblPairBest, format000(s_.highScore));
-    s_.captions.showScore(s_.snakes[0], kSnakeTraits[0]);
-    s_.captions.showScore(s_.snakes[1], kSnakeTraits[1]);
-    s_.captions.setCaption(kLblPairHolderScore1, "010");
-    s_.captions.setCaption(kLblPairHolderScore2, format000(level));
-    s_.captions.setCaption(kLblPairHolder2, "(已经闯至)");
-    s_.captions.setCaption(kLblPairHolder1, "(共有关卡)");
+    g.captions.setCaption(kLblPairBest, format000(g.highScore));
+    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    g.captions.showScore(g.snakes[1], kSnakeTraits[1]);
+    g.captions.setCaption(kLblPairHolderScore1, "010");
+    g.captions.setCaption(kLblPairHolderScore2, format000(level));
+    g.captions.setCaption(kLblPairHolder2, "(已经闯至)");
+    g.captions.setCaption(kLblPairHolder1, "(共有关卡)");
 }
 
-// Esc leaves for the title with the level counted as cleared: a challenge started from
-// the title goes on at the next level with the lives won.
-void Challenge::leaveForTitle() {
-    s_.focus = Focus::Window;
-    ++level;
-    game_.leaveForTitle();
+// Esc in the next-level panel leaves for the title with the level counted as cleared:
+// a challenge started from the title goes on at the next level with the lives won.
+void Game::leaveForTitle() {
+    focus = Focus::Window;
+    ++challenge.level;
+    Form_KeyDown(kKeyEsc);
 }
 
-void Challenge::playNextLevel(const LevelChoice& choice) {
-    if (s_.focus == Focus::Picture3) s_.focus = Focus::Window;
-    ++level;
-    if (level > kLastLevel || lives == 0) level = 1;
-    GameSettings& settings = s_.settings;
+// "进入下一关": the next level (or level 1 after the last or with no lives), played with
+// the panel's choices, which are stored; the field cleared and the game started again
+// from them.
+void Game::playNextLevel(const LevelChoice& choice) {
+    if (focus == Focus::Picture3) focus = Focus::Window;
+    ++challenge.level;
+    if (challenge.level > kLastLevel || challenge.lives == 0) challenge.level = 1;
     settings.speedSetting = choice.speed;
     settings.initLength = choice.length;
     settings.segmentShape = choice.shape;
-    if (!writeLevelSettings(s_.files.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
-        s_.files.reportFailedWrite("下一关的设置");
-    game_.playLevel();
-}
+    if (!writeLevelSettings(files.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
+        files.reportFailedWrite("下一关的设置");
 
-// ---- what the challenge asks of the game ----
-
-void LevelCommands::haltRound(bool bothSnakes) {
-    g_.countdownTimer.setInterval(0);
-    g_.roundLive = false;
-    g_.snakes[0].stepTimer.setEnabled(false);
-    if (bothSnakes) g_.snakes[1].stepTimer.setEnabled(false);
-}
-
-void LevelCommands::playLevel() {
-    Game& g = g_;
-    g.playfield.clear();
-
+    playfield.clear();
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.
-    g.playScreen = true;
-    g.StartRound();
-    g.snakes[0].body.unloadAll();
-    if (g.settings.twoPlayer) {
-        g.snakes[1].body[0].visible = false;
-        g.snakes[1].body.unloadAll();
+    playScreen = true;
+    StartRound();
+    snakes[0].body.unloadAll();
+    if (settings.twoPlayer) {
+        snakes[1].body[0].visible = false;
+        snakes[1].body.unloadAll();
     }
 
-    g.platform_.showCursor(true);
-    g.lbl_Click(kLblStartLit);
+    platform_.showCursor(true);
+    lbl_Click(kLblStartLit);
 }
-
-void LevelCommands::leaveForTitle() { g_.Form_KeyDown(kKeyEsc); }
 
 }  // namespace youlong

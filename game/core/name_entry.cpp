@@ -7,71 +7,67 @@
 
 namespace youlong {
 
-void NameCommands::giveKeysTo(Focus box) { g_.focus = box; }
-
-void NameCommands::soloNameGiven(const std::string& name) {
-    Game& g = g_;
-    if (g.challenge.challengeMode) {
-        insertHero(g.settings.heroList1, name, g.challenge.level);
-        if (!writeHeroList(g.files.iniPath(), 1, g.settings.heroList1)) g.files.reportFailedWrite("英雄榜");
-        g.nameBoxes.closeSolo();
-        g.focus = Focus::Window;
-        g.challenge.nextLevel.Label7_Click();
+void Game::soloNameGiven(const std::string& name) {
+    if (challenge.challengeMode) {
+        insertHero(settings.heroList1, name, challenge.level);
+        if (!writeHeroList(files.iniPath(), 1, settings.heroList1)) files.reportFailedWrite("英雄榜");
+        nameBoxes.closeSolo();
+        focus = Focus::Window;
+        challenge.nextLevel.Label7_Click();
         return;
     }
 
-    g.holderName = name;
-    if (g.settings.gameMode != GameType::FreePlay) {
-        if (g.files.mapPath().empty()) {
-            g.files.reportNoMap("纪录");
+    holderName = name;
+    if (settings.gameMode != GameType::FreePlay) {
+        if (files.mapPath().empty()) {
+            files.reportNoMap("纪录");
         } else {
-            if (!g.recordReplay.storeSoloMapRecord(g.hasReplay)) g.hasReplay = false;
+            if (!recordReplay.storeSoloMapRecord(mapRecord(), hasReplay)) hasReplay = false;
         }
-    } else if (!writeFreePlayRecord(g.platform_, {g.highScore, g.holderName})) {
-        g.files.reportFailedWrite("最高分纪录");
+    } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
+        files.reportFailedWrite("最高分纪录");
     }
-    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
-    g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.layout.LayoutScoreBoard();
-    g.nameBoxes.closeSolo();
-    g.focus = Focus::Window;
-    g.StartRound();
+    captions.setCaption(kLblHolder, "(" + holderName + ")");
+    captions.setCaption(kLblBest, format000(highScore));
+    layout.LayoutScoreBoard();
+    nameBoxes.closeSolo();
+    focus = Focus::Window;
+    StartRound();
 }
 
-void NameCommands::pairNamesGiven(const std::string& name1, const std::string& name2) {
-    Game& g = g_;
-    if (g.challenge.challengeMode) {
-        insertHero(g.settings.heroList2, name1 + " 和 " + name2, g.challenge.level);
-        if (!writeHeroList(g.files.iniPath(), 2, g.settings.heroList2)) g.files.reportFailedWrite("双雄英雄榜");
-        g.nameBoxes.closePair();
-        g.focus = Focus::Window;
-        g.challenge.nextLevel.Label7_Click();
+void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
+    if (challenge.challengeMode) {
+        insertHero(settings.heroList2, name1 + " 和 " + name2, challenge.level);
+        if (!writeHeroList(files.iniPath(), 2, settings.heroList2)) files.reportFailedWrite("双雄英雄榜");
+        nameBoxes.closePair();
+        focus = Focus::Window;
+        challenge.nextLevel.Label7_Click();
         return;
     }
 
-    const SnakeState& s1 = g.snakes[0];
-    const SnakeState& s2 = g.snakes[1];
-    g.settings.pairRecord = PairRecord{name1, name2, s1.score, s2.score, g.pairScore};
-    g.captions.setCaption(kLblPairBest, format000(g.pairScore));
-    g.captions.setCaption(kLblPairHolderScore1, format000(s1.score));
-    g.captions.setCaption(kLblPairHolderScore2, format000(s2.score));
-    g.captions.setCaption(kLblPairHolder1, "(" + name1 + ")");
-    g.captions.setCaption(kLblPairHolder2, "(" + name2 + ")");
-    if (g.settings.gameMode == GameType::FreePlay) {
-        if (!writePairRecord(g.files.iniPath(), g.settings.pairRecord)) g.files.reportFailedWrite("双雄纪录");
-    } else if (g.files.mapPath().empty()) {
-        g.files.reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(g.files.mapPath(), g.playfield.blockCount, g.settings.pairRecord)) {
-        g.files.reportFailedMapWrite("这张地图的双雄纪录", g.playfield.blockCount);
+    const SnakeState& s1 = snakes[0];
+    const SnakeState& s2 = snakes[1];
+    settings.pairRecord = PairRecord{name1, name2, s1.score, s2.score, pairScore};
+    captions.setCaption(kLblPairBest, format000(pairScore));
+    captions.setCaption(kLblPairHolderScore1, format000(s1.score));
+    captions.setCaption(kLblPairHolderScore2, format000(s2.score));
+    captions.setCaption(kLblPairHolder1, "(" + name1 + ")");
+    captions.setCaption(kLblPairHolder2, "(" + name2 + ")");
+    if (settings.gameMode == GameType::FreePlay) {
+        if (!writePairRecord(files.iniPath(), settings.pairRecord)) files.reportFailedWrite("双雄纪录");
+    } else if (files.mapPath().empty()) {
+        files.reportNoMap("双雄纪录");
+    } else if (!writeMapPairRecord(files.mapPath(), playfield.blockCount, settings.pairRecord)) {
+        files.reportFailedMapWrite("这张地图的双雄纪录", playfield.blockCount);
     }
-    g.layout.LayoutScoreBoard();
-    g.nameBoxes.closePair();
-    g.focus = Focus::Window;
-    g.StartRound();
+    layout.LayoutScoreBoard();
+    nameBoxes.closePair();
+    focus = Focus::Window;
+    StartRound();
 }
 
-KeptRecord RecordKeeping::mapRecord() const {
-    return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
+KeptRecord Game::mapRecord() const {
+    return KeptRecord{playfield.blockCount, highScore, holderName, settings.initLength};
 }
 
 }  // namespace youlong

@@ -95,20 +95,20 @@ void SettingsPanel::cmdMovie_Click() {
     game_.playSelectedReplay();
 }
 
-void PanelCommands::playSelectedReplay() {
-    Game& g = g_;
-    const GameSettings& chosen = g.settings;
+// The replay button: the selected map's kept replay armed and OK pressed, when it plays here.
+void Game::playSelectedReplay() {
+    const GameSettings& chosen = settings;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
     if (chosen.gameMode != GameType::CustomMap || chosen.twoPlayer || !isPlainFileName(chosen.mapFile) ||
-        !g.recorder.store())
+        !recorder.store())
         return;
-    if (!g.replayPlaysHere()) return;  // the panel stays open for another map
-    g.openReplay();
-    g.settingsPanel.cmdOK_Click();
-    if (!g.inGame) {
+    if (!replayPlaysHere()) return;  // the panel stays open for another map
+    openReplay();
+    settingsPanel.cmdOK_Click();
+    if (!inGame) {
         // The settings could not be stored, so no game started: nothing stays armed.
-        g.recorder.stop();
+        recorder.stop();
     }
 }
 

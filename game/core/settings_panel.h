@@ -1,4 +1,4 @@
-// The settings panel Picture1 over the title: its controls, their handlers, and the commands it gives the game.
+// The settings panel Picture1 over the title: its controls and their handlers.
 #pragma once
 
 #include <array>
@@ -14,27 +14,32 @@
 
 namespace youlong {
 
-// What the panel asks of the game; the game implements it (game/core/settings_panel_handlers.cpp).
-class SettingsPanelCommands {
+// The games the panel starts: the game's own start sequence, which the panel's OK and
+// replay button run (game/core/game_start.cpp, replay_launcher.cpp). The game is it.
+class GameStart {
 public:
-    virtual ~SettingsPanelCommands() = default;
-    // The panel takes the keys (opened) or gives them back to the window (closed).
-    virtual void panelHasKeys(bool has) = 0;
-    // OK stored the choices: what "开始" does.
-    virtual void startStored() = 0;
-    // OK could not store them: a game from the settings held in memory.
-    virtual void startAsChosen() = 0;
-    // The replay button: the selected map's kept replay played, when it plays true here.
+    virtual ~GameStart() = default;
+    // The title's commands: OK, once it has stored the choices, does what "开始" does.
+    virtual void lbl_Click(int index) = 0;
+    // A game from the settings held in memory: OK's when they could not be stored.
+    virtual void startGame() = 0;
+    // The replay button: the selected map's kept replay played, when it plays here.
     virtual void playSelectedReplay() = 0;
 };
 
 // The panel edits the game's settings in place (OK stores them) and reads the stored
-// records it shows from the game's folder.
+// records it shows from the game's folder. It takes the keys while open (focus).
 class SettingsPanel {
 public:
     SettingsPanel(GameSettings& settings, std::array<PanelLabel, kPanelCaptionCount>& captions, MapBrowser& maps,
-                  Platform& platform, const std::filesystem::path& appDir, SettingsPanelCommands& game)
-        : settings_(settings), lblC_(captions), maps_(maps), platform_(platform), appDir_(appDir), game_(game) {}
+                  Platform& platform, const std::filesystem::path& appDir, Focus& focus, GameStart& game)
+        : settings_(settings),
+          lblC_(captions),
+          maps_(maps),
+          platform_(platform),
+          appDir_(appDir),
+          focus_(focus),
+          game_(game) {}
     SettingsPanel(const SettingsPanel&) = delete;
     SettingsPanel& operator=(const SettingsPanel&) = delete;
 
@@ -54,6 +59,7 @@ public:
     void cmdMovie_MouseMove();
     void Picture1_MouseMove();
     void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
+    void File1_DblClick();               // a double click on a map presses OK
     void ShowHeroList();
     void ShowFreePlayRecord();
     void HighlightTypePath();
@@ -101,7 +107,8 @@ private:
     MapBrowser& maps_;
     Platform& platform_;
     const std::filesystem::path& appDir_;
-    SettingsPanelCommands& game_;
+    Focus& focus_;
+    GameStart& game_;
 };
 
 }  // namespace youlong

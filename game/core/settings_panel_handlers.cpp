@@ -47,7 +47,7 @@ void SettingsPanel::OpenSettingsPanel() {
     if (settings_.gameMode == GameType::FreePlay) ShowFreePlayRecord();
     cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
     Picture1.visible = true;
-    game_.panelHasKeys(true);
+    focus_ = Focus::Picture1;
 }
 
 void SettingsPanel::setCheck1(int value) {
@@ -194,13 +194,13 @@ void SettingsPanel::cmdOK_Click() {
     // panel's choices, and the player is told they will not be there next time.
     if (writeGameSettings(iniPath(), settings_)) {
         Picture1.visible = false;
-        game_.panelHasKeys(false);
-        game_.startStored();
+        focus_ = Focus::Window;
+        game_.lbl_Click(kLblStartLit);  // what "开始" does
         return;
     }
     platform_.messageBox(failedSettingsMessage(lastFileError()), "游龙无双", MessageIcon::Warning);
     Picture1.visible = false;
-    game_.panelHasKeys(false);
+    focus_ = Focus::Window;
     // What "开始" does, with the panel's choices in place of the stored ones; the rest
     // (hero lists, the pair record) is read as stored.
     const GameSettings chosen = settings_;
@@ -212,12 +212,12 @@ void SettingsPanel::cmdOK_Click() {
     settings_.mapIndex = chosen.mapIndex;
     settings_.mapFile = chosen.mapFile;
     settings_.twoPlayer = chosen.twoPlayer;
-    game_.startAsChosen();
+    game_.startGame();
 }
 
 void SettingsPanel::cmdCancel_Click() {
     Picture1.visible = false;
-    game_.panelHasKeys(false);
+    focus_ = Focus::Window;
 }
 
 void SettingsPanel::cmdOK_MouseMove() {
@@ -243,36 +243,33 @@ void SettingsPanel::Picture1_KeyDown(int keyCode) {
     if (keyCode == kKeyEsc) cmdCancel_Click();
 }
 
-void PanelCommands::panelHasKeys(bool has) { g_.focus = has ? Focus::Picture1 : Focus::Window; }
+void SettingsPanel::File1_DblClick() { cmdOK_Click(); }
 
-void PanelCommands::startStored() { g_.lbl_Click(kLblStartLit); }
-
-void PanelCommands::startAsChosen() { g_.startGame(); }
-
-// The selected map's header and records in the panel's labels; the replay buttons show
-// for a kept replay of a one-player custom-map game.
-void BrowserCommands::mapSelected(const MapData& map) {
-    Game& g = g_;
-    g.playfield.readMapHeader(map);
-    g.holderName = shownName(map.holderName, kMapHolderLength);
-    g.settings.pairRecord = map.pairRecord;
-    g.hasReplay = map.hasReplay == 1;
-    g.settingsPanel.showReplayButtons(g.hasReplay);
-
-    if (g.settings.twoPlayer) {
-        showPairHolders(g.settings.pairRecord);
-        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.settings.pairRecord.pairScore);
-        g.lblC[kCapMapHolder].caption = "保持者:" + g.settings.pairRecord.name1 + " 和 " + g.settings.pairRecord.name2;
-    } else {
-        if (g.holderName.empty()) g.holderName = kDefaultHolder;
-        g.lblC[kCapMapBest].caption = "最高分:" + format000(g.highScore);
-        g.lblC[kCapMapHolder].caption = "保持者:" + g.holderName;
+// The selected map's header read into the game and its records in the panel's labels;
+// the replay buttons show for a kept replay of a one-player custom-map game, and go
+// with no map selected.
+void Game::showSelectedMap(const MapData* selected) {
+    if (!selected) {
+        settingsPanel.showReplayButtons(false);
+        return;
     }
-    if (g.settings.gameMode != GameType::CustomMap || g.settings.twoPlayer) g.settingsPanel.showReplayButtons(false);
+    const MapData& map = *selected;
+    highScore = playfield.readMapHeader(map);
+    holderName = shownName(map.holderName, kMapHolderLength);
+    settings.pairRecord = map.pairRecord;
+    hasReplay = map.hasReplay == 1;
+    settingsPanel.showReplayButtons(hasReplay);
+
+    if (settings.twoPlayer) {
+        showPairHolders(settings.pairRecord);
+        lblC[kCapMapBest].caption = "最高分:" + format000(settings.pairRecord.pairScore);
+        lblC[kCapMapHolder].caption = "保持者:" + settings.pairRecord.name1 + " 和 " + settings.pairRecord.name2;
+    } else {
+        if (holderName.empty()) holderName = kDefaultHolder;
+        lblC[kCapMapBest].caption = "最高分:" + format000(highScore);
+        lblC[kCapMapHolder].caption = "保持者:" + holderName;
+    }
+    if (settings.gameMode != GameType::CustomMap || settings.twoPlayer) settingsPanel.showReplayButtons(false);
 }
-
-void BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
-
-void BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }
 
 }  // namespace youlong

@@ -106,7 +106,7 @@ void Game::ServeNextMeal() {
         ServeNextMeal();
         grow(s, t);
         s.armed = true;
-        challenge.CheckLevelTarget();
+        challenge.CheckLevelTarget(*this);
     }
 }
 
@@ -115,7 +115,7 @@ void Game::ServeNextMeal() {
 void Game::Timer1_Timer() {
     stepSnake(snakes[0], kSnakeTraits[0]);
     Timer5_Timer();
-    if (recorder.replaying() && roundLive) recorder.replayEventsAfterStep();
+    if (recorder.replaying() && roundLive) replayEventsAfterStep();
 }
 
 // The computer steering snake 2 looks at the field after each of its steps, once the

@@ -24,15 +24,15 @@ const TimerSlot kTimers[Scheduler::kTimerCount] = {
 
 }  // namespace
 
-TimerTicks::TimerTicks(Game& game) : g_(game) {
+void Game::attachTimers() {
     for (int n = 1; n <= Scheduler::kTimerCount; ++n) {
         const TimerSlot& s = kTimers[n - 1];
-        g_.clock.attach(n, s.timer(g_), s.watch);
+        clock.attach(n, s.timer(*this), s.watch);
     }
 }
 
-void TimerTicks::tick(int number) { (g_.*kTimers[number - 1].handler)(); }
+void Game::tick(int number) { (this->*kTimers[number - 1].handler)(); }
 
-void TimerTicks::postedEvent() { g_.Computer_AfterStep(); }
+void Game::postedEvent() { Computer_AfterStep(); }
 
 }  // namespace youlong

@@ -1,5 +1,4 @@
-// The settings panel's map browser: the map list File1, the preview, the authorship chart, and the commands it gives
-// the game.
+// The settings panel's map browser: the map list File1, the preview, the authorship chart.
 #pragma once
 
 #include <filesystem>
@@ -12,23 +11,21 @@
 
 namespace youlong {
 
-// What the browser asks of the game; the game implements it (game/core/settings_panel_handlers.cpp).
-class MapBrowserCommands {
+// What the selected map means to the game and its settings panel above the browser:
+// the game implements it (game/core/settings_panel_handlers.cpp).
+class MapSelection {
 public:
-    virtual ~MapBrowserCommands() = default;
-    // A map was selected: its header, records and replay buttons shown. An unusable map
-    // (damaged, unreadable) comes as an empty MapData.
-    virtual void mapSelected(const MapData& map) = 0;
-    // No map is selected: the replay buttons, which belong to one, go.
-    virtual void noMapSelected() = 0;
-    // A double click on a map presses the panel's OK.
-    virtual void mapChosen() = 0;
+    virtual ~MapSelection() = default;
+    // A map was selected: its header read into the game, its records and replay buttons
+    // shown; an unusable map (damaged, unreadable) comes as an empty MapData. Or none is
+    // (nullptr): the replay buttons, which belong to one, go.
+    virtual void showSelectedMap(const MapData* map) = 0;
 };
 
 class MapBrowser {
 public:
     // The maps are read from appDir/Maps (appDir is the game's, set at start-up).
-    MapBrowser(const std::filesystem::path& appDir, MapBrowserCommands& game) : appDir_(appDir), game_(game) {}
+    MapBrowser(const std::filesystem::path& appDir, MapSelection& selection) : appDir_(appDir), selection_(selection) {}
     MapBrowser(const MapBrowser&) = delete;
     MapBrowser& operator=(const MapBrowser&) = delete;
 
@@ -43,7 +40,6 @@ public:
     // stored name, entry index, or the first entry when that is -1 or out of range.
     void selectStoredMap(const std::string& name, int index);
     void File1_Click();           // the selection was set: preview, record labels, replay button
-    void File1_DblClick();        // presses the panel's OK
     void selectFile1(int index);  // the player selects entry index: File1_Click runs
     // The selected entry's name, or nothing when no entry is selected.
     const std::string* selected() const;
@@ -65,7 +61,7 @@ public:
 
 private:
     const std::filesystem::path& appDir_;
-    MapBrowserCommands& game_;
+    MapSelection& selection_;
 };
 
 }  // namespace youlong

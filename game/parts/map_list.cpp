@@ -38,7 +38,7 @@ void MapBrowser::refreshMapList() {
     File1.items = listMapFiles(appDir_ / "Maps");
     File1.listIndex = selected.empty() ? -1 : positionOf(File1, selected);
     // The replay button belongs to a selected map; with the map gone, it goes too.
-    if (!selects(File1)) game_.noMapSelected();
+    if (!selects(File1)) selection_.showSelectedMap(nullptr);
 }
 
 void MapBrowser::selectStoredMap(const std::string& name, int storedIndex) {
@@ -51,7 +51,7 @@ void MapBrowser::selectStoredMap(const std::string& name, int storedIndex) {
         index = storedIndex >= 0 && storedIndex < static_cast<int>(File1.items.size()) ? storedIndex : 0;
     File1.listIndex = index;
     if (index < 0) {
-        game_.noMapSelected();
+        selection_.showSelectedMap(nullptr);
         return;
     }
     File1_Click();
@@ -75,14 +75,12 @@ void MapBrowser::File1_Click() {
     // A damaged or unreadable map shows an empty preview and no record.
     const bool usable = state == MapFileState::Read || state == MapFileState::Missing;
     if (!usable) map = MapData{};
-    game_.mapSelected(map);
+    selection_.showSelectedMap(&map);
     if (usable) {
         preview.show(map);
     } else {
         preview.showEmpty();
     }
 }
-
-void MapBrowser::File1_DblClick() { game_.mapChosen(); }
 
 }  // namespace youlong

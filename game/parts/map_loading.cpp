@@ -23,11 +23,11 @@ int32_t nearestCell(double twips, int32_t cellSize, int32_t cells) {
 
 }  // namespace
 
-void Playfield::readMapHeader(const MapData& map) {
+int16_t Playfield::readMapHeader(const MapData& map) {
     blockCount = map.blockCount;
     // A negative limit is no limit: the countdown must never run below zero.
     mapTimeLimit = std::max(map.timeLimit, 0);
-    game_.scoreToBeat(clampScore(map.highScore));
+    return clampScore(map.highScore);
 }
 
 void Playfield::buildMapField(const MapData& map) {
@@ -52,8 +52,6 @@ void Playfield::buildMapField(const MapData& map) {
             Block[i].visible = true;
         }
     }
-
-    game_.startCountdown();
 }
 
 std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& path, std::string& problem) {
@@ -80,29 +78,6 @@ std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& p
 void Playfield::clear() {
     Block.unloadAll();
     parkObstaclePlaceholder(Block, grid_);
-}
-
-bool Playfield::refuseMissingMap(const std::string& message) {
-    game_.returnToTitle();
-    platform_.messageBox(message, "游龙无双", MessageIcon::Error);
-    return false;
-}
-
-bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem::path& path) {
-    // No map selected (an empty Maps folder) plays as an empty field; a map that was
-    // chosen but is gone, unreadable or no plain file name does not start.
-    std::optional<MapData> found = MapData{};
-    std::string problem;
-    if (!mapFile.empty()) found = readPlayableMap(path, problem);
-    if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
-    const MapData& map = *found;
-
-    readMapHeader(map);
-    replayLength = map.replayLength;
-    game_.showMapRecords(map);
-    buildMapField(map);
-    game_.startMapGame();
-    return true;
 }
 
 }  // namespace youlong

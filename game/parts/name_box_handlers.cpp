@@ -21,7 +21,7 @@ void NameBoxes::openSolo(const std::string& headline) {
     lblC_[kCapSoloTitle].caption = headline;
     picShow[0].visible = true;
     Text1.text.clear();
-    game_.giveKeysTo(Focus::Text1);
+    focus_ = Focus::Text1;
 }
 
 void NameBoxes::openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores) {
@@ -31,7 +31,7 @@ void NameBoxes::openPair(const std::string& headline, std::optional<std::array<i
     Text4.text.clear();
     lblC_[kCapPairPlayer1].caption = scores ? "玩家一(" + format000((*scores)[0]) + ")" : "玩家一";
     lblC_[kCapPairPlayer2].caption = scores ? "玩家二(" + format000((*scores)[1]) + ")" : "玩家二";
-    game_.giveKeysTo(Focus::Text3);
+    focus_ = Focus::Text3;
 }
 
 void NameBoxes::Text_Change(Focus box, const std::string& typed) {
@@ -47,12 +47,12 @@ void NameBoxes::Text1_KeyPress(int keyAscii) {
     if (keyAscii == kKeyEsc) fillEmptyWithDefault(Text1);
     if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
     const std::string name = storableName(Text1.text);
-    if (!name.empty()) game_.soloNameGiven(name);
+    if (!name.empty()) names_.soloNameGiven(name);
 }
 
 void NameBoxes::Text3_KeyPress(int keyAscii) {
     if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc);
-    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) game_.giveKeysTo(Focus::Text4);
+    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus_ = Focus::Text4;
 }
 
 void NameBoxes::Text4_KeyPress(int keyAscii) {
@@ -63,7 +63,7 @@ void NameBoxes::Text4_KeyPress(int keyAscii) {
     if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
     const std::string name1 = storableName(Text3.text);
     const std::string name2 = storableName(Text4.text);
-    if (!name1.empty() && !name2.empty()) game_.pairNamesGiven(name1, name2);
+    if (!name1.empty() && !name2.empty()) names_.pairNamesGiven(name1, name2);
 }
 
 }  // namespace youlong

@@ -1,4 +1,4 @@
-// The name boxes picShow(0) and picShow(2): their fields, their key handlers, and the commands they give the game.
+// The name boxes picShow(0) and picShow(2): their fields and their key handlers.
 #pragma once
 
 #include <array>
@@ -11,24 +11,24 @@
 
 namespace youlong {
 
-// What the name boxes ask of the game; the game implements it (name_entry.cpp).
-class NameBoxCommands {
+// What a given name means, a rule of the game above the boxes: it implements it
+// (game/core/name_entry.cpp).
+class NamesGiven {
 public:
-    virtual ~NameBoxCommands() = default;
+    virtual ~NamesGiven() = default;
     // One player's name was given: the record or the hero-list entry is stored under it,
     // the box is closed and play goes on.
     virtual void soloNameGiven(const std::string& name) = 0;
     // The pair's two names were given: likewise for a pair.
     virtual void pairNamesGiven(const std::string& name1, const std::string& name2) = 0;
-    // The keys go to another box (Enter in the pair's first field).
-    virtual void giveKeysTo(Focus box) = 0;
 };
 
 class NameBoxes {
 public:
-    // The boxes' titles and player captions are panel captions.
-    NameBoxes(std::array<PanelLabel, kPanelCaptionCount>& captions, NameBoxCommands& game)
-        : lblC_(captions), game_(game) {}
+    // The boxes' titles and player captions are panel captions; a box that opens, or
+    // Enter in the pair's first field, gives the keys to a field (focus).
+    NameBoxes(std::array<PanelLabel, kPanelCaptionCount>& captions, Focus& focus, NamesGiven& names)
+        : lblC_(captions), focus_(focus), names_(names) {}
     NameBoxes(const NameBoxes&) = delete;
     NameBoxes& operator=(const NameBoxes&) = delete;
 
@@ -55,7 +55,8 @@ public:
 
 private:
     std::array<PanelLabel, kPanelCaptionCount>& lblC_;
-    NameBoxCommands& game_;
+    Focus& focus_;
+    NamesGiven& names_;
 };
 
 }  // namespace youlong

@@ -49,16 +49,16 @@ void NextLevelPanel::close() {
 void NextLevelPanel::Picture3_KeyPress(int keyAscii) {
     if (keyAscii == kKeyEnter) Label7_Click();
     if (keyAscii == kKeyEsc && Picture3.visible) {
-        game_.showCursor(false);  // undoes the panel's showing; the title shows it again
+        platform_.showCursor(false);  // undoes the panel's showing; the title shows it again
         close();
-        game_.leaveForTitle();
+        waysOut_.leaveForTitle();
     }
 }
 
 void NextLevelPanel::Label7_Click() {
-    if (Picture3.visible) game_.showCursor(false);
+    if (Picture3.visible) platform_.showCursor(false);
     close();
-    game_.playNextLevel(
+    waysOut_.playNextLevel(
         LevelChoice{hscTmpS.value, hscTmpL.value, optTmpShape[0].value ? SegmentShape::Square : SegmentShape::Round});
 }
 

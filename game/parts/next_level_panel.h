@@ -1,10 +1,11 @@
-// The challenge's next-level panel Picture3: its controls, their handlers, and the few commands it gives the game.
+// The challenge's next-level panel Picture3: its controls and their handlers.
 #pragma once
 
 #include <array>
 
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
+#include "game/platform/platform.h"
 #include "game/records/game_rules.h"
 #include "game/records/game_settings.h"
 
@@ -17,11 +18,11 @@ struct LevelChoice {
     SegmentShape shape = SegmentShape::Square;
 };
 
-// What the panel asks of the game; the game implements it (level_challenge.cpp).
-class NextLevelCommands {
+// The panel's two ways out, rules of the challenge above it: the game implements them
+// (game/core/level_challenge.cpp).
+class NextLevelWaysOut {
 public:
-    virtual ~NextLevelCommands() = default;
-    virtual void showCursor(bool shown) = 0;
+    virtual ~NextLevelWaysOut() = default;
     // "进入下一关": the next level (or level 1 after the last or with no lives), played
     // with these choices, which are stored.
     virtual void playNextLevel(const LevelChoice& choice) = 0;
@@ -32,9 +33,10 @@ public:
 
 class NextLevelPanel {
 public:
-    // The panel's captions are in the form's caption array, shared by every panel.
-    NextLevelPanel(std::array<PanelLabel, kPanelCaptionCount>& captions, NextLevelCommands& game)
-        : lblC_(captions), game_(game) {}
+    // The panel's captions are in the form's caption array, shared by every panel; it
+    // shows the pointer while it waits for the mouse.
+    NextLevelPanel(std::array<PanelLabel, kPanelCaptionCount>& captions, Platform& platform, NextLevelWaysOut& waysOut)
+        : lblC_(captions), platform_(platform), waysOut_(waysOut) {}
     NextLevelPanel(const NextLevelPanel&) = delete;
     NextLevelPanel& operator=(const NextLevelPanel&) = delete;
 
@@ -64,7 +66,8 @@ private:
     // Hides the panel as its two ways out do: the pointer it showed goes again, the title is reset.
     void close();
     std::array<PanelLabel, kPanelCaptionCount>& lblC_;
-    NextLevelCommands& game_;
+    Platform& platform_;
+    NextLevelWaysOut& waysOut_;
 };
 
 }  // namespace youlong

@@ -19,7 +19,7 @@ constexpr const char* kLiveFilesName =
 
 // The recording is copied beside the map's kept pair; the pair and the map change only
 // when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
-bool RecordReplay::keepRecordReplay() {
+bool RecordReplay::keepRecordReplay(const KeptRecord& record) {
     if (files_.mapPath().empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
     if (isLiveRecordingName(settings_.mapFile)) {
@@ -31,7 +31,7 @@ bool RecordReplay::keepRecordReplay() {
     ReplayStore* store = recorder_.store();
     const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
     const bool whole = recording.whole;
-    KeptRecord staging = game_.mapRecord();
+    KeptRecord staging = record;
     staging.holder.clear();  // the name is not given yet
     const bool staged = whole && ReplayKeeping(files_.appDir).stage(settings_.mapFile, staging);
     if (store) store->resumeRecording();
@@ -51,8 +51,7 @@ bool RecordReplay::keepRecordReplay() {
 }
 
 // The one-player record of a custom map, with the staged replay when there is one.
-bool RecordReplay::storeSoloMapRecord(bool withReplay) {
-    const KeptRecord record = game_.mapRecord();
+bool RecordReplay::storeSoloMapRecord(const KeptRecord& record, bool withReplay) {
     if (!withReplay) {
         if (!writeSoloRecord(files_.mapPath(), record.n, record.score, record.holder, 0))
             files_.reportFailedMapWrite("这张地图的纪录", record.n);

@@ -71,19 +71,11 @@ void Recorder::recordFood(FoodRecord food) {
     if (store_) store_->writeFood(foodRecNo_, food);
 }
 
-void Recorder::takePausePoint(bool recordedGame) {
-    game_.payPausePoint();
-    recordAfterStep(kPaidPauseRecord, recordedGame);  // a replay has no pauses, but pays this point
-}
-
-// The pauses and the time-up of the record game, after the step they followed: the
-// score and the end come out as they did, whatever the replay's own pace.
-void Recorder::replayEventsAfterStep() {
-    while (eventDue()) {
-        if (movieDir_ == kPaidPauseRecord) game_.payPausePoint();
-        if (movieDir_ == kTimeUpRecord) game_.timeUp();
-        nextPlayedMove();
-    }
+std::optional<int> Recorder::takeEventAfterStep() {
+    if (!eventDue()) return std::nullopt;
+    const int what = movieDir_;
+    nextPlayedMove();
+    return what;
 }
 
 }  // namespace youlong

@@ -3,21 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "game/parts/snake.h"
 #include "game/records/replay_store.h"
 
 namespace youlong {
-
-// What a recording holds besides the turns, as the game carries it out (replay_events.cpp).
-class ReplayEventCommands {
-public:
-    virtual ~ReplayEventCommands() = default;
-    // Snake 1 pays a point for a pause, when it has one: its score, its label, the sound.
-    virtual void payPausePoint() = 0;
-    // The time limit has run out: the countdown shows zero.
-    virtual void timeUp() = 0;
-};
 
 // The recording and playback state of the one-player snake: the step count, the turn
 // and food record numbers, and the record a replay waits for. The records go to and
@@ -26,7 +17,7 @@ public:
 // the numbering, so that a replay meets every record at the step it was written.
 class Recorder {
 public:
-    explicit Recorder(ReplayEventCommands& game) : game_(game) {}
+    Recorder() = default;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
@@ -66,15 +57,15 @@ public:
     // Writes a pause or time-up record at this step; nothing in a replay.
     void recordEvent(int16_t what);
 
-    // ---- what a recording holds besides the turns (replay_events.cpp) ----
-    // A pause paid for in play: the game takes the point, and a recorded game records it.
-    void takePausePoint(bool recordedGame);
+    // ---- what a recording holds besides the turns (the game carries them out: replay_events.cpp) ----
     // Records a paid pause or a time-up after the step just taken (kPaidPauseRecord, kTimeUpRecord).
     void recordAfterStep(int16_t what, bool recordedGame) {
         if (recordedGame) recordEvent(what);
     }
-    // In a replay: what the record game did after the step just taken, played again.
-    void replayEventsAfterStep();
+    // In a replay: the next of what the record game did after the step just taken (a
+    // direction record that is no turn: kPaidPauseRecord, kTimeUpRecord, or one of no
+    // meaning), or nothing once the step has none left.
+    std::optional<int> takeEventAfterStep();
 
     // ---- the food ----
     FoodRecord nextPlayedFood();
@@ -91,7 +82,6 @@ private:
     bool eventDue() const { return replaying_ && recordDueNow() && !isTurnKey(movieDir_); }
     // The next record of the replay becomes the waiting one.
     void nextPlayedMove();
-    ReplayEventCommands& game_;
     ReplayStore* store_ = nullptr;
     bool replaying_ = false;
     int tickCount_ = 0;

@@ -62,7 +62,7 @@ void Scheduler::advanceTo(int64_t t) {
         if (next == 0 && posted_) {
             posted_ = false;
             noteOutsideEvent();
-            commands_.postedEvent();
+            handlers_.postedEvent();
             if (now_ > limit) break;
             continue;
         }
@@ -85,7 +85,7 @@ void Scheduler::fire(int number) {
     } else {
         markWatchesDirty(now_);
     }
-    commands_.tick(number);
+    handlers_.tick(number);
 }
 
 void Scheduler::markWatchesDirty(int64_t at) {

@@ -17,10 +17,11 @@ namespace youlong {
 // as the plain 1 ms timers they are, for the test that shows both play the same game.
 enum class WatchMode { AfterChanges, EveryMillisecond };
 
-// What a tick of timer `number` runs: the game's Timer1_Timer .. Timer6_Timer.
-class TimerCommands {
+// What a tick of timer `number` runs: the game's Timer1_Timer .. Timer6_Timer. The clock
+// sits below the handlers it runs, so it holds them as this interface (the game is it).
+class TimerHandlers {
 public:
-    virtual ~TimerCommands() = default;
+    virtual ~TimerHandlers() = default;
     virtual void tick(int number) = 0;
     // The event the game posted for itself (post()).
     virtual void postedEvent() = 0;
@@ -33,7 +34,7 @@ class Scheduler {
 public:
     static constexpr int kTimerCount = 6;
 
-    Scheduler(Platform& platform, TimerCommands& commands) : platform_(platform), commands_(commands) {}
+    Scheduler(Platform& platform, TimerHandlers& handlers) : platform_(platform), handlers_(handlers) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
@@ -89,7 +90,7 @@ private:
     int64_t dueTime(int number) const;
 
     Platform& platform_;
-    TimerCommands& commands_;
+    TimerHandlers& handlers_;
     std::array<Slot, kTimerCount> slots_{};
     int64_t now_ = 0;
     WatchMode watchMode_ = WatchMode::AfterChanges;

@@ -136,7 +136,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapB
     mapList_ = mapsPage_->add(new ListWidget(mapsPage_, m->File1));
     QObject::connect(mapList_, &ListWidget::selected, mapList_,
                      [dispatch, m](int index) { dispatch([m, index] { m->selectFile1(index); }); });
-    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([m] { m->File1_DblClick(); }));
+    QObject::connect(mapList_, &ListWidget::doubleClicked, mapList_, run([g] { g->File1_DblClick(); }));
 
     // The buttons.
     struct ButtonPlace {

@@ -133,7 +133,7 @@ TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
 // comes after the ticks due when it was posted and before every later one, even when
 // a key's sleep has made those overdue; a sleep in it never sets the clock back.
 TEST(PostedEvent, ComesBetweenTheTicksDueBeforeAndAfterIt) {
-    struct Log final : TimerCommands {
+    struct Log final : TimerHandlers {
         Scheduler* clock = nullptr;
         GameTimer* snake2 = nullptr;
         std::vector<std::string> events;
