@@ -19,7 +19,9 @@
 #include "game/core/grid.h"
 #include "game/core/map_browser.h"
 #include "game/core/name_boxes.h"
+#include "game/core/options_panel.h"
 #include "game/core/platform.h"
+#include "game/core/player_options.h"
 #include "game/core/playfield.h"
 #include "game/core/record_replay.h"
 #include "game/core/recorder.h"
@@ -48,6 +50,9 @@ public:
 
     // ==== the parts the play is made of ====
     GameSettings settings;  // Youlong.ini as played (game_settings.h; the file: game/records/settings_file.cpp)
+    // What the players set for themselves, from the per-user store at start-up (player_options.h).
+    PlayerOptions options;
+    bool muteAtStart = false;  // the command line's --mute: this run starts without sound, nothing stored
     Scheduler clock;        // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
     FormLabels lbl;         // the form's labels, by name (game/controls/captions.h)
     FormCaptions captions;  // a caption with its extent, the scores on the boards (form_captions.h)
@@ -156,6 +161,9 @@ public:
     int16_t hasReplay = 0;
     // The form on the measured screen, again at a new size at the title (form_layout.h).
     FormLayout layout;
+    // The options panel over the settings panel, from its "选 项" button (options_panel.h):
+    // keys, and the rows of optionRows() (player_options.cpp), stored at each change.
+    OptionsPanel optionsPanel;
 private:
     friend class NameCommands;
     NameCommands nameCommands_{*this};

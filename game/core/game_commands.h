@@ -108,6 +108,7 @@ public:
     void startStored() override;
     void startAsChosen() override;
     void playSelectedReplay() override;
+    void openOptions() override;
 private:
     Game& g_;
 };
