@@ -53,9 +53,9 @@ public:
     // What the players set for themselves, from the per-user store at start-up (player_options.h).
     PlayerOptions options;
     bool muteAtStart = false;  // the command line's --mute: this run starts without sound, nothing stored
-    Scheduler clock;        // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
-    FormLabels lbl;         // the form's labels, by name (game/controls/captions.h)
-    FormCaptions captions;  // a caption with its extent, the scores on the boards (form_captions.h)
+    Scheduler clock;           // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
+    FormLabels lbl;            // the form's labels, by name (game/controls/captions.h)
+    FormCaptions captions;     // a caption with its extent, the scores on the boards (form_captions.h)
     Shape imgFood;
     GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit

@@ -37,7 +37,8 @@ OptionsPanel::OptionsPanel(PlayerOptions& options, Platform& platform, Focus& fo
         lblSnake[s] = panelCaption(snakeWord(s), 300, kSnakeRowTop[s] + 90, 1100, 285, kBlack, kSong105Bold);
         for (int d = 0; d < 4; ++d) {
             const auto dir = static_cast<Direction>(d);
-            cmdKey[s][static_cast<size_t>(d)] = CommandButton{"", keyColumn(dir), kSnakeRowTop[s], kKeyWidth, kButtonHeight};
+            cmdKey[s][static_cast<size_t>(d)] =
+                CommandButton{"", keyColumn(dir), kSnakeRowTop[s], kKeyWidth, kButtonHeight};
         }
     }
     for (int d = 0; d < 4; ++d) {
@@ -94,7 +95,8 @@ void OptionsPanel::showOptions() {
         OptionRowControls& c = rows[r];
         c.check.value = value != 0 ? 1 : 0;
         for (size_t i = 0; i < c.choices.size(); ++i) c.choices[i].value = static_cast<int>(i) == value;
-        for (size_t i = 0; i < c.choiceCaptions.size(); ++i) c.choiceCaptions[i].font.bold = static_cast<int>(i) == value;
+        for (size_t i = 0; i < c.choiceCaptions.size(); ++i)
+            c.choiceCaptions[i].font.bold = static_cast<int>(i) == value;
     }
     for (size_t s = 0; s < 2; ++s)
         for (int d = 0; d < 4; ++d)
@@ -130,8 +132,8 @@ void OptionsPanel::optOption_Click(int row, int choice) {
 void OptionsPanel::cmdKey_Click(int snake, int direction) {
     if (snake < 0 || snake > 1 || direction < 0 || direction > 3) return;
     waiting_ = Waiting{static_cast<size_t>(snake), static_cast<Direction>(direction)};
-    lblKeyMessage.caption = std::string("请按") + snakeWord(waiting_->snake) + "“" + directionWord(waiting_->direction) +
-                            "”的新键（Esc 不改）";
+    lblKeyMessage.caption = std::string("请按") + snakeWord(waiting_->snake) + "“" +
+                            directionWord(waiting_->direction) + "”的新键（Esc 不改）";
     showOptions();
 }
 

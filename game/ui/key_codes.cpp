@@ -62,8 +62,8 @@ std::string keyName(int qtKey, const QString& text, Qt::KeyboardModifiers modifi
     }
     if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace())
         return (keypad + text.toUpper()).toStdString();
-    const QString name = qtKey > 0 && qtKey != Qt::Key_unknown ? QKeySequence(qtKey).toString(QKeySequence::NativeText)
-                                                               : QString();
+    const QString name =
+        qtKey > 0 && qtKey != Qt::Key_unknown ? QKeySequence(qtKey).toString(QKeySequence::NativeText) : QString();
     if (!name.isEmpty()) return (keypad + name).toStdString();
     return "键" + std::to_string(scanCode);
 }

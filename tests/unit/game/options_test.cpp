@@ -36,8 +36,8 @@ TEST(PlayerOptions, AMissingOrDamagedStoreGivesTheDefaults) {
         const char* value;
     };
     const Row damaged[] = {
-        {"Sound", "2"},       {"Sound", "yes"},   {"Sound", "-1"},  {"Sound", ""}, {"Snake1Up", "abc I"},
-        {"Snake1Up", "300 X"}, {"Snake1Up", "31"}, {"Snake1Up", "0 I"},
+        {"Sound", "2"},        {"Sound", "yes"},      {"Sound", "-1"},    {"Sound", ""},
+        {"Snake1Up", "abc I"}, {"Snake1Up", "300 X"}, {"Snake1Up", "31"}, {"Snake1Up", "0 I"},
     };
     FakePlatform p;
     EXPECT_EQ(readPlayerOptions(p), PlayerOptions{});
@@ -131,12 +131,9 @@ TEST_F(OptionsTest, AKeyTakenIsRefusedWithWhatHoldsIt) {
         const char* word;  // in the refusal
     };
     const Row rows[] = {
-        {{kKeyW, 25, "W"}, "“W”已是蛇二的“上”键"},
-        {{kKeyDown, 116, "↓"}, "“↓”已是蛇一的“下”键"},
-        {{kKeySpace, 65, "Space"}, "空格键用于暂停"},
-        {{kKeyEnter, 36, "Return"}, "回车键用于重新开始"},
-        {{kKeyM, 58, "M"}, "M 键用于开关声音"},
-        {{0, 0, "?"}, "认不出这个键"},
+        {{kKeyW, 25, "W"}, "“W”已是蛇二的“上”键"},    {{kKeyDown, 116, "↓"}, "“↓”已是蛇一的“下”键"},
+        {{kKeySpace, 65, "Space"}, "空格键用于暂停"}, {{kKeyEnter, 36, "Return"}, "回车键用于重新开始"},
+        {{kKeyM, 58, "M"}, "M 键用于开关声音"},       {{0, 0, "?"}, "认不出这个键"},
     };
     openOptions();
     for (const Row& r : rows) {
