@@ -45,16 +45,15 @@ MapData MapEditor::gridToMap() const {
 }
 
 void MapEditor::cmdSave_Click() {
-    // The checks stop the save before anything touches the disk. A number too large
-    // for a Long fails its check too: it could not be stored.
-    const auto limit = numericLong(form_.text2.text);
-    if (!limit) {
+    // The checks stop the save before anything touches the disk. They test only that
+    // the texts are numbers: a number too large for a Long passes, and the save below
+    // keeps the previous value in its place.
+    if (!isNumeric(form_.text2.text)) {
         error("时间设置出错!");
         if (form_.text2.enabled) requestFocus(Control::Text2);
         return;
     }
-    const auto score = numericLong(form_.text1.text);
-    if (!score) {
+    if (!isNumeric(form_.text1.text)) {
         error("最高成绩设置出错!");
         requestFocus(Control::Text1);
         return;
@@ -96,8 +95,21 @@ void MapEditor::cmdSave_Click() {
         if (!platform_.askYesNo("地图 " + name + " 已经存在,要替换吗?", kProgramTitle)) return;
     }
 
-    timeLimit_ = form_.check1.ticked ? *limit : 0;
-    highScore_ = *score;
+    // A value that does not fit a Long cannot be stored: the one of the previous save or
+    // open stays in its place, and the user is told which, once the map is saved.
+    std::string kept;
+    const auto keep = [&kept](int32_t& value, const std::optional<int32_t>& typed, const char* what,
+                              const std::string& text) {
+        if (typed) {
+            value = *typed;
+            return;
+        }
+        kept += std::string(what) + " " + trimSpaces(text) +
+                " 超出了能保存的范围(-2147483648 到 2147483647),保存的是原来的值 " + std::to_string(value) + "。\n";
+    };
+    if (form_.check1.ticked) keep(timeLimit_, numericLong(form_.text2.text), "时间限制", form_.text2.text);
+    else timeLimit_ = 0;
+    keep(highScore_, numericLong(form_.text1.text), "最高成绩", form_.text1.text);
     const MapData map = gridToMap();
     if (!saveMapReplacing(path, map)) {
         error("地图 " + name + " 保存失败:" + fileErrorCause(lastFileError()) + "!\n地图文件夹是 " + mapsDir_.string() +
@@ -112,6 +124,7 @@ void MapEditor::cmdSave_Click() {
         }
     }
     holderName_ = map.holderName;
+    if (!kept.empty()) platform_.messageBox("地图 " + name + " 已保存。\n" + kept, kProgramTitle, MessageIcon::Warning);
 }
 
 }  // namespace youlong::editor

@@ -176,8 +176,9 @@ private:
 public:
     // ==== game/records/replay_launcher.cpp: the replay button's game ====
     void openReplay();  // arms the selected map's kept replay for the next game start
-    // True when that replay repeats its record game on this screen; else the player is told why not.
-    bool replayPlaysTrueHere();
+    // False, with the player told why, when that replay's files are missing or unreadable
+    // or it was recorded on a screen of another width; else it is played as it stands.
+    bool replayPlaysHere();
 private:
     friend class PanelCommands;
     PanelCommands panelCommands_{*this};

@@ -6,8 +6,6 @@
 
 #include "game/controls/rounding.h"
 #include "game/core/game.h"
-#include "game/core/headless_platform.h"
-#include "game/records/replay_check.h"
 #include "mapfile/file_name.h"
 #include "mapfile/record_file.h"
 #include "mapfile/replay_file_name.h"
@@ -39,27 +37,47 @@ std::optional<int> recordedScreenWidth(const std::filesystem::path& fod) {
     return width;
 }
 
+// What the button finds of one of a kept replay's two files.
+enum class KeptFile { Readable, Missing, Damaged };
+
+KeptFile keptFileState(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return KeptFile::Missing;
+    // A folder, a FIFO or a file that cannot be read holds no replay that could be played.
+    RecordFile file(path, OpenMode::ReadOnly);
+    return file.isOpen() && file.read(1) ? KeptFile::Readable : KeptFile::Damaged;
+}
+
 }  // namespace
 
-bool Game::replayPlaysTrueHere() {
-    // Played headless first, as --verify-replay plays it (milliseconds): a replay that
-    // cannot repeat its record game on this screen would only wander for ever.
-    HeadlessPlatform headless(layout.screenW, layout.screenH, files.appDir);
-    const ReplayCheck check = checkKeptReplay(headless, files.appDir, settings.mapFile);
-    if (check.status == ReplayCheck::Match) return true;
-
+bool Game::replayPlaysHere() {
+    // Refused only for a true reason: a file missing or unreadable, or a recording made on a
+    // screen of another width (the food is kept in twips, so it would play a false game).
+    // Everything else is armed and played, whatever its end.
+    const std::filesystem::path movies = files.appDir / "Movies";
+    std::string missing, damaged;
+    for (const char* kind : {"mov", "fod"}) {
+        const std::string name = replayFileName(settings.mapFile, kind);
+        switch (keptFileState(movies / name)) {
+        case KeptFile::Readable: break;
+        case KeptFile::Missing: missing += (missing.empty() ? "" : "、") + name; break;
+        case KeptFile::Damaged: damaged += (damaged.empty() ? "" : "、") + name; break;
+        }
+    }
     const int w = layout.screenW / kTwipsPerPixel, h = layout.screenH / kTwipsPerPixel;
-    const std::string here = std::to_string(w) + "×" + std::to_string(h);
-    const std::optional<int> recorded =
-        recordedScreenWidth(files.appDir / "Movies" / replayFileName(settings.mapFile, "fod"));
     std::string text;
-    if (recorded && *recorded != w) {
-        text = "这段回放是在另一种屏幕尺寸上录制的（宽 " + std::to_string(*recorded) + " 像素的屏幕），\n在本屏幕（" +
-               here + "）上放不出当时的对局。";
-    } else if (check.status == ReplayCheck::Mismatch) {
-        text = "这段回放是在另一种屏幕尺寸上录制的，\n在本屏幕（" + here + "）上放不出当时的对局。";
+    if (!missing.empty()) {
+        text = "这张地图的回放文件不见了:" + movies.string() + " 里没有 " + missing + "。";
+    } else if (!damaged.empty()) {
+        text = "这张地图的回放文件已损坏,读不出来:" + movies.string() + " 里的 " + damaged + "。";
+    } else if (const std::optional<int> recorded =
+                   recordedScreenWidth(movies / replayFileName(settings.mapFile, "fod"));
+               recorded && *recorded != w) {
+        text = "这段回放是在另一种屏幕尺寸上录制的(宽 " + std::to_string(*recorded) + " 像素的屏幕),\n在本屏幕(" +
+               std::to_string(w) + "×" + std::to_string(h) + ")上放不出当时的对局。";
     } else {
-        text = "这张地图的回放在本屏幕（" + here + "）上放不出来：\n回放文件已损坏，或是在另一种屏幕尺寸上录制的。";
+        return true;
     }
     platform_.messageBox(text + "\n请选别的地图回放。", "游龙无双", MessageIcon::Information);
     return false;
@@ -84,7 +102,7 @@ void PanelCommands::playSelectedReplay() {
     // for nothing else, and a click that reaches it otherwise does nothing.
     if (chosen.gameMode != 1 || chosen.twoPlayer == 1 || !isPlainFileName(chosen.mapFile) || !g.recorder.store())
         return;
-    if (!g.replayPlaysTrueHere()) return;  // the panel stays open for another map
+    if (!g.replayPlaysHere()) return;  // the panel stays open for another map
     g.openReplay();
     g.settingsPanel.cmdOK_Click();
     if (!g.inGame) {

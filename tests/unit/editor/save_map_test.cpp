@@ -83,7 +83,6 @@ TEST_F(EditorTest, ChecksTheBoxesBeforeTouchingTheDisk) {
         {false, "9x", "0", "m", "时间设置出错!", Control::None},
         {true, "5", "", "m", "最高成绩设置出错!", Control::Text1},
         {true, "5", "1 2", "m", "最高成绩设置出错!", Control::Text1},
-        {true, "5", "9e9", "m", "最高成绩设置出错!", Control::Text1},  // too large to store
         {true, "5", "0", "", "请给本地图起名!", Control::Text3},
         {true, "5", "0", "a/b", nullptr, Control::Text3},
         {true, "5", "0", "a\\b", nullptr, Control::Text3},
@@ -151,6 +150,64 @@ TEST_F(EditorTest, RoundsAndStoresTheNumbers) {
         EXPECT_EQ(editor.timeLimit(), c.timeLimit);
         EXPECT_EQ(editor.highScore(), c.highScore);
     }
+}
+
+// A number that does not fit a Long passes the check; the save goes on with the value of
+// the previous save or open (0 after start-up) in its place, and says which it kept.
+TEST_F(EditorTest, ANumberTooLargeForALongKeepsThePreviousValueAndSaysWhich) {
+    struct Case {
+        bool ticked;
+        const char* limit;
+        const char* score;
+        int32_t timeLimit, highScore;
+        const char* told;  // what the message names, or none
+    };
+    // In order: each save starts from the values the one before left.
+    const Case cases[] = {
+        {true, "5", "9e9", 5, 0, "最高成绩 9e9 超出了能保存的范围(-2147483648 到 2147483647),保存的是原来的值 0。"},
+        {true, "30", "7", 30, 7, nullptr},
+        {true, " 3e10 ", "8", 30, 8,
+         "时间限制 3e10 超出了能保存的范围(-2147483648 到 2147483647),保存的是原来的值 30。"},
+        {true, "2147483647.5", "-2147483649.5", 30, 8, "保存的是原来的值 8。"},
+        {false, "3e10", "12", 0, 12, nullptr},  // switched off: 0, and nothing to tell
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.limit) + "|" + c.score);
+        fs::remove_all(appDir / "Maps");
+        editor.setCheck1(c.ticked);
+        editor.setText(Control::Text2, c.limit);
+        editor.setText(Control::Text1, c.score);
+        platform.messages.clear();
+        editor.cmdSave_Click();
+        const MapData map = readMap(mapPath("默认"));
+        EXPECT_EQ(map.timeLimit, c.timeLimit);
+        EXPECT_EQ(map.highScore, c.highScore);
+        EXPECT_EQ(editor.timeLimit(), c.timeLimit);
+        EXPECT_EQ(editor.highScore(), c.highScore);
+        if (!c.told) {
+            EXPECT_TRUE(platform.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Warning);
+        EXPECT_NE(platform.messages[0].text.find("地图 默认 已保存。"), std::string::npos);
+        EXPECT_NE(platform.messages[0].text.find(c.told), std::string::npos) << platform.messages[0].text;
+    }
+}
+
+// The previous value is also the one an open put there.
+TEST_F(EditorTest, ATooLargeScoreAfterAnOpenKeepsTheOpenedMapsScore) {
+    editor.setText(Control::Text1, "45");
+    editor.setText(Control::Text3, "kept");
+    editor.cmdSave_Click();
+    editor.cmdNew_Click();
+    editor.cmdRead_Click();
+    editor.cmdOK_Click();
+    ASSERT_EQ(editor.highScore(), 45);
+    editor.setText(Control::Text1, "1e999");
+    editor.setText(Control::Text3, "again");
+    editor.cmdSave_Click();
+    EXPECT_EQ(readMap(mapPath("again")).highScore, 45);
 }
 
 TEST_F(EditorTest, TrimsTheNameAndKeepsTheHolderAsTyped) {

@@ -286,10 +286,10 @@ TEST_F(KeptReplay, TheButtonPlaysTheSelectedMapsReplayWhoseKeysDoNothing) {
     EXPECT_EQ(recordBytes(movies() / "temp.mov", 1, 2), (std::vector<unsigned char>{37, 0}));
 }
 
-// A replay that cannot repeat its record game on this screen would wander for ever: it is
-// checked first, not played, and the player is told why; the panel stays open, and a
-// replay that fits still plays.
-TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
+// A replay recorded on a screen of another width, or whose files are missing or cannot be
+// read, is not played, and the player is told which it is; the panel stays open, nothing
+// is created, and on the screen it was recorded on the same button plays it.
+TEST_F(KeptReplay, AReplayIsRefusedOnlyForAnotherScreenWidthOrFilesItCannotRead) {
     startOnPark();  // 1024 x 768
     playRecordGame(4);
     ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
@@ -298,25 +298,27 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     press(kKeyEsc);
     const auto kept = bytes("Park.mov");
 
+    enum Files { Kept, BothGone, FoodGone, FoodAFolder };
     struct Case {
         const char* what;
         int w, h;  // pixels
-        bool removeFiles;
+        Files files;
         const char* told;  // what the message says
     };
     const Case cases[] = {
-        {"a wider screen", 1920, 1080, false, "宽 1024 像素的屏幕"},
-        {"a smaller screen", 800, 600, false, "宽 1024 像素的屏幕"},
-        {"the replay files gone", 1024, 768, true, "回放文件已损坏"},
+        {"a wider screen", 1920, 1080, Kept, "另一种屏幕尺寸上录制的(宽 1024 像素的屏幕),\n在本屏幕(1920×1080)"},
+        {"a smaller screen", 800, 600, Kept, "宽 1024 像素的屏幕),\n在本屏幕(800×600)"},
+        {"both files gone", 1024, 768, BothGone, "回放文件不见了:"},
+        {"the food file gone", 1024, 768, FoodGone, "里没有 Park.fod。"},
+        {"a folder for the food file", 1024, 768, FoodAFolder, "回放文件已损坏,读不出来:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto mov = movies() / "Park.mov", fod = movies() / "Park.fod";
         const auto keptFod = bytes("Park.fod");
-        if (c.removeFiles) {
-            std::filesystem::rename(mov, app / "Park.mov.aside");
-            std::filesystem::rename(fod, app / "Park.fod.aside");
-        }
+        if (c.files == BothGone) std::filesystem::rename(mov, app / "Park.mov.aside");
+        if (c.files != Kept) std::filesystem::rename(fod, app / "Park.fod.aside");
+        if (c.files == FoodAFolder) std::filesystem::create_directory(fod);
         platform.screenW = c.w * 15;
         platform.screenH = c.h * 15;
         platform.messages.clear();
@@ -327,15 +329,20 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
         here.settingsPanel.cmdMovie_Click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].text.find(c.told), std::string::npos) << platform.messages[0].text;
-        EXPECT_NE(platform.messages[0].text.find(std::to_string(c.w) + "×" + std::to_string(c.h)), std::string::npos)
-            << platform.messages[0].text;
+        if (c.files == BothGone) {
+            EXPECT_NE(platform.messages[0].text.find("Park.mov、Park.fod"), std::string::npos)
+                << platform.messages[0].text;
+        }
         EXPECT_TRUE(here.settingsPanel.Picture1.visible);
         EXPECT_FALSE(here.inGame || here.recorder.replaying());
-        EXPECT_EQ(std::filesystem::exists(mov), !c.removeFiles) << "a refused replay creates no files";
-        if (c.removeFiles) {
-            std::filesystem::rename(app / "Park.mov.aside", mov);
-            std::filesystem::rename(app / "Park.fod.aside", fod);
+        EXPECT_EQ(std::filesystem::exists(mov), c.files != BothGone) << "a refused replay creates no files";
+        if (c.files == FoodAFolder) {
+            std::filesystem::remove(fod);
+        } else if (c.files != Kept) {
+            EXPECT_FALSE(std::filesystem::exists(fod)) << "a refused replay creates no files";
         }
+        if (c.files == BothGone) std::filesystem::rename(app / "Park.mov.aside", mov);
+        if (c.files != Kept) std::filesystem::rename(app / "Park.fod.aside", fod);
         EXPECT_EQ(bytes("Park.mov"), kept);
         EXPECT_EQ(bytes("Park.fod"), keptFod);
     }
@@ -348,6 +355,47 @@ TEST_F(KeptReplay, AReplayThatCannotBeTrueOnThisScreenIsNotPlayed) {
     game.settingsPanel.cmdMovie_Click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(game.recorder.replaying() && game.roundLive);
+}
+
+// A replay as the plain format writes it holds directions only: no record for the point a
+// pause cost. Of a game with a paid pause it no longer ends at the record's score, and the
+// button still arms and plays it: the directions and the food as recorded, step for step.
+TEST_F(KeptReplay, AReplayWithoutPauseRecordsIsArmedAndPlayed) {
+    startOnPark();
+    playRecordGame(4);  // a minute-long paid pause before the last meal
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
+    storeName();
+    const auto mov = movies() / "Park.mov";
+    std::vector<MoveRecord> turns;
+    {
+        RecordFile kept(mov, OpenMode::ReadOnly);
+        for (int64_t n = 1; n <= kept.recordCount(); ++n) {
+            const MoveRecord m = decodeMove(*kept.read(n));
+            if (m.direction != kPaidPauseRecord && m.direction != kTimeUpRecord) turns.push_back(m);
+        }
+    }
+    ASSERT_LT(turns.size(), static_cast<size_t>(RecordFile(mov, OpenMode::ReadOnly).recordCount()))
+        << "the record game paid no pause";
+    std::filesystem::remove(mov);
+    {
+        RecordFile plain(mov);
+        for (size_t i = 0; i < turns.size(); ++i) {
+            RecordData r;
+            ASSERT_TRUE(
+                plain.write(static_cast<int64_t>(i + 1), r.putInteger(turns[i].direction).putInteger(turns[i].tick)));
+        }
+    }
+    ASSERT_EQ(checkKeptReplay(platform, app, "Park.8H").status, ReplayCheck::Mismatch)
+        << "the headless check still holds it to the record game";
+
+    const PlayedGame replay = watchWithTheButton();
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    // Up to the last meal the replay is the record game; without the pause's point it
+    // ends one point higher.
+    ASSERT_GE(replay.foods.size(), live.foods.size());
+    EXPECT_EQ(std::vector<HeadCell>(replay.foods.begin(), replay.foods.begin() + static_cast<long>(live.foods.size())),
+              live.foods);
+    EXPECT_EQ(replay.score, live.score + 1);
 }
 
 TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
