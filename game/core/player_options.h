@@ -28,7 +28,7 @@ using SnakeKeys = std::array<ChosenKey, 4>;
 // Every option off or as the game first was: a default-made record plays, looks and
 // stores exactly as the game without options.
 struct PlayerOptions {
-    std::array<SnakeKeys, 2> keys{};  // snake 1, snake 2; all the game's own keys by default
+    std::array<SnakeKeys, 2> keys;  // snake 1, snake 2; all the game's own keys by default
     bool sound = true;
     friend bool operator==(const PlayerOptions&, const PlayerOptions&) = default;
 };
