@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/long_record_game.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 
 extern char** environ;
 

@@ -9,15 +9,15 @@
 
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
-#include "game/core/form_captions.h"
-#include "game/core/form_layout.h"
-#include "game/core/game_files.h"
-#include "game/core/game_settings.h"
-#include "game/core/name_boxes.h"
-#include "game/core/next_level_panel.h"
-#include "game/core/platform.h"
-#include "game/core/playfield.h"
-#include "game/core/snake.h"
+#include "game/parts/form_captions.h"
+#include "game/parts/form_layout.h"
+#include "game/parts/name_boxes.h"
+#include "game/parts/next_level_panel.h"
+#include "game/parts/playfield.h"
+#include "game/parts/snake.h"
+#include "game/platform/platform.h"
+#include "game/records/game_files.h"
+#include "game/records/game_settings.h"
 #include "mapfile/map_file.h"
 
 namespace youlong {
@@ -60,14 +60,14 @@ public:
     Challenge(const Challenge&) = delete;
     Challenge& operator=(const Challenge&) = delete;
 
-    // ---- game/flow/level_challenge.cpp ----
+    // ---- game/core/level_challenge.cpp ----
     // The level field of a challenge game start (see loadCustomMap). False when the
     // level file cannot be read: the title is back.
     bool startLevel();
     // The two-player board of a challenge level: the level and the target instead of a record.
     void showLevelPairBoard();
 
-    // ---- game/records/end_of_life.cpp ----
+    // ---- game/core/end_of_life.cpp ----
     // After every meal: a met target clears the level (the panel, or the hero list after the last).
     void CheckLevelTarget();
     // At the end of level 1's life: its score buys the lives. True when it bought some

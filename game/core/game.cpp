@@ -61,8 +61,9 @@ Game::Game(Platform& platform)
                                   playfield, nameBoxes},
                 levelCommands_),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
-      layout(platform, lbl, captions, grid, settings,
-             {settingsPanel, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
+      layout(
+          platform, lbl, captions, grid, settings,
+          {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
       optionsPanel(options, platform, focus, layout),
       recordReplay(platform, recorder, files, settings, recordKeeping_),
       platform_(platform) {

@@ -10,26 +10,26 @@
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
 #include "game/core/challenge.h"
-#include "game/core/food.h"
-#include "game/core/form_captions.h"
-#include "game/core/form_layout.h"
 #include "game/core/game_commands.h"
-#include "game/core/game_files.h"
-#include "game/core/game_settings.h"
-#include "game/core/grid.h"
-#include "game/core/map_browser.h"
-#include "game/core/name_boxes.h"
-#include "game/core/options_panel.h"
-#include "game/core/platform.h"
-#include "game/core/player_options.h"
-#include "game/core/playfield.h"
-#include "game/core/record_replay.h"
-#include "game/core/recorder.h"
-#include "game/core/replay_files.h"
-#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
-#include "game/core/snake.h"
-#include "game/core/timer.h"
+#include "game/parts/food.h"
+#include "game/parts/form_captions.h"
+#include "game/parts/form_layout.h"
+#include "game/parts/grid.h"
+#include "game/parts/map_browser.h"
+#include "game/parts/name_boxes.h"
+#include "game/parts/options_panel.h"
+#include "game/parts/playfield.h"
+#include "game/parts/record_replay.h"
+#include "game/parts/recorder.h"
+#include "game/parts/scheduler.h"
+#include "game/parts/snake.h"
+#include "game/parts/timer.h"
+#include "game/platform/platform.h"
+#include "game/records/game_files.h"
+#include "game/records/game_settings.h"
+#include "game/records/player_options.h"
+#include "game/records/replay_files.h"
 
 namespace youlong {
 
@@ -122,7 +122,7 @@ public:
     void Form_MouseMove();
     void lbl_MouseMove(int index);
 
-    // ==== game/flow/game_start.cpp: the title's commands and the game start ====
+    // ==== game/core/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
     void Start();      // the "开始" command: sets up a whole game from Youlong.ini
     void startGame();  // the same from the settings held in memory
@@ -131,14 +131,14 @@ public:
     std::string holderName;  // also the maps' and the name box's
 
     // ==== the parts a game is set up from ====
-    Playfield playfield;  // the obstacles and the map's figures (playfield.h; loaded in game/flow/map_loading.cpp)
+    Playfield playfield;  // the obstacles and the map's figures (playfield.h; loaded in game/parts/map_loading.cpp)
     Food food;            // the food's cell, placed by food.PlaceFood() (food.h, food.cpp)
-    // The level challenge: level, lives, the next-level panel (challenge.h, game/flow/level_challenge.cpp);
-    // how level 1 grants lives: grantLevelOneLives in game/records/end_of_life.cpp, called from EndLife.
+    // The level challenge: level, lives, the next-level panel (challenge.h, game/core/level_challenge.cpp);
+    // how level 1 grants lives: grantLevelOneLives in game/core/end_of_life.cpp, called from EndLife.
     Challenge challenge;
-    // The settings panel's map browser: File1, the preview, the chart (map_browser.h, game/maps/).
+    // The settings panel's map browser: File1, the preview, the chart (map_browser.h, game/parts/map_list.cpp).
     MapBrowser mapBrowser{files.appDir, browserCommands_};
-    // The settings panel Picture1 (settings_panel.h; game/records/settings_panel_handlers.cpp):
+    // The settings panel Picture1 (settings_panel.h; game/core/settings_panel_handlers.cpp):
     // cmdOK_Click stores the choices through writeGameSettings (game/records/settings_file.cpp).
     SettingsPanel settingsPanel;
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();  // every panel's captions
@@ -152,10 +152,10 @@ private:
     BrowserCommands browserCommands_{*this};
 
 public:
-    // ==== game/records/end_of_life.cpp: where a life ends (the watch calls it) ====
+    // ==== game/core/end_of_life.cpp: where a life ends (the watch calls it) ====
     // Level 1's lives, the next level, records, hero lists, game over.
     void EndLife();
-    // The name boxes picShow(0), picShow(2) (name_boxes.h; game/records/name_box_handlers.cpp,
+    // The name boxes picShow(0), picShow(2) (name_boxes.h; game/parts/name_box_handlers.cpp,
     // what a given name stores: name_entry.cpp).
     NameBoxes nameBoxes{lblC, nameCommands_};
     int16_t hasReplay = 0;
@@ -168,13 +168,13 @@ private:
     friend class NameCommands;
     NameCommands nameCommands_{*this};
     // How the record game's replay is kept: at the life's end, and as one change with the
-    // record at the name (record_replay.h, game/records/record_replay.cpp).
+    // record at the name (record_replay.h, game/parts/record_replay.cpp).
     RecordReplay recordReplay;
     friend class RecordKeeping;
     RecordKeeping recordKeeping_{*this};
 
 public:
-    // ==== game/records/replay_launcher.cpp: the replay button's game ====
+    // ==== game/core/replay_launcher.cpp: the replay button's game ====
     void openReplay();  // arms the selected map's kept replay for the next game start
     // False, with the player told why, when that replay's files are missing or unreadable
     // or it was recorded on a screen of another width; else it is played as it stands.

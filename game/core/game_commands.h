@@ -8,13 +8,13 @@
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
 #include "game/core/challenge.h"
-#include "game/core/map_browser.h"
-#include "game/core/name_boxes.h"
-#include "game/core/playfield.h"
-#include "game/core/record_replay.h"
-#include "game/core/recorder.h"
-#include "game/core/scheduler.h"
 #include "game/core/settings_panel.h"
+#include "game/parts/map_browser.h"
+#include "game/parts/name_boxes.h"
+#include "game/parts/playfield.h"
+#include "game/parts/record_replay.h"
+#include "game/parts/recorder.h"
+#include "game/parts/scheduler.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_keeping.h"
 
@@ -44,7 +44,7 @@ private:
     Game& g_;
 };
 
-// What the map loading asks of the game (game/flow/map_loading.cpp).
+// What the map loading asks of the game (game/core/game_start.cpp).
 class FieldCommands final : public PlayfieldCommands {
 public:
     explicit FieldCommands(Game& game) : g_(game) {}
@@ -57,7 +57,7 @@ private:
     Game& g_;
 };
 
-// What the challenge asks of the game (game/flow/level_challenge.cpp).
+// What the challenge asks of the game (game/core/level_challenge.cpp).
 class LevelCommands final : public ChallengeCommands {
 public:
     explicit LevelCommands(Game& game) : g_(game) {}
@@ -68,7 +68,7 @@ private:
     Game& g_;
 };
 
-// What a selected map shows and the double click (game/maps/map_list.cpp).
+// What a selected map shows and the double click (game/core/settings_panel_handlers.cpp).
 class BrowserCommands final : public MapBrowserCommands {
 public:
     explicit BrowserCommands(Game& game) : g_(game) {}
@@ -79,7 +79,7 @@ private:
     Game& g_;
 };
 
-// What a given name stores, and the way on (game/records/name_entry.cpp).
+// What a given name stores, and the way on (game/core/name_entry.cpp).
 class NameCommands final : public NameBoxCommands {
 public:
     explicit NameCommands(Game& game) : g_(game) {}
@@ -90,7 +90,7 @@ private:
     Game& g_;
 };
 
-// The map's record for keeping a record game's replay (game/records/record_replay.cpp).
+// The map's record for keeping a record game's replay (game/core/name_entry.cpp).
 class RecordKeeping final : public RecordReplayCommands {
 public:
     explicit RecordKeeping(Game& game) : g_(game) {}
@@ -99,7 +99,7 @@ private:
     Game& g_;
 };
 
-// What the settings panel asks of the game (game/records/settings_panel_handlers.cpp,
+// What the settings panel asks of the game (game/core/settings_panel_handlers.cpp,
 // replay_launcher.cpp).
 class PanelCommands final : public SettingsPanelCommands {
 public:

@@ -1,6 +1,6 @@
 // The game window's key handler: steering, pause, next round and the way back to the title.
 #include "game/core/game.h"
-#include "game/core/parked_shapes.h"
+#include "game/parts/parked_shapes.h"
 
 namespace youlong {
 

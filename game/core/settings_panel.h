@@ -7,14 +7,14 @@
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
-#include "game/core/game_rules.h"
-#include "game/core/game_settings.h"
-#include "game/core/map_browser.h"
-#include "game/core/platform.h"
+#include "game/parts/map_browser.h"
+#include "game/platform/platform.h"
+#include "game/records/game_rules.h"
+#include "game/records/game_settings.h"
 
 namespace youlong {
 
-// What the panel asks of the game; the game implements it (game/records/settings_panel_handlers.cpp).
+// What the panel asks of the game; the game implements it (game/core/settings_panel_handlers.cpp).
 class SettingsPanelCommands {
 public:
     virtual ~SettingsPanelCommands() = default;
@@ -40,7 +40,7 @@ public:
     SettingsPanel(const SettingsPanel&) = delete;
     SettingsPanel& operator=(const SettingsPanel&) = delete;
 
-    // ---- game/records/settings_panel_handlers.cpp ----
+    // ---- game/core/settings_panel_handlers.cpp ----
     void OpenSettingsPanel();
     void optM_Click(int index);
     void Check1_Click();
@@ -69,10 +69,10 @@ public:
     void setHscSpeed(int value);
     void setHscLen(int value);
 
-    // ---- game/records/replay_launcher.cpp ----
+    // ---- game/core/replay_launcher.cpp ----
     void cmdMovie_Click();  // the replay button
 
-    // ---- game/records/replay_picture.cpp: the replay kept as a picture ----
+    // ---- game/core/replay_picture.cpp: the replay kept as a picture ----
     void cmdExport_Click();  // writes the selected map's kept replay as an animated picture
     void cmdExport_MouseMove();
     // The replay button and the picture button beside it show and hide together.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/platform.h"
+#include "game/platform/platform.h"
 
 namespace youlong {
 

@@ -1,9 +1,10 @@
 // The hero lists' order rule and the "蛇王" title.
 #include "game/records/hero_list.h"
 
-#include "game/core/game.h"
-
 #include <algorithm>
+
+#include "game/controls/number_format.h"
+#include "game/records/game_rules.h"
 
 namespace youlong {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/game_rules.h"
+#include "game/records/game_rules.h"
 #include "mapfile/pair_record.h"
 
 namespace youlong {

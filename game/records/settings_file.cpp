@@ -1,6 +1,6 @@
 // Youlong.ini: records 1 to 10 read and written at the widths the game's settings have.
 #include "game/records/settings_file.h"
-#include "game/core/game_rules.h"
+#include "game/records/game_rules.h"
 
 #include "mapfile/file_name.h"
 #include "mapfile/pair_record.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/game_settings.h"
+#include "game/records/game_settings.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
 

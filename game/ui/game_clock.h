@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "game/core/real_time.h"
+#include "game/parts/real_time.h"
 
 namespace youlong {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/core/next_level_panel.h"
+#include "game/parts/next_level_panel.h"
 
 #include "game/ui/caption_widget.h"
 #include "game/ui/keyboard_ring.h"

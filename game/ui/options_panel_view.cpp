@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <vector>
 
-#include "game/core/options_panel.h"
+#include "game/parts/options_panel.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/check_box_widget.h"
 #include "game/ui/keyboard_ring.h"

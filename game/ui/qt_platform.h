@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "game/core/platform.h"
+#include "game/platform/platform.h"
 #include "game/ui/screen_saver_flag.h"
 #include "game/ui/sound_player.h"
 

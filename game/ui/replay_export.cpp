@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "game/core/game.h"
-#include "game/core/headless_platform.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
+#include "game/platform/headless_platform.h"
 #include "game/ui/colour.h"
 #include "game/ui/frame_palette.h"
 #include "game/ui/gif_writer.h"

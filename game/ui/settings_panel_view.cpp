@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <array>
 
-#include "game/core/map_browser.h"
 #include "game/core/settings_panel.h"
+#include "game/parts/map_browser.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/check_box_widget.h"
 #include "game/ui/keyboard_ring.h"

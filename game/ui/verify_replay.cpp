@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "game/core/headless_platform.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
+#include "game/platform/headless_platform.h"
 #include "game/ui/screen_option.h"
 
 namespace youlong {

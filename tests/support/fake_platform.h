@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/core/platform.h"
+#include "game/platform/platform.h"
 
 namespace youlong {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/game.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 
 namespace youlong {
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "game/core/replay_store.h"
+#include "game/records/replay_store.h"
 
 namespace youlong {
 

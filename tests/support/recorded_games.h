@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 #include "game/records/settings_file.h"
 
 namespace youlong {

@@ -20,7 +20,7 @@
 #include <set>
 
 #include "game/core/game.h"
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
 #include "game/ui/frame_palette.h"

@@ -1,7 +1,7 @@
 // The game's files and its messages of a failed write.
 #include <gtest/gtest.h>
 
-#include "game/core/game_files.h"
+#include "game/records/game_files.h"
 #include "tests/support/fake_platform.h"
 
 using namespace youlong;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "game/controls/rounding.h"
-#include "game/core/grid.h"
+#include "game/parts/grid.h"
 
 using namespace youlong;
 

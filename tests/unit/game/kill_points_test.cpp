@@ -5,8 +5,8 @@
 #include <optional>
 #include <tuple>
 
+#include "game/core/replay_check.h"
 #include "game/records/free_play_record.h"
-#include "game/records/replay_check.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_keeping.h"
 #include "mapfile/whole_file.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core_fixture.h"
-#include "game/core/key_choice.h"
+#include "game/parts/key_choice.h"
 
 using namespace youlong;
 

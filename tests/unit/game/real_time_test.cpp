@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core_fixture.h"
-#include "game/core/real_time.h"
+#include "game/parts/real_time.h"
 
 using namespace youlong;
 

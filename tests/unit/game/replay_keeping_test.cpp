@@ -3,7 +3,7 @@
 #include <fstream>
 #include <optional>
 
-#include "game/records/replay_check.h"
+#include "game/core/replay_check.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
 #include "mapfile/replay_file_name.h"

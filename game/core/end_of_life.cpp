@@ -1,0 +1,131 @@
+// What a met target or an ended life means: the next level, lives, records, hero lists, game over.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "game/controls/number_format.h"
+#include "game/core/game.h"
+#include "game/records/settings_file.h"
+
+namespace youlong {
+
+void Challenge::prepareNextLevelPanel() {
+    GameSettings& settings = s_.settings;
+    readLevelSettings(s_.files.iniPath(), settings);
+    if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
+    if (settings.initLength == 0) settings.initLength = kDefaultLength;
+    // The stored values replace the game's own, and the next round is built from them:
+    // a damaged file is brought into the bars' ranges, as at the game start.
+    settings.speedSetting = std::clamp(settings.speedSetting, nextLevel.hscTmpS.min, nextLevel.hscTmpS.max);
+    settings.initLength = std::clamp(settings.initLength, nextLevel.hscTmpL.min, nextLevel.hscTmpL.max);
+    nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
+}
+
+void Challenge::showNextLevelPanel() {
+    platform_.showCursor(true);
+    nextLevel.show();
+    s_.focus = Focus::Picture3;
+}
+
+void Challenge::CheckLevelTarget() {
+    if (!challengeMode) return;
+    // A score past the target (a start longer than the target) clears the level too.
+    const GameSettings& settings = s_.settings;
+    const bool solo = settings.twoPlayer == 0 && s_.snakes[0].score >= s_.highScore;
+    const bool pair = settings.twoPlayer == 1 && s_.pairScore >= s_.highScore;
+    if (solo || pair) {
+        s_.files.playSound("Great.wav");
+        game_.haltRound(pair);
+        if (level >= kLastLevel) {
+            if (solo) {
+                s_.nameBoxes.openSolo("荣登榜首!");
+                level = settings.heroList1.levels[0] + kWinnerBonus;
+            } else {
+                s_.nameBoxes.openPair("荣登榜首!", std::array{s_.snakes[0].score, s_.snakes[1].score});
+                level = settings.heroList2.levels[0] + kWinnerBonus;
+            }
+            return;
+        }
+        showNextLevelPanel();
+    }
+    prepareNextLevelPanel();
+}
+
+bool Challenge::grantLevelOneLives() {
+    if (!challengeMode || level != 1) return false;
+    SnakeState& s1 = s_.snakes[0];
+    if (s_.settings.twoPlayer == 1) s1.score = static_cast<int16_t>(s1.score + s_.snakes[1].score);
+    if (s1.score < kPointsPerLife) return false;
+    lives = s1.score / kPointsPerLife;
+    s_.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
+    s_.files.playSound("Great.wav");
+    showNextLevelPanel();
+    prepareNextLevelPanel();
+    return true;
+}
+
+bool Challenge::spendLife() {
+    if (!challengeMode || lives < 1) return false;
+    --lives;
+    s_.captions.setCaption(kLblLives, format00(lives - 1));
+    if (lives > 0) {
+        s_.files.playSound("Ouch.wav");
+        return true;
+    }
+    s_.captions.setCaption(kLblLives, format00(0));
+    const GameSettings& settings = s_.settings;
+    if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
+        s_.files.playSound("Great.wav");
+        s_.nameBoxes.openPair("恭喜上榜!", std::nullopt);
+        return true;
+    }
+    if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
+        s_.files.playSound("Great.wav");
+        s_.nameBoxes.openSolo("恭喜上榜!");
+        return true;
+    }
+    return false;
+}
+
+void Game::EndLife() {
+    if (!crashed) return;
+    snakes[0].watchTimer.setEnabled(false);
+    snakes[1].watchTimer.setEnabled(false);
+    countdownTimer.setInterval(0);
+    roundLive = false;
+    snakes[0].stepTimer.setEnabled(false);
+    snakes[1].stepTimer.setEnabled(false);
+    // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
+    if (timeLeft == 0) recorder.recordAfterStep(kTimeUpRecord, settings.gameMode == 1);
+    // The step that met the target may also have run the head into something: the
+    // level is cleared all the same and the box already open stays the only one.
+    if (challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return;
+    if (challenge.grantLevelOneLives()) return;
+
+    // In the challenge the score to beat is the level's target, so passing it is no
+    // record: an ended life there always counts against the lives.
+    if (!newRecord || challenge.challengeMode) {
+        if (challenge.spendLife()) return;
+        files.playSound("Ouch.wav");
+        lbl[kLblGameOver].visible = true;
+        bannerTimer.setEnabled(true);
+        return;
+    }
+
+    mapBrowser.chartStale = true;
+    newRecord = false;
+    highScore = snakes[0].score;
+    files.playSound("Great.wav");
+    if (settings.twoPlayer == 1) {
+        highScore = pairScore;
+        nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score});
+        return;
+    }
+    snakes[0].wantDir = 0;
+    snakes[0].dir = 0;
+    // The flag the name entry stores: only a replay of this very game belongs to the record.
+    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay() ? 1 : 0;
+    nameBoxes.openSolo("挑战成功!");
+}
+
+}  // namespace youlong

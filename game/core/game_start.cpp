@@ -1,0 +1,155 @@
+// The title's commands and the game start: the one place where a game is set up.
+#include <algorithm>
+
+#include "game/core/game.h"
+#include "game/parts/parked_shapes.h"
+#include "game/records/free_play_record.h"
+#include "game/records/player_name.h"
+#include "game/records/settings_file.h"
+
+namespace youlong {
+
+void Game::lbl_Click(int index) {
+    lbl[kLblLives].visible = false;
+    imgFood.fillColour = kFoodOnePlayer;
+    switch (index) {
+    case kLblStartLit: Start(); break;
+    case kLblSettingsLit: settingsPanel.OpenSettingsPanel(); break;
+    case kLblQuitLit:
+        platform_.setScreenSaverRunning(false);
+        platform_.endProgram();
+        break;
+    default: break;
+    }
+}
+
+void Game::Start() {
+    readAllSettings(files.iniPath(), settings);
+    startGame();
+}
+
+void Game::startGame() {
+    files.newGame();  // a new game reads its map afresh
+    pausePenaltyTaken = true;
+    newRecord = false;
+    platform_.showCursor(false);
+    playScreen = true;
+    inGame = true;
+    roundLive = true;
+    for (FormLabel word : kTitleWords) lbl[word].visible = lbl[litTwin(word)].visible = false;
+    for (FormLabel l : kTitleFrame) lbl[l].visible = false;
+
+    // A damaged file must not make a snake of a million elements or a timer that
+    // never ticks: values outside the panel's ranges are brought back into them.
+    if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
+    settings.speedSetting = std::clamp(settings.speedSetting, kMinSpeed, kMaxSpeed);
+    snakes[0].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    snakes[1].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    if (settings.initLength == 0) settings.initLength = kDefaultLength;
+    settings.initLength = std::clamp(settings.initLength, kMinLength, kMaxLength);
+    if (settings.gameMode < 0 || settings.gameMode > 2) settings.gameMode = 0;
+    if (settings.twoPlayer != 1) settings.twoPlayer = 0;
+    snakes[0].tail = settings.initLength - 1;
+    snakes[1].tail = settings.initLength - 1;
+    snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
+    snakes[1].score = snakes[0].score;
+    // No joint score yet: the last game's would show, and a pause would take a point of it.
+    pairScore = 0;
+    captions.setCaption(kLblPairScore, format000(pairScore));
+    captions.showScore(snakes[0], kSnakeTraits[0]);
+    captions.showScore(snakes[1], kSnakeTraits[1]);
+
+    snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
+    parkObstaclePlaceholder(playfield.Block, grid);
+    parkSecondSnakeHead(snakes[1].body, grid);
+
+    switch (settings.gameMode) {
+    case 0: {
+        challenge.challengeMode = false;
+        // The head starts in the cell touching the field's centre from the upper left.
+        grid.setFreePlayStart();
+        const FreePlayRecord best = readFreePlayRecord(platform_);
+        highScore = best.score;
+        holderName = shownHolder(best.holder);
+        captions.setCaption(kLblHolder, "(" + holderName + ")");
+        captions.setCaption(kLblBest, format000(highScore));
+        layout.LayoutScoreBoard();
+        playfield.mapTimeLimit = 0;
+        timeLeft = 999;
+        countdownTimer.setEnabled(false);
+        lbl[kLblTimeLeft].visible = false;
+        break;
+    }
+    case 1:
+        challenge.challengeMode = false;
+        if (!playfield.loadCustomMap(settings.mapFile, files.mapPath())) return;
+        break;
+    case 2:
+        challenge.challengeMode = true;
+        if (!challenge.startLevel()) return;
+        break;
+    }
+
+    snakes[0].body[0].left = static_cast<float>(grid.start1X);
+    snakes[0].body[0].top = static_cast<float>(grid.start1Y);
+    snakes[0].loadBody(settings.initLength, kBody1);  // the body stacked on the head's cell
+    snakes[0].body[0].visible = true;
+
+    food.PlaceFood();
+    imgFood.left = static_cast<float>(food.x);
+    imgFood.top = static_cast<float>(food.y);
+    const bool foodOnField = !food.parked;
+
+    if (settings.twoPlayer == 1) {
+        imgFood.fillColour = kFoodTwoPlayers;
+        food.placeSecondSnakeHead(snakes[1].body[0]);
+        snakes[1].loadBody(settings.initLength, kBody2);
+        snakes[1].body[0].visible = true;
+        showPairHolders(settings.pairRecord);
+        captions.setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
+        captions.setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
+        captions.setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
+        captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
+        captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
+        highScore = settings.pairRecord.pairScore;
+        if (challenge.challengeMode) challenge.showLevelPairBoard();
+        layout.LayoutScoreBoard();
+        snakes[1].watchTimer.setEnabled(true);
+    }
+
+    // Food parked for want of a free cell stays hidden until a meal's draw finds one.
+    imgFood.visible = foodOnField;
+    snakes[0].stepTimer.setEnabled(true);
+    snakes[0].watchTimer.setEnabled(true);
+}
+
+// ---- what the map loading asks of the game ----
+
+void FieldCommands::returnToTitle() { g_.ReturnToTitle(); }
+void FieldCommands::scoreToBeat(int16_t score) { g_.highScore = score; }
+void FieldCommands::startCountdown() { g_.StartCountdown(); }
+
+void FieldCommands::showMapRecords(const MapData& map) {
+    Game& g = g_;
+    g.holderName = shownHolder(map.holderName, kMapHolderLength);
+    g.settings.pairRecord = map.pairRecord;
+    g.captions.setCaption(kLblHolder, "(" + g.holderName + ")");
+    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    g.captions.setCaption(kLblBest, format000(g.highScore));
+    g.layout.LayoutScoreBoard();
+}
+
+void FieldCommands::startMapGame() {
+    Game& g = g_;
+    g.recorder.startGame();
+    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
+    const int16_t length = g.playfield.replayLength;
+    if (g.recorder.replaying() && length >= 5 && length <= 50) {
+        g.settings.initLength = length;
+        g.snakes[0].tail = g.settings.initLength - 1;
+        g.snakes[0].score = static_cast<int16_t>(g.settings.initLength / 2);
+        g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
+    }
+}
+
+}  // namespace youlong

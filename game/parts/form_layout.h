@@ -1,0 +1,68 @@
+// The form laid out on the measured screen: its labels, the panels, the preview grid and
+// the grid the playfield is drawn on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/controls/form.h"
+#include "game/controls/panel_controls.h"
+#include "game/parts/form_captions.h"
+#include "game/parts/grid.h"
+#include "game/parts/map_browser.h"
+#include "game/parts/name_boxes.h"
+#include "game/parts/next_level_panel.h"
+#include "game/parts/snake.h"
+#include "game/platform/platform.h"
+#include "game/records/game_settings.h"
+
+namespace youlong {
+
+// What the layout places besides the labels: the boxes centred on the screen, the map
+// browser's preview grid, and the shapes made one cell large.
+struct FormPieces {
+    Panel& settingsPanel;                 // Picture1
+    std::array<Panel, 7>& settingsPages;  // its picCont boxes
+    NameBoxes& nameBoxes;
+    NextLevelPanel& nextLevel;
+    MapBrowser& mapBrowser;
+    std::array<SnakeState, 2>& snakes;
+    Shape& food;
+};
+
+class FormLayout {
+public:
+    // The score board's shape comes from the settings (one player or a pair).
+    FormLayout(Platform& platform, FormLabels& labels, FormCaptions& captions, Grid& grid, const GameSettings& settings,
+               const FormPieces& pieces)
+        : platform_(platform), lbl_(labels), captions_(captions), grid_(grid), settings_(settings), pieces_(pieces) {}
+    FormLayout(const FormLayout&) = delete;
+    FormLayout& operator=(const FormLayout&) = delete;
+
+    // The screen's size, the grid from it, and the shapes made one cell large.
+    void measureScreen();
+    // The form's labels in their places on the measured screen: the title, the
+    // "Game Over" banner, the lives, the countdown and the pair's score board.
+    void layOutLabels();
+    // ... and the panels, the preview grid and the settings pages with them.
+    void layOutForm();
+    // At the title: everything measured and laid out again for the screen's new size.
+    // During a game the field keeps its grid to the end of the game (screenChangedInGame);
+    // the title it returns to is laid out anew.
+    void followScreenAtTitle();
+    // The score labels at the bottom of the playfield, for one player or for a pair.
+    void LayoutScoreBoard();
+
+    int32_t screenW = 0, screenH = 0;  // the measured screen, in twips
+    bool screenChangedInGame = false;
+
+private:
+    Platform& platform_;
+    FormLabels& lbl_;
+    FormCaptions& captions_;
+    Grid& grid_;
+    const GameSettings& settings_;
+    FormPieces pieces_;
+};
+
+}  // namespace youlong

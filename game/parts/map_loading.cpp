@@ -1,0 +1,108 @@
+// A map file turned into the playfield: obstacles, start cell, time limit and records.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "game/controls/rounding.h"
+#include "game/parts/parked_shapes.h"
+#include "game/parts/playfield.h"
+
+namespace youlong {
+
+namespace {
+
+// A map position in twips: map units divided by the single-precision scale.
+double toTwips(int32_t mapUnits, float mapScale) { return mapUnits / static_cast<double>(mapScale); }
+
+// The cell on the field nearest to a position in twips, as the Left or Top of that cell.
+int32_t nearestCell(double twips, int32_t cellSize, int32_t cells) {
+    const int32_t k = std::clamp(roundEven(twips / cellSize), 0, cells - 1);
+    return k * cellSize;
+}
+
+}  // namespace
+
+void Playfield::readMapHeader(const MapData& map) {
+    blockCount = map.blockCount;
+    // A negative limit is no limit: the countdown must never run below zero.
+    mapTimeLimit = std::max(map.timeLimit, 0);
+    game_.scoreToBeat(clampScore(map.highScore));
+}
+
+void Playfield::buildMapField(const MapData& map) {
+    // The step wraps the head around only from whole cells on the field: a start made on
+    // a screen of another width, or a damaged one far off the field, takes the nearest
+    // cell on this field. Obstacles keep their exact places.
+    grid_.start1X = nearestCell(toTwips(map.startPoint.x, grid_.mapScale), grid_.cellSize, grid_.cols);
+    grid_.start1Y = nearestCell(toTwips(map.startPoint.y, grid_.mapScale), grid_.cellSize, grid_.rows);
+
+    // Only the obstacle records the file really holds are built.
+    if (map.blockPoints.empty()) {
+        parkObstaclePlaceholder(Block, grid_);
+    } else {
+        Block[0].visible = true;
+        Block[0].width = static_cast<float>(grid_.cellSize);
+        Block[0].height = static_cast<float>(grid_.cellSize);
+        for (size_t k = 0; k < map.blockPoints.size(); ++k) {
+            const int i = static_cast<int>(k);
+            if (i > 0) Block.load(i);
+            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, grid_.mapScale));
+            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, grid_.mapScale));
+            Block[i].visible = true;
+        }
+    }
+
+    game_.startCountdown();
+}
+
+std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& path, std::string& problem) {
+    problem = "找不到或无法读取";
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    const auto kind = std::filesystem::status(path, ec).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular && !ec) {
+        problem = "不是一个普通文件（是文件夹、管道或设备）";
+        return std::nullopt;
+    }
+    MapFileState state;
+    MapData map = readMap(path, state);
+    if (state == MapFileState::Missing || state == MapFileState::Unreadable) return std::nullopt;
+    // A damaged count would build a field the file does not describe.
+    if (state == MapFileState::Damaged) {
+        problem = "已经损坏：" + mapDamage(path);
+        return std::nullopt;
+    }
+    problem.clear();
+    return map;
+}
+
+void Playfield::clear() {
+    Block.unloadAll();
+    parkObstaclePlaceholder(Block, grid_);
+}
+
+bool Playfield::refuseMissingMap(const std::string& message) {
+    game_.returnToTitle();
+    platform_.messageBox(message, "游龙无双", MessageIcon::Error);
+    return false;
+}
+
+bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem::path& path) {
+    // No map selected (an empty Maps folder) plays as an empty field; a map that was
+    // chosen but is gone, unreadable or no plain file name does not start.
+    std::optional<MapData> found = MapData{};
+    std::string problem;
+    if (!mapFile.empty()) found = readPlayableMap(path, problem);
+    if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
+    const MapData& map = *found;
+
+    readMapHeader(map);
+    replayLength = map.replayLength;
+    game_.showMapRecords(map);
+    buildMapField(map);
+    game_.startMapGame();
+    return true;
+}
+
+}  // namespace youlong

@@ -1,0 +1,69 @@
+// The name boxes' handlers: Enter takes a storable name, Esc takes the default holder for an empty field.
+#include "game/controls/number_format.h"
+#include "game/parts/name_boxes.h"
+
+#include "game/parts/snake.h"
+#include "game/records/player_name.h"
+
+namespace youlong {
+
+namespace {
+
+// Esc in a name box stores the record under the default holder name for every field
+// left empty, as Enter would: a player who will not type is never held in the box.
+void fillEmptyWithDefault(TextBox& field) {
+    if (storableName(field.text).empty()) field.setText(kDefaultHolder);
+}
+
+}  // namespace
+
+void NameBoxes::openSolo(const std::string& headline) {
+    lblC_[kCapSoloTitle].caption = headline;
+    picShow[0].visible = true;
+    Text1.text.clear();
+    game_.giveKeysTo(Focus::Text1);
+}
+
+void NameBoxes::openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores) {
+    lblC_[kCapPairTitle].caption = headline;
+    picShow[2].visible = true;
+    Text3.text.clear();
+    Text4.text.clear();
+    lblC_[kCapPairPlayer1].caption = scores ? "玩家一(" + format000((*scores)[0]) + ")" : "玩家一";
+    lblC_[kCapPairPlayer2].caption = scores ? "玩家二(" + format000((*scores)[1]) + ")" : "玩家二";
+    game_.giveKeysTo(Focus::Text3);
+}
+
+void NameBoxes::Text_Change(Focus box, const std::string& typed) {
+    switch (box) {
+    case Focus::Text1: Text1.setText(typed); break;
+    case Focus::Text3: Text3.setText(typed); break;
+    case Focus::Text4: Text4.setText(typed); break;
+    default: break;
+    }
+}
+
+void NameBoxes::Text1_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) fillEmptyWithDefault(Text1);
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
+    const std::string name = storableName(Text1.text);
+    if (!name.empty()) game_.soloNameGiven(name);
+}
+
+void NameBoxes::Text3_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc);
+    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) game_.giveKeysTo(Focus::Text4);
+}
+
+void NameBoxes::Text4_KeyPress(int keyAscii) {
+    if (keyAscii == kKeyEsc) {
+        fillEmptyWithDefault(Text3);
+        fillEmptyWithDefault(Text4);
+    }
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
+    const std::string name1 = storableName(Text3.text);
+    const std::string name2 = storableName(Text4.text);
+    if (!name1.empty() && !name2.empty()) game_.pairNamesGiven(name1, name2);
+}
+
+}  // namespace youlong

@@ -1,0 +1,72 @@
+// Keeping the replay of a record game on a custom map: staged at the life's end, stored with the record.
+#include "game/parts/record_replay.h"
+#include "mapfile/map_file.h"
+#include "mapfile/replay_file_name.h"
+#include "mapfile/replay_keeping.h"
+#include "mapfile/whole_file.h"
+
+namespace youlong {
+
+namespace {
+
+// What the player is told when a record game keeps no replay.
+constexpr const char* kReplayWhat = "这局的回放";
+constexpr const char* kLiveFilesName =
+    "这张地图名为 temp，它的回放会和录像用的临时文件 temp.mov、temp.fod 同名，\n"
+    "所以不保存回放。纪录照常保存；给地图换个名字就能保存回放了。";
+
+}  // namespace
+
+// The recording is copied beside the map's kept pair; the pair and the map change only
+// when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
+bool RecordReplay::keepRecordReplay() {
+    if (files_.mapPath().empty()) return false;  // no map to keep it for; the name box says so
+    // The replay files would be the live recording, overwritten by the next round.
+    if (isLiveRecordingName(settings_.mapFile)) {
+        if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
+        replayFailureTold_ = true;
+        return false;
+    }
+    // A recording that could not be written whole is not this game.
+    ReplayStore* store = recorder_.store();
+    const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
+    const bool whole = recording.whole;
+    KeptRecord staging = game_.mapRecord();
+    staging.holder.clear();  // the name is not given yet
+    const bool staged = whole && ReplayKeeping(files_.appDir).stage(settings_.mapFile, staging);
+    if (store) store->resumeRecording();
+
+    // A folder that stays unwritable is told about once, not at every record.
+    if (!staged && !replayFailureTold_) {
+        if (!whole) {
+            const WriteFailure why = recording.folderRefused ? WriteFailure::ReplayFolder : WriteFailure::Refused;
+            platform_.messageBox(failedWriteMessage(kReplayWhat, why, recording.error), "游龙无双",
+                                 MessageIcon::Warning);
+        } else {
+            files_.reportFailedWrite(kReplayWhat);
+        }
+    }
+    if (!staged) replayFailureTold_ = true;
+    return staged;
+}
+
+// The one-player record of a custom map, with the staged replay when there is one.
+bool RecordReplay::storeSoloMapRecord(bool withReplay) {
+    const KeptRecord record = game_.mapRecord();
+    if (!withReplay) {
+        if (!writeSoloRecord(files_.mapPath(), record.n, record.score, record.holder, 0))
+            files_.reportFailedMapWrite("这张地图的纪录", record.n);
+        return true;
+    }
+    switch (ReplayKeeping(files_.appDir).store(settings_.mapFile, record)) {
+    case KeepOutcome::Kept: replayFailureTold_ = false; return true;
+    case KeepOutcome::RecordOnly:
+        if (!replayFailureTold_) files_.reportFailedWrite(kReplayWhat);
+        replayFailureTold_ = true;
+        return false;
+    case KeepOutcome::NotStored: files_.reportFailedMapWrite("这张地图的纪录", record.n); return false;
+    }
+    return false;
+}
+
+}  // namespace youlong
