@@ -68,4 +68,20 @@ std::string keyName(int qtKey, const QString& text, Qt::KeyboardModifiers modifi
     return "键" + std::to_string(scanCode);
 }
 
+int qtKeyOf(int virtualKey) {
+    switch (virtualKey) {
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    default: break;
+    }
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return virtualKey;
+    return 0;
+}
+
 }  // namespace youlong

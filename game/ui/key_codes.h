@@ -18,4 +18,8 @@ int virtualKeyCode(int qtKey, quint32 scanCode = 0);
 // "F5"), the keypad's with "小键盘" before.
 std::string keyName(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers, quint32 scanCode);
 
+// The Qt key of a virtual-key code the game gives Qt keys for (Enter, Esc, Space, Tab,
+// the arrows, letters and digits), or 0.
+int qtKeyOf(int virtualKey);
+
 }  // namespace youlong
