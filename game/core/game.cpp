@@ -54,16 +54,17 @@ Game::Game(Platform& platform)
     : platform_(platform),
       clock(platform, *this),
       captions(lbl, platform),
-      files(settings, platform),
+      files(settings, options, platform),
       playfield(grid),
       food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
       challenge(lblC, platform, *this),
       mapBrowser(files.appDir, *this),
-      settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, focus, *this),
+      settingsPanel(settings, lblC, mapBrowser, optionsPanel, platform, files.appDir, focus, *this),
       nameBoxes(lblC, focus, *this),
       layout(
           platform, lbl, captions, grid, settings,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
+      optionsPanel(options, platform, focus, layout),
       recordReplay(platform, recorder, files, settings) {
     attachTimers();
     for (int i = 0; i < kFormLabelCount; ++i) {

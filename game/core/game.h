@@ -18,6 +18,7 @@
 #include "game/parts/grid.h"
 #include "game/parts/map_browser.h"
 #include "game/parts/name_boxes.h"
+#include "game/parts/options_panel.h"
 #include "game/parts/playfield.h"
 #include "game/parts/record_replay.h"
 #include "game/parts/recorder.h"
@@ -27,6 +28,7 @@
 #include "game/platform/platform.h"
 #include "game/records/game_files.h"
 #include "game/records/game_settings.h"
+#include "game/records/player_options.h"
 #include "game/records/replay_files.h"
 
 namespace youlong {
@@ -53,8 +55,10 @@ namespace youlong {
 // Members are built in the order they are declared, and each is handed only members
 // declared before it: the platform first, the clock before its timers, the captions and
 // the focus before the boxes that show and take them, the boxes before the layout that
-// places them. The game itself is handed as its interfaces before it is whole; nothing
-// calls them until the constructor is done, and its body attaches the timers.
+// places them; one exception, the settings panel is handed the options panel built
+// after it (settings_panel.h says why). The game itself is handed as its interfaces
+// before it is whole; nothing calls them until the constructor is done, and its body
+// attaches the timers.
 class Game : private TimerHandlers,
              private NamesGiven,
              private NextLevelWaysOut,
@@ -72,9 +76,12 @@ private:
 public:
     // ==== the parts the play is made of ====
     GameSettings settings;  // Youlong.ini as played (game_settings.h; the file: game/records/settings_file.cpp)
-    Scheduler clock;        // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
-    FormLabels lbl;         // the form's labels, by name (game/controls/captions.h)
-    FormCaptions captions;  // a caption with its extent, the scores on the boards (form_captions.h)
+    // What the players set for themselves, from the per-user store at start-up (player_options.h).
+    PlayerOptions options;
+    bool muteAtStart = false;  // the command line's --mute: this run starts without sound, nothing stored
+    Scheduler clock;           // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
+    FormLabels lbl;            // the form's labels, by name (game/controls/captions.h)
+    FormCaptions captions;     // a caption with its extent, the scores on the boards (form_captions.h)
     Shape imgFood;
     GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit
@@ -182,6 +189,9 @@ public:
     NameBoxes nameBoxes;
     // The form on the measured screen, again at a new size at the title (form_layout.h).
     FormLayout layout;
+    // The options panel over the settings panel, from its "选 项" button (options_panel.h):
+    // keys, and the rows of optionRows() (player_options.cpp), stored at each change.
+    OptionsPanel optionsPanel;
 private:
     // ==== game/core/level_challenge.cpp: the next-level panel's ways out ====
     void playNextLevel(const LevelChoice& choice) override;

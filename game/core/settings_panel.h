@@ -8,6 +8,7 @@
 #include "game/controls/panel_controls.h"
 #include "game/controls/settings_panel_design.h"
 #include "game/parts/map_browser.h"
+#include "game/parts/options_panel.h"
 #include "game/platform/platform.h"
 #include "game/records/game_rules.h"
 #include "game/records/game_settings.h"
@@ -28,14 +29,19 @@ public:
 };
 
 // The panel edits the game's settings in place (OK stores them) and reads the stored
-// records it shows from the game's folder. It takes the keys while open (focus).
+// records it shows from the game's folder. It takes the keys while open (focus). Its
+// "选 项" button opens the options panel, which is built after it (the options panel
+// places itself on the layout's screen, and the layout places this panel): the panel
+// only keeps the reference until a click.
 class SettingsPanel {
 public:
     SettingsPanel(GameSettings& settings, std::array<PanelLabel, kPanelCaptionCount>& captions, MapBrowser& maps,
-                  Platform& platform, const std::filesystem::path& appDir, Focus& focus, GameStart& game)
+                  OptionsPanel& options, Platform& platform, const std::filesystem::path& appDir, Focus& focus,
+                  GameStart& game)
         : settings_(settings),
           lblC_(captions),
           maps_(maps),
+          options_(options),
           platform_(platform),
           appDir_(appDir),
           focus_(focus),
@@ -58,6 +64,8 @@ public:
     void cmdCancel_MouseMove();
     void cmdMovie_MouseMove();
     void Picture1_MouseMove();
+    void cmdOptions_Click();  // the options panel over this one
+    void cmdOptions_MouseMove();
     void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
     void File1_DblClick();               // a double click on a map presses OK
     void ShowHeroList();
@@ -99,12 +107,15 @@ public:
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
     // Above the replay button, at its right end.
     CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
+    // The players' own options, under the initial settings at their left end.
+    CommandButton cmdOptions{"选 项", 7260, 4590, 1125, 360};
 
 private:
     std::filesystem::path iniPath() const { return settingsFileIn(appDir_); }
     GameSettings& settings_;
     std::array<PanelLabel, kPanelCaptionCount>& lblC_;
     MapBrowser& maps_;
+    OptionsPanel& options_;
     Platform& platform_;
     const std::filesystem::path& appDir_;
     Focus& focus_;
