@@ -211,7 +211,7 @@ private:
     // ==== game/core/name_entry.cpp: what a given name stores, and the way on ====
     void soloNameGiven(const std::string& name) override;
     void pairNamesGiven(const std::string& name1, const std::string& name2) override;
-    KeptRecord mapRecord() const;  // the loaded map's one-player record as the game holds it now
+    KeptRecord mapRecord();  // the loaded map's one-player record as the game holds it now
 
 public:
     // ==== game/core/replay_launcher.cpp: the replay button's game ====

@@ -158,7 +158,8 @@ bool Game::loadCustomMap() {
     const std::string& mapFile = settings.mapFile;
     std::optional<MapData> found = MapData{};
     std::string problem;
-    if (!mapFile.empty()) found = Playfield::readPlayableMap(files.mapPath(), problem);
+    playfield.fileDigest.reset();
+    if (!mapFile.empty()) found = playfield.readCustomMap(files.mapPath(), problem);
     if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 

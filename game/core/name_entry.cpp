@@ -57,7 +57,7 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
         if (!writePairRecord(files.iniPath(), settings.pairRecord)) files.reportFailedWrite("双雄纪录");
     } else if (files.mapPath().empty()) {
         files.reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(files.mapPath(), playfield.blockCount, settings.pairRecord)) {
+    } else if (!writeMapPairRecord(files.mapPath(), playfield.identity(), settings.pairRecord)) {
         files.reportFailedMapWrite("这张地图的双雄纪录", playfield.blockCount);
     }
     layout.LayoutScoreBoard();
@@ -66,8 +66,9 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
     StartRound();
 }
 
-KeptRecord Game::mapRecord() const {
-    return KeptRecord{playfield.blockCount, highScore, holderName, settings.initLength};
+KeptRecord Game::mapRecord() {
+    const MapIdentity map = playfield.identity();
+    return KeptRecord{map.n, highScore, holderName, settings.initLength, map.digest};
 }
 
 }  // namespace youlong

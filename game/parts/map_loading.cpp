@@ -80,4 +80,20 @@ void Playfield::clear() {
     parkObstaclePlaceholder(Block, grid_);
 }
 
+std::optional<MapData> Playfield::readCustomMap(const std::filesystem::path& path, std::string& problem) {
+    std::optional<MapData> found;
+    fileDigest.reset();
+    // The digest is of the content the field is built from: one taken on both sides of
+    // the reading, read again when the editor replaced the map in between.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::optional<uint64_t> before = mapDigest(path);
+        found = readPlayableMap(path, problem);
+        if (!found || mapDigest(path) == before) {
+            fileDigest = before;
+            break;
+        }
+    }
+    return found;
+}
+
 }  // namespace youlong

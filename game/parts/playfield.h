@@ -27,12 +27,21 @@ public:
     // The map at path; nothing when the path is empty or the file is missing, unreadable,
     // no plain file or damaged, and `problem` says which ("找不到或无法读取", ...).
     static std::optional<MapData> readPlayableMap(const std::filesystem::path& path, std::string& problem);
+    // A custom map at path, read for its field with its digest (fileDigest) taken on both
+    // sides of the reading: read again when the editor replaced the map in between.
+    // Nothing, with `problem` as readPlayableMap says it, when it cannot be played.
+    std::optional<MapData> readCustomMap(const std::filesystem::path& path, std::string& problem);
+    // The map the game's record writers may change: this field's.
+    MapIdentity identity() { return {blockCount, fileDigest ? &*fileDigest : nullptr}; }
     // No obstacles: every element unloaded, element 0 parked off the field.
     void clear();
 
     // The obstacles; element 0 always exists, parked off the field when unused (parked_shapes.h).
     ShapeArray Block;
     int32_t blockCount = 0;
+    // The custom map's whole content when its field was built, brought up to date by the
+    // game's own record writes: a writer changes only the map the round is played on.
+    std::optional<uint64_t> fileDigest;
     int32_t mapTimeLimit = 0;
     int16_t replayLength = 0;  // the kept replay's starting length
 
