@@ -54,6 +54,11 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
+    connect(&padRepeat_, &QTimer::timeout, this, [this] {
+        padRepeat_.setInterval(kPadRepeatMs);
+        if (padScene().playScreen) padRepeat_.stop();  // a held key's repeats do nothing in play
+        else padPressed(held_.slot, held_.button);
+    });
     padCaptionTimer_.setSingleShot(true);
     padCaptionTimer_.setInterval(kPadCaptionMs);
     connect(&padCaptionTimer_, &QTimer::timeout, this, [this] {
@@ -399,10 +404,20 @@ PadScene GameWindow::padScene() const {
 
 void GameWindow::padEvent(const PadEvent& event) {
     switch (event.type) {
-    case PadEvent::Pressed: padPressed(event.slot, event.button); break;
-    case PadEvent::Released: break;  // keys act as they go down
+    case PadEvent::Pressed:
+        padRepeat_.stop();
+        padPressed(event.slot, event.button);
+        if (isDirection(event.button) && !padScene().playScreen) {
+            held_ = event;
+            padRepeat_.start(kPadRepeatDelayMs);
+        }
+        break;
+    case PadEvent::Released:  // keys act as they go down; a held direction stops coming
+        if (event.slot == held_.slot && event.button == held_.button) padRepeat_.stop();
+        break;
     case PadEvent::Plugged: showPadCaption(QString::fromStdString(padCaptionOf(event))); break;
     case PadEvent::Unplugged: {
+        if (event.slot == held_.slot) padRepeat_.stop();
         // A snake whose pad is gone would run on unsteered: the round pauses, as the
         // space bar pauses it.
         const PadScene scene = padScene();
@@ -476,12 +491,14 @@ void GameWindow::showPadCaption(const QString& text) {
     update();
 }
 
-// The pad's caption high on the screen, on a dark plate that keeps it readable over
-// any desktop; it hides a strip of the field for a moment only.
+// The pad's caption at the top edge of the screen, above the title's words, between the
+// countdown and the lives, on a dark plate that keeps it readable over any desktop; it
+// hides a strip of the field for a moment only.
 void GameWindow::paintPadCaption(QPainter& painter) {
-    painter.setFont(toQFont(Font{"楷体_GB2312", 18, true, false}));
-    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -6, 12, 6);
-    box.moveCenter(QPoint(width() / 2, height() / 12));
+    painter.setFont(toQFont(Font{"楷体_GB2312", 15, true, false}));
+    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -4, 12, 4);
+    box.moveCenter(QPoint(width() / 2, 0));
+    box.moveTop(2);
     painter.fillRect(box, QColor(0, 0, 0, 160));
     painter.setPen(QColor(255, 255, 160));
     painter.drawText(box, Qt::AlignCenter, padCaption_);

@@ -30,6 +30,8 @@ class GameWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kPadCaptionMs = 2500;  // how long a pad's caption shows
+    // A direction held outside the play comes again, as a held key does.
+    static constexpr int kPadRepeatDelayMs = 400, kPadRepeatMs = 100;
 
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
     ~GameWindow() override;  // the platform forgets the window
@@ -133,6 +135,8 @@ private:
     std::unique_ptr<AwayHold> awayHold_;
     QString padCaption_;
     QTimer padCaptionTimer_;
+    QTimer padRepeat_;  // runs only while a direction is held outside the play
+    PadEvent held_{PadEvent::Released, -1};
 };
 
 }  // namespace youlong

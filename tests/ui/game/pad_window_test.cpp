@@ -16,10 +16,12 @@
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/keyboard_ring.h"
+#include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/settings_panel_view.h"
+#include "mapfile/map_file.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {
@@ -151,7 +153,10 @@ TEST_F(PadWindowTest, APadLetGoDuringARoundPausesItAndOnePluggedInAgainGoesOn) {
     EXPECT_FALSE(game->snakes[0].stepTimer.enabled()) << "snake 2 would run on unsteered";
     EXPECT_EQ(window->padCaption(), QStringLiteral("手柄2已断开，游戏暂停"));
     const QImage shot = window->grab().toImage();
-    EXPECT_NE(shot.pixel(window->width() / 2, window->height() / 12) & 0xFFFFFFu, 0u) << "the caption is drawn";
+    int lit = 0;  // the caption's pale yellow along the top edge
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < shot.width(); ++x) lit += (shot.pixel(x, y) & 0xFFFFFFu) == 0xFFFFA0u;
+    EXPECT_GT(lit, 50) << "the caption is drawn";
 
     plug(1);
     EXPECT_EQ(window->padCaption(), QStringLiteral("手柄2已连接：双雄模式操纵蛇2"));
@@ -232,6 +237,31 @@ TEST_F(PadWindowTest, InThePanelTheDPadMovesLikeTheArrowsAndBClosesIt) {
     EXPECT_FALSE(panel->root()->isVisible());
     EXPECT_FALSE(game->inGame);
     EXPECT_TRUE(window->isVisible()) << "B closes the panel and quits nothing";
+}
+
+TEST_F(PadWindowTest, ADirectionHeldInThePanelComesAgainAsAHeldKeyDoes) {
+    for (const char* name : {"a.8H", "b.8H", "c.8H", "d.8H", "e.8H", "f.8H"}) {
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        ASSERT_TRUE(writeMap(folder / "Maps" / name, m));
+    }
+    clickWord(2, 3);
+    SettingsPanelView* panel = window->settingsPanel();
+    while (panel->keyboardRing().marked() != SettingsPanelView::kTypeStop) press(0, B::R1);
+    press(0, B::Down);  // the game types: custom maps
+    ASSERT_EQ(game->settings.gameMode, GameType::CustomMap);
+    while (panel->keyboardRing().marked() != SettingsPanelView::kListStop) press(0, B::R1);
+    ASSERT_TRUE(panel->mapList()->hasFocus()) << "the list marked takes the keys";
+    ASSERT_EQ(game->mapBrowser.File1.listIndex, 0);
+
+    window->padEvent({PadEvent::Pressed, 0, B::Down});
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 1);
+    QTest::qWait(GameWindow::kPadRepeatDelayMs + 2 * GameWindow::kPadRepeatMs + GameWindow::kPadRepeatMs / 2);
+    EXPECT_GE(game->mapBrowser.File1.listIndex, 3) << "held: once at once, then again after the delay, and on";
+    window->padEvent({PadEvent::Released, 0, B::Down});
+    const int index = game->mapBrowser.File1.listIndex;
+    QTest::qWait(3 * GameWindow::kPadRepeatMs);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, index) << "let go, it stops";
 }
 
 TEST_F(PadWindowTest, AwayFromTheWindowAPadsPressActsOnNothing) {
