@@ -35,7 +35,8 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
       game_(game),
       platform_(platform),
       clock_(clock),
-      builtForScale_(layoutScale()) {
+      builtForScale_(layoutScale()),
+      padsOff_(game.options.padsOff) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
     // A click must not pull the keyboard away from a name field: focus moves only as
@@ -199,6 +200,10 @@ void GameWindow::refresh() {
     }
     syncPanels();
     placePanelsOnField();
+    if (game_.options.padsOff != padsOff_) {
+        padsOff_ = game_.options.padsOff;
+        emit padsWanted(!padsOff_);
+    }
 }
 
 void GameWindow::nameKey(Focus field, int keyAscii) {
@@ -422,7 +427,8 @@ namespace youlong {
 PadScene GameWindow::padScene() const {
     PadScene scene;
     scene.playScreen = game_.playScreen && game_.focus == Focus::Window;
-    scene.twoPlayer = game_.settings.twoPlayer == 1;
+    scene.twoPlayer = game_.settings.twoPlayer;
+    scene.swapped = game_.options.padsSwapped;
     for (size_t i = 0; i < 2; ++i) {
         scene.steering[i] = kSnakeTraits[i].keys;
         scene.dir[i] = game_.snakes[i].dir;
@@ -434,6 +440,7 @@ PadScene GameWindow::padScene() const {
 }
 
 void GameWindow::padEvent(const PadEvent& event) {
+    if (game_.options.padsOff) return;  // the reader is being stopped (padsWanted)
     switch (event.type) {
     case PadEvent::Pressed:
         padRepeat_.stop();
@@ -452,10 +459,11 @@ void GameWindow::padEvent(const PadEvent& event) {
         // A snake whose pad is gone would run on unsteered: the round pauses, as the
         // space bar pauses it.
         const PadScene scene = padScene();
-        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
-                           snakeOfPad(event.slot, scene.twoPlayer) >= 0 &&
-                           game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer))].armed &&
-                           !QApplication::activeModalWidget();
+        const bool pause =
+            scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+            snakeOfPad(event.slot, scene.twoPlayer, scene.swapped) >= 0 &&
+            game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer, scene.swapped))].armed &&
+            !QApplication::activeModalWidget();
         if (pause) sendKey({kKeySpace});
         showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
         break;

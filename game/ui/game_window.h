@@ -67,6 +67,12 @@ public:
     // The caption saying so, while it shows; empty otherwise.
     const QString& padCaption() const { return padCaption_; }
 
+signals:
+    // The players' option to read pads or not changed (the program's start reads it
+    // from the model itself).
+    void padsWanted(bool read);
+
+public:
     // The boxes and panels are null until their record first shows them.
     NameBox* soloNameBox() const { return soloBox_; }
     NameBox* pairNameBox() const { return pairBox_; }
@@ -140,6 +146,7 @@ private:
     QTimer padCaptionTimer_;
     QTimer padRepeat_;  // runs only while a direction is held outside the play
     PadEvent held_{PadEvent::Released, -1};
+    bool padsOff_ = false;  // the option as last told (padsWanted)
 };
 
 }  // namespace youlong

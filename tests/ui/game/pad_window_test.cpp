@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "game/core/game.h"
+#include "game/records/player_options.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/keyboard_ring.h"
@@ -262,6 +263,47 @@ TEST_F(PadWindowTest, ADirectionHeldInThePanelComesAgainAsAHeldKeyDoes) {
     const int index = game->mapBrowser.File1.listIndex;
     QTest::qWait(3 * GameWindow::kPadRepeatMs);
     EXPECT_EQ(game->mapBrowser.File1.listIndex, index) << "let go, it stops";
+}
+
+// The row of the options panel that stores under key.
+int optionRowOf(const char* key) {
+    const auto& rows = optionRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::string(rows[i].storeKey) == key) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(PadWindowTest, TheOptionsSwapThePadsOrLeaveThemUnread) {
+    plug(0);
+    plug(1);
+    clickWord(2, 3);
+    // The options panel from the pad: the mark onto "选 项", A presses it.
+    while (window->settingsPanel()->keyboardRing().marked() != SettingsPanelView::kOptionsStop) press(0, B::R1);
+    press(0, B::A);
+    ASSERT_EQ(game->focus, Focus::Options);
+    window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsSwapped")); });
+    EXPECT_TRUE(game->options.padsSwapped);
+    EXPECT_EQ(QSettings("Youlong", "Youlong").value("Options/PadsSwapped").toString(), QStringLiteral("1"));
+    press(0, B::B);
+    ASSERT_EQ(game->focus, Focus::Picture1) << "B closed the options";
+    while (window->settingsPanel()->keyboardRing().marked() != 1) press(0, B::L1);
+    press(0, B::X);
+    press(0, B::A);
+    ASSERT_TRUE(game->inGame && game->settings.twoPlayer);
+    press(0, B::Up);
+    EXPECT_EQ(game->snakes[1].dir, kKeyW) << "swapped: pad 1 steers snake 2";
+    press(1, B::Left);
+    EXPECT_EQ(game->snakes[0].dir, kKeyLeft) << "and pad 2 snake 1";
+
+    // Pads off: the reader is told to stop, and a press that was on its way acts on nothing.
+    bool told = true;
+    QObject::connect(window.get(), &GameWindow::padsWanted, window.get(), [&](bool read) { told = read; });
+    window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsOff")); });
+    EXPECT_FALSE(told);
+    press(0, B::B);
+    EXPECT_TRUE(game->inGame) << "B (Esc) did nothing";
+    window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsOff")); });
+    EXPECT_TRUE(told) << "on again";
 }
 
 TEST_F(PadWindowTest, AwayFromTheWindowAPadsPressActsOnNothing) {
