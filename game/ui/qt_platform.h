@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,7 @@ private:
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;
     std::function<void(bool)> aroundModal_;
+    QSize field_;  // the screen the game plays on, in pixels, once told
     int cursorCount_ = 0;
     bool cursorHidden_ = false;
     std::mt19937_64 random_{0};
