@@ -32,7 +32,6 @@ void FormLayout::measureScreen() {
         screenW = area.width;
         screenH = area.height;
     }
-    platform_.screenChanged(screenW, screenH);
     grid_.compute(screenW, screenH);
     const auto cell = static_cast<float>(grid_.cellSize);
     for (Shape* shape : {&pieces_.snakes[0].body[0], &pieces_.snakes[1].body[0], &pieces_.food}) {
@@ -104,6 +103,7 @@ void FormLayout::layOutForm() {
 void FormLayout::followScreenAtTitle() {
     screenChangedInGame = false;
     measureScreen();
+    platform_.screenChanged(screenW, screenH);
     // Every caption measured again, for the new screen's text size.
     captions_.measureAll();
     layOutForm();

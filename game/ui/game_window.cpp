@@ -51,6 +51,8 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         repaint();
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
+    platform_.setFieldSize(
+        [this] { return QSize(game_.layout.screenW / kTwipsPerPixel, game_.layout.screenH / kTwipsPerPixel); });
     awayHold_ = std::make_unique<AwayHold>(
         *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.clock.nextDue() >= 0; },
         [this] { update(); });
@@ -67,6 +69,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
 GameWindow::~GameWindow() {
     platform_.setBeforeSleep({});
     platform_.setTakeOverScreen({});
+    platform_.setFieldSize({});
     platform_.setAroundModal({});
     platform_.setWindow(nullptr);
 }

@@ -120,8 +120,7 @@ void QtPlatform::endProgram() {
 }
 
 void QtPlatform::screenChanged(int widthTwips, int heightTwips) {
-    field_ = QSize(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
-    layoutScale() = layoutScaleFor(field_.width(), field_.height());
+    layoutScale() = layoutScaleFor(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
 }
 
 void QtPlatform::takeOverScreen() {
@@ -136,8 +135,10 @@ ReplayPicture QtPlatform::writeReplayPicture(const std::filesystem::path& appDir
     request.appDir = appDir;
     request.mapFile = mapFile;
     request.target = freePictureName(picturesFolder(), std::filesystem::path(mapFile).stem().string());
-    request.screen =
-        field_.isValid() ? field_ : QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
+    const QSize field = fieldSize_ ? fieldSize_() : QSize();
+    request.screen = field.isValid() && !field.isEmpty()
+                         ? field
+                         : QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplayExport result = exportReplay(request);
     QGuiApplication::restoreOverrideCursor();

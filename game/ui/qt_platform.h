@@ -32,6 +32,8 @@ public:
     void setAroundModal(std::function<void(bool)> f) { aroundModal_ = std::move(f); }
     // Runs when the game takes over the screen at start-up.
     void setTakeOverScreen(std::function<void()> f) { takeOverScreen_ = std::move(f); }
+    // The screen the game plays on, in pixels (the whole map's area when chosen).
+    void setFieldSize(std::function<QSize()> f) { fieldSize_ = std::move(f); }
     int cursorCount() const { return cursorCount_; }
 
     int screenWidthTwips() override;
@@ -63,7 +65,7 @@ private:
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;
     std::function<void(bool)> aroundModal_;
-    QSize field_;  // the screen the game plays on, in pixels, once told
+    std::function<QSize()> fieldSize_;
     int cursorCount_ = 0;
     bool cursorHidden_ = false;
     std::mt19937_64 random_{0};
