@@ -37,7 +37,9 @@ void SettingsPanel::OpenSettingsPanel() {
     const int shape = static_cast<int>(settings_.segmentShape);
     chooseOption(optLen, shape);
     optLen_Click(shape);
-    const int type = static_cast<int>(settings_.gameMode);
+    // A game type no option stands for shows as the first, free play.
+    const int stored = static_cast<int>(settings_.gameMode);
+    const int type = stored >= 0 && stored < static_cast<int>(optM.size()) ? stored : 0;
     chooseOption(optM, type);
     optM_Click(type);
     if (settings_.gameMode == GameType::CustomMap) {
