@@ -194,7 +194,9 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     // pixels or more: at most the design size then, and all of it on the screen.
     const double share = std::min(screen.width() / 1024.0, screen.height() / 768.0);
     EXPECT_NEAR(panel->width(), 705 * std::max(share, std::min(1.0, panel->width() / 705.0)), 2);
-    if (share >= 1) EXPECT_NEAR(panel->width(), 705 * share, 2) << "the panel grows with the screen";
+    if (share >= 1) {
+        EXPECT_NEAR(panel->width(), 705 * share, 2) << "the panel grows with the screen";
+    }
     for (const QWidget* w : panel->findChildren<QWidget*>())
         if (w->isVisibleTo(panel)) {
             const int px = w->font().pixelSize();
@@ -212,7 +214,9 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
             EXPECT_TRUE(text->parentWidget()->rect().contains(text->geometry())) << "the text runs off its page";
             EXPECT_GE(text->lineAdvance(), QFontMetricsF(text->font()).height() * 1.05) << "no room between lines";
             for (const QString& line : text->lines())
-                if (!line.isEmpty()) EXPECT_FALSE(isClosingPunctuation(line.front().unicode())) << line.toStdString();
+                if (!line.isEmpty()) {
+                    EXPECT_FALSE(isClosingPunctuation(line.front().unicode())) << line.toStdString();
+                }
         }
     }
     window->dispatch([&] { game->settingsPanel.cmdCancel_Click(); });
