@@ -52,7 +52,7 @@ public:
     int recordTick() const;
     bool ended() const;
 
-    static constexpr int kFadeSteps = 24;
+    static constexpr int kFadeSteps = 30;
 
 private:
     void beginRound(const Game& player, bool chosen);

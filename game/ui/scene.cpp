@@ -4,8 +4,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/game.h"
+#include "game/records/record_ghost.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
 #include "game/ui/screen_units.h"
@@ -38,7 +40,7 @@ void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
     if (!shapes.empty()) addShape(g, shapes.front());
 }
 
-void Scene::capture(const Game& game, const Scene* previous) {
+void Scene::capture(const Game& game, const Scene* previous, const RecordGhost* ghost) {
     if (previous) {
         faces_ = previous->faces_;
         sprites_ = previous->sprites_;
@@ -78,6 +80,47 @@ void Scene::capture(const Game& game, const Scene* previous) {
         groups_[kLabels].push_back(std::move(item));
     }
     addHint(game);
+    if (ghost) addGhost(*ghost, previous);
+}
+
+// The ghost's food and snake, faint in its colour, fading with it; its line on the
+// board just left of the player's score, on the same baseline (above the board where
+// the line is too long for the room left of it, and in the top corner while no
+// one-player board shows).
+void Scene::addGhost(const RecordGhost& ghost, const Scene* previous) {
+    if (ghost.onField()) {
+        const int strength = std::max(1, static_cast<int>(std::lround(255 * ghost.opacity())));
+        const auto faint = [&](const Shape& shape, int shapeStrength) {
+            addShape(kGhost, shape);
+            groups_[kGhost].back().colour = kGhostColour;
+            groups_[kGhost].back().faint = std::max(1, shapeStrength);
+        };
+        faint(ghost.food(), strength * 3 / 4);
+        const std::vector<Shape>& body = ghost.body();
+        for (size_t i = 1; i < body.size(); ++i) faint(body[i], strength * 3 / 4);
+        faint(body.front(), strength);  // the head a little stronger: it shows the way it goes
+    }
+    Item line;
+    line.kind = Item::Kind::Text;
+    line.caption = ghost.caption();
+    line.visible = !line.caption.empty();
+    if (line.visible) {
+        line.font = Font{"仿宋_GB2312", 26.25, true, false};
+        line.colour = kGhostColour;
+        const Item* before =
+            previous && !previous->groups_[kGhost].empty() ? &previous->groups_[kGhost].back() : nullptr;
+        line.text = before && before->caption == line.caption ? before->text : QString::fromStdString(line.caption);
+        const QFontMetrics& m = face(line.font).metrics;
+        const QSize size(m.horizontalAdvance(line.text), m.height());
+        const Item& score = groups_[kLabels][kLblScore];
+        QPoint at(0, 0);
+        if (score.visible) {
+            at = QPoint(score.rect.left() - size.height() / 2 - size.width(), score.rect.bottom() + 1 - size.height());
+            if (at.x() < 0) at = QPoint(score.rect.right() + 1 - size.width(), score.rect.top() - size.height());
+        }
+        line.rect = QRect(at, size);
+    }
+    groups_[kGhost].push_back(std::move(line));
 }
 
 // The hint of a halted round, centred under the place where the "Game Over" banner
@@ -140,7 +183,8 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
                         item.font.bold,
                         item.font.italic,
                         outline.rgba(),
-                        pixelRatio};
+                        pixelRatio,
+                        item.faint};
     auto it = sprites_->find(key);
     if (it != sprites_->end()) return it->second;
     // Scores and the countdown make new captions all game long: start afresh now and then.
@@ -160,10 +204,20 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         p.setPen(toQColor(item.colour));
         p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, item.text);
     } else {
-        p.setPen(QPen(outline, 1));
-        p.setBrush(toQColor(item.colour));
-        // Half a pixel in, so the one-pixel outline lies inside the cell.
-        const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        QRectF r;
+        if (item.faint > 0) {
+            QColor edge = toQColor(item.colour), fill = edge;
+            edge.setAlpha(item.faint * 4 / 5);
+            fill.setAlpha(item.faint / 3);
+            p.setPen(QPen(edge, 2));
+            p.setBrush(fill);
+            r = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);  // the two-pixel outline inside the cell
+        } else {
+            p.setPen(QPen(outline, 1));
+            p.setBrush(toQColor(item.colour));
+            // Half a pixel in, so the one-pixel outline lies inside the cell.
+            r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        }
         if (item.kind == Item::Kind::Circle) {
             p.drawEllipse(r);
         } else {
@@ -192,7 +246,7 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
     for (size_t i = 0; i < labels.size(); ++i) {
         if (!drawnAboveTheField(i)) paintItem(painter, clip, outline, pixelRatio, labels[i]);
     }
-    for (Group g : {kBlock, kFood, kSnake2, kSnake1}) {
+    for (Group g : {kBlock, kGhost, kFood, kSnake2, kSnake1}) {
         for (const Item& item : groups_[g]) paintItem(painter, clip, outline, pixelRatio, item);
     }
     for (size_t i = 0; i < labels.size(); ++i) {

@@ -22,6 +22,7 @@ class QPainter;
 namespace youlong {
 
 class Game;
+class RecordGhost;
 
 class Scene {
 public:
@@ -34,26 +35,31 @@ public:
         std::string caption;  // a label's caption as the record holds it
         Font font;
         QString text;  // the caption for Qt: made only when the caption changes
+        // Above 0, a shape is drawn faint: an outline in its colour over a translucent
+        // fill, both the fainter the lower this is, up to 255 (the record's ghost).
+        int faint = 0;
         // Compared as the records hold them: cheap, and the text follows the caption.
         friend bool operator==(const Item& a, const Item& b) {
             return a.visible == b.visible && a.kind == b.kind && a.rect == b.rect && a.colour == b.colour &&
-                   a.caption == b.caption && a.font == b.font;
+                   a.caption == b.caption && a.font == b.font && a.faint == b.faint;
         }
     };
 
     // Shapes and labels. Drawn in this order: the captions beneath the field (scores,
-    // lives, countdown, the title's words), then obstacles, food, snake 2 and snake 1,
-    // so nothing the player needs is hidden under a caption, then the banners of a
+    // lives, countdown, the title's words), then obstacles, the record's ghost (its
+    // food, its snake and its line on the board), food, snake 2 and snake 1, so nothing
+    // the player needs is hidden under a caption or the ghost, then the banners of a
     // halted round above everything: "Game Over" and the hint of the key that goes on.
-    enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
+    enum Group { kBlock, kGhost, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
 
     // The label drawn above the field's shapes: the "Game Over" banner.
     static bool drawnAboveTheField(size_t labelIndex) { return labelIndex == kLblGameOver; }
 
-    // Reads every shape and label of the game. Captions unchanged since previous keep
-    // their text and measured size: converting and shaping text is the dearest part of a
-    // capture, which runs after every step.
-    void capture(const Game& game, const Scene* previous = nullptr);
+    // Reads every shape and label of the game, and the record's ghost beside it when
+    // there is one. Captions unchanged since previous keep their text and measured
+    // size: converting and shaping text is the dearest part of a capture, which runs
+    // after every step.
+    void capture(const Game& game, const Scene* previous = nullptr, const RecordGhost* ghost = nullptr);
 
     // The pixels where this scene and the other differ.
     QRegion difference(const Scene& other) const;
@@ -76,13 +82,14 @@ public:
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
     void addHint(const Game& game);
+    void addGhost(const RecordGhost& ghost, const Scene* previous);
     void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
                    const Item& item) const;
     void addShape(Group g, const Shape& shape);
     // An item drawn once into an image of its footprint: painting blits it, so a frame
     // neither rasterises antialiased outlines nor shapes text again.
     const QImage& sprite(const Item& item, const QColor& outline, qreal pixelRatio) const;
-    using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal>;
+    using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal, int>;
 
     std::vector<Item> groups_[kGroupCount];
     // Shared by the scenes of one window, each the copy of its predecessor.

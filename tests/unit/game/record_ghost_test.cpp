@@ -248,5 +248,43 @@ TEST(RecordGhost, NoGhostWhereTheReplayCannotRaceAndSaidOnce) {
     }
 }
 
+// Switched between rounds, the option says so on the board and takes effect from the
+// next round on; the round that ended keeps its ghost where it stood.
+TEST(RecordGhost, SwitchedBetweenRoundsTakesEffectFromTheNextRound) {
+    const RecordedGame corner = recorded("Corner");
+    const fs::path app = scratch("switched");
+    makeProgramFolder(corner, app);
+    Race r(app, corner.screenW, corner.screenH);
+    FoodChaser player(r.g);
+    r.press(kKeyRight);
+    player.coil();
+    r.look();
+    ASSERT_FALSE(r.g.roundLive);
+    ASSERT_TRUE(r.ghost.onField());
+    const int stoodAt = r.ghost.recordTick();
+
+    r.chosen = false;
+    r.look();
+    EXPECT_EQ(r.ghost.caption(), "与纪录同跑：关（下一局起）");
+    EXPECT_TRUE(r.ghost.onField());
+    EXPECT_EQ(r.ghost.recordTick(), stoodAt);
+    r.press(kKeyEnter);
+    EXPECT_TRUE(r.g.roundLive);
+    EXPECT_FALSE(r.ghost.onField());
+    EXPECT_EQ(r.ghost.caption(), "");
+
+    r.press(kKeyRight);
+    player.coil();
+    r.look();
+    ASSERT_FALSE(r.g.roundLive);
+    r.chosen = true;
+    r.look();
+    EXPECT_EQ(r.ghost.caption(), "与纪录同跑：开（下一局起）");
+    EXPECT_FALSE(r.ghost.onField());
+    r.press(kKeyEnter);
+    EXPECT_TRUE(r.ghost.onField());
+    EXPECT_EQ(r.ghost.caption(), "纪录 002");
+}
+
 }  // namespace
 }  // namespace youlong
