@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "bench/long_record_game.h"
-#include "game/records/record_ghost.h"
+#include "game/core/record_ghost.h"
 
 using namespace youlong;
 using namespace youlong::bench;

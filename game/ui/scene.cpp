@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
-#include "game/records/record_ghost.h"
+#include "game/core/record_ghost.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
 #include "game/ui/screen_units.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/core/game.h"
-#include "game/records/record_ghost.h"
+#include "game/core/record_ghost.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/food_chaser.h"
 #include "tests/support/recorded_games.h"

@@ -1,10 +1,10 @@
 // The record's ghost keeping pace with the player: set up at a round's start, a step for each of the player's.
-#include "game/records/record_ghost.h"
+#include "game/core/record_ghost.h"
 
 #include <algorithm>
 
+#include "game/controls/number_format.h"
 #include "game/core/game.h"
-#include "game/core/number_format.h"
 
 namespace youlong {
 
