@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/controls/form.h"
-#include "game/platform/headless_platform.h"
 #include "game/core/replay_check.h"
+#include "game/platform/headless_platform.h"
 
 namespace youlong {
 
