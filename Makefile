@@ -22,23 +22,37 @@ APP := $(BUILD)/app
 # What playing needs: the two programs and the staged runtime folder (maps, sounds);
 # the tests and benchmarks are built by `make build` and `make test`.
 PLAY_TARGETS := Youlong YoulongEdit stage_app
+# `make run`, `make edit` and `make install` configure without the tests, so that they
+# need only what the programs need; a build folder that has the tests already (a
+# `make build` or `make test` ran there) keeps them, as what they need is installed.
+TESTS_CONFIGURED := $(shell sed -n 's/^BUILD_TESTING:BOOL=//p' $(BUILD)/CMakeCache.txt 2>/dev/null)
 
-.PHONY: deps dev-deps configure build play-build run edit test bench fuzz install package package-test format lint clean
+.PHONY: deps test-deps dev-deps configure play-configure build play-build run edit test bench fuzz install \
+  package package-test chroot-build format lint clean
 
+# What building and running the programs need.
 deps:
 	@bash tools/install-deps.sh
 
-# clang-format and clang-tidy: for the tests, `make format` and `make lint`, not to play.
+# What the tests and benchmarks add, with clang-format and clang-tidy (the format check
+# is part of `make test`).
+test-deps:
+	@bash tools/install-deps.sh --test --dev
+
+# clang-format and clang-tidy: for `make format` and `make lint`, not to play.
 dev-deps:
 	@bash tools/install-deps.sh --dev
 
-configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+configure: deps test-deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=ON >/dev/null
+
+play-configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=$(or $(TESTS_CONFIGURED),OFF) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play-build: configure
+play-build: play-configure
 	@cmake --build $(BUILD) -j $(JOBS) --target $(PLAY_TARGETS)
 
 run: play-build
@@ -47,7 +61,7 @@ run: play-build
 edit: play-build
 	cd $(APP) && ./YoulongEdit
 
-test: build dev-deps
+test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -60,7 +74,8 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash tools/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
-install: build
+install: play-configure
+	@cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, built from a clean copy of the tree by dpkg-buildpackage (the

@@ -18,11 +18,13 @@ if ! command -v "$tool" >/dev/null; then
 fi
 
 # The C++ files git tracks, and those not yet added (but not ignored); in a copy of the
-# tree without its git folder (a package build), every C++ file outside the build folders.
+# tree without its git folder, every C++ file. Never a build folder's (build*, a package
+# build's obj-*, debian/'s), which hold generated files such as moc's, ignored or not.
+in_build_folder() { [[ "$1" == build* || "$1" == obj-* || "$1" == debian/* || "$1" == .* ]]; }
 files=()
 if [[ "$(git rev-parse --show-toplevel 2>/dev/null)" == "$(pwd -P)" ]]; then
   while IFS= read -r -d '' f; do
-    [[ -f "$f" ]] && files+=("$f")
+    [[ -f "$f" ]] && ! in_build_folder "$f" && files+=("$f")
   done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 else
   while IFS= read -r -d '' f; do files+=("${f#./}"); done < <(

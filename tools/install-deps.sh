@@ -1,32 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need.
-# Asks dpkg first: on a machine that has everything it installs nothing.
+# Installs the Debian packages the programs need to build and run, and with options
+# those of the tests and the other tools. Asks dpkg first: on a machine that has
+# everything it installs nothing.
 set -euo pipefail
 
+# What building and playing need (`make run`, `make edit`): the compiler, CMake, Qt's
+# widgets, libpulse (the game is a client of the desktop's sound server, never a server),
+# Xlib with the screen-saver extension, giflib, rsvg-convert for the icons, and the fonts
+# the game's text is drawn in. Nothing more: no test tools, no sound or X server.
 packages=(
   build-essential cmake make pkg-config
-  qt6-base-dev libpulse-dev
-  libgl-dev libx11-dev libxtst-dev libxss-dev libgif-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
-  xvfb xdotool x11-utils xdg-user-dirs
-  librsvg2-bin desktop-file-utils appstream openbox x11-xkb-utils
-  xserver-xephyr x11-xserver-utils
-  man-db pulseaudio pulseaudio-utils
+  qt6-base-dev libpulse-dev libgl-dev libx11-dev libxss-dev libgif-dev librsvg2-bin
+  fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core xdg-user-dirs
 )
-# `install-deps.sh --fuzz` adds what `make fuzz` needs: clang and its libFuzzer runtime;
+# `--test` adds what the tests and benchmarks need (`make build`, `make test`): GoogleTest,
+# Google Benchmark, XTest, private X servers (Xvfb, Xephyr) and a window manager, xdotool,
+# a private PulseAudio server, and the validators of the menu entries, the metainfo and
+# the manual pages. `--fuzz` adds clang and its libFuzzer runtime (`make fuzz`);
 # `--package` what `make package` needs to build and check the Debian package;
-# `--package-test` what `make package-test` needs to make a bare Debian root; `--dev` the
-# formatter and linter at the version .clang-format and .clang-tidy are written for.
-if [[ "${1:-}" == "--fuzz" ]]; then
-  packages+=(clang libclang-rt-dev)
-elif [[ "${1:-}" == "--package" ]]; then
-  packages+=(debhelper dpkg-dev lintian)
-elif [[ "${1:-}" == "--dev" ]]; then
-  packages+=(clang-format-14 clang-tidy-14)
-elif [[ "${1:-}" == "--package-test" ]]; then
-  packages+=(debootstrap)
-fi
+# `--package-test` what makes a bare Debian root (`make package-test`, `make chroot-build`);
+# `--dev` the formatter and linter at the version .clang-format and .clang-tidy are
+# written for. The options add up: `--test --dev` installs both sets.
+for option in "$@"; do
+  case "$option" in
+    --test)
+      packages+=(
+        libxtst-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+        xvfb xserver-xephyr xdotool x11-utils x11-xkb-utils x11-xserver-utils openbox
+        pulseaudio pulseaudio-utils desktop-file-utils appstream man-db
+      ) ;;
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    --package) packages+=(debhelper dpkg-dev lintian) ;;
+    --package-test) packages+=(debootstrap) ;;
+    --dev) packages+=(clang-format-14 clang-tidy-14) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,10 +19,11 @@ constexpr int16_t kLeastLastTarget = 30;
 bool Challenge::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found = Playfield::readPlayableMap(s_.files.appDir / "Maps" / "Ggzj" / file);
+    std::string problem;
+    const std::optional<MapData> found = Playfield::readPlayableMap(s_.files.appDir / "Maps" / "Ggzj" / file, problem);
     if (!found)
-        return s_.playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
-                                             " 找不到或无法读取。\n闯关无法开始。");
+        return s_.playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file + " " + problem +
+                                             "。\n闯关无法开始。");
     const MapData& map = *found;
 
     challengeMode = true;

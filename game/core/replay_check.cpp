@@ -142,11 +142,28 @@ struct ReplayRun::Loaded : LoadedReplay {};
 
 ReplayRun::ReplayRun(Platform& platform, const fs::path& appDir, const std::string& mapFile) {
     const fs::path mapPath = appDir / "Maps" / mapFile;
-    if (!isPlainFileName(mapFile) || !isRegularFile(mapPath)) {
+    std::error_code ec;
+    const bool there = fs::exists(fs::symlink_status(mapPath, ec));
+    if (!isPlainFileName(mapFile) || !there) {
         problem_ = "there is no map " + mapPath.string();
         return;
     }
-    const MapData map = readMap(mapPath);
+    if (!isRegularFile(mapPath)) {
+        problem_ = "the map " + mapPath.string() + " is not a plain file (a folder, a FIFO or a device)";
+        return;
+    }
+    MapFileState state = MapFileState::Read;
+    const MapData map = readMap(mapPath, state);
+    if (state == MapFileState::Damaged) {
+        const RecordFile file(mapPath, OpenMode::ReadOnly);
+        const int64_t claim = file.read(1).value_or(RecordReader()).getLong();
+        const int64_t held = std::max<int64_t>(0, file.recordCount() - 4);
+        problem_ = "the map " + mapPath.string() + " is damaged: it claims " + std::to_string(claim) + " obstacles, " +
+                   (claim < 0                ? std::string("fewer than none")
+                    : claim > kMaxBlockCount ? "more than any field has cells (" + std::to_string(kMaxBlockCount) + ")"
+                                             : "and the file holds " + std::to_string(held));
+        return;
+    }
     recordScore_ = clampScore(map.highScore);
     if (map.hasReplay != 1) {
         problem_ = "the map keeps no replay";

@@ -15,6 +15,7 @@
 #include "tests/e2e/support/desktop_entry.h"
 #include "tests/e2e/support/editor_screen.h"
 #include "tests/e2e/support/game_session.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong::e2e {
 namespace {
@@ -30,8 +31,7 @@ std::set<fs::path> filesUnder(const fs::path& dir) {
 TEST(InstalledCopy, KeepsItsFilesInThePerUserFolder) {
     XvfbSession x(1024, 768);
     ASSERT_TRUE(x.ok()) << "no Xvfb";
-    const fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / ("installed-" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = freshScratchDir("e2e");
     const fs::path prefix = dir / "prefix";
     const std::string install = std::string("\"") + YOULONG_CMAKE + "\" --install \"" + YOULONG_BUILD_DIR +
                                 "\" --prefix \"" + prefix.string() + "\" > /dev/null";

@@ -71,9 +71,7 @@ bool sameBottomText(const QImage& shot, int top, int a, int b, int width) {
 }
 
 // Runs a program to its end and gives its exit status and what it printed.
-std::pair<int, std::string> run(const std::vector<std::string>& args) {
-    return runCommand(args, fs::path(YOULONG_TEST_TMP) / "replay_e2e_command.txt");
-}
+std::pair<int, std::string> run(const std::vector<std::string>& args) { return runCommand(args); }
 
 class ReplayTest : public ::testing::Test, protected GameSession {
 protected:

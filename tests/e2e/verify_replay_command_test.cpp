@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/support/command.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong::e2e {
 namespace {
@@ -42,8 +44,7 @@ std::map<std::string, Entry> snapshot(const fs::path& root) {
 
 class VerifyReplayCommand : public ::testing::Test {
 protected:
-    fs::path root = fs::path(YOULONG_TEST_TMP) / "verify_replay_command" /
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path root = freshScratchDir("verify_replay_command");
     fs::path app = root / "app";
     fs::path home = root / "home";
 
@@ -62,7 +63,6 @@ protected:
 
     // Runs the check without a display, HOME and the XDG folders in the empty home.
     std::pair<int, std::string> verify(const std::string& map) {
-        const fs::path out = root / "output.txt";
         const std::string program = std::string(YOULONG_APP_DIR) + "/Youlong";
         std::vector<std::string> env = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
                                         "XDG_CACHE_HOME=" + (home / "cache").string(),
@@ -71,8 +71,7 @@ protected:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         auto result = runCommand({program, "--verify-replay", (app / "Maps" / map).string(), "--screen", "1024x768"},
-                                 out, envp.data());
-        fs::remove(out);
+                                 envp.data());
         return result;
     }
 };
@@ -98,6 +97,39 @@ TEST_F(VerifyReplayCommand, AReplayFileLargerThanAnyGameIsDamagedAtOnce) {
         const auto [status, text] = verify("Corner.8H");
         EXPECT_EQ(status, 2) << text;
         EXPECT_NE(text.find("larger than any game"), std::string::npos) << text;
+        EXPECT_EQ(snapshot(root), before);
+    }
+}
+
+TEST_F(VerifyReplayCommand, AMapThatIsNoPlainFileOrClaimsMoreThanAnyFieldIsNamedForWhatItIs) {
+    // The map replaced by a FIFO, a folder, or a 2 GiB sparse file whose record 1 claims
+    // 16,777,196 obstacles (every record the file could hold): each is answered at once,
+    // the FIFO without waiting for a writer, and the claim is never read.
+    const fs::path map = app / "Maps" / "Corner.8H";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(map.c_str(), 0644), 0); }, "is not a plain file"},
+        {"a folder", [&] { fs::create_directory(map); }, "is not a plain file"},
+        {"a sparse map claiming millions",
+         [&] {
+             { std::ofstream(map, std::ios::binary).write("\xEC\xFF\xFF\x00", 4); }
+             ASSERT_EQ(::truncate(map.c_str(), int64_t{2} << 30), 0);
+         },
+         "claims 16777196 obstacles, more than any field has cells"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fs::remove(map);
+        c.make();
+        const auto before = snapshot(root);
+        const auto [status, text] = verify("Corner.8H");
+        EXPECT_EQ(status, 2) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.find("there is no map"), std::string::npos) << text;
         EXPECT_EQ(snapshot(root), before);
     }
 }

@@ -1,5 +1,6 @@
 // A private Xvfb, programs run on it, xdotool input and Xlib screenshots for end-to-end tests.
 #include "tests/e2e/support/xvfb_session.h"
+#include "tests/support/scratch_dir.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -273,10 +274,7 @@ fs::path stagedAppDir() { return fs::path(YOULONG_APP_DIR); }
 fs::path shippedDataDir() { return fs::path(YOULONG_SHIPPED_DIR); }
 
 fs::path freshAppDir(const std::string& name) {
-    // The process id keeps runs of the same test side by side apart.
-    fs::path dir = fs::path(YOULONG_TEST_TMP) / "e2e" / (name + "-" + std::to_string(getpid()));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    fs::path dir = freshScratchDir(fs::path("e2e") / name);
     fs::create_directories(dir / "Movies");
     const fs::path staged = stagedAppDir();
     for (const char* program : {"Youlong", "YoulongEdit"}) {

@@ -17,6 +17,7 @@
 #include "editor/ui/editor_window.h"
 #include "editor/ui/qt_editor_platform.h"
 #include "mapfile/map_file.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/unit/editor/fake_editor_platform.h"
 
 namespace youlong::editor::ui {
@@ -47,8 +48,7 @@ public:
 protected:
     WindowTest()
         : platform(screenTwips().width(), screenTwips().height()),
-          appDir(fs::path(YOULONG_TEST_TMP) / "editor_ui" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+          appDir(freshScratchDir("editor_ui")),
           editor(platform, appDir) {
         fs::remove_all(appDir);
         fs::create_directories(appDir / "Maps");

@@ -31,6 +31,7 @@
 #include "game/ui/settings_panel_view.h"
 #include "mapfile/map_file.h"
 #include "qtstart/leak_suppressions.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {
@@ -310,9 +311,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         // Settings and maps of this test's own, beside nothing the other tests read.
-        folder = std::filesystem::path(YOULONG_TEST_TMP) /
-                 ("ui-panel-" + std::to_string(QCoreApplication::applicationPid()));
-        std::filesystem::remove_all(folder);
+        folder = freshScratchDir("ui-panel");
         std::filesystem::create_directories(folder / "Maps");
         game->files.appDir = folder;
     }

@@ -21,6 +21,7 @@
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
 #include "game/ui/settings_panel_view.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {
@@ -47,9 +48,7 @@ protected:
     void SetUp() override {
         offscreenApp();
         QSettings("Youlong", "Youlong").clear();
-        dir = std::filesystem::path(YOULONG_TEST_TMP) /
-              ("ui-layout-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(GetParam().w));
-        std::filesystem::remove_all(dir);
+        dir = freshScratchDir("ui-layout");
         std::filesystem::create_directories(dir / "Maps");
         std::filesystem::create_directories(dir / "Movies");
         screen = QRect(0, 0, GetParam().w, GetParam().h);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -20,6 +22,7 @@
 
 #include "game/ui/sound_player.h"
 #include "game/ui/wav_sound.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong {
 namespace {
@@ -31,7 +34,10 @@ using Bytes = std::vector<std::uint8_t>;
 void put(Bytes& b, std::uint32_t v, int size) {
     for (int i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-void put(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+// One byte at a time: GCC 12 at -O2 takes a range insert into an empty vector for an overflow.
+void put(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 Bytes chunk(const char* tag, const Bytes& body) {
     Bytes b;
@@ -150,15 +156,16 @@ TEST(WavSound, ReadsTheFormatsAServerPlaysAndRefusesTheRest) {
 }
 
 TEST(WavSound, AMissingFileOrAFolderGivesNothing) {
-    const fs::path dir = fs::path(YOULONG_TEST_TMP) / ("wav-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = freshScratchDir("wav");
     EXPECT_FALSE(readWav(dir / "missing.wav"));
     EXPECT_FALSE(readWav(dir));
     EXPECT_TRUE(readWav(fs::path(YOULONG_SOURCE_DIR) / "data" / "sounds" / "Eat.wav"));
     fs::remove_all(dir);
 }
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s) {
+// Waits for what a test expects to happen, on a loaded machine too: `limit` only ends
+// a wait for something that will never come (a fault), it is no measure of speed.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (done()) return true;
@@ -167,28 +174,88 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     return done();
 }
 
+// What a program prints, read as it prints it: `pactl subscribe`'s events, say.
+class OutputWatch {
+public:
+    explicit OutputWatch(const std::vector<std::string>& args) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        child = fork();
+        if (child == 0) {
+            dup2(fds[1], 1);
+            close(fds[0]);
+            close(fds[1]);
+            std::vector<char*> argv;
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        reader = std::thread([this, in = fds[0]] {
+            char buffer[1024];
+            for (ssize_t n; (n = read(in, buffer, sizeof buffer)) > 0;) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                text.append(buffer, static_cast<std::size_t>(n));
+            }
+            close(in);
+        });
+    }
+    ~OutputWatch() {
+        if (child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        if (reader.joinable()) reader.join();
+    }
+    OutputWatch(const OutputWatch&) = delete;
+    OutputWatch& operator=(const OutputWatch&) = delete;
+
+    std::size_t count(const std::string& line) const {
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::size_t n = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    }
+    bool empty() const {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return text.empty();
+    }
+
+private:
+    pid_t child = -1;
+    std::thread reader;
+    mutable std::mutex mutex;
+    std::string text;
+};
+
 // A PulseAudio server of the test's own: a null sink, anonymous clients on a socket in a
 // folder of its own. The player in this process is pointed at it through PULSE_SERVER.
+// The sounds and the server's log lie in the test's scratch folder; the socket in a short
+// folder of its own under /tmp, as a socket's path may be at most 107 bytes long.
 class SoundServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(YOULONG_TEST_TMP) / ("sound-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        socket = (dir / "native").string();
+        dir = freshScratchDir("sound");
+        std::string shortDir = (fs::temp_directory_path() / "youlong-sound-XXXXXX").string();
+        ASSERT_NE(mkdtemp(shortDir.data()), nullptr);
+        socketDir = shortDir;
+        socket = (socketDir / "native").string();
         setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
         setenv("PULSE_COOKIE", (dir / "cookie").c_str(), 1);
         unsetenv("DISPLAY");  // the client asks no X server where the server is
         writeSilence("Long.wav", 30.0);
         writeSilence("Other.wav", 30.0);
-        writeSilence("Short.wav",
-                     6.0);  // long enough to be seen playing on a busy machine, where one pactl may take a second
+        writeSilence("Short.wav", 0.3);
     }
     void TearDown() override {
+        events.reset();
         stopServer();
         fs::remove_all(dir);
+        fs::remove_all(socketDir);
     }
 
+    // Started, and answering; a server that exits instead fails the test with its log.
     void startServer() {
         server = fork();
         if (server == 0) {
@@ -196,14 +263,23 @@ protected:
             setenv("PULSE_RUNTIME_PATH", dir.c_str(), 1);
             setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
             const std::string protocol = "module-native-protocol-unix auth-anonymous=1 socket=" + socket;
-            std::freopen((dir / "server.log").c_str(), "w", stderr);
+            if (!std::freopen((dir / "server.log").c_str(), "w", stderr)) _exit(126);
             execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                    "--disable-shm=yes", "--log-target=stderr", "-L", "module-null-sink sink_name=quiet", "-L",
                    protocol.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         ASSERT_GT(server, 0);
-        ASSERT_TRUE(waitUntil([&] { return !pactl("info").empty(); })) << "the sound server did not start";
+        bool exited = false;
+        ASSERT_TRUE(waitUntil([&] {
+            exited = waitpid(server, nullptr, WNOHANG) == server;
+            return exited || !pactl("info").empty();
+        }));
+        if (exited) {
+            server = -1;
+            std::ifstream log(dir / "server.log");
+            FAIL() << "the sound server did not start: " << std::string(std::istreambuf_iterator<char>(log), {});
+        }
     }
     void stopServer() {
         if (server <= 0) return;
@@ -212,6 +288,17 @@ protected:
         server = -1;
         fs::remove(socket);
     }
+
+    // The server's events from now on (streams made and gone), once it is seen reporting.
+    void watchEvents() {
+        events = std::make_unique<OutputWatch>(std::vector<std::string>{"pactl", "-s", "unix:" + socket, "subscribe"});
+        ASSERT_TRUE(waitUntil([&] {
+            pactl("set-sink-volume quiet 100%");  // an event, once pactl is subscribed
+            return waitUntil([&] { return !events->empty(); }, 200ms);
+        })) << "pactl subscribe reported nothing";
+    }
+    std::size_t streamsMade() const { return events->count("Event 'new' on sink-input"); }
+    std::size_t streamsGone() const { return events->count("Event 'remove' on sink-input"); }
 
     std::string pactl(const std::string& args) const {
         const std::string command = "pactl -s unix:" + socket + " " + args + " 2>/dev/null";
@@ -233,6 +320,16 @@ protected:
         return names;
     }
     bool playingIs(const std::vector<std::string>& names) const { return playing() == names; }
+    // Plays `name` until the server lists it: the player's first sound after a server came
+    // back may go to the server that went away. Each try waits longer for the stream.
+    bool playsOnceTheServerAnswers(SoundPlayer& player, const std::string& name) const {
+        std::chrono::milliseconds wait = 250ms;
+        return waitUntil([&] {
+            player.play(sound(name));
+            wait = std::min<std::chrono::milliseconds>(wait * 2, 8s);
+            return waitUntil([&] { return playingIs({name}); }, wait);
+        });
+    }
 
     void writeSilence(const std::string& name, double seconds) {
         const int rate = 22050;
@@ -243,23 +340,27 @@ protected:
     }
     QString sound(const std::string& name) const { return QString::fromStdString((dir / name).string()); }
 
-    fs::path dir;
+    fs::path dir, socketDir;
     std::string socket;
     pid_t server = -1;
+    std::unique_ptr<OutputWatch> events;
 };
 
 TEST_F(SoundServer, ASoundPlaysAndANewOneCutsItOff) {
     startServer();
+    ASSERT_NO_FATAL_FAILURE(watchEvents());
     SoundPlayer player;
     player.play(sound("Long.wav"));
     ASSERT_TRUE(waitUntil([&] { return playingIs({"Long.wav"}); })) << "the sound never reached the server";
     player.play(sound("Other.wav"));
     // Long.wav had 30 s to go: gone at once, and only the new sound plays.
     EXPECT_TRUE(waitUntil([&] { return playingIs({"Other.wav"}); })) << "the first sound was not cut off";
+    // A sound that ends leaves no stream behind: the third stream, Short.wav's (0.3 s),
+    // goes by itself, with nothing played after it.
     player.play(sound("Short.wav"));
-    EXPECT_TRUE(waitUntil([&] { return playingIs({"Short.wav"}); }));
-    // A sound that has ended leaves no stream behind.
-    EXPECT_TRUE(waitUntil([&] { return playingIs({}); }, 30s)) << "the ended sound kept its stream";
+    EXPECT_TRUE(waitUntil([&] { return streamsMade() == 3 && streamsGone() == 3; }))
+        << "made " << streamsMade() << " streams, " << streamsGone() << " gone";
+    EXPECT_TRUE(playingIs({}));
 }
 
 TEST_F(SoundServer, AFileThatCannotPlayIsSilenceAndStillStopsTheSoundPlaying) {
@@ -280,17 +381,11 @@ TEST_F(SoundServer, WithoutAServerItIsSilentAndPlaysAgainOnceAServerIsBack) {
     player.play(sound("Long.wav"));
     startServer();
     // The server goes away while a sound plays, and comes back: the game need not restart.
-    ASSERT_TRUE(waitUntil([&] {
-        player.play(sound("Long.wav"));
-        return waitUntil([&] { return playingIs({"Long.wav"}); }, 500ms);
-    }));
+    ASSERT_TRUE(playsOnceTheServerAnswers(player, "Long.wav"));
     stopServer();
     player.play(sound("Other.wav"));
     startServer();
-    EXPECT_TRUE(waitUntil([&] {
-        player.play(sound("Other.wav"));
-        return waitUntil([&] { return playingIs({"Other.wav"}); }, 500ms);
-    })) << "no sound after the server came back";
+    EXPECT_TRUE(playsOnceTheServerAnswers(player, "Other.wav")) << "no sound after the server came back";
 }
 
 // A server that takes the connection and never answers: the game must not wait for it,

@@ -11,6 +11,7 @@
 
 #include "editor/map_editor.h"
 #include "fake_editor_platform.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong::editor::testing {
 
@@ -33,16 +34,7 @@ protected:
         editor.Form_Load();
     }
 
-    static std::filesystem::path freshAppDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';  // parameterised tests have '/' in their names
-        std::filesystem::path dir = std::filesystem::path(YOULONG_TEST_TMP) / "editor" / name;
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
+    static std::filesystem::path freshAppDir() { return freshScratchDir("editor"); }
 
     std::filesystem::path mapPath(const std::string& name) const { return appDir / "Maps" / (name + ".8H"); }
     int cellIndex(int col, int row) const { return row * editor.grid().cols() + col; }

@@ -15,6 +15,7 @@
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong {
 
@@ -68,12 +69,7 @@ protected:
     std::filesystem::path app;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        app = std::filesystem::path(YOULONG_TEST_TMP) / "flow" / name;
-        std::filesystem::remove_all(app);
+        app = freshScratchDir("flow");
         std::filesystem::create_directories(app / "Maps" / "Ggzj");
         platform.folder = app;
     }

@@ -6,6 +6,7 @@
 #include "game/core/replay_check.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recorded_games.h"
+#include "tests/support/scratch_dir.h"
 
 namespace youlong {
 namespace {
@@ -13,9 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(RecordedGames, EachKeptReplayRepeatsItsRecordGameStepForStep) {
+    const fs::path scratch = freshScratchDir("recorded");
     for (const RecordedGame& want : recordedGames()) {
         SCOPED_TRACE(want.name);
-        const fs::path app = fs::path(YOULONG_TEST_TMP) / "recorded" / want.name;
+        const fs::path app = scratch / want.name;
         makeProgramFolder(want, app);
         FakePlatform platform;
         platform.screenW = want.screenW;

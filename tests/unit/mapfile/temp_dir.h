@@ -15,23 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
 namespace youlong::testing {
 
 using Bytes = std::vector<uint8_t>;
 
-// The folder is named after the running test and emptied before it starts.
-inline std::filesystem::path freshTestDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::path(YOULONG_TEST_TMP) / name;
-    std::error_code ec;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// The folder is the running test's own (its name and this process's) and empty.
+inline std::filesystem::path freshTestDir() { return freshScratchDir("unit"); }
 
 inline Bytes readBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
