@@ -118,9 +118,12 @@ void Game::Timer1_Timer() {
     if (recorder.replaying() && roundLive) recorder.replayEventsAfterStep();
 }
 
+// The computer steering snake 2 looks at the field after each of its steps, once the
+// ticks due at that moment have fired.
 void Game::Timer4_Timer() {
     stepSnake(snakes[1], kSnakeTraits[1]);
     Timer6_Timer();
+    if (computer.steers()) clock.post();
 }
 
 }  // namespace youlong

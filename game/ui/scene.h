@@ -35,6 +35,7 @@ public:
         std::string caption;  // a label's caption as the record holds it
         Font font;
         QString text;  // the caption for Qt: made only when the caption changes
+        int halo = 0;  // a caption's halo reaches this many pixels beyond its glyphs
         // Above 0, a shape is drawn faint: an outline in its colour over a translucent
         // fill, both the fainter the lower this is, up to 255 (the record's ghost).
         int faint = 0;
@@ -45,21 +46,29 @@ public:
         }
     };
 
-    // Shapes and labels. Drawn in this order: the captions beneath the field (scores,
-    // lives, countdown, the title's words), then obstacles, the record's ghost (its
-    // food, its snake and its line on the board), food, snake 2 and snake 1, so nothing
-    // the player needs is hidden under a caption or the ghost, then the banners of a
-    // halted round above everything: "Game Over" and the hint of the key that goes on.
-    enum Group { kBlock, kGhost, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
+    // Shapes and labels, drawn in this order: obstacles, the record's ghost (its food and
+    // its snake, faint), food, snake 2 and snake 1, so the ghost hides nothing of the
+    // play; then every caption above the field (the ghost's line on the board with
+    // them), each ringed by a halo of the contrasting shade so that it reads over
+    // obstacles, snakes and any desktop; where a caption crosses the food or a snake's
+    // head it is drawn see-through, so the player sees both. Last the hint of a halted
+    // round, on a free place of the field.
+    enum Group { kBlock, kGhost, kFood, kSnake2, kSnake1, kLabels, kGhostLine, kHint, kGroupCount };
 
-    // The label drawn above the field's shapes: the "Game Over" banner.
-    static bool drawnAboveTheField(size_t labelIndex) { return labelIndex == kLblGameOver; }
+    // What a capture takes in besides the records.
+    struct Options {
+        bool hint = true;                    // a picture of a game (the replay's export) shows no key to press
+        const RecordGhost* ghost = nullptr;  // the record's ghost racing the game, if one does
+    };
 
-    // Reads every shape and label of the game, and the record's ghost beside it when
-    // there is one. Captions unchanged since previous keep their text and measured
-    // size: converting and shaping text is the dearest part of a capture, which runs
-    // after every step.
-    void capture(const Game& game, const Scene* previous = nullptr, const RecordGhost* ghost = nullptr);
+    // Reads every shape and label of the game. Captions unchanged since previous keep
+    // their text and measured size: converting and shaping text is the dearest part of a
+    // capture, which runs after every step.
+    void capture(const Game& game, const Scene* previous = nullptr) { capture(game, previous, Options{}); }
+    void capture(const Game& game, const Scene* previous, Options options);
+
+    // The opacity of a caption over the food or a snake's head.
+    static constexpr double kSeeThrough = 0.45;
 
     // The pixels where this scene and the other differ.
     QRegion difference(const Scene& other) const;
@@ -81,7 +90,8 @@ public:
 
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
-    void addHint(const Game& game);
+    void addLabels(const Game& game, const Scene* previous);
+    void addHint(const Game& game, const Scene* previous);
     void addGhost(const RecordGhost& ghost, const Scene* previous);
     void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
                    const Item& item) const;
@@ -92,6 +102,7 @@ private:
     using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal, int>;
 
     std::vector<Item> groups_[kGroupCount];
+    QRegion seeThrough_;  // the food's and the heads' cells: captions show them through
     // Shared by the scenes of one window, each the copy of its predecessor.
     mutable std::shared_ptr<std::map<std::tuple<std::string, double, bool, bool>, FontFace>> faces_ =
         std::make_shared<std::map<std::tuple<std::string, double, bool, bool>, FontFace>>();

@@ -90,7 +90,7 @@ bool showsLevelTwo(const FieldShot& f) {
 // The next-level panel, centred: its grey and its magenta title ("恭喜获得03条命!").
 bool showsPanel(const QImage& shot) {
     const QRect panel(512 - 158, 384 - 126, 317, 253);
-    return !boxOf(shot, 0xE0E0E0, panel).isEmpty() && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
+    return pixelsOf(shot, 0xE0E0E0, panel) > 2000 && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
 }
 
 // "Game Over" in red, sliding down into the upper half.

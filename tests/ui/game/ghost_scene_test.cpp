@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 QImage painted(const Game& g, const RecordGhost* ghost) {
     Scene scene;
-    scene.capture(g, nullptr, ghost);
+    scene.capture(g, nullptr, Scene::Options{.hint = true, .ghost = ghost});
     QImage image(g.layout.screenW / kTwipsPerPixel, g.layout.screenH / kTwipsPerPixel, QImage::Format_RGB32);
     image.fill(noDesktopColour());
     QPainter p(&image);
