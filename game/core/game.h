@@ -162,7 +162,7 @@ public:
     // The name boxes picShow(0), picShow(2) (name_boxes.h; game/parts/name_box_handlers.cpp,
     // what a given name stores: name_entry.cpp).
     NameBoxes nameBoxes{lblC, nameCommands_};
-    int16_t hasReplay = 0;
+    bool hasReplay = false;  // the record game's replay is kept with the record
     // The form on the measured screen, again at a new size at the title (form_layout.h).
     FormLayout layout;
 private:

@@ -7,7 +7,7 @@ std::string Game::haltHint() const {
     if (!inGame || !playScreen) return {};
     // A box or panel says itself what its keys do.
     if (settingsPanel.Picture1.visible || challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return {};
-    const bool two = settings.twoPlayer == 1;
+    const bool two = settings.twoPlayer;
     if (roundLive) {
         if (recorder.replaying()) return {};  // a replay plays by itself
         // The round's first still moment: no snake has been steered yet.

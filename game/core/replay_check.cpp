@@ -200,8 +200,8 @@ ReplayRun::ReplayRun(Platform& platform, const fs::path& appDir, const std::stri
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
     readAllSettings(appDir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
-    g.settings.gameMode = 1;
-    g.settings.twoPlayer = 0;
+    g.settings.gameMode = GameType::CustomMap;
+    g.settings.twoPlayer = false;
     g.settings.mapFile = mapFile;
     g.recorder.attach(&replay);
     g.openReplay();

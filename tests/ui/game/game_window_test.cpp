@@ -419,7 +419,7 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const Panel* initial = &game->settingsPanel.picCont[0];
 
     clickAt(centreOf({p1, types}, game->settingsPanel.optM[2]));
-    EXPECT_EQ(game->settings.gameMode, 2);
+    EXPECT_EQ(game->settings.gameMode, GameType::Challenge);
     EXPECT_TRUE(widgetAt(at({p1, &game->settingsPanel.picCont[5]}, 300, 3300))->isVisible())
         << "the challenge page shows";
 
@@ -480,7 +480,7 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     EXPECT_TRUE(game->inGame);
     EXPECT_EQ(game->settings.mapFile, "b.8H");
-    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_EQ(game->settings.gameMode, GameType::CustomMap);
 }
 
 TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMarkedControl) {
@@ -498,7 +498,7 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     press(Qt::Key_Tab);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop);
     press(Qt::Key_Down);
-    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_EQ(game->settings.gameMode, GameType::CustomMap);
     EXPECT_TRUE(game->settingsPanel.picCont[3].visible);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop) << "the mark stays while the arrows choose";
     press(Qt::Key_Tab);  // two-player mode: Space ticks and clears it
