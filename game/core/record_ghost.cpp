@@ -34,7 +34,7 @@ void RecordGhost::beginRound(const Game& player, bool chosen) {
     opacity_ = 0;
     notice_.clear();
     const GameSettings& s = player.settings;
-    if (!chosen || s.gameMode != 1 || s.twoPlayer != 0 || player.recorder.replaying()) return;
+    if (!chosen || s.gameMode != GameType::CustomMap || s.twoPlayer || player.recorder.replaying()) return;
 
     machine_ = std::make_unique<HeadlessPlatform>(player.layout.screenW, player.layout.screenH, player.files.appDir);
     // Played whole first, as --verify-replay plays it: a replay that strays from its

@@ -201,7 +201,7 @@ TEST(RecordGhost, NoGhostWhereTheReplayCannotRaceAndSaidOnce) {
          [](const fs::path& app) {
              GameSettings s;
              readAllSettings(app / "Youlong.ini", s);
-             s.twoPlayer = 1;
+             s.twoPlayer = true;
              writeGameSettings(app / "Youlong.ini", s);
          },
          15360, 11520, true, ""},
@@ -209,7 +209,7 @@ TEST(RecordGhost, NoGhostWhereTheReplayCannotRaceAndSaidOnce) {
          [](const fs::path& app) {
              GameSettings s;
              readAllSettings(app / "Youlong.ini", s);
-             s.gameMode = 0;
+             s.gameMode = GameType::FreePlay;
              writeGameSettings(app / "Youlong.ini", s);
          },
          15360, 11520, true, ""},
