@@ -22,6 +22,7 @@
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
+#include "game/ui/options_panel_view.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
@@ -135,6 +136,7 @@ void GameWindow::rebuildForScale() {
     pairBox_ = nullptr;
     settingsPanel_.reset();
     nextLevelPanel_.reset();
+    optionsPanel_.reset();
     scene_ = Scene();
     next_ = Scene();
     update();
@@ -147,6 +149,7 @@ void GameWindow::placePanelsOnField() {
         {pairBox_, &game_.nameBoxes.picShow[2]},
         {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.challenge.nextLevel.Picture3},
         {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
+        {optionsPanel_ ? optionsPanel_->root() : nullptr, &game_.optionsPanel.PictureOptions},
     };
     for (const auto& [widget, panel] : panels) {
         if (!widget || !panel->visible) continue;
@@ -224,6 +227,8 @@ void GameWindow::buildShownPanels() {
             std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.challenge.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.challenge.nextLevel, game_.lblC, run);
+    if (!optionsPanel_ && game_.optionsPanel.PictureOptions.visible)
+        optionsPanel_ = std::make_unique<OptionsPanelView>(this, game_.optionsPanel, run);
 }
 
 void GameWindow::syncPanels() {
@@ -232,6 +237,13 @@ void GameWindow::syncPanels() {
         if (box) box->sync(game_.focus);
     if (settingsPanel_) settingsPanel_->sync();
     if (nextLevelPanel_) nextLevelPanel_->sync();
+    // The options panel lies over the settings panel, which takes no clicks meanwhile.
+    const bool optionsShown = game_.optionsPanel.PictureOptions.visible;
+    if (optionsPanel_) {
+        optionsPanel_->sync();
+        if (optionsShown) optionsPanel_->root()->raise();
+    }
+    if (settingsPanel_) settingsPanel_->root()->setEnabled(!optionsShown);
     QWidget* keys = settingsPanel_ ? settingsPanel_->keyboardWidget(game_.focus) : nullptr;
     if (keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
     const bool nameHasKeys =
@@ -302,6 +314,19 @@ bool GameWindow::panelHasFocus() const {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     awayHold_->keyPressed();
+    const quint32 scanCode = event->nativeScanCode();
+    // The options panel over the settings panel: its keyboard order, or the key a
+    // direction waits for, Esc and M.
+    if (game_.focus == Focus::Options) {
+        if (optionsPanel_ && optionsPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
+        const KeyPress key{virtualKeyCode(event->key(), scanCode), scanCode,
+                           keyName(event->key(), event->text(), event->modifiers(), scanCode)};
+        dispatch([&] { game_.optionsPanel.PictureOptions_KeyDown(key); });
+        return;
+    }
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
@@ -309,8 +334,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             refresh();
             return;
         }
-        const int code = virtualKeyCode(event->key());
-        if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
+        const int code = virtualKeyCode(event->key(), scanCode);
+        if (code == kKeyM) dispatch([&] { game_.optionsPanel.switchSound(); });
+        else if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
         return;
     }
     if (panelHasFocus()) {
@@ -324,12 +350,17 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             refresh();
             return;
         }
+        if (virtualKeyCode(event->key(), scanCode) == kKeyM) {
+            dispatch([&] { game_.optionsPanel.switchSound(); });
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
         if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
-    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
+    // The players' chosen keys steer as the game's own keys would.
+    const int code = steeringCode(game_.options.keys, virtualKeyCode(event->key(), scanCode), scanCode);
     if (code == 0) {
         event->ignore();
         return;

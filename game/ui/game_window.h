@@ -23,6 +23,7 @@ class Game;
 class GameClock;
 class NameBox;
 class NextLevelPanelView;
+class OptionsPanelView;
 class QtPlatform;
 class SettingsPanelView;
 
@@ -69,6 +70,7 @@ public:
     NameBox* pairNameBox() const { return pairBox_; }
     SettingsPanelView* settingsPanel() const { return settingsPanel_.get(); }
     NextLevelPanelView* nextLevelPanel() const { return nextLevelPanel_.get(); }
+    OptionsPanelView* optionsPanel() const { return optionsPanel_.get(); }
 
     const Scene& scene() const { return scene_; }
 
@@ -130,6 +132,7 @@ private:
     NameBox* pairBox_ = nullptr;                          // picShow(2)
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
+    std::unique_ptr<OptionsPanelView> optionsPanel_;      // over Picture1
     std::unique_ptr<AwayHold> awayHold_;
     QString padCaption_;
     QTimer padCaptionTimer_;
