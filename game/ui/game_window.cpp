@@ -82,6 +82,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
+    if (game_.options.sound) platform_.openSound();  // the first sound needs no wait for the server
     if (!isVisible()) takeOverScreen();
 }
 

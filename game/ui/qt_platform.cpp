@@ -45,7 +45,14 @@ void QtPlatform::setWindow(QWidget* window) {
 int QtPlatform::screenWidthTwips() { return screenPixels().width() * kTwipsPerPixel; }
 int QtPlatform::screenHeightTwips() { return screenPixels().height() * kTwipsPerPixel; }
 
-void QtPlatform::playSound(const std::string& path) { sounds_.play(q(path)); }
+void QtPlatform::openSound() {
+    if (!sounds_) sounds_ = std::make_unique<SoundPlayer>();
+}
+
+void QtPlatform::playSound(const std::string& path) {
+    openSound();
+    sounds_->play(q(path));
+}
 
 // The count works as the system's does: every hide needs its show, and the pointer is
 // seen while the count is 0 or more.

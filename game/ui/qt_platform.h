@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "game/platform/platform.h"
@@ -35,6 +36,10 @@ public:
     // The screen the game plays on, in pixels (the whole map's area when chosen).
     void setFieldSize(std::function<QSize()> f) { fieldSize_ = std::move(f); }
     int cursorCount() const { return cursorCount_; }
+    // Connects to the sound server ahead of the first sound, as a game with the sound on
+    // does at start-up; a game without sound never connects.
+    void openSound();
+    bool soundOpened() const { return sounds_ != nullptr; }
 
     int screenWidthTwips() override;
     int screenHeightTwips() override;
@@ -60,7 +65,7 @@ private:
     std::filesystem::path appDir_;
     std::filesystem::path soundsDir_;
     QPointer<QWidget> window_;
-    SoundPlayer sounds_;
+    std::unique_ptr<SoundPlayer> sounds_;  // made at the first sound or openSound(): none while the sound is off
     ScreenSaverFlag screenSaverFlag_;
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;
