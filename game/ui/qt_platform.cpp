@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "game/ui/font_map.h"
+#include "game/ui/key_names.h"
 #include "game/ui/pictures_folder.h"
 #include "game/ui/replay_export.h"
 #include "game/ui/screen_units.h"
@@ -119,6 +120,8 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, M
     if (aroundModal_) aroundModal_(false);
     if (cursorHidden_) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
 }
+
+std::string QtPlatform::keyName(uint32_t scanCode) { return keyNameOnLayout(scanCode); }
 
 void QtPlatform::endProgram() {
     screenSaverFlag_.set(false);

@@ -55,6 +55,7 @@ public:
     double rnd() override;
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void endProgram() override;
+    std::string keyName(uint32_t scanCode) override;
     std::filesystem::path programDir() override { return appDir_; }
     std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
