@@ -83,10 +83,11 @@ RuntimeFolder locateRuntimeFolder(const RuntimeSources& sources) {
     std::error_code ec;
     const fs::path& own = sources.programDir;
     const bool ownHoldsData = fs::is_directory(own / "Maps", ec);
-    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps")) return {own, own / "Sounds", {}, {}};
+    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps"))
+        return {own, own / "Sounds", {}, {}, {}};
     // A read-only copy that carries its data is its own shipped data.
     const fs::path shipped = ownHoldsData ? own : sources.installedData;
-    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", shipped, {}};
+    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", shipped, {}, {}};
     if (out.appDir.empty()) out.error = "无法确定游戏文件夹: 没有设置 HOME";
     return out;
 }

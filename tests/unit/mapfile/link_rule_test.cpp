@@ -67,7 +67,9 @@ TEST_F(LinkRule, ARecordGoesThroughOnlyThePlayersOwnLinksIntoTheFolder) {
         makeMap(c.target);
         const auto before = readMap(c.target);
         fs::create_symlink(c.target, map);
-        if (c.foreignLink) ASSERT_EQ(::lchown(map.c_str(), 65534, 65534), 0);
+        if (c.foreignLink) {
+            ASSERT_EQ(::lchown(map.c_str(), 65534, 65534), 0);
+        }
         const size_t beside = entries(c.target.parent_path());
 
         EXPECT_EQ(writeSoloRecord(map, 1, 12, "abc", 0), c.written);
