@@ -54,17 +54,14 @@ bool stillNamed(int fd, const fs::path& path) {
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(open, named);
 }
 
-// Flushes a folder, so a rename into it lasts. A file system that cannot flush folders
-// (EINVAL) has nothing to flush; any other failure cannot undo the rename before it,
-// so it is only noted.
+}  // namespace
+
 void syncFolder(const fs::path& dir) {
     const int fd = fileCalls().open((dir.empty() ? fs::path(".") : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
     fileCalls().fsync(fd);
     fileCalls().close(fd);
 }
-
-}  // namespace
 
 int createHeld(const fs::path& path) {
     for (int attempt = 0; attempt < 3; ++attempt) {

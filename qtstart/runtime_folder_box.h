@@ -20,6 +20,7 @@ inline std::optional<RuntimeFolder> openRuntimeFolder(const QString& title, cons
         QMessageBox::critical(nullptr, title, QString::fromStdString(folder.error));
         return std::nullopt;
     }
+    if (!folder.notice.empty()) QMessageBox::information(nullptr, title, QString::fromStdString(folder.notice));
     return folder;
 }
 
