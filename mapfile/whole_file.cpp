@@ -86,9 +86,10 @@ int createHeld(const fs::path& path) {
 bool removeIfUnheld(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        // A link or a FIFO of a hidden name is nobody's temporary file in use either.
         if (errno == ENOENT) return true;
-        return removeFile(file);
+        // One this process may not open cannot be told held or not: it stays.
+        if (errno == EACCES || errno == EPERM) return false;
+        return removeFile(file);  // a link of a hidden name is nobody's file in use
     }
     bool gone = false;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, file)) gone = removeFile(file);

@@ -110,7 +110,7 @@ TEST_F(RuntimeFolderTest, AReadOnlyProgramFolderWithDataGoesToThePerUserFolder) 
     // The player's own files of that folder: a map with its record, the settings with
     // the hero lists and pair record, a kept replay.
     writeBytes(unpacked / "Maps" / "Mine.8H", asBytes("my map and its record"));
-    const auto ini = asBytes(std::string("\x50\0\0\0 hero lists and a pair record\0\x7f", 37));
+    const auto ini = asBytes(std::string("\x50\0\0\0", 4) + " hero lists and a pair record" + std::string("\0\x7f", 2));
     writeBytes(unpacked / "Youlong.ini", ini);
     fs::create_directories(unpacked / "Movies");
     writeBytes(unpacked / "Movies" / "Mine.mov", asBytes("moves"));
