@@ -49,9 +49,15 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 // Whether `fd` is still the file named `path` (no clean-up removed it meanwhile).
 bool stillNamed(int fd, const fs::path& path) {
-    struct stat open {
-    }, named{};
+    struct stat open {};
+    struct stat named {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(open, named);
+}
+
+// fail() for the calls that answer with a descriptor.
+int failedDescriptor(int error) {
+    fail(error);
+    return -1;
 }
 
 }  // namespace
@@ -69,11 +75,11 @@ int createHeld(const fs::path& path) {
         if (fd < 0) {
             const int why = errno;
             struct stat st {};
-            if (why != EEXIST) return fail(why), -1;
+            if (why != EEXIST) return failedDescriptor(why);
             // A folder or a link in the way is not a leftover of ours.
-            if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(EISDIR), -1;
+            if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failedDescriptor(EISDIR);
             if (removeIfUnheld(path)) continue;
-            return fail(EBUSY), -1;
+            return failedDescriptor(EBUSY);
         }
         // A file system without locks cannot hold it: it is written unguarded.
         if (::flock(fd, LOCK_EX) != 0 || stillNamed(fd, path)) return fd;
@@ -215,7 +221,10 @@ bool replaceWhole(const fs::path& file, const std::vector<uint8_t>& bytes, mode_
 
 std::optional<std::vector<uint8_t>> readWhole(const fs::path& file, int64_t maxBytes) {
     const int fd = fileCalls().open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-    if (fd < 0) return fail(errno), std::nullopt;
+    if (fd < 0) {
+        fail(errno);
+        return std::nullopt;
+    }
     struct stat st {};
     int why = 0;
     if (::fstat(fd, &st) != 0) why = errno;
@@ -231,7 +240,10 @@ std::optional<std::vector<uint8_t>> readWhole(const fs::path& file, int64_t maxB
         got += static_cast<size_t>(n);
     }
     fileCalls().close(fd);
-    if (why != 0) return fail(why), std::nullopt;
+    if (why != 0) {
+        fail(why);
+        return std::nullopt;
+    }
     bytes.resize(got);  // a file that shrank meanwhile ends where its reading ended
     return bytes;
 }
