@@ -459,11 +459,10 @@ void GameWindow::padEvent(const PadEvent& event) {
         // A snake whose pad is gone would run on unsteered: the round pauses, as the
         // space bar pauses it.
         const PadScene scene = padScene();
-        const bool pause =
-            scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
-            snakeOfPad(event.slot, scene.twoPlayer, scene.swapped) >= 0 &&
-            game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer, scene.swapped))].armed &&
-            !QApplication::activeModalWidget();
+        const int snake = snakeOfPad(event.slot, scene.twoPlayer, scene.swapped);
+        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+                           snake >= 0 && game_.snakes[static_cast<size_t>(snake)].armed &&
+                           !QApplication::activeModalWidget();
         if (pause) sendKey({kKeySpace});
         showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
         break;
@@ -474,13 +473,7 @@ void GameWindow::padEvent(const PadEvent& event) {
 void GameWindow::padPressed(int slot, PadButton button) {
     // A message box waiting for its answer takes the pad as it takes the keys.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        const PadKey key = padKey(PadScene{}, slot, button);
-        const int qtKey = qtKeyOf(key.code);
-        if (qtKey == 0) return;
-        QWidget* to = modal->focusWidget() ? modal->focusWidget() : modal;
-        QKeyEvent press(QEvent::KeyPress, key.shift && qtKey == Qt::Key_Tab ? Qt::Key_Backtab : qtKey,
-                        key.shift ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::sendEvent(to, &press);
+        sendKey(padKey(PadScene{}, slot, button), modal->focusWidget() ? modal->focusWidget() : modal);
         return;
     }
     // Away (another window active, minimised) the game takes no key, nor a pad's press.
@@ -501,7 +494,7 @@ void GameWindow::padPressed(int slot, PadButton button) {
     else sendKey(key);
 }
 
-void GameWindow::sendKey(const PadKey& key) {
+void GameWindow::sendKey(const PadKey& key, QWidget* to) {
     int qtKey = qtKeyOf(key.code);
     if (qtKey == 0) return;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -516,8 +509,10 @@ void GameWindow::sendKey(const PadKey& key) {
                                                    : QString();
     // Where the keyboard's key would go: the widget with Qt's focus in this window (the
     // map list, a name field), else the window itself.
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* to = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+    if (!to) {
+        QWidget* focus = QApplication::focusWidget();
+        to = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+    }
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
