@@ -259,7 +259,7 @@ void SettingsPanel::File1_DblClick() { cmdOK_Click(); }
 // The selected map's header read into the game and its records in the panel's labels;
 // the replay buttons show for a kept replay of a one-player custom-map game, and go
 // with no map selected.
-void Game::showSelectedMap(const MapData* selected) {
+void Game::showSelectedMap(const MapData* selected, MapFileState read) {
     if (!selected) {
         settingsPanel.showReplayButtons(false);
         return;
@@ -281,6 +281,9 @@ void Game::showSelectedMap(const MapData* selected) {
         lblC[kCapMapHolder].caption = "保持者:" + holderName;
     }
     if (settings.gameMode != GameType::CustomMap || settings.twoPlayer) settingsPanel.showReplayButtons(false);
+    // A map that cannot be played says so where the holder would show.
+    if (read == MapFileState::Damaged || read == MapFileState::Unreadable)
+        lblC[kCapMapHolder].caption = read == MapFileState::Damaged ? "地图已损坏" : "地图无法读取";
 }
 
 }  // namespace youlong

@@ -17,9 +17,11 @@ class MapSelection {
 public:
     virtual ~MapSelection() = default;
     // A map was selected: its header read into the game, its records and replay buttons
-    // shown; an unusable map (damaged, unreadable) comes as an empty MapData. Or none is
-    // (nullptr): the replay buttons, which belong to one, go.
-    virtual void showSelectedMap(const MapData* map) = 0;
+    // shown. A map that cannot be played comes as an empty MapData with how it read
+    // (Damaged or Unreadable), which the panel shows where the holder would. Or none is
+    // selected (nullptr; `read` says nothing then): the replay buttons, which belong to
+    // one, go.
+    virtual void showSelectedMap(const MapData* map, MapFileState read) = 0;
 };
 
 class MapBrowser {

@@ -38,7 +38,7 @@ void MapBrowser::refreshMapList() {
     File1.items = listMapFiles(appDir_ / "Maps");
     File1.listIndex = selected.empty() ? -1 : positionOf(File1, selected);
     // The replay button belongs to a selected map; with the map gone, it goes too.
-    if (!selects(File1)) selection_.showSelectedMap(nullptr);
+    if (!selects(File1)) selection_.showSelectedMap(nullptr, MapFileState::Missing);
 }
 
 void MapBrowser::selectStoredMap(const std::string& name, int storedIndex) {
@@ -51,7 +51,7 @@ void MapBrowser::selectStoredMap(const std::string& name, int storedIndex) {
         index = storedIndex >= 0 && storedIndex < static_cast<int>(File1.items.size()) ? storedIndex : 0;
     File1.listIndex = index;
     if (index < 0) {
-        selection_.showSelectedMap(nullptr);
+        selection_.showSelectedMap(nullptr, MapFileState::Missing);
         return;
     }
     File1_Click();
@@ -75,7 +75,7 @@ void MapBrowser::File1_Click() {
     // A damaged or unreadable map shows an empty preview and no record.
     const bool usable = state == MapFileState::Read || state == MapFileState::Missing;
     if (!usable) map = MapData{};
-    selection_.showSelectedMap(&map);
+    selection_.showSelectedMap(&map, state);
     if (usable) {
         preview.show(map);
     } else {
