@@ -24,8 +24,8 @@ static bool nearAny(float half, const Shape& head, const ShapeArray& a, int from
 
 // One pass for the snake whose head is own[0]: the same test as WithinHalfCell.
 // Out of line: inlined into the watch, this loop ran measurably slower in the step benchmark.
-[[gnu::noinline]] static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other,
-                                       const ShapeArray& blocks) {
+[[gnu::noinline, gnu::hot]] static bool headHits(const Game& g, const ShapeArray& own, const ShapeArray& other,
+                                                 const ShapeArray& blocks) {
     const float half = static_cast<float>(g.grid.cellSize * 0.5);
     const Shape& head = own[0];
     // The neck (1) is always one cell behind; element 2 is an arbitrary ring member
@@ -59,8 +59,8 @@ inline void Game::watchSnake(SnakeState& s, const SnakeTraits& t) {
     EndLife();
 }
 
-void Game::Timer5_Timer() { watchSnake(snakes[0], kSnakeTraits[0]); }
+[[gnu::hot]] void Game::Timer5_Timer() { watchSnake(snakes[0], kSnakeTraits[0]); }
 
-void Game::Timer6_Timer() { watchSnake(snakes[1], kSnakeTraits[1]); }
+[[gnu::hot]] void Game::Timer6_Timer() { watchSnake(snakes[1], kSnakeTraits[1]); }
 
 }  // namespace youlong

@@ -87,7 +87,7 @@ bool Challenge::spendLife(Game& g) {
     return false;
 }
 
-void Game::EndLife() {
+[[gnu::hot]] void Game::EndLife() {
     if (!crashed) return;
     snakes[0].watchTimer.setEnabled(false);
     snakes[1].watchTimer.setEnabled(false);

@@ -51,8 +51,7 @@ bool visibleAtDesign(int i) {
 }  // namespace
 
 Game::Game(Platform& platform)
-    : platform_(platform),
-      clock(platform, *this),
+    : clock(platform, *this),
       captions(lbl, platform),
       files(settings, options, platform),
       playfield(grid),
@@ -65,7 +64,8 @@ Game::Game(Platform& platform)
           platform, lbl, captions, grid, settings, options,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
       optionsPanel(options, platform, focus, layout),
-      recordReplay(platform, recorder, files, settings) {
+      recordReplay(platform, recorder, files, settings),
+      platform_(platform) {
     attachTimers();
     for (int i = 0; i < kFormLabelCount; ++i) {
         Label& l = lbl[static_cast<size_t>(i)];

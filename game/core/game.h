@@ -53,12 +53,12 @@ namespace youlong {
 // the game's own files use is private.
 //
 // Members are built in the order they are declared, and each is handed only members
-// declared before it: the platform first, the clock before its timers, the captions and
-// the focus before the boxes that show and take them, the boxes before the layout that
-// places them; one exception, the settings panel is handed the options panel built
-// after it (settings_panel.h says why). The game itself is handed as its interfaces
-// before it is whole; nothing calls them until the constructor is done, and its body
-// attaches the timers.
+// declared before it (the platform is the constructor's argument): the clock before its
+// timers, the captions and the focus before the boxes that show and take them, the boxes
+// before the layout that places them; one exception, the settings panel is handed the
+// options panel built after it (settings_panel.h says why). The game itself is handed as
+// its interfaces before it is whole; nothing calls them until the constructor is done,
+// and its body attaches the timers.
 class Game : private TimerHandlers,
              private NamesGiven,
              private NextLevelWaysOut,
@@ -69,9 +69,6 @@ public:
     Game(const Game&) = delete;  // the timers and the parts point into this game
     Game& operator=(const Game&) = delete;
     Platform& platform() { return platform_; }
-
-private:
-    Platform& platform_;
 
 public:
     // ==== the parts the play is made of ====
@@ -220,6 +217,10 @@ public:
     // or it was recorded on a screen of another width; else it is played as it stands.
     bool replayPlaysHere();
     void playSelectedReplay() override;  // the replay button: armed and OK pressed
+private:
+    // Last, though built from the constructor's argument like every part: at the top,
+    // ahead of the fields the play reads, the clock benchmark ran a twentieth slower.
+    Platform& platform_;
 };
 
 }  // namespace youlong

@@ -112,7 +112,7 @@ void Game::ServeNextMeal() {
 
 // Each step is followed by its snake's watch pass; in a replay, by what the record game
 // did after that step (a paid pause, the time running out).
-void Game::Timer1_Timer() {
+[[gnu::hot]] void Game::Timer1_Timer() {
     stepSnake(snakes[0], kSnakeTraits[0]);
     Timer5_Timer();
     if (recorder.replaying() && roundLive) replayEventsAfterStep();
@@ -120,7 +120,7 @@ void Game::Timer1_Timer() {
 
 // The computer steering snake 2 looks at the field after each of its steps, once the
 // ticks due at that moment have fired.
-void Game::Timer4_Timer() {
+[[gnu::hot]] void Game::Timer4_Timer() {
     stepSnake(snakes[1], kSnakeTraits[1]);
     Timer6_Timer();
     if (computer.steers()) clock.post();

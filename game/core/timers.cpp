@@ -31,7 +31,7 @@ void Game::attachTimers() {
     }
 }
 
-void Game::tick(int number) { (this->*kTimers[number - 1].handler)(); }
+[[gnu::hot]] void Game::tick(int number) { (this->*kTimers[number - 1].handler)(); }
 
 void Game::postedEvent() { Computer_AfterStep(); }
 

@@ -41,7 +41,11 @@ int64_t Scheduler::nextDue() const {
     return best;
 }
 
-void Scheduler::advanceTo(int64_t t) {
+// Hot, with fire, Game::tick, the step and watch handlers, headHits and EndLife: the
+// functions every tick runs through. The linker keeps hot functions together, whatever
+// the order of the libraries' objects; where that order put them, the clock benchmark
+// (bench_game_clock) moved by a tenth.
+[[gnu::hot]] void Scheduler::advanceTo(int64_t t) {
     // Ticks overdue after a sleep fire even when t lies before the clock.
     const int64_t limit = std::max(t, now_);
     for (;;) {
@@ -76,7 +80,7 @@ void Scheduler::advanceTo(int64_t t) {
     now_ = std::max(now_, limit);
 }
 
-void Scheduler::fire(int number) {
+[[gnu::hot]] void Scheduler::fire(int number) {
     const int w = slots_[static_cast<size_t>(number - 1)].watch;
     if (w >= 0) {
         // A pass that finds nothing changes nothing; one that finds a crash ends the
