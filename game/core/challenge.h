@@ -17,6 +17,7 @@
 #include "game/parts/snake.h"
 #include "game/platform/platform.h"
 #include "game/records/game_files.h"
+#include "game/parts/computer_player.h"
 #include "game/records/game_settings.h"
 #include "mapfile/map_file.h"
 
@@ -54,6 +55,7 @@ public:
         GameFiles& files;      // Youlong.ini, the level files under appDir, the sounds
         Playfield& playfield;  // a level file loaded as the field
         NameBoxes& nameBoxes;  // a cleared last level or a hero-list place opens one
+        const ComputerPlayer& computer;  // a pair with the computer goes on no hero list
     };
     Challenge(Platform& platform, const Shared& shared, ChallengeCommands& game)
         : nextLevel(shared.lblC, *this), platform_(platform), s_(shared), game_(game) {}

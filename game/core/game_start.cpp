@@ -113,6 +113,7 @@ void Game::startGame() {
         captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
         if (challenge.challengeMode) challenge.showLevelPairBoard();
+        else if (computer.steers()) showComputerPairBoard();
         layout.LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace youlong {
@@ -22,6 +23,8 @@ struct StrengthTraits {
     bool fearsHeads;  // the cells beside the other snake's head count as taken
 };
 StrengthTraits traitsOf(Strength s);
+// As the options and the board name it: 新手, 老手, 高手 (empty when off).
+std::string strengthName(Strength s);
 
 // Headings as the engine counts them; the caller turns them into its snake's keys.
 enum Heading : int { kHeadLeft = 0, kHeadUp = 1, kHeadRight = 2, kHeadDown = 3, kNoHeading = -1 };
