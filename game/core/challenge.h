@@ -9,6 +9,7 @@
 
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
+#include "game/parts/computer_player.h"
 #include "game/parts/form_captions.h"
 #include "game/parts/form_layout.h"
 #include "game/parts/name_boxes.h"
@@ -17,7 +18,6 @@
 #include "game/parts/snake.h"
 #include "game/platform/platform.h"
 #include "game/records/game_files.h"
-#include "game/parts/computer_player.h"
 #include "game/records/game_settings.h"
 #include "mapfile/map_file.h"
 
@@ -52,9 +52,9 @@ public:
         FormLabels& lbl;
         FormCaptions& captions;
         FormLayout& layout;
-        GameFiles& files;      // Youlong.ini, the level files under appDir, the sounds
-        Playfield& playfield;  // a level file loaded as the field
-        NameBoxes& nameBoxes;  // a cleared last level or a hero-list place opens one
+        GameFiles& files;                // Youlong.ini, the level files under appDir, the sounds
+        Playfield& playfield;            // a level file loaded as the field
+        NameBoxes& nameBoxes;            // a cleared last level or a hero-list place opens one
         const ComputerPlayer& computer;  // a pair with the computer goes on no hero list
     };
     Challenge(Platform& platform, const Shared& shared, ChallengeCommands& game)

@@ -1,7 +1,7 @@
 // The computer's turn at snake 2's keys: after each of its steps it looks and, to turn,
 // presses a key as a person would.
-#include "game/core/game.h"
 #include "game/controls/captions.h"
+#include "game/core/game.h"
 
 namespace youlong {
 

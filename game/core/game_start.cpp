@@ -3,6 +3,7 @@
 
 #include "game/core/game.h"
 #include "game/parts/parked_shapes.h"
+#include "game/records/computer_strength.h"
 #include "game/records/free_play_record.h"
 #include "game/records/player_name.h"
 #include "game/records/settings_file.h"
@@ -49,6 +50,8 @@ void Game::startGame() {
     settings.initLength = std::clamp(settings.initLength, kMinLength, kMaxLength);
     if (settings.gameMode < 0 || settings.gameMode > 2) settings.gameMode = 0;
     if (settings.twoPlayer != 1) settings.twoPlayer = 0;
+    // The computer plays snake 2 only where there is one.
+    computer.strength = settings.twoPlayer == 1 ? readComputerStrength(platform_) : Strength::Off;
     snakes[0].tail = settings.initLength - 1;
     snakes[1].tail = settings.initLength - 1;
     snakes[0].score = static_cast<int16_t>(settings.initLength / 2);

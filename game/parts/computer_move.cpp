@@ -16,20 +16,6 @@ StrengthTraits traitsOf(Strength s) {
     return {0, 0.0, true};
 }
 
-std::string strengthName(Strength s) {
-    switch (s) {
-    case Strength::Novice:
-        return "新手";
-    case Strength::Veteran:
-        return "老手";
-    case Strength::Master:
-        return "高手";
-    case Strength::Off:
-        break;
-    }
-    return "";
-}
-
 void FieldView::reset(int cols, int rows) {
     cols_ = std::max(cols, 1);
     rows_ = std::max(rows, 1);

@@ -5,13 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
-namespace youlong {
+#include "game/records/computer_strength.h"
 
-// How well the computer plays snake 2: off, or one of the three strengths the player picks.
-enum class Strength : int { Off = 0, Novice = 1, Veteran = 2, Master = 3 };
+namespace youlong {
 
 // What makes one strength play worse than another: how far it looks and how often it
 // turns late. A weaker one makes only the mistakes a person makes: it misses a trap it
@@ -23,8 +21,6 @@ struct StrengthTraits {
     bool fearsHeads;  // the cells beside the other snake's head count as taken
 };
 StrengthTraits traitsOf(Strength s);
-// As the options and the board name it: 新手, 老手, 高手 (empty when off).
-std::string strengthName(Strength s);
 
 // Headings as the engine counts them; the caller turns them into its snake's keys.
 enum Heading : int { kHeadLeft = 0, kHeadUp = 1, kHeadRight = 2, kHeadDown = 3, kNoHeading = -1 };

@@ -181,7 +181,7 @@ TEST(LongGame, TheSeededGamesPlayAsPinned) {
     const Case cases[] = {{21u, 11055984831384673482ull},
                           {22u, 9888081407185554709ull},
                           {23u, 4761349831024492155ull},
-                          {24u, 8780856130436200501ull, Strength::Veteran}};
+                          {24u, 16741181382454345141ull, Strength::Veteran}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         Outcome o = play(WatchMode::AfterChanges, c.seed, 3000, false, c.computer);
