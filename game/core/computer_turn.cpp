@@ -18,9 +18,9 @@ void Game::Computer_AfterStep() {
 }
 
 void Game::showComputerPairBoard() {
-    captions.setCaption(kLblPairHolder1, "(人机对战)");
+    captions.setCaption(kLblPairHolder1, "(不计纪录)");
     captions.setCaption(kLblPairHolder2, "(电脑" + strengthName(computer.strength) + ")");
-    for (FormLabel l : {kLblPairHolderScore1, kLblPairBest, kLblPairHolderScore2}) captions.setCaption(l, "---");
+    for (FormLabel l : {kLblPairHolderScore1, kLblPairBest, kLblPairHolderScore2}) captions.setCaption(l, "");
 }
 
 }  // namespace youlong

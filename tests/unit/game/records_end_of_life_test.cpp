@@ -448,10 +448,11 @@ TEST_F(EndOfLife, APairWithTheComputerKeepsNoPairRecord) {
     game.Form_Load();
     start();
     EXPECT_EQ(game.computer.strength, Strength::Master);
-    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(人机对战)");
+    EXPECT_EQ(game.haltHint(), "按方向键出发");  // W/A/S/D are the computer's now
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(不计纪录)");
     EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(电脑高手)");
     for (FormLabel l : {kLblPairBest, kLblPairHolderScore1, kLblPairHolderScore2})
-        EXPECT_EQ(game.lbl[l].caption, "---");
+        EXPECT_EQ(game.lbl[l].caption, "");
     const auto stored = fileBytes(ini());
     parkSnake2(2, 2);
     eat(3);  // the pair's score is 2 or more, above the stored 1
