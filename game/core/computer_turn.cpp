@@ -10,7 +10,7 @@ namespace youlong {
 // turn, right after its snake's step, so the immediate step the key makes comes when
 // the next tick would have come.
 void Game::Computer_AfterStep() {
-    if (!computer.steers() || settings.twoPlayer != 1 || recorder.replaying()) return;
+    if (!computer.steers() || !settings.twoPlayer || recorder.replaying()) return;
     if (!roundLive || !playScreen || !snakes[1].stepTimer.enabled() || !snakes[0].armed) return;
     const FieldShapes field{grid, snakes, playfield.Block, imgFood, food.parked};
     const int key = computer.keyAfterStep(field, 1, [this] { return platform_.rnd(); });

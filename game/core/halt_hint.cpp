@@ -8,7 +8,7 @@ std::string Game::haltHint() const {
     // A box or panel says itself what its keys do.
     if (settingsPanel.Picture1.visible || challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return {};
     // W/A/S/D count only while a person plays snake 2.
-    const bool two = settings.twoPlayer == 1 && !computer.steers();
+    const bool two = settings.twoPlayer && !computer.steers();
     if (roundLive) {
         if (recorder.replaying()) return {};  // a replay plays by itself
         // The round's first still moment: no snake has been steered yet.

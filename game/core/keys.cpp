@@ -20,7 +20,7 @@ void Game::steer(const SnakeTraits& t, int keyCode) {
     SnakeState& s = snakes[static_cast<size_t>(t.index)];
     pausePenaltyTaken = false;
     snakes[0].stepTimer.setEnabled(true);
-    if (settings.twoPlayer == 1) snakes[1].stepTimer.setEnabled(true);
+    if (settings.twoPlayer) snakes[1].stepTimer.setEnabled(true);
     countdownTimer.setInterval(1000);  // a paused countdown runs again
     s.armed = true;
     s.wantDir = keyCode;
@@ -51,24 +51,26 @@ void Game::Form_KeyDown(int keyCode) {
         if (inGame) ReturnToTitle();
     }
 
+    if (keyCode == kKeyM) optionsPanel.switchSound();  // at any moment, a replay too
+
     if (recorder.replaying()) return;  // during a replay only Enter and Esc act
 
     // A steering key sets its snake going; snake 2 plays only in a two-player game, and
     // takes no keys while the computer steers it.
     for (const SnakeTraits& t : kSnakeTraits) {
         if (!t.keys.steers(keyCode) || !roundLive || !playScreen) continue;
-        if (!t.solo && (settings.twoPlayer != 1 || computer.steers())) continue;
+        if (!t.solo && (!settings.twoPlayer || computer.steers())) continue;
         steer(t, keyCode);
         return;
     }
 
     if (keyCode == kKeySpace) {
         if (!roundLive) return;
-        if (snakes[0].score > 0 && !pausePenaltyTaken && settings.twoPlayer == 0) {
+        if (snakes[0].score > 0 && !pausePenaltyTaken && !settings.twoPlayer) {
             pausePenaltyTaken = true;
-            recorder.takePausePoint(settings.gameMode == 1);
+            recorder.takePausePoint(settings.gameMode == GameType::CustomMap);
         }
-        if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer == 1) {
+        if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer) {
             pairScore -= 1;
             pausePenaltyTaken = true;
             if (snakes[0].score < snakes[1].score) snakes[0].score -= 1;
@@ -107,7 +109,7 @@ void Game::ReturnToTitle() {
     for (FormLabel l : kPairBoard) lbl[l].visible = false;
 
     snakes[0].body[0].visible = false;
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         snakes[1].resetForTitle(settings.initLength);
         parkSecondSnakeHead(snakes[1].body, grid);
     }

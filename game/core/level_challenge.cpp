@@ -81,7 +81,7 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
     GameSettings& settings = s_.settings;
     settings.speedSetting = choice.speed;
     settings.initLength = choice.length;
-    settings.segmentShape = static_cast<int16_t>(choice.shape);
+    settings.segmentShape = choice.shape;
     if (!writeLevelSettings(s_.files.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
         s_.files.reportFailedWrite("下一关的设置");
     game_.playLevel();
@@ -105,7 +105,7 @@ void LevelCommands::playLevel() {
     g.playScreen = true;
     g.StartRound();
     g.snakes[0].body.unloadAll();
-    if (g.settings.twoPlayer == 1) {
+    if (g.settings.twoPlayer) {
         g.snakes[1].body[0].visible = false;
         g.snakes[1].body.unloadAll();
     }

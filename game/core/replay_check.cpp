@@ -196,8 +196,8 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
     readAllSettings(appDir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
-    g.settings.gameMode = 1;
-    g.settings.twoPlayer = 0;
+    g.settings.gameMode = GameType::CustomMap;
+    g.settings.twoPlayer = false;
     g.settings.mapFile = mapFile;
     g.recorder.attach(&replay);
     g.openReplay();

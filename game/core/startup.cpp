@@ -7,6 +7,8 @@ namespace youlong {
 void Game::Form_Load() {
     files.appDir = platform_.programDir();
     files.soundsDir = platform_.soundsDir();
+    options = readPlayerOptions(platform_);
+    if (muteAtStart) options.sound = false;
     settingsPanel.txt[1].text = freePlayGuide((files.appDir / "Maps").string());  // the guide says where the maps are
     layout.measureScreen();
 

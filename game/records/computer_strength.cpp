@@ -1,4 +1,4 @@
-// The computer's strength: its names and its place in the per-user store.
+// The computer's strengths as the player reads them.
 #include "game/records/computer_strength.h"
 
 namespace youlong {
@@ -11,14 +11,6 @@ std::string strengthName(Strength s) {
     case Strength::Off: break;
     }
     return "";
-}
-
-Strength readComputerStrength(Platform& platform) {
-    const std::string v = platform.getSetting("Youlong", "Options", "Computer", "");
-    if (v == "1") return Strength::Novice;
-    if (v == "2") return Strength::Veteran;
-    if (v == "3") return Strength::Master;
-    return Strength::Off;
 }
 
 }  // namespace youlong

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "game/platform/platform.h"
-
 namespace youlong {
 
 // Off, or one of the three strengths the player picks ("电脑控制").
@@ -12,8 +10,5 @@ enum class Strength : int { Off = 0, Novice = 1, Veteran = 2, Master = 3 };
 
 // As the options and the board name it: 新手, 老手, 高手 (empty when off).
 std::string strengthName(Strength s);
-
-// The stored choice (the store's section "Options", key "Computer"); Off when missing or unreadable.
-Strength readComputerStrength(Platform& platform);
 
 }  // namespace youlong

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/pads/pad_captions.h"
 #include "game/ui/away_hold.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
@@ -21,6 +22,7 @@
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
+#include "game/ui/options_panel_view.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
@@ -53,6 +55,12 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
+    padCaptionTimer_.setSingleShot(true);
+    padCaptionTimer_.setInterval(kPadCaptionMs);
+    connect(&padCaptionTimer_, &QTimer::timeout, this, [this] {
+        padCaption_.clear();
+        update();
+    });
 }
 
 GameWindow::~GameWindow() {
@@ -128,6 +136,7 @@ void GameWindow::rebuildForScale() {
     pairBox_ = nullptr;
     settingsPanel_.reset();
     nextLevelPanel_.reset();
+    optionsPanel_.reset();
     scene_ = Scene();
     next_ = Scene();
     update();
@@ -140,6 +149,7 @@ void GameWindow::placePanelsOnField() {
         {pairBox_, &game_.nameBoxes.picShow[2]},
         {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.challenge.nextLevel.Picture3},
         {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
+        {optionsPanel_ ? optionsPanel_->root() : nullptr, &game_.optionsPanel.PictureOptions},
     };
     for (const auto& [widget, panel] : panels) {
         if (!widget || !panel->visible) continue;
@@ -217,6 +227,8 @@ void GameWindow::buildShownPanels() {
             std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.challenge.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.challenge.nextLevel, game_.lblC, run);
+    if (!optionsPanel_ && game_.optionsPanel.PictureOptions.visible)
+        optionsPanel_ = std::make_unique<OptionsPanelView>(this, game_.optionsPanel, run);
 }
 
 void GameWindow::syncPanels() {
@@ -225,6 +237,13 @@ void GameWindow::syncPanels() {
         if (box) box->sync(game_.focus);
     if (settingsPanel_) settingsPanel_->sync();
     if (nextLevelPanel_) nextLevelPanel_->sync();
+    // The options panel lies over the settings panel, which takes no clicks meanwhile.
+    const bool optionsShown = game_.optionsPanel.PictureOptions.visible;
+    if (optionsPanel_) {
+        optionsPanel_->sync();
+        if (optionsShown) optionsPanel_->root()->raise();
+    }
+    if (settingsPanel_) settingsPanel_->root()->setEnabled(!optionsShown);
     QWidget* keys = settingsPanel_ ? settingsPanel_->keyboardWidget(game_.focus) : nullptr;
     if (keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
     const bool nameHasKeys =
@@ -268,6 +287,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     painter.resetTransform();
     painter.setClipping(false);
     if (awayHold_->readyShown()) paintReady(painter);
+    if (!padCaption_.isEmpty()) paintPadCaption(painter);
 }
 
 // The ready moment's sign, high on the screen and with no plate, so that it hides as
@@ -294,6 +314,19 @@ bool GameWindow::panelHasFocus() const {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     awayHold_->keyPressed();
+    const quint32 scanCode = event->nativeScanCode();
+    // The options panel over the settings panel: its keyboard order, or the key a
+    // direction waits for, Esc and M.
+    if (game_.focus == Focus::Options) {
+        if (optionsPanel_ && optionsPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
+        const KeyPress key{virtualKeyCode(event->key(), scanCode), scanCode,
+                           keyName(event->key(), event->text(), event->modifiers(), scanCode)};
+        dispatch([&] { game_.optionsPanel.PictureOptions_KeyDown(key); });
+        return;
+    }
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
@@ -301,8 +334,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             refresh();
             return;
         }
-        const int code = virtualKeyCode(event->key());
-        if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
+        const int code = virtualKeyCode(event->key(), scanCode);
+        if (code == kKeyM) dispatch([&] { game_.optionsPanel.switchSound(); });
+        else if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
         return;
     }
     if (panelHasFocus()) {
@@ -316,12 +350,17 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             refresh();
             return;
         }
+        if (virtualKeyCode(event->key(), scanCode) == kKeyM) {
+            dispatch([&] { game_.optionsPanel.switchSound(); });
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
         if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
-    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
+    // The players' chosen keys steer as the game's own keys would.
+    const int code = steeringCode(game_.options.keys, virtualKeyCode(event->key(), scanCode), scanCode);
     if (code == 0) {
         event->ignore();
         return;
@@ -369,6 +408,114 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle())
         QTimer::singleShot(0, this, [this] { awayHold_->update(); });  // after the window has taken it in
     return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace youlong
+
+namespace youlong {
+
+PadScene GameWindow::padScene() const {
+    PadScene scene;
+    scene.playScreen = game_.playScreen && game_.focus == Focus::Window;
+    scene.twoPlayer = game_.settings.twoPlayer == 1;
+    for (size_t i = 0; i < 2; ++i) {
+        scene.steering[i] = kSnakeTraits[i].keys;
+        scene.dir[i] = game_.snakes[i].dir;
+    }
+    scene.roundLive = game_.roundLive;
+    // The pause as the halt hint knows it: a live round whose step timer is off.
+    scene.paused = game_.roundLive && !game_.snakes[0].stepTimer.enabled() && !game_.recorder.replaying();
+    return scene;
+}
+
+void GameWindow::padEvent(const PadEvent& event) {
+    switch (event.type) {
+    case PadEvent::Pressed: padPressed(event.slot, event.button); break;
+    case PadEvent::Released: break;  // keys act as they go down
+    case PadEvent::Plugged: showPadCaption(QString::fromStdString(padCaptionOf(event))); break;
+    case PadEvent::Unplugged: {
+        // A snake whose pad is gone would run on unsteered: the round pauses, as the
+        // space bar pauses it.
+        const PadScene scene = padScene();
+        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+                           snakeOfPad(event.slot, scene.twoPlayer) >= 0 &&
+                           game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer))].armed &&
+                           !QApplication::activeModalWidget();
+        if (pause) sendKey({kKeySpace});
+        showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
+        break;
+    }
+    }
+}
+
+void GameWindow::padPressed(int slot, PadButton button) {
+    // A message box waiting for its answer takes the pad as it takes the keys.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        const PadKey key = padKey(PadScene{}, slot, button);
+        const int qtKey = qtKeyOf(key.code);
+        if (qtKey == 0) return;
+        QWidget* to = modal->focusWidget() ? modal->focusWidget() : modal;
+        QKeyEvent press(QEvent::KeyPress, key.shift && qtKey == Qt::Key_Tab ? Qt::Key_Backtab : qtKey,
+                        key.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(to, &press);
+        return;
+    }
+    // Away (another window active, minimised) the game takes no key, nor a pad's press.
+    if (!isActiveWindow()) return;
+    awayHold_->keyPressed();
+    for (NameBox* box : {soloBox_, pairBox_}) {
+        if (NameField* field = box ? box->fieldFor(game_.focus) : nullptr; field && box->isVisible()) {
+            field->padPressed(button);
+            return;
+        }
+    }
+    const PadScene scene = padScene();
+    const PadKey key = padKey(scene, slot, button);
+    if (key.code == 0) return;
+    const bool steers = scene.playScreen && key.code != kKeyEnter && key.code != kKeyEsc && key.code != kKeySpace;
+    // A turn goes straight to the key handler: the snake's own key, whatever key it is.
+    if (steers) dispatch([this, code = key.code] { game_.Form_KeyDown(code); });
+    else sendKey(key);
+}
+
+void GameWindow::sendKey(const PadKey& key) {
+    int qtKey = qtKeyOf(key.code);
+    if (qtKey == 0) return;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (key.shift) {
+        modifiers = Qt::ShiftModifier;
+        if (qtKey == Qt::Key_Tab) qtKey = Qt::Key_Backtab;
+    }
+    const QString text = qtKey == Qt::Key_Return   ? QStringLiteral("\r")
+                         : qtKey == Qt::Key_Escape ? QStringLiteral("\x1b")
+                         : qtKey == Qt::Key_Space  ? QStringLiteral(" ")
+                         : qtKey == Qt::Key_Tab    ? QStringLiteral("\t")
+                                                   : QString();
+    // Where the keyboard's key would go: the widget with Qt's focus in this window (the
+    // map list, a name field), else the window itself.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* to = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(to, &release);
+}
+
+void GameWindow::showPadCaption(const QString& text) {
+    padCaption_ = text;
+    padCaptionTimer_.start();
+    update();
+}
+
+// The pad's caption high on the screen, on a dark plate that keeps it readable over
+// any desktop; it hides a strip of the field for a moment only.
+void GameWindow::paintPadCaption(QPainter& painter) {
+    painter.setFont(toQFont(Font{"楷体_GB2312", 18, true, false}));
+    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -6, 12, 6);
+    box.moveCenter(QPoint(width() / 2, height() / 12));
+    painter.fillRect(box, QColor(0, 0, 0, 160));
+    painter.setPen(QColor(255, 255, 160));
+    painter.drawText(box, Qt::AlignCenter, padCaption_);
 }
 
 }  // namespace youlong

@@ -105,7 +105,7 @@ protected:
         GameSettings s;
         s.speedSetting = 10;
         s.initLength = 5;
-        s.gameMode = 2;
+        s.gameMode = GameType::Challenge;
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         ASSERT_TRUE(writeHeroList(app / "Youlong.ini", 1, HeroList{{"a", "b", "c", "d", "e"}, {9, 9, 9, 9, 9}}));
     }

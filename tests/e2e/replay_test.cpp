@@ -86,7 +86,7 @@ protected:
         GameSettings s;
         s.speedSetting = 10;
         s.initLength = 5;
-        s.gameMode = 1;
+        s.gameMode = GameType::CustomMap;
         s.mapFile = "E2E.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         ASSERT_NO_FATAL_FAILURE(startGame());

@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.files.appDir = dir;
     g.layout.measureScreen();
     readAllSettings(dir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
-    g.settings.gameMode = 1;
-    g.settings.twoPlayer = 0;
+    g.settings.gameMode = GameType::CustomMap;
+    g.settings.twoPlayer = false;
     g.settings.mapFile = "F.8H";
     g.recorder.attach(&g.replayFiles);
     g.openReplay();

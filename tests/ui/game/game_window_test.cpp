@@ -25,6 +25,7 @@
 #include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
+#include "game/ui/options_panel_view.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
@@ -419,7 +420,7 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const Panel* initial = &game->settingsPanel.picCont[0];
 
     clickAt(centreOf({p1, types}, game->settingsPanel.optM[2]));
-    EXPECT_EQ(game->settings.gameMode, 2);
+    EXPECT_EQ(game->settings.gameMode, GameType::Challenge);
     EXPECT_TRUE(widgetAt(at({p1, &game->settingsPanel.picCont[5]}, 300, 3300))->isVisible())
         << "the challenge page shows";
 
@@ -480,7 +481,7 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     EXPECT_TRUE(game->inGame);
     EXPECT_EQ(game->settings.mapFile, "b.8H");
-    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_EQ(game->settings.gameMode, GameType::CustomMap);
 }
 
 TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMarkedControl) {
@@ -493,12 +494,14 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     expectMarkAround({p1}, game->settingsPanel.cmdOK.left, game->settingsPanel.cmdOK.top,
                      game->settingsPanel.cmdOK.width, game->settingsPanel.cmdOK.height);
 
-    // Round past Cancel to the game type: the arrows choose among the types.
+    // Round past Cancel and "选 项" to the game type: the arrows choose among the types.
     press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kOptionsStop);
     press(Qt::Key_Tab);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop);
     press(Qt::Key_Down);
-    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_EQ(game->settings.gameMode, GameType::CustomMap);
     EXPECT_TRUE(game->settingsPanel.picCont[3].visible);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop) << "the mark stays while the arrows choose";
     press(Qt::Key_Tab);  // two-player mode: Space ticks and clears it
@@ -542,6 +545,39 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
     press(Qt::Key_Space);
     EXPECT_TRUE(game->inGame);
+    EXPECT_FALSE(game->settingsPanel.Picture1.visible);
+}
+
+// The options panel from the settings panel's "选 项", by the keyboard and the mouse: a
+// direction's key set by the key pressed at its place, the sound's box clicked, Esc back
+// to the settings panel, which has the keys again.
+TEST_F(PanelWindowTest, TheOptionsPanelWorksFromTheKeyboardAndTheMouse) {
+    openSettings();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);  // past Cancel to "选 项"
+    press(Qt::Key_Space);
+    ASSERT_TRUE(game->optionsPanel.PictureOptions.visible);
+    ASSERT_NE(window->optionsPanel(), nullptr);
+    EXPECT_EQ(window->optionsPanel()->keyboardRing().marked(), OptionsPanelView::kFirstKeyStop);
+    press(Qt::Key_Space);  // snake 1's up waits for its key
+    EXPECT_TRUE(game->optionsPanel.waiting());
+    QKeyEvent keyI(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, 31, 0, 0, QStringLiteral("i"));
+    QApplication::sendEvent(window.get(), &keyI);
+    EXPECT_FALSE(game->optionsPanel.waiting());
+    EXPECT_EQ(game->options.keys[0][kGoUp], (ChosenKey{31, "I"}));
+    EXPECT_EQ(game->optionsPanel.cmdKey[0][kGoUp].caption, "I");
+
+    const Panel* panel = &game->optionsPanel.PictureOptions;
+    clickAt(centreOf({panel}, game->optionsPanel.rows[0].check));
+    EXPECT_FALSE(game->options.sound);
+    // The settings panel beneath takes no click while the options are open.
+    clickAt(centreOf({&game->settingsPanel.Picture1}, game->settingsPanel.cmdOK));
+    EXPECT_FALSE(game->inGame);
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(game->optionsPanel.PictureOptions.visible);
+    EXPECT_EQ(game->focus, Focus::Picture1);
+    press(Qt::Key_Escape);
     EXPECT_FALSE(game->settingsPanel.Picture1.visible);
 }
 

@@ -351,9 +351,10 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     EXPECT_TRUE(game.roundLive);
 }
 
-// A damaged length in the file comes back after every meal of the challenge; the round
-// a lost life restarts is built from it, so it keeps within the bars' range too.
-TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
+// A damaged length in the file comes back after every meal of the challenge, when the
+// level's settings are read again for the next-level panel: the bars show it within their
+// range, and the round a lost life restarts is built from it as far as a snake can have it.
+TEST_F(Challenge, ADamagedStoredLengthIsTakenAsFarAsASnakeCanHaveIt) {
     writeLevels();
     settings(500, 100000, 0, 2);
     game.Form_Load();
@@ -361,14 +362,16 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     game.challenge.lives = 3;
     start();
     eat();
-    EXPECT_EQ(game.settings.speedSetting, 100);
-    EXPECT_EQ(game.settings.initLength, 50);
+    EXPECT_EQ(game.settings.speedSetting, 500);
+    EXPECT_EQ(game.settings.initLength, kMaxSnakeLength);
+    EXPECT_EQ(game.challenge.nextLevel.hscTmpS.value, 100);
     EXPECT_EQ(game.challenge.nextLevel.hscTmpL.value, 50);
+    EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(50):");
     crash();
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.snakes[0].body.ubound(), 49);
-    EXPECT_EQ(game.snakes[0].score, 25);
+    EXPECT_EQ(game.snakes[0].body.ubound(), kMaxSnakeLength - 1);
+    EXPECT_EQ(game.snakes[0].score, kMaxSnakeLength / 2);
 }
 
 struct LastLife {
@@ -451,8 +454,7 @@ TEST_F(EndOfLife, APairWithTheComputerKeepsNoPairRecord) {
     EXPECT_EQ(game.haltHint(), "按方向键出发");  // W/A/S/D are the computer's now
     EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(不计纪录)");
     EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(电脑高手)");
-    for (FormLabel l : {kLblPairBest, kLblPairHolderScore1, kLblPairHolderScore2})
-        EXPECT_EQ(game.lbl[l].caption, "");
+    for (FormLabel l : {kLblPairBest, kLblPairHolderScore1, kLblPairHolderScore2}) EXPECT_EQ(game.lbl[l].caption, "");
     const auto stored = fileBytes(ini());
     parkSnake2(2, 2);
     eat(3);  // the pair's score is 2 or more, above the stored 1
