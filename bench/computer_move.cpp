@@ -60,6 +60,7 @@ static void BM_ComputerDecision(benchmark::State& state) {
     FakePlatform p;
     Game g(p);
     startFreePlay(g, p, {.length = 5, .twoPlayer = true});
+    g.computer.on = true;
     g.computer.strength = Strength::Master;
     const int firstRow = obstacles > 0 ? 8 : 2;
     for (int i = 1; i < obstacles; ++i) {
@@ -115,6 +116,7 @@ int playTwoMinutes() {
     FakePlatform p(9);
     Game g(p);
     startFreePlay(g, p, {.speed = 100, .length = 5, .twoPlayer = true});
+    g.computer.on = true;
     g.computer.strength = Strength::Master;
     const int arrows[] = {kKeyRight, kKeyDown, kKeyLeft, kKeyDown, kKeyRight, kKeyUp};
     int turn = 0;

@@ -67,7 +67,8 @@ void Game::startGame() {
         snakes[1].stepTimer.setInterval(static_cast<int>(interval));
     }
     // The computer plays snake 2 only where there is one; the option is read as it stands now.
-    computer.strength = settings.twoPlayer ? options.computer : Strength::Off;
+    computer.on = settings.twoPlayer && options.computer;
+    computer.strength = options.computerStrength;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     snakes[0].tail = settings.initLength - 1;
     snakes[1].tail = settings.initLength - 1;

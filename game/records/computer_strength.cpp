@@ -7,10 +7,9 @@ std::string strengthName(Strength s) {
     switch (s) {
     case Strength::Novice: return "新手";
     case Strength::Veteran: return "老手";
-    case Strength::Master: return "高手";
-    case Strength::Off: break;
+    case Strength::Master: break;
     }
-    return "";
+    return "高手";
 }
 
 }  // namespace youlong

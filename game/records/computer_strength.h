@@ -5,10 +5,10 @@
 
 namespace youlong {
 
-// Off, or one of the three strengths the player picks ("电脑控制").
-enum class Strength : int { Off = 0, Novice = 1, Veteran = 2, Master = 3 };
+// The three strengths the player picks from when the computer plays snake 2.
+enum class Strength : int { Novice = 0, Veteran = 1, Master = 2 };
 
-// As the options and the board name it: 新手, 老手, 高手 (empty when off).
+// As the options and the board name it: 新手, 老手, 高手.
 std::string strengthName(Strength s);
 
 }  // namespace youlong

@@ -43,7 +43,8 @@ std::string storedKey(const ChosenKey& key) {
 const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> rows = {
         optionRow<&PlayerOptions::sound>("Sound", "声音（M 键随时开关）"),
-        optionRow<&PlayerOptions::computer>("Computer", "电脑控制", {"关", "新手", "老手", "高手"}),
+        optionRow<&PlayerOptions::computer>("Computer", "电脑控制蛇二"),
+        optionRow<&PlayerOptions::computerStrength>("ComputerStrength", "电脑强度", {"新手", "老手", "高手"}),
     };
     return rows;
 }

@@ -447,7 +447,8 @@ TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
 TEST_F(EndOfLife, APairWithTheComputerKeepsNoPairRecord) {
     settings(80, 5, 0, 0, "", 1);
     ASSERT_TRUE(writePairRecord(ini(), PairRecord{"甲", "乙", 1, 1, 1}));
-    platform.settings[{"Youlong", "Options", "Computer"}] = "3";
+    platform.settings[{"Youlong", "Options", "Computer"}] = "1";
+    platform.settings[{"Youlong", "Options", "ComputerStrength"}] = "2";
     game.Form_Load();
     start();
     EXPECT_EQ(game.computer.strength, Strength::Master);
@@ -465,7 +466,8 @@ TEST_F(EndOfLife, APairWithTheComputerKeepsNoPairRecord) {
 }
 
 TEST_F(Challenge, APairWithTheComputerTakesNoPlaceOnTheHeroList) {
-    platform.settings[{"Youlong", "Options", "Computer"}] = "2";
+    platform.settings[{"Youlong", "Options", "Computer"}] = "1";
+    platform.settings[{"Youlong", "Options", "ComputerStrength"}] = "1";
     startLevel(6, 1, 1, levels({9, 8, 7, 6, 5}));  // a pair of people would be listed
     crash();
     EXPECT_EQ(game.challenge.lives, 0);
@@ -480,6 +482,7 @@ TEST_F(Challenge, APairWithTheComputerTakesNoPlaceOnTheHeroList) {
 // says so and its command starts the challenge again at level 1.
 TEST_F(Challenge, TheLastLevelClearedWithTheComputerStartsAgainWithoutAnEntry) {
     platform.settings[{"Youlong", "Options", "Computer"}] = "1";
+    platform.settings[{"Youlong", "Options", "ComputerStrength"}] = "0";
     startLevel(10, 2, 1, levels({12, 0, 0, 0, 0}));
     game.snakes[0].score = 29;
     game.snakes[1].score = 40;
