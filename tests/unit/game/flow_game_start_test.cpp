@@ -293,7 +293,8 @@ TEST_F(FlowStart, SettingsThatCannotBeStoredSayWhyAndThePanelsChoicesArePlayed) 
         const char* cause;
     };
     const Case cases[] = {
-        {"a device that is always full", [&] { makeFull(ini()); }, "不是一个普通文件"},
+        {"a link out of the folder, to a device that is always full", [&] { makeFull(ini()); },
+         "是一个链接，指向游戏文件夹以外"},
         {"a folder", [&] { fs::create_directories(ini() / "x"); }, "不是一个普通文件"},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(ini().c_str(), 0600), 0); }, "不是一个普通文件"},
         {"a dangling link into a missing folder", [&] { fs::create_symlink(app / "gone" / "Youlong.ini", ini()); },

@@ -143,6 +143,9 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         std::function<void()> before;  // before the game starts
         std::function<void()> during;  // while it is played
         const char* cause;
+        // What the message says became of the records: nothing changed, or (the replay
+        // lost) the record stored without one.
+        const char* outcome = "以前保存的内容没有改变";
     };
     const fs::path map = app / "Maps" / "Park.8H";
     const Case cases[] = {
@@ -166,7 +169,7 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
              fs::remove_all(app / "Movies");
              std::ofstream(app / "Movies") << "not a folder";
          },
-         nullptr, "回放文件夹 Movies 无法写入"},
+         nullptr, "回放文件夹 Movies 无法写入", "新纪录照样保存，但没有回放"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +188,11 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         g.nameBoxes.Text1_KeyPress(kKeyEnter);
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_NE(p.messages[0].text.find(c.cause), std::string::npos) << p.messages[0].text;
-        EXPECT_NE(p.messages[0].text.find("以前保存的内容没有改变"), std::string::npos);
+        EXPECT_NE(p.messages[0].text.find(c.outcome), std::string::npos) << p.messages[0].text;
+        if (std::string(c.outcome).find("新纪录") == 0) {
+            EXPECT_EQ(readMap(map).holderName, "a");
+            EXPECT_EQ(readMap(map).hasReplay, 0);
+        }
         EXPECT_EQ(p.messages[0].text.find("磁盘已满"), std::string::npos);
         if (std::string(c.cause).find("地图") == 0) {
             EXPECT_EQ(fileBytes(map), mapBefore) << "the map is left as it is";
