@@ -43,6 +43,8 @@ std::string storedKey(const ChosenKey& key) {
 const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> rows = {
         optionRow<&PlayerOptions::sound>("Sound", "声音（M 键随时开关）"),
+        optionRow<&PlayerOptions::padsSwapped>("PadsSwapped", "手柄对调（手柄1操纵蛇2）"),
+        optionRow<&PlayerOptions::padsOff>("PadsOff", "不用手柄"),
         optionRow<&PlayerOptions::computer>("Computer", "电脑控制蛇二"),
         optionRow<&PlayerOptions::computerStrength>("ComputerStrength", "电脑强度", {"新手", "老手", "高手"}),
     };

@@ -35,7 +35,8 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
       game_(game),
       platform_(platform),
       clock_(clock),
-      builtForScale_(layoutScale()) {
+      builtForScale_(layoutScale()),
+      padsOff_(game.options.padsOff) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
     // A click must not pull the keyboard away from a name field: focus moves only as
@@ -55,6 +56,11 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
+    connect(&padRepeat_, &QTimer::timeout, this, [this] {
+        padRepeat_.setInterval(kPadRepeatMs);
+        if (padScene().playScreen) padRepeat_.stop();  // a held key's repeats do nothing in play
+        else padPressed(held_.slot, held_.button);
+    });
     padCaptionTimer_.setSingleShot(true);
     padCaptionTimer_.setInterval(kPadCaptionMs);
     connect(&padCaptionTimer_, &QTimer::timeout, this, [this] {
@@ -194,6 +200,10 @@ void GameWindow::refresh() {
     }
     syncPanels();
     placePanelsOnField();
+    if (game_.options.padsOff != padsOff_) {
+        padsOff_ = game_.options.padsOff;
+        emit padsWanted(!padsOff_);
+    }
 }
 
 void GameWindow::nameKey(Focus field, int keyAscii) {
@@ -417,7 +427,8 @@ namespace youlong {
 PadScene GameWindow::padScene() const {
     PadScene scene;
     scene.playScreen = game_.playScreen && game_.focus == Focus::Window;
-    scene.twoPlayer = game_.settings.twoPlayer == 1;
+    scene.twoPlayer = game_.settings.twoPlayer;
+    scene.swapped = game_.options.padsSwapped;
     for (size_t i = 0; i < 2; ++i) {
         scene.steering[i] = kSnakeTraits[i].keys;
         scene.dir[i] = game_.snakes[i].dir;
@@ -429,18 +440,30 @@ PadScene GameWindow::padScene() const {
 }
 
 void GameWindow::padEvent(const PadEvent& event) {
+    if (game_.options.padsOff) return;  // the reader is being stopped (padsWanted)
     switch (event.type) {
-    case PadEvent::Pressed: padPressed(event.slot, event.button); break;
-    case PadEvent::Released: break;  // keys act as they go down
+    case PadEvent::Pressed:
+        padRepeat_.stop();
+        padPressed(event.slot, event.button);
+        if (isDirection(event.button) && !padScene().playScreen) {
+            held_ = event;
+            padRepeat_.start(kPadRepeatDelayMs);
+        }
+        break;
+    case PadEvent::Released:  // keys act as they go down; a held direction stops coming
+        if (event.slot == held_.slot && event.button == held_.button) padRepeat_.stop();
+        break;
     case PadEvent::Plugged: showPadCaption(QString::fromStdString(padCaptionOf(event))); break;
     case PadEvent::Unplugged: {
+        if (event.slot == held_.slot) padRepeat_.stop();
         // A snake whose pad is gone would run on unsteered: the round pauses, as the
         // space bar pauses it.
         const PadScene scene = padScene();
-        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
-                           snakeOfPad(event.slot, scene.twoPlayer) >= 0 &&
-                           game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer))].armed &&
-                           !QApplication::activeModalWidget();
+        const bool pause =
+            scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+            snakeOfPad(event.slot, scene.twoPlayer, scene.swapped) >= 0 &&
+            game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer, scene.swapped))].armed &&
+            !QApplication::activeModalWidget();
         if (pause) sendKey({kKeySpace});
         showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
         break;
@@ -507,12 +530,14 @@ void GameWindow::showPadCaption(const QString& text) {
     update();
 }
 
-// The pad's caption high on the screen, on a dark plate that keeps it readable over
-// any desktop; it hides a strip of the field for a moment only.
+// The pad's caption at the top edge of the screen, above the title's words, between the
+// countdown and the lives, on a dark plate that keeps it readable over any desktop; it
+// hides a strip of the field for a moment only.
 void GameWindow::paintPadCaption(QPainter& painter) {
-    painter.setFont(toQFont(Font{"楷体_GB2312", 18, true, false}));
-    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -6, 12, 6);
-    box.moveCenter(QPoint(width() / 2, height() / 12));
+    painter.setFont(toQFont(Font{"楷体_GB2312", 15, true, false}));
+    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -4, 12, 4);
+    box.moveCenter(QPoint(width() / 2, 0));
+    box.moveTop(2);
     painter.fillRect(box, QColor(0, 0, 0, 160));
     painter.setPen(QColor(255, 255, 160));
     painter.drawText(box, Qt::AlignCenter, padCaption_);

@@ -31,6 +31,8 @@ class GameWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kPadCaptionMs = 2500;  // how long a pad's caption shows
+    // A direction held outside the play comes again, as a held key does.
+    static constexpr int kPadRepeatDelayMs = 400, kPadRepeatMs = 100;
 
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
     ~GameWindow() override;  // the platform forgets the window
@@ -65,6 +67,12 @@ public:
     // The caption saying so, while it shows; empty otherwise.
     const QString& padCaption() const { return padCaption_; }
 
+signals:
+    // The players' option to read pads or not changed (the program's start reads it
+    // from the model itself).
+    void padsWanted(bool read);
+
+public:
     // The boxes and panels are null until their record first shows them.
     NameBox* soloNameBox() const { return soloBox_; }
     NameBox* pairNameBox() const { return pairBox_; }
@@ -136,6 +144,9 @@ private:
     std::unique_ptr<AwayHold> awayHold_;
     QString padCaption_;
     QTimer padCaptionTimer_;
+    QTimer padRepeat_;  // runs only while a direction is held outside the play
+    PadEvent held_{PadEvent::Released, -1};
+    bool padsOff_ = false;  // the option as last told (padsWanted)
 };
 
 }  // namespace youlong

@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     // Pads plugged in now or later; with none, nothing of them is seen or woken for.
     youlong::PadInput pads;
     QObject::connect(&pads, &youlong::PadInput::padEvent, &window, &youlong::GameWindow::padEvent);
-    pads.start();
+    QObject::connect(&window, &youlong::GameWindow::padsWanted, &pads, &youlong::PadInput::setReading);
+    if (!game.options.padsOff) pads.start();
     const int status = QApplication::exec();
     // However the program ends, the desktop gets its keyboard and screen saver back.
     platform.setScreenSaverRunning(false);
