@@ -32,7 +32,10 @@ void FormLayout::layOutLabels() {
     // where the captions are drawn smaller, it keeps a fifth of its height clear of the
     // menu's first word (at 30 per cent) instead.
     const double firstWordTop = (screenH - lbl_[kLblStart].height) * 3 / 10;
-    lbl_[kLblTitleYoulong].top = std::min(1440.0, firstWordTop - 1.2 * lbl_[kLblTitleYoulong].height);
+    // On a large screen, where the captions are drawn larger, it stands low enough for
+    // the edition word rising from its end (five sixths of its height) to stay on it.
+    lbl_[kLblTitleYoulong].top = std::min(std::max(1440.0, lbl_[kLblTitleYoulong].height * 5 / 6 + 120),
+                                          firstWordTop - 1.2 * lbl_[kLblTitleYoulong].height);
     lbl_[kLblCredit].left = screenW - 1.1 * lbl_[kLblCredit].width;
     lbl_[kLblCredit].top = screenH - 2 * lbl_[kLblCredit].height;
     lbl_[kLblGameOver].left = (screenW - lbl_[kLblGameOver].width) / 2;

@@ -14,6 +14,7 @@
 #include "game/ui/pictures_folder.h"
 #include "game/ui/replay_export.h"
 #include "game/ui/screen_units.h"
+#include "qtstart/wrapped_text.h"
 
 namespace youlong {
 
@@ -103,7 +104,8 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, M
     QMessageBox::Icon qIcon = QMessageBox::Information;
     if (icon == MessageIcon::Warning) qIcon = QMessageBox::Warning;
     else if (icon == MessageIcon::Error) qIcon = QMessageBox::Critical;
-    QMessageBox box(qIcon, q(title), q(text), QMessageBox::Ok, window_);
+    QMessageBox box(qIcon, q(title), QString(), QMessageBox::Ok, window_);
+    setWrappedText(box, q(text));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // The pointer is needed to answer, whatever the game's count says.
     if (cursorHidden_) QGuiApplication::restoreOverrideCursor();
