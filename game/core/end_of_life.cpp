@@ -37,6 +37,14 @@ void Challenge::CheckLevelTarget(Game& g) {
         g.snakes[0].stepTimer.setEnabled(false);
         if (pair) g.snakes[1].stepTimer.setEnabled(false);
         if (level >= kLastLevel) {
+            // A person and the computer clear the last level with no place on the pairs'
+            // hero list: the panel's command starts the challenge again from level 1.
+            if (pair && g.computer.steers()) {
+                g.lblC[kCapNextTitle].caption = "人机通关!";
+                showNextLevelPanel(g);
+                prepareNextLevelPanel(g);
+                return;
+            }
             if (solo) {
                 g.nameBoxes.openSolo("荣登榜首!");
                 level = settings.heroList1.levels[0] + kWinnerBonus;
@@ -74,7 +82,7 @@ bool Challenge::spendLife(Game& g) {
     }
     g.captions.setCaption(kLblLives, format00(0));
     const GameSettings& settings = g.settings;
-    if (settings.twoPlayer && level > settings.heroList2.levels[4]) {
+    if (settings.twoPlayer && !g.computer.steers() && level > settings.heroList2.levels[4]) {
         g.files.playSound("Great.wav");
         g.nameBoxes.openPair("恭喜上榜!", std::nullopt);
         return true;
@@ -103,8 +111,9 @@ bool Challenge::spendLife(Game& g) {
     if (challenge.grantLevelOneLives(*this)) return;
 
     // In the challenge the score to beat is the level's target, so passing it is no
-    // record: an ended life there always counts against the lives.
-    if (!newRecord || challenge.challengeMode) {
+    // record: an ended life there always counts against the lives. A pair with the
+    // computer sets no pair record either: that record is a pair of people's.
+    if (!newRecord || challenge.challengeMode || computer.steers()) {
         if (challenge.spendLife(*this)) return;
         files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;
