@@ -14,6 +14,7 @@ jobs=${2:-2}
 src=$(cd "$(dirname "$0")/.." && pwd)
 work="$build/chroot-build"
 base="$build/package-test/base"
+cache="$build/package-test/apt-archives"
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -50,6 +51,9 @@ build_in_fresh_root() {
   rm -f "$root/.made"
   mount -t proc proc "$root/proc" && mounted+=("$root/proc")
   mount -t tmpfs tmpfs "$root/dev/shm" && mounted+=("$root/dev/shm")
+  # The packages downloaded once serve every later root.
+  mkdir -p "$cache"
+  mount --bind "$cache" "$root/var/cache/apt/archives" && mounted+=("$root/var/cache/apt/archives")
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   mkdir -p "$root/build"
   cp "$work/source/youlong_$version.dsc" "$work/source/youlong_$version.tar."* "$root/build/"
@@ -68,7 +72,7 @@ build_in_fresh_root() {
 
   # A builder of its own, and no network from here on.
   in_root useradd --create-home --shell /bin/sh builder
-  chown -R builder:builder "$root/build"
+  in_root chown -R builder:builder /build
   local options="parallel=$jobs" env_profiles=""
   [[ $profile == nocheck ]] && options="nocheck $options" && env_profiles="DEB_BUILD_PROFILES=nocheck"
   echo "[$profile] dpkg-buildpackage as builder, without network (log: $log)"
@@ -85,8 +89,27 @@ build_in_fresh_root() {
   local tests
   tests=$(grep -E "tests passed|No tests were found" "$log" | tail -n 1 || true)
   echo "[$profile] built in $((SECONDS - started)) s: $(cd "$out" && ls *.deb | tr '\n' ' ')${tests:+ ($tests)}"
+  [[ $profile == check ]] && play_installed
   cleanup
   rm -rf "$root"
+}
+
+# The package's autopkgtest (debian/tests/control) in the root the package was built in,
+# as autopkgtest runs it: the package installed, the test as the user, in the unpacked
+# source tree, with a scratch folder of its own (here also without network).
+play_installed() {
+  local log="$work/autopkgtest.log"
+  in_root dpkg -i "/build/youlong_${version}_amd64.deb" > "$log" 2>&1 || { tail -n 20 "$log" >&2; return 1; }
+  echo "[check] the autopkgtest play-installed, as builder, without network (log: $log)"
+  if ! unshare -n -- chroot "$root" /usr/bin/setpriv --reuid=builder --regid=builder --init-groups \
+      /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/builder LC_ALL=C.UTF-8 \
+      sh -c "cd /build/youlong-$version && export AUTOPKGTEST_TMP=\$(mktemp -d) && debian/tests/play-installed" \
+      >> "$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "[check] the autopkgtest failed (log: $log)" >&2
+    return 1
+  fi
+  echo "[check] the autopkgtest passed: $(grep -E '^\[  PASSED  \]' "$log" || true)"
 }
 
 build_in_fresh_root check
