@@ -28,7 +28,7 @@ if ! (cd "$tree" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) > "$
 fi
 rm -rf "$tree"
 
-# Every error and warning fails the build; the few a maintainer accepts are overridden,
-# each with its reason, in debian/*.lintian-overrides.
+# Every error and warning fails the build; one a maintainer accepts would be overridden,
+# with its reason, in debian/youlong.lintian-overrides (there is none).
 lintian --fail-on error,warning --display-info "$out"/youlong_"$version"_*.changes | tee "$out/lintian.log"
 ls "$out"/*.deb

@@ -1,10 +1,11 @@
-// Draws the software centre's screenshots of the game at build time, with the game's own
-// model and drawing code: the model runs headless on its own clock (as the GIF export
-// plays a replay), and its scene is painted as the window paints it, into PNG files.
+// Draws the software centre's screenshots of the game and the editor at build time, with
+// their own models and drawing code: the game's model runs headless on its own clock (as
+// the GIF export plays a replay) and its scene is painted as the window paints it; the
+// editor's window, with a sample map open, is drawn offscreen. PNG files.
 // The same pictures every run.
 // Usage: youlong_make_screenshots SHIPPED_DIR OUT_DIR (the shipped Maps/ are read from
 // a copy in OUT_DIR/program, which is removed after).
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -14,10 +15,14 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <utility>
 
+#include "editor/editor_platform.h"
+#include "editor/map_editor.h"
+#include "editor/ui/editor_window.h"
 #include "game/core/game.h"
 #include "game/platform/headless_platform.h"
 #include "game/records/settings_file.h"
@@ -154,6 +159,40 @@ private:
     Game& g_;
 };
 
+// The editor's machine: a screen of the game's screenshots' size, and no one to answer.
+class ScreenshotEditorPlatform : public editor::EditorPlatform {
+public:
+    double screenWidthTwips() override { return kWidth * kTwipsPerPixel; }
+    double screenHeightTwips() override { return kHeight * kTwipsPerPixel; }
+    void messageBox(const std::string& text, const std::string&, editor::MessageIcon) override {
+        std::fprintf(stderr, "the editor said: %s\n", text.c_str());
+    }
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    void closeWindow() override {}
+};
+
+// The editor's window with the maze among the sample maps open in it.
+bool saveEditor(const fs::path& shipped, const fs::path& out) {
+    const fs::path program = out / "editor-program";
+    fs::remove_all(program);
+    fs::create_directories(program / "Maps");
+    fs::copy_file(shipped / "Maps" / "九曲迷宫.8H", program / "Maps" / "九曲迷宫.8H");
+    ScreenshotEditorPlatform platform;
+    editor::MapEditor editor(platform, program);
+    editor.Form_Load();
+    editor.cmdRead_Click();
+    editor.selectFile(0);
+    editor.cmdOK_Click();
+    editor::ui::EditorWindow window(editor);
+    window.sync();
+    window.show();
+    QApplication::processEvents();
+    const bool ok = window.grab().toImage().save(QString::fromStdString((out / "editor.png").string()), "PNG");
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", (out / "editor.png").c_str());
+    fs::remove_all(program);
+    return ok;
+}
+
 int run(const fs::path& shipped, const fs::path& out) {
     const fs::path program = out / "program";
     fs::remove_all(program);
@@ -181,6 +220,7 @@ int run(const fs::path& shipped, const fs::path& out) {
     }
     ok = save(game, out / "game.png") && ok;
     fs::remove_all(program);
+    ok = saveEditor(shipped, out) && ok;
     return ok ? 0 : 1;
 }
 
@@ -192,8 +232,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: youlong_make_screenshots SHIPPED_DIR OUT_DIR\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt's offscreen screen, the size of the pictures (the editor's window is laid out on it).
+    const std::filesystem::path screen = std::filesystem::path(argv[2]) / "screen.json";
+    std::filesystem::create_directories(argv[2]);
+    std::ofstream(screen) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" << youlong::kWidth
+                          << R"(, "height": )" << youlong::kHeight
+                          << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
+    QApplication app(argc, argv);
     youlong::installFontSubstitutions();
-    return youlong::run(argv[1], argv[2]);
+    const int status = youlong::run(argv[1], argv[2]);
+    std::filesystem::remove(screen);
+    return status;
 }
