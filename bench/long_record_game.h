@@ -71,7 +71,7 @@ inline const fs::path& longRecordGame() {
         GameSettings s;
         s.speedSetting = 100;
         s.initLength = 5;
-        s.gameMode = 1;
+        s.gameMode = GameType::CustomMap;
         s.mapFile = "Long.8H";
         writeGameSettings(dir / "Youlong.ini", s);
 

@@ -49,7 +49,7 @@ void BM_OpenPanelOn200Maps(benchmark::State& state) {
     platform.folder = programFolder(static_cast<int>(state.range(0)));
     Game game(platform);
     game.Form_Load();
-    game.settings.gameMode = 1;
+    game.settings.gameMode = GameType::CustomMap;
     game.settings.mapFile = game.mapBrowser.File1.items[150];
     for (auto _ : state) {
         game.mapBrowser.p1.Cls();

@@ -37,12 +37,15 @@ public:
     }
 
     // The obstacle count to read at: never fewer than none, never more than the records
-    // present after record 4. damaged_ notes a record 1 outside that range.
+    // present after record 4 nor than any field holds (kMaxBlockCount), so a map that
+    // claims millions costs no more to read than one that holds them. damaged_ notes a
+    // record 1 outside that range.
     int64_t obstacleCount() {
         const int64_t declared = at(1).getLong();
         const int64_t present = std::max<int64_t>(0, file_.recordCount() - (kFirstBlock - 1));
-        damaged_ = declared < 0 || declared > present;
-        return std::clamp<int64_t>(declared, 0, present);
+        const int64_t most = std::min<int64_t>(present, kMaxBlockCount);
+        damaged_ = declared < 0 || declared > most;
+        return std::clamp<int64_t>(declared, 0, most);
     }
 
     bool isOpen() const { return file_.isOpen(); }
@@ -117,6 +120,21 @@ std::string readMapHolder(const std::filesystem::path& path, MapFileState& state
     if (file.isOpen()) holder = file.at(file.obstacleCount() + kHolderName).getString();
     state = file.state(path);
     return holder;
+}
+
+std::string mapDamage(const std::filesystem::path& path) {
+    const RecordFile file(path, OpenMode::ReadOnly);
+    if (!file.isOpen()) return {};
+    const auto first = file.read(1);
+    if (!first) return {};
+    const int64_t declared = RecordReader(*first).getLong();
+    const int64_t present = std::max<int64_t>(0, file.recordCount() - (kFirstBlock - 1));
+    const std::string claim = "它记下的障碍数是 " + std::to_string(declared);
+    if (declared < 0) return claim + "，不可能是负数";
+    if (declared > kMaxBlockCount)
+        return claim + "，比任何场地的格子都多（最多 " + std::to_string(kMaxBlockCount) + " 格）";
+    if (declared > present) return claim + "，文件里却最多只有 " + std::to_string(present) + " 个";
+    return {};
 }
 
 bool writeMap(const std::filesystem::path& path, const MapData& map) {

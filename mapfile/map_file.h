@@ -40,9 +40,15 @@ struct MapData {
     friend bool operator==(const MapData&, const MapData&) = default;
 };
 
+// The most obstacles a map can hold: every cell of the largest field either program lays
+// out. A field is 24 columns wide and, on the tallest screen the game accepts (640 pixels
+// wide, so cells of 400 twips, and positions below 32768 twips), at most 82 rows deep.
+// A record 1 above it is a damaged map: no more obstacle records than this are read.
+inline constexpr int32_t kMaxBlockCount = 24 * 82;
+
 // Reads every record of a map. A missing or unreadable file reads as all zeros and
 // creates nothing; a negative blockCount reads as no obstacles, and only the obstacle
-// records the file really holds are read. The blockCount returned is always
+// records the file really holds are read, kMaxBlockCount at most. The blockCount returned is always
 // blockPoints.size(), and records N + 5 onwards are read at that N.
 MapData readMap(const std::filesystem::path& path);
 
@@ -51,8 +57,13 @@ enum class MapFileState {
     Read,        // opened and read
     Missing,     // no such file: it reads as all zeros, as a vanished map does
     Unreadable,  // the file is there but could not be opened, or a read failed
-    Damaged,     // record 1 is negative or counts more obstacles than the file holds
+    Damaged,     // record 1 is negative, or counts more obstacles than the file holds or
+                 // than kMaxBlockCount
 };
+
+// Why a map readMap finds Damaged is damaged, as the messages that refuse it say it
+// ("它记下的障碍数是 … "); empty for a map that is not.
+std::string mapDamage(const std::filesystem::path& path);
 
 // readMap, telling how the file was found. The data is what readMap returns.
 MapData readMap(const std::filesystem::path& path, MapFileState& state);

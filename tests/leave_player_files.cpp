@@ -31,11 +31,11 @@ int main(int argc, char** argv) {
     GameSettings s;
     s.speedSetting = 10;
     s.initLength = 50;
-    s.segmentShape = 1;
-    s.gameMode = 1;
+    s.segmentShape = SegmentShape::Round;
+    s.gameMode = GameType::CustomMap;
     s.mapIndex = 0;
     s.mapFile = "AAA玩家的图.8H";
-    s.twoPlayer = 1;
+    s.twoPlayer = true;
     ok = writeGameSettings(app / "Youlong.ini", s) && ok;
     HeroList heroes;
     heroes.names = {"玩家", "玩家", "玩家", "玩家", "玩家"};

@@ -142,7 +142,7 @@ int main() {
     youlong::GameSettings settings;
     settings.speedSetting = 100;
     settings.initLength = 5;
-    settings.twoPlayer = 1;
+    settings.twoPlayer = true;
     youlong::writeGameSettings(app / "Youlong.ini", settings);
     Program game(x, app / "Youlong", app, env(app));
     if (!clickStart(x)) {

@@ -39,7 +39,7 @@ fs::path folderWithMaps() {
         writeMap(dir / "Maps" / name, m);
     }
     GameSettings s;
-    s.gameMode = 1;
+    s.gameMode = GameType::CustomMap;
     s.mapIndex = kMaps - 1;
     s.mapFile = "map199.8H";
     writeGameSettings(dir / "Youlong.ini", s);

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     GameSettings settings;
     settings.speedSetting = kSpeed;
     settings.initLength = 5;
-    settings.twoPlayer = 1;
+    settings.twoPlayer = true;
     writeGameSettings(dir / "Youlong.ini", settings);
 
     QApplication app(argc, argv);

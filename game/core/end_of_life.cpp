@@ -31,8 +31,8 @@ void Challenge::CheckLevelTarget() {
     if (!challengeMode) return;
     // A score past the target (a start longer than the target) clears the level too.
     const GameSettings& settings = s_.settings;
-    const bool solo = settings.twoPlayer == 0 && s_.snakes[0].score >= s_.highScore;
-    const bool pair = settings.twoPlayer == 1 && s_.pairScore >= s_.highScore;
+    const bool solo = !settings.twoPlayer && s_.snakes[0].score >= s_.highScore;
+    const bool pair = settings.twoPlayer && s_.pairScore >= s_.highScore;
     if (solo || pair) {
         s_.files.playSound("Great.wav");
         game_.haltRound(pair);
@@ -54,7 +54,7 @@ void Challenge::CheckLevelTarget() {
 bool Challenge::grantLevelOneLives() {
     if (!challengeMode || level != 1) return false;
     SnakeState& s1 = s_.snakes[0];
-    if (s_.settings.twoPlayer == 1) s1.score = static_cast<int16_t>(s1.score + s_.snakes[1].score);
+    if (s_.settings.twoPlayer) s1.score = static_cast<int16_t>(s1.score + s_.snakes[1].score);
     if (s1.score < kPointsPerLife) return false;
     lives = s1.score / kPointsPerLife;
     s_.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
@@ -74,12 +74,12 @@ bool Challenge::spendLife() {
     }
     s_.captions.setCaption(kLblLives, format00(0));
     const GameSettings& settings = s_.settings;
-    if (settings.twoPlayer == 1 && level > settings.heroList2.levels[4]) {
+    if (settings.twoPlayer && level > settings.heroList2.levels[4]) {
         s_.files.playSound("Great.wav");
         s_.nameBoxes.openPair("恭喜上榜!", std::nullopt);
         return true;
     }
-    if (settings.twoPlayer != 1 && level > settings.heroList1.levels[4]) {
+    if (!settings.twoPlayer && level > settings.heroList1.levels[4]) {
         s_.files.playSound("Great.wav");
         s_.nameBoxes.openSolo("恭喜上榜!");
         return true;
@@ -96,7 +96,7 @@ void Game::EndLife() {
     snakes[0].stepTimer.setEnabled(false);
     snakes[1].stepTimer.setEnabled(false);
     // A replay cannot tell a time-up from the turns: its countdown keeps another pace.
-    if (timeLeft == 0) recorder.recordAfterStep(kTimeUpRecord, settings.gameMode == 1);
+    if (timeLeft == 0) recorder.recordAfterStep(kTimeUpRecord, settings.gameMode == GameType::CustomMap);
     // The step that met the target may also have run the head into something: the
     // level is cleared all the same and the box already open stays the only one.
     if (challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return;
@@ -116,7 +116,7 @@ void Game::EndLife() {
     newRecord = false;
     highScore = snakes[0].score;
     files.playSound("Great.wav");
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         highScore = pairScore;
         nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score});
         return;
@@ -124,7 +124,7 @@ void Game::EndLife() {
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
-    if (settings.gameMode == 1) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay() ? 1 : 0;
+    if (settings.gameMode == GameType::CustomMap) hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay();
     nameBoxes.openSolo("挑战成功!");
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/challenge.h"
 #include "game/core/game_commands.h"
 #include "game/core/settings_panel.h"
+#include "game/parts/computer_player.h"
 #include "game/parts/food.h"
 #include "game/parts/form_captions.h"
 #include "game/parts/form_layout.h"
@@ -95,7 +96,15 @@ public:
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:
+    void steer(const SnakeTraits& t, int keyCode);  // a steering key's turn and immediate step
     void immediateStep(SnakeState& s, const SnakeTraits& t);
+
+public:
+    // ==== game/core/computer_turn.cpp: the computer at snake 2's keys ====
+    // After each step of snake 2 it looks at the field and presses the key it chooses,
+    // through the same steering as a person's key (computer_player.h).
+    ComputerPlayer computer;
+    void Computer_AfterStep();
 
 public:
     // ==== game/core: a round's start (round.cpp), its countdown (countdown.cpp), the end ====
@@ -153,7 +162,7 @@ public:
     // The name boxes picShow(0), picShow(2) (name_boxes.h; game/parts/name_box_handlers.cpp,
     // what a given name stores: name_entry.cpp).
     NameBoxes nameBoxes{lblC, nameCommands_};
-    int16_t hasReplay = 0;
+    bool hasReplay = false;  // the record game's replay is kept with the record
     // The form on the measured screen, again at a new size at the title (form_layout.h).
     FormLayout layout;
 private:

@@ -30,6 +30,7 @@ class TimerTicks final : public TimerCommands {
 public:
     explicit TimerTicks(Game& game);  // attaches the game's timers to its clock
     void tick(int number) override;
+    void postedEvent() override;  // the computer's look after its snake's step
 private:
     Game& g_;
 };

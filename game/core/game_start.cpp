@@ -47,8 +47,6 @@ void Game::startGame() {
     snakes[1].stepTimer.setInterval(kStepBase - settings.speedSetting);
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     settings.initLength = std::clamp(settings.initLength, kMinLength, kMaxLength);
-    if (settings.gameMode < 0 || settings.gameMode > 2) settings.gameMode = 0;
-    if (settings.twoPlayer != 1) settings.twoPlayer = 0;
     snakes[0].tail = settings.initLength - 1;
     snakes[1].tail = settings.initLength - 1;
     snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
@@ -59,12 +57,13 @@ void Game::startGame() {
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.showScore(snakes[1], kSnakeTraits[1]);
 
-    snakes[0].body[0].kind = settings.segmentShape == 0 ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
+    snakes[0].body[0].kind =
+        settings.segmentShape == SegmentShape::Square ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
     parkObstaclePlaceholder(playfield.Block, grid);
     parkSecondSnakeHead(snakes[1].body, grid);
 
     switch (settings.gameMode) {
-    case 0: {
+    case GameType::FreePlay: {
         challenge.challengeMode = false;
         // The head starts in the cell touching the field's centre from the upper left.
         grid.setFreePlayStart();
@@ -80,11 +79,11 @@ void Game::startGame() {
         lbl[kLblTimeLeft].visible = false;
         break;
     }
-    case 1:
+    case GameType::CustomMap:
         challenge.challengeMode = false;
         if (!playfield.loadCustomMap(settings.mapFile, files.mapPath())) return;
         break;
-    case 2:
+    case GameType::Challenge:
         challenge.challengeMode = true;
         if (!challenge.startLevel()) return;
         break;
@@ -100,7 +99,7 @@ void Game::startGame() {
     imgFood.top = static_cast<float>(food.y);
     const bool foodOnField = !food.parked;
 
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         imgFood.fillColour = kFoodTwoPlayers;
         food.placeSecondSnakeHead(snakes[1].body[0]);
         snakes[1].loadBody(settings.initLength, kBody2);

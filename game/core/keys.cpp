@@ -14,6 +14,20 @@ void Game::immediateStep(SnakeState& s, const SnakeTraits& t) {
     if (roundLive) s.stepTimer.setEnabled(true);
 }
 
+// A steering key: the timers on (a pause ends), the snake armed and turned, and a step
+// at once when the key asks for another direction than the one in force.
+void Game::steer(const SnakeTraits& t, int keyCode) {
+    SnakeState& s = snakes[static_cast<size_t>(t.index)];
+    pausePenaltyTaken = false;
+    snakes[0].stepTimer.setEnabled(true);
+    if (settings.twoPlayer) snakes[1].stepTimer.setEnabled(true);
+    countdownTimer.setInterval(1000);  // a paused countdown runs again
+    s.armed = true;
+    s.wantDir = keyCode;
+    if (keyCode == s.dir) return;
+    immediateStep(s, t);
+}
+
 void Game::Form_KeyDown(int keyCode) {
     if (keyCode == kKeyEnter && playScreen) {
         if (challenge.lives == 0) {
@@ -39,28 +53,22 @@ void Game::Form_KeyDown(int keyCode) {
 
     if (recorder.replaying()) return;  // during a replay only Enter and Esc act
 
-    // A steering key sets its snake going; snake 2 plays only in a two-player game.
+    // A steering key sets its snake going; snake 2 plays only in a two-player game, and
+    // takes no keys while the computer steers it.
     for (const SnakeTraits& t : kSnakeTraits) {
-        SnakeState& s = snakes[static_cast<size_t>(t.index)];
         if (!t.keys.steers(keyCode) || !roundLive || !playScreen) continue;
-        if (!t.solo && settings.twoPlayer != 1) continue;
-        pausePenaltyTaken = false;
-        snakes[0].stepTimer.setEnabled(true);
-        if (settings.twoPlayer == 1) snakes[1].stepTimer.setEnabled(true);
-        countdownTimer.setInterval(1000);  // a paused countdown runs again
-        s.armed = true;
-        s.wantDir = keyCode;
-        if (keyCode == s.dir) return;
-        immediateStep(s, t);
+        if (!t.solo && (!settings.twoPlayer || computer.steers())) continue;
+        steer(t, keyCode);
+        return;
     }
 
     if (keyCode == kKeySpace) {
         if (!roundLive) return;
-        if (snakes[0].score > 0 && !pausePenaltyTaken && settings.twoPlayer == 0) {
+        if (snakes[0].score > 0 && !pausePenaltyTaken && !settings.twoPlayer) {
             pausePenaltyTaken = true;
-            recorder.takePausePoint(settings.gameMode == 1);
+            recorder.takePausePoint(settings.gameMode == GameType::CustomMap);
         }
-        if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer == 1) {
+        if (pairScore > 0 && !pausePenaltyTaken && settings.twoPlayer) {
             pairScore -= 1;
             pausePenaltyTaken = true;
             if (snakes[0].score < snakes[1].score) snakes[0].score -= 1;
@@ -99,7 +107,7 @@ void Game::ReturnToTitle() {
     for (FormLabel l : kPairBoard) lbl[l].visible = false;
 
     snakes[0].body[0].visible = false;
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         snakes[1].resetForTitle(settings.initLength);
         parkSecondSnakeHead(snakes[1].body, grid);
     }

@@ -19,10 +19,11 @@ constexpr int16_t kLeastLastTarget = 30;
 bool Challenge::startLevel() {
     if (level < 1 || level > kLastLevel) level = 1;
     const std::string file = format00(level) + ".8H";
-    const std::optional<MapData> found = Playfield::readPlayableMap(s_.files.appDir / "Maps" / "Ggzj" / file);
+    std::string problem;
+    const std::optional<MapData> found = Playfield::readPlayableMap(s_.files.appDir / "Maps" / "Ggzj" / file, problem);
     if (!found)
-        return s_.playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file +
-                                             " 找不到或无法读取。\n闯关无法开始。");
+        return s_.playfield.refuseMissingMap("第" + format00(level) + "关的地图 Maps/Ggzj/" + file + " " + problem +
+                                             "。\n闯关无法开始。");
     const MapData& map = *found;
 
     challengeMode = true;
@@ -80,7 +81,7 @@ void Challenge::playNextLevel(const LevelChoice& choice) {
     GameSettings& settings = s_.settings;
     settings.speedSetting = choice.speed;
     settings.initLength = choice.length;
-    settings.segmentShape = static_cast<int16_t>(choice.shape);
+    settings.segmentShape = choice.shape;
     if (!writeLevelSettings(s_.files.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
         s_.files.reportFailedWrite("下一关的设置");
     game_.playLevel();
@@ -104,7 +105,7 @@ void LevelCommands::playLevel() {
     g.playScreen = true;
     g.StartRound();
     g.snakes[0].body.unloadAll();
-    if (g.settings.twoPlayer == 1) {
+    if (g.settings.twoPlayer) {
         g.snakes[1].body[0].visible = false;
         g.snakes[1].body.unloadAll();
     }

@@ -21,11 +21,11 @@ void NameCommands::soloNameGiven(const std::string& name) {
     }
 
     g.holderName = name;
-    if (g.settings.gameMode != 0) {
+    if (g.settings.gameMode != GameType::FreePlay) {
         if (g.files.mapPath().empty()) {
             g.files.reportNoMap("纪录");
         } else {
-            if (!g.recordReplay.storeSoloMapRecord(g.hasReplay == 1)) g.hasReplay = 0;
+            if (!g.recordReplay.storeSoloMapRecord(g.hasReplay)) g.hasReplay = false;
         }
     } else if (!writeFreePlayRecord(g.platform_, {g.highScore, g.holderName})) {
         g.files.reportFailedWrite("最高分纪录");
@@ -57,7 +57,7 @@ void NameCommands::pairNamesGiven(const std::string& name1, const std::string& n
     g.captions.setCaption(kLblPairHolderScore2, format000(s2.score));
     g.captions.setCaption(kLblPairHolder1, "(" + name1 + ")");
     g.captions.setCaption(kLblPairHolder2, "(" + name2 + ")");
-    if (g.settings.gameMode == 0) {
+    if (g.settings.gameMode == GameType::FreePlay) {
         if (!writePairRecord(g.files.iniPath(), g.settings.pairRecord)) g.files.reportFailedWrite("双雄纪录");
     } else if (g.files.mapPath().empty()) {
         g.files.reportNoMap("双雄纪录");

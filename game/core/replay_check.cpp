@@ -142,11 +142,29 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
                             ReplayViewer* viewer) {
     ReplayCheck check;
     const fs::path mapPath = appDir / "Maps" / mapFile;
-    if (!isPlainFileName(mapFile) || !isRegularFile(mapPath)) {
+    std::error_code ec;
+    const bool there = fs::exists(fs::symlink_status(mapPath, ec));
+    if (!isPlainFileName(mapFile) || !there) {
         check.problem = "there is no map " + mapPath.string();
         return check;
     }
-    const MapData map = readMap(mapPath);
+    if (!isRegularFile(mapPath)) {
+        check.problem = "the map " + mapPath.string() + " is not a plain file (a folder, a FIFO or a device)";
+        return check;
+    }
+    MapFileState state = MapFileState::Read;
+    const MapData map = readMap(mapPath, state);
+    if (state == MapFileState::Damaged) {
+        const RecordFile file(mapPath, OpenMode::ReadOnly);
+        const int64_t claim = file.read(1).value_or(RecordReader()).getLong();
+        const int64_t held = std::max<int64_t>(0, file.recordCount() - 4);
+        check.problem =
+            "the map " + mapPath.string() + " is damaged: it claims " + std::to_string(claim) + " obstacles, " +
+            (claim < 0                ? std::string("fewer than none")
+             : claim > kMaxBlockCount ? "more than any field has cells (" + std::to_string(kMaxBlockCount) + ")"
+                                      : "and the file holds " + std::to_string(held));
+        return check;
+    }
     check.recordScore = clampScore(map.highScore);
     if (map.hasReplay != 1) {
         check.problem = "the map keeps no replay";
@@ -178,8 +196,8 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
     readAllSettings(appDir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
-    g.settings.gameMode = 1;
-    g.settings.twoPlayer = 0;
+    g.settings.gameMode = GameType::CustomMap;
+    g.settings.twoPlayer = false;
     g.settings.mapFile = mapFile;
     g.recorder.attach(&replay);
     g.openReplay();

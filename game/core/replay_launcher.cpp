@@ -100,7 +100,8 @@ void PanelCommands::playSelectedReplay() {
     const GameSettings& chosen = g.settings;
     // Only a one-player game on a chosen custom map keeps a replay: the button shows
     // for nothing else, and a click that reaches it otherwise does nothing.
-    if (chosen.gameMode != 1 || chosen.twoPlayer == 1 || !isPlainFileName(chosen.mapFile) || !g.recorder.store())
+    if (chosen.gameMode != GameType::CustomMap || chosen.twoPlayer || !isPlainFileName(chosen.mapFile) ||
+        !g.recorder.store())
         return;
     if (!g.replayPlaysHere()) return;  // the panel stays open for another map
     g.openReplay();

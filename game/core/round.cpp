@@ -19,7 +19,7 @@ void Game::StartRound() {
 
     snakes[0].body[0].visible = false;
     snakes[0].body.unloadAll();
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         snakes[1].body[0].visible = false;
         snakes[1].body.unloadAll();
     }
@@ -60,7 +60,7 @@ void Game::StartRound() {
         }
     }
 
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         food.placeSecondSnakeHead(snakes[1].body[0]);
         snakes[1].body[0].visible = true;
         snakes[1].loadBody(length, kBody2);

@@ -27,24 +27,24 @@ void SettingsPanel::OpenSettingsPanel() {
     readPanelSettings(iniPath(), settings_);
     // A damaged file may hold values no control can show: the controls show the
     // nearest they can, and OK stores what they show.
-    Check1.value = settings_.twoPlayer == 1 ? 1 : 0;
+    Check1.value = settings_.twoPlayer ? 1 : 0;
     Check1_Click();
     ShowHeroList();
     hscSpeed.setValue(settings_.speedSetting);
     hscLen.setValue(settings_.initLength);
     hscSpeed_Change();
     hscLen_Change();
-    const int shape = settings_.segmentShape == 0 ? 0 : 1;
+    const int shape = static_cast<int>(settings_.segmentShape);
     chooseOption(optLen, shape);
     optLen_Click(shape);
-    const int type = settings_.gameMode >= 0 && settings_.gameMode <= 2 ? settings_.gameMode : 0;
+    const int type = static_cast<int>(settings_.gameMode);
     chooseOption(optM, type);
     optM_Click(type);
-    if (settings_.gameMode == 1) {
+    if (settings_.gameMode == GameType::CustomMap) {
         maps_.refreshMapList();
         maps_.selectStoredMap(settings_.mapFile, settings_.mapIndex);
     }
-    if (settings_.gameMode == 0) ShowFreePlayRecord();
+    if (settings_.gameMode == GameType::FreePlay) ShowFreePlayRecord();
     cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
     Picture1.visible = true;
     game_.panelHasKeys(true);
@@ -87,13 +87,13 @@ void SettingsPanel::optM_Click(int index) {
     showReplayButtons(false);
     for (PanelCaption c : kTypeCaptions) lblC_[c].font.bold = false;
     lblC_[kTypeCaptions[static_cast<size_t>(index)]].font.bold = true;
-    settings_.gameMode = static_cast<int16_t>(index);
+    settings_.gameMode = static_cast<GameType>(index);  // the options are in the order of the types
     if (index == 0) ShowFreePlayRecord();
     HighlightTypePath();
 }
 
 void SettingsPanel::Check1_Click() {
-    settings_.twoPlayer = static_cast<int16_t>(Check1.value);
+    settings_.twoPlayer = Check1.value == 1;
     maps_.refreshMapList();
     if (maps_.File1.listIndex >= 0) maps_.File1_Click();
     PanelLabel& caption = lblC_[kCapTwoPlayer];
@@ -108,7 +108,7 @@ void SettingsPanel::Check1_Click() {
         lblC_[kCapHeroHeading].caption = "过关斩将英雄榜";
     }
     ShowHeroList();
-    if (settings_.gameMode == 0) ShowFreePlayRecord();
+    if (settings_.gameMode == GameType::FreePlay) ShowFreePlayRecord();
     HighlightTypePath();
 }
 
@@ -135,9 +135,9 @@ void SettingsPanel::optLen_Click(int index) {
 }
 
 void SettingsPanel::ShowHeroList() {
-    const HeroList& list = settings_.twoPlayer != 0 ? settings_.heroList2 : settings_.heroList1;
+    const HeroList& list = settings_.twoPlayer ? settings_.heroList2 : settings_.heroList1;
     // A pair's entry is "name1 和 name2".
-    const int longest = settings_.twoPlayer != 0 ? 2 * kNameLength + 3 : kNameLength;
+    const int longest = settings_.twoPlayer ? 2 * kNameLength + 3 : kNameLength;
     for (size_t i = 0; i < 5; ++i) {
         lblGK[i].caption = heroLevelText(list.levels[i]);
         lblName[i].caption = shownName(list.names[i], longest);
@@ -145,7 +145,7 @@ void SettingsPanel::ShowHeroList() {
 }
 
 void SettingsPanel::ShowFreePlayRecord() {
-    if (settings_.twoPlayer != 0) {
+    if (settings_.twoPlayer) {
         readPairRecord(iniPath(), settings_);
         showPairHolders(settings_.pairRecord);
         lblC_[kCapFreePlayBest].caption = "最高分:" + format000(settings_.pairRecord.pairScore);
@@ -165,24 +165,25 @@ void SettingsPanel::HighlightTypePath() {
         line.width = 1;
     }
     for (PanelCaption c : kTypeCaptions) lblC_[c].foreColour = kBlack;
-    if (Check1.value == 0 || settings_.gameMode < 0 || settings_.gameMode > 2) return;
-    for (int i : kTypePaths[settings_.gameMode]) {
+    if (Check1.value == 0) return;
+    const auto type = static_cast<size_t>(settings_.gameMode);
+    for (int i : kTypePaths[type]) {
         Line1[static_cast<size_t>(i)].colour = kPink;
         Line1[static_cast<size_t>(i)].width = 2;
     }
-    lblC_[kTypeCaptions[static_cast<size_t>(settings_.gameMode)]].foreColour = kPink;
+    lblC_[kTypeCaptions[type]].foreColour = kPink;
 }
 
 void SettingsPanel::cmdOK_Click() {
     settings_.speedSetting = hscSpeed.value;
     settings_.initLength = hscLen.value;
-    settings_.segmentShape = optLen[0].value ? 0 : 1;
+    settings_.segmentShape = optLen[0].value ? SegmentShape::Square : SegmentShape::Round;
     const std::string* map = maps_.selected();
     const bool selected = map != nullptr;
     settings_.mapIndex = static_cast<int16_t>(selected ? maps_.File1.listIndex : -1);
     settings_.mapFile = selected ? *map : std::string();
     // A custom-map game needs a map: say so and let the player choose one or cancel.
-    if (settings_.gameMode == 1 && !selected) {
+    if (settings_.gameMode == GameType::CustomMap && !selected) {
         const std::string why = maps_.File1.items.empty() ? "地图文件夹 Maps 里还没有地图，请先用地图编辑器做一张，"
                                                           : "请先在右边的列表里选一张地图，";
         platform_.messageBox("《自得其乐》要在地图上玩。\n" + why + "或者选别的游戏类型。", "游龙无双",
@@ -255,10 +256,10 @@ void BrowserCommands::mapSelected(const MapData& map) {
     g.playfield.readMapHeader(map);
     g.holderName = shownName(map.holderName, kMapHolderLength);
     g.settings.pairRecord = map.pairRecord;
-    g.hasReplay = map.hasReplay;
-    g.settingsPanel.showReplayButtons(g.hasReplay == 1);
+    g.hasReplay = map.hasReplay == 1;
+    g.settingsPanel.showReplayButtons(g.hasReplay);
 
-    if (g.settings.twoPlayer != 0) {
+    if (g.settings.twoPlayer) {
         showPairHolders(g.settings.pairRecord);
         g.lblC[kCapMapBest].caption = "最高分:" + format000(g.settings.pairRecord.pairScore);
         g.lblC[kCapMapHolder].caption = "保持者:" + g.settings.pairRecord.name1 + " 和 " + g.settings.pairRecord.name2;
@@ -267,7 +268,7 @@ void BrowserCommands::mapSelected(const MapData& map) {
         g.lblC[kCapMapBest].caption = "最高分:" + format000(g.highScore);
         g.lblC[kCapMapHolder].caption = "保持者:" + g.holderName;
     }
-    if (g.settings.gameMode != 1 || g.settings.twoPlayer != 0) g.settingsPanel.showReplayButtons(false);
+    if (g.settings.gameMode != GameType::CustomMap || g.settings.twoPlayer) g.settingsPanel.showReplayButtons(false);
 }
 
 void BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }

@@ -77,7 +77,7 @@ static void grow(SnakeState& s, const SnakeTraits& t) {
 // What a meal of either snake shares: the pair's joint score in a two-player game,
 // then the food on a fresh cell (hidden while no cell is free).
 void Game::ServeNextMeal() {
-    if (settings.twoPlayer == 1) {
+    if (settings.twoPlayer) {
         pairScore = snakes[0].score >= snakes[1].score ? snakes[1].score : snakes[0].score;
         captions.setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
@@ -94,7 +94,7 @@ void Game::ServeNextMeal() {
     if (t.solo) recorder.countStep();
     if (t.keys.reverses(s.wantDir, s.dir)) s.wantDir = s.dir;
     // Snake 1's turns are recorded in a custom-map game and taken from the record in a replay.
-    if (t.solo) recorder.turn(s.wantDir, s.dir, settings.gameMode == 1);
+    if (t.solo) recorder.turn(s.wantDir, s.dir, settings.gameMode == GameType::CustomMap);
     s.dir = s.wantDir;
     moveSnake(*this, s, t.keys);
 
@@ -102,7 +102,7 @@ void Game::ServeNextMeal() {
         files.playSound("Eat.wav");
         s.score += 1;
         captions.showScore(s, t);
-        if (t.solo && settings.twoPlayer == 0 && highScore < s.score) newRecord = true;
+        if (t.solo && !settings.twoPlayer && highScore < s.score) newRecord = true;
         ServeNextMeal();
         grow(s, t);
         s.armed = true;
@@ -118,9 +118,12 @@ void Game::Timer1_Timer() {
     if (recorder.replaying() && roundLive) recorder.replayEventsAfterStep();
 }
 
+// The computer steering snake 2 looks at the field after each of its steps, once the
+// ticks due at that moment have fired.
 void Game::Timer4_Timer() {
     stepSnake(snakes[1], kSnakeTraits[1]);
     Timer6_Timer();
+    if (computer.steers()) clock.post();
 }
 
 }  // namespace youlong

@@ -33,4 +33,6 @@ TimerTicks::TimerTicks(Game& game) : g_(game) {
 
 void TimerTicks::tick(int number) { (g_.*kTimers[number - 1].handler)(); }
 
+void TimerTicks::postedEvent() { g_.Computer_AfterStep(); }
+
 }  // namespace youlong

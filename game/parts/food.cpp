@@ -49,7 +49,7 @@ void Food::PlaceFood() {
         parked = false;
         imgFood_.visible = true;
     }
-    if (settings_.gameMode == 1) recorder_.recordFood(FoodRecord{x, y});
+    if (settings_.gameMode == GameType::CustomMap) recorder_.recordFood(FoodRecord{x, y});
 }
 
 // Candidates are the cells of columns 0 .. cols-2 and rows 0 .. rows-2.
@@ -79,7 +79,7 @@ static bool nearAny(const Grid& g, float x, float y, const ShapeArray& a) {
 bool Food::candidateIsFree(int32_t cx, int32_t cy) const {
     const float fx = static_cast<float>(cx), fy = static_cast<float>(cy);
     if (nearAny(grid_, fx, fy, snakes_[0].body) || nearAny(grid_, fx, fy, obstacles_)) return false;
-    if (settings_.twoPlayer == 1 &&
+    if (settings_.twoPlayer &&
         (nearAny(grid_, fx, fy, snakes_[1].body) || grid_.WithinHalfCell(fx, fy, imgFood_.left, imgFood_.top)))
         return false;
     return true;
@@ -107,7 +107,7 @@ bool Food::chooseAmongFreeCells() {
     };
     markAll(snakes_[0].body);
     markAll(obstacles_);
-    if (settings_.twoPlayer == 1) {
+    if (settings_.twoPlayer) {
         markAll(snakes_[1].body);
         mark(imgFood_.left, imgFood_.top);
     }

@@ -99,7 +99,7 @@ void FormLayout::followScreenAtTitle() {
 }
 
 void FormLayout::LayoutScoreBoard() {
-    if (settings_.twoPlayer != 0) {
+    if (settings_.twoPlayer) {
         for (FormLabel l : kSoloBoard) lbl_[l].visible = false;
         lbl_[kLblPairHolder1].left = lbl_[kLblPairHolderScore1].left + lbl_[kLblPairHolderScore1].width;
         lbl_[kLblPairHolder1].top = screenH - lbl_[kLblPairHolder1].height;

@@ -21,11 +21,6 @@ void Grid::setFreePlayStart() {
     start1Y = (rows / 2 - 1) * cellSize;
 }
 
-bool Grid::WithinHalfCell(float ax, float ay, float bx, float by) const {
-    const float half = static_cast<float>(cellSize * 0.5);
-    return std::fabs(ax - bx) < half && std::fabs(ay - by) < half;
-}
-
 bool Grid::WithinHalfCell(const Shape& a, const Shape& b) const { return WithinHalfCell(a.left, a.top, b.left, b.top); }
 
 }  // namespace youlong

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "game/controls/rounding.h"
 #include "game/parts/parked_shapes.h"
@@ -55,12 +56,24 @@ void Playfield::buildMapField(const MapData& map) {
     game_.startCountdown();
 }
 
-std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& path) {
+std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& path, std::string& problem) {
+    problem = "找不到或无法读取";
     if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    const auto kind = std::filesystem::status(path, ec).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular && !ec) {
+        problem = "不是一个普通文件（是文件夹、管道或设备）";
+        return std::nullopt;
+    }
     MapFileState state;
     MapData map = readMap(path, state);
-    // A damaged count plays with the obstacles the file really holds.
     if (state == MapFileState::Missing || state == MapFileState::Unreadable) return std::nullopt;
+    // A damaged count would build a field the file does not describe.
+    if (state == MapFileState::Damaged) {
+        problem = "已经损坏：" + mapDamage(path);
+        return std::nullopt;
+    }
+    problem.clear();
     return map;
 }
 
@@ -79,8 +92,9 @@ bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem:
     // No map selected (an empty Maps folder) plays as an empty field; a map that was
     // chosen but is gone, unreadable or no plain file name does not start.
     std::optional<MapData> found = MapData{};
-    if (!mapFile.empty()) found = readPlayableMap(path);
-    if (!found) return refuseMissingMap("地图 " + mapFile + " 找不到或无法读取。\n请在设置里另选一张地图。");
+    std::string problem;
+    if (!mapFile.empty()) found = readPlayableMap(path, problem);
+    if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 
     readMapHeader(map);

@@ -7,7 +7,7 @@
 namespace youlong {
 
 void NextLevelPanel::setChoices(const LevelChoice& choice) {
-    optTmpShape_Click(choice.shape == 0 ? 0 : 1);
+    optTmpShape_Click(choice.shape == SegmentShape::Square ? 0 : 1);
     hscTmpS.value = choice.speed;
     hscTmpL.value = choice.length;
     hscTmpS_Change();
@@ -58,7 +58,8 @@ void NextLevelPanel::Picture3_KeyPress(int keyAscii) {
 void NextLevelPanel::Label7_Click() {
     if (Picture3.visible) game_.showCursor(false);
     close();
-    game_.playNextLevel(LevelChoice{hscTmpS.value, hscTmpL.value, optTmpShape[0].value ? 0 : 1});
+    game_.playNextLevel(
+        LevelChoice{hscTmpS.value, hscTmpL.value, optTmpShape[0].value ? SegmentShape::Square : SegmentShape::Round});
 }
 
 }  // namespace youlong

@@ -6,6 +6,7 @@
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
 #include "game/records/game_rules.h"
+#include "game/records/game_settings.h"
 
 namespace youlong {
 
@@ -13,7 +14,7 @@ namespace youlong {
 struct LevelChoice {
     int speed = kDefaultSpeed;
     int length = kDefaultLength;
-    int shape = 0;  // 0 square, 1 round
+    SegmentShape shape = SegmentShape::Square;
 };
 
 // What the panel asks of the game; the game implements it (level_challenge.cpp).

@@ -46,8 +46,9 @@ public:
     void readMapHeader(const MapData& map);
     // The start cell, the obstacles and the countdown.
     void buildMapField(const MapData& map);
-    // The map at path; nothing when the path is empty or the file is missing or unreadable.
-    static std::optional<MapData> readPlayableMap(const std::filesystem::path& path);
+    // The map at path; nothing when the path is empty or the file is missing, unreadable,
+    // no plain file or damaged, and `problem` says which ("找不到或无法读取", ...).
+    static std::optional<MapData> readPlayableMap(const std::filesystem::path& path, std::string& problem);
     // The title back and the message shown; false, for the caller to return.
     bool refuseMissingMap(const std::string& message);
     // No obstacles: every element unloaded, element 0 parked off the field.

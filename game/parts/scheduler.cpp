@@ -14,6 +14,12 @@ void Scheduler::attach(int number, GameTimer& timer, int watch) {
 // overdue by a sleep is due now. A coalesced watch is due only after a change: at its
 // own next millisecond, but never before the change happened.
 int64_t Scheduler::effectiveDue(int number) const {
+    const int64_t due = dueTime(number);
+    return due < 0 ? -1 : std::max(due, now_);
+}
+
+// The same before a sleep made it overdue: when the tick was due.
+int64_t Scheduler::dueTime(int number) const {
     const Slot& s = slots_[static_cast<size_t>(number - 1)];
     if (!s.timer->running()) return -1;
     int64_t due = s.timer->due();
@@ -22,10 +28,11 @@ int64_t Scheduler::effectiveDue(int number) const {
         if (!watchDirty_[w]) return -1;
         due = std::max(due, watchDirtyAt_[w]);
     }
-    return std::max(due, now_);
+    return due;
 }
 
 int64_t Scheduler::nextDue() const {
+    if (posted_) return now_;
     int64_t best = -1;
     for (int n = 1; n <= kTimerCount; ++n) {
         int64_t due = effectiveDue(n);
@@ -38,14 +45,26 @@ void Scheduler::advanceTo(int64_t t) {
     // Ticks overdue after a sleep fire even when t lies before the clock.
     const int64_t limit = std::max(t, now_);
     for (;;) {
+        // A posted event waits for the ticks due by the moment it was posted and goes
+        // before every later one, also when a key's sleep has made those overdue.
+        const int64_t by = posted_ ? postedAt_ : std::numeric_limits<int64_t>::max();
         int next = 0;
         int64_t at = std::numeric_limits<int64_t>::max();
         for (int n = 1; n <= kTimerCount; ++n) {
-            int64_t due = effectiveDue(n);
-            if (due >= 0 && due < at) {  // strict: a tie goes to the lower number
+            const int64_t raw = dueTime(n);
+            if (raw < 0 || raw > by) continue;
+            const int64_t due = std::max(raw, now_);
+            if (due < at) {  // strict: a tie goes to the lower number
                 at = due;
                 next = n;
             }
+        }
+        if (next == 0 && posted_) {
+            posted_ = false;
+            noteOutsideEvent();
+            commands_.postedEvent();
+            if (now_ > limit) break;
+            continue;
         }
         if (next == 0 || at > limit) break;
         now_ = at;
@@ -54,7 +73,7 @@ void Scheduler::advanceTo(int64_t t) {
         timer(next).restart();
         fire(next);
     }
-    now_ = limit;
+    now_ = std::max(now_, limit);
 }
 
 void Scheduler::fire(int number) {

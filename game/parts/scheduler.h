@@ -22,6 +22,8 @@ class TimerCommands {
 public:
     virtual ~TimerCommands() = default;
     virtual void tick(int number) = 0;
+    // The event the game posted for itself (post()).
+    virtual void postedEvent() = 0;
 };
 
 // The clock and the delivery of the timers. The timers are records elsewhere (the
@@ -65,6 +67,15 @@ public:
     bool isWatch(int number) const { return slots_[static_cast<size_t>(number - 1)].watch >= 0; }
     // Blocks the program for ms milliseconds: the clock moves on and nothing fires.
     void sleepFor(int ms);
+    // The game asks for an event of its own (the computer's look at the field after its
+    // snake's step). It runs as an outside event does, once every tick due at this moment
+    // has fired and before any due later, even when a key's sleep has come in between.
+    // When its handler sleeps past the time advanceTo was given, the ticks that sleep
+    // made overdue fire at the next advanceTo, as after a key's sleep.
+    void post() {
+        posted_ = true;
+        postedAt_ = now_;
+    }
 
 private:
     struct Slot {
@@ -75,12 +86,15 @@ private:
     void noteOutsideEvent();
     void markWatchesDirty(int64_t at);
     int64_t effectiveDue(int number) const;  // -1 when the timer delivers nothing now
+    int64_t dueTime(int number) const;
 
     Platform& platform_;
     TimerCommands& commands_;
     std::array<Slot, kTimerCount> slots_{};
     int64_t now_ = 0;
     WatchMode watchMode_ = WatchMode::AfterChanges;
+    bool posted_ = false;
+    int64_t postedAt_ = 0;
     // Coalesced watches: whether something changed since the last pass, and from when.
     bool watchDirty_[2] = {false, false};
     int64_t watchDirtyAt_[2] = {0, 0};

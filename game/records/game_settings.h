@@ -21,18 +21,29 @@ struct HeroList {
     friend bool operator==(const HeroList&, const HeroList&) = default;
 };
 
-// The values Youlong.ini holds, under the names the game uses for them.
+// The three game types, in the order of the settings panel's options optM.
+enum class GameType : int16_t {
+    FreePlay = 0,   // "无拘无束": an empty field, no time limit
+    CustomMap = 1,  // "自得其乐": a map made with the editor; the one-player game is recorded
+    Challenge = 2,  // "过关斩将": the ten levels
+};
+
+// The segment shapes of snake 1, in the order of the panels' shape options.
+enum class SegmentShape : int16_t { Square = 0, Round = 1 };
+
+// The values Youlong.ini holds, under the names the game uses for them. The file's
+// numbers become these types in settings_file.cpp and only there.
 struct GameSettings {
-    int32_t speedSetting = 0;  // record 1 (Long)
-    int32_t initLength = 0;    // record 2 (Long)
-    int16_t segmentShape = 0;  // record 3
-    int16_t gameMode = 0;      // record 4
-    int16_t mapIndex = 0;      // record 5
-    std::string mapFile;       // record 6
-    HeroList heroList1;        // record 7
-    int16_t twoPlayer = 0;     // record 8
-    PairRecord pairRecord;     // record 9
-    HeroList heroList2;        // record 10
+    int32_t speedSetting = 0;                          // record 1 (Long)
+    int32_t initLength = 0;                            // record 2 (Long)
+    SegmentShape segmentShape = SegmentShape::Square;  // record 3
+    GameType gameMode = GameType::FreePlay;            // record 4
+    int16_t mapIndex = 0;                              // record 5
+    std::string mapFile;                               // record 6
+    HeroList heroList1;                                // record 7
+    bool twoPlayer = false;                            // record 8: "启动双雄模式"
+    PairRecord pairRecord;                             // record 9
+    HeroList heroList2;                                // record 10
 };
 
 }  // namespace youlong

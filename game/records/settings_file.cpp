@@ -33,6 +33,23 @@ void readInteger(const RecordFile& f, int64_t n, int16_t& v) {
     if (auto r = f.read(n)) v = r->getInteger();
 }
 
+// What the stored numbers of records 3, 4 and 8 mean, the one place they are read and
+// written: a number no choice stores (a damaged file) means what the game has always
+// taken it for, square segments for anything but 0, free play for a type outside 0 to 2,
+// one player for anything but 1.
+SegmentShape shapeStored(int16_t v) { return v == 0 ? SegmentShape::Square : SegmentShape::Round; }
+GameType typeStored(int16_t v) { return v >= 0 && v <= 2 ? static_cast<GameType>(v) : GameType::FreePlay; }
+bool twoPlayerStored(int16_t v) { return v == 1; }
+int16_t stored(SegmentShape shape) { return static_cast<int16_t>(shape); }
+int16_t stored(GameType type) { return static_cast<int16_t>(type); }
+int16_t storedTwoPlayer(bool on) { return on ? 1 : 0; }
+
+// A typed setting read from an Integer record; left as it was when the record cannot be read.
+template <typename T>
+void readInteger(const RecordFile& f, int64_t n, T& v, T (*meaning)(int16_t)) {
+    if (auto r = f.read(n)) v = meaning(r->getInteger());
+}
+
 void readHeroList(const RecordFile& f, int64_t n, HeroList& list) {
     auto r = f.read(n);
     if (!r) return;
@@ -61,7 +78,7 @@ void readMapSelection(const RecordFile& f, GameSettings& s) {
 void readSpeedLengthShape(const RecordFile& f, GameSettings& s) {
     readLong(f, kSpeed, s.speedSetting);
     readLong(f, kInitLength, s.initLength);
-    readInteger(f, kSegmentShape, s.segmentShape);
+    readInteger(f, kSegmentShape, s.segmentShape, shapeStored);
 }
 
 void applyDefaults(GameSettings& s) {
@@ -89,10 +106,10 @@ RecordFileChange change(const std::filesystem::path& ini) {
 void readAllSettings(const std::filesystem::path& ini, GameSettings& s, OpenMode mode) {
     RecordFile f(ini, mode);
     readSpeedLengthShape(f, s);
-    readInteger(f, kGameMode, s.gameMode);
+    readInteger(f, kGameMode, s.gameMode, typeStored);
     readMapSelection(f, s);
     readHeroList(f, kHeroList1, s.heroList1);
-    readInteger(f, kTwoPlayer, s.twoPlayer);
+    readInteger(f, kTwoPlayer, s.twoPlayer, twoPlayerStored);
     readPair(f, s.pairRecord);
     readHeroList(f, kHeroList2, s.heroList2);
     applyDefaults(s);
@@ -101,10 +118,10 @@ void readAllSettings(const std::filesystem::path& ini, GameSettings& s, OpenMode
 void readPanelSettings(const std::filesystem::path& ini, GameSettings& s) {
     RecordFile f(ini);
     readSpeedLengthShape(f, s);
-    readInteger(f, kGameMode, s.gameMode);
+    readInteger(f, kGameMode, s.gameMode, typeStored);
     readMapSelection(f, s);
     readHeroList(f, kHeroList1, s.heroList1);
-    readInteger(f, kTwoPlayer, s.twoPlayer);
+    readInteger(f, kTwoPlayer, s.twoPlayer, twoPlayerStored);
     readHeroList(f, kHeroList2, s.heroList2);
     applyDefaults(s);
 }
@@ -113,12 +130,12 @@ bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s) 
     RecordFileChange f = change(ini);
     bool ok = writeLong(f, kSpeed, s.speedSetting);
     ok &= writeLong(f, kInitLength, s.initLength);
-    ok &= writeInteger(f, kSegmentShape, s.segmentShape);
-    ok &= writeInteger(f, kGameMode, s.gameMode);
+    ok &= writeInteger(f, kSegmentShape, stored(s.segmentShape));
+    ok &= writeInteger(f, kGameMode, stored(s.gameMode));
     ok &= writeInteger(f, kMapIndex, s.mapIndex);
     RecordData mapFile;
     ok &= f.write(kMapFile, mapFile.putString(s.mapFile));
-    ok &= writeInteger(f, kTwoPlayer, s.twoPlayer);
+    ok &= writeInteger(f, kTwoPlayer, storedTwoPlayer(s.twoPlayer));
     return ok && f.commit();
 }
 
@@ -129,11 +146,11 @@ void readLevelSettings(const std::filesystem::path& ini, GameSettings& s) {
 }
 
 bool writeLevelSettings(const std::filesystem::path& ini, int32_t speedSetting, int32_t initLength,
-                        int16_t segmentShape) {
+                        SegmentShape segmentShape) {
     RecordFileChange f = change(ini);
     bool ok = writeLong(f, kSpeed, speedSetting);
     ok &= writeLong(f, kInitLength, initLength);
-    ok &= writeInteger(f, kSegmentShape, segmentShape);
+    ok &= writeInteger(f, kSegmentShape, stored(segmentShape));
     return ok && f.commit();
 }
 

@@ -21,13 +21,15 @@ namespace youlong {
 // and a length of 0 becomes 5. A mapFile that is not a plain file name reads as empty
 // with mapIndex -1 (no map selected).
 // With OpenMode::ReadOnly nothing is made: a missing file reads as never written.
+// Records 3, 4 and 8 are read as their types (game_settings.h); a number no choice
+// stores reads as the game always took it (settings_file.cpp).
 void readAllSettings(const std::filesystem::path& ini, GameSettings& s,
                      OpenMode mode = OpenMode::CreateIfMissing);                  // 1..10
 void readPanelSettings(const std::filesystem::path& ini, GameSettings& s);        // 1..8, 10
 bool writeGameSettings(const std::filesystem::path& ini, const GameSettings& s);  // 1..6, 8
 void readLevelSettings(const std::filesystem::path& ini, GameSettings& s);        // 1..3
 bool writeLevelSettings(const std::filesystem::path& ini, int32_t speedSetting, int32_t initLength,
-                        int16_t segmentShape);                                     // 1..3
+                        SegmentShape segmentShape);                                // 1..3
 void readMapIndex(const std::filesystem::path& ini, GameSettings& s);              // 5
 void readPairRecord(const std::filesystem::path& ini, GameSettings& s);            // 9
 bool writePairRecord(const std::filesystem::path& ini, const PairRecord& record);  // 9

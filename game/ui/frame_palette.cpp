@@ -11,9 +11,10 @@ namespace youlong {
 
 namespace {
 
-// Every fill and caption colour the field shows: snakes, obstacles, food, captions.
-constexpr Colour kFieldColours[] = {kHead1,          kBody1,   kHead2, kBody2, kObstacle, kFoodOnePlayer,
-                                    kFoodTwoPlayers, kMagenta, kBlue,  kRed,   kGreen};
+// Every fill and caption colour the field shows: snakes, obstacles, food, captions and
+// the halos round the captions.
+constexpr Colour kFieldColours[] = {kHead1,   kBody1, kHead2, kBody2, kObstacle,  kFoodOnePlayer, kFoodTwoPlayers,
+                                    kMagenta, kBlue,  kRed,   kGreen, 0x00FFFFFF, 0x00000000};
 
 uint32_t rgbOf(const QColor& c) {
     return (static_cast<uint32_t>(c.red()) << 16) | (static_cast<uint32_t>(c.green()) << 8) |

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/pads/pad_captions.h"
 #include "game/ui/away_hold.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
@@ -53,6 +54,12 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
+    padCaptionTimer_.setSingleShot(true);
+    padCaptionTimer_.setInterval(kPadCaptionMs);
+    connect(&padCaptionTimer_, &QTimer::timeout, this, [this] {
+        padCaption_.clear();
+        update();
+    });
 }
 
 GameWindow::~GameWindow() {
@@ -268,6 +275,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     painter.resetTransform();
     painter.setClipping(false);
     if (awayHold_->readyShown()) paintReady(painter);
+    if (!padCaption_.isEmpty()) paintPadCaption(painter);
 }
 
 // The ready moment's sign, high on the screen and with no plate, so that it hides as
@@ -369,6 +377,114 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle())
         QTimer::singleShot(0, this, [this] { awayHold_->update(); });  // after the window has taken it in
     return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace youlong
+
+namespace youlong {
+
+PadScene GameWindow::padScene() const {
+    PadScene scene;
+    scene.playScreen = game_.playScreen && game_.focus == Focus::Window;
+    scene.twoPlayer = game_.settings.twoPlayer == 1;
+    for (size_t i = 0; i < 2; ++i) {
+        scene.steering[i] = kSnakeTraits[i].keys;
+        scene.dir[i] = game_.snakes[i].dir;
+    }
+    scene.roundLive = game_.roundLive;
+    // The pause as the halt hint knows it: a live round whose step timer is off.
+    scene.paused = game_.roundLive && !game_.snakes[0].stepTimer.enabled() && !game_.recorder.replaying();
+    return scene;
+}
+
+void GameWindow::padEvent(const PadEvent& event) {
+    switch (event.type) {
+    case PadEvent::Pressed: padPressed(event.slot, event.button); break;
+    case PadEvent::Released: break;  // keys act as they go down
+    case PadEvent::Plugged: showPadCaption(QString::fromStdString(padCaptionOf(event))); break;
+    case PadEvent::Unplugged: {
+        // A snake whose pad is gone would run on unsteered: the round pauses, as the
+        // space bar pauses it.
+        const PadScene scene = padScene();
+        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+                           snakeOfPad(event.slot, scene.twoPlayer) >= 0 &&
+                           game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer))].armed &&
+                           !QApplication::activeModalWidget();
+        if (pause) sendKey({kKeySpace});
+        showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
+        break;
+    }
+    }
+}
+
+void GameWindow::padPressed(int slot, PadButton button) {
+    // A message box waiting for its answer takes the pad as it takes the keys.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        const PadKey key = padKey(PadScene{}, slot, button);
+        const int qtKey = qtKeyOf(key.code);
+        if (qtKey == 0) return;
+        QWidget* to = modal->focusWidget() ? modal->focusWidget() : modal;
+        QKeyEvent press(QEvent::KeyPress, key.shift && qtKey == Qt::Key_Tab ? Qt::Key_Backtab : qtKey,
+                        key.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(to, &press);
+        return;
+    }
+    // Away (another window active, minimised) the game takes no key, nor a pad's press.
+    if (!isActiveWindow()) return;
+    awayHold_->keyPressed();
+    for (NameBox* box : {soloBox_, pairBox_}) {
+        if (NameField* field = box ? box->fieldFor(game_.focus) : nullptr; field && box->isVisible()) {
+            field->padPressed(button);
+            return;
+        }
+    }
+    const PadScene scene = padScene();
+    const PadKey key = padKey(scene, slot, button);
+    if (key.code == 0) return;
+    const bool steers = scene.playScreen && key.code != kKeyEnter && key.code != kKeyEsc && key.code != kKeySpace;
+    // A turn goes straight to the key handler: the snake's own key, whatever key it is.
+    if (steers) dispatch([this, code = key.code] { game_.Form_KeyDown(code); });
+    else sendKey(key);
+}
+
+void GameWindow::sendKey(const PadKey& key) {
+    int qtKey = qtKeyOf(key.code);
+    if (qtKey == 0) return;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (key.shift) {
+        modifiers = Qt::ShiftModifier;
+        if (qtKey == Qt::Key_Tab) qtKey = Qt::Key_Backtab;
+    }
+    const QString text = qtKey == Qt::Key_Return   ? QStringLiteral("\r")
+                         : qtKey == Qt::Key_Escape ? QStringLiteral("\x1b")
+                         : qtKey == Qt::Key_Space  ? QStringLiteral(" ")
+                         : qtKey == Qt::Key_Tab    ? QStringLiteral("\t")
+                                                   : QString();
+    // Where the keyboard's key would go: the widget with Qt's focus in this window (the
+    // map list, a name field), else the window itself.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* to = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(to, &release);
+}
+
+void GameWindow::showPadCaption(const QString& text) {
+    padCaption_ = text;
+    padCaptionTimer_.start();
+    update();
+}
+
+// The pad's caption high on the screen, on a dark plate that keeps it readable over
+// any desktop; it hides a strip of the field for a moment only.
+void GameWindow::paintPadCaption(QPainter& painter) {
+    painter.setFont(toQFont(Font{"楷体_GB2312", 18, true, false}));
+    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -6, 12, 6);
+    box.moveCenter(QPoint(width() / 2, height() / 12));
+    painter.fillRect(box, QColor(0, 0, 0, 160));
+    painter.setPen(QColor(255, 255, 160));
+    painter.drawText(box, Qt::AlignCenter, padCaption_);
 }
 
 }  // namespace youlong

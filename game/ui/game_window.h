@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "game/controls/panel_controls.h"
+#include "game/pads/pad_events.h"
+#include "game/pads/pad_keys.h"
 #include "game/ui/scene.h"
 
 class QPainter;
@@ -26,6 +29,8 @@ class SettingsPanelView;
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kPadCaptionMs = 2500;  // how long a pad's caption shows
+
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
     ~GameWindow() override;  // the platform forgets the window
 
@@ -52,6 +57,12 @@ public:
     // Runs one model handler the way every outside event runs: the clock caught up
     // first; the window brought up to date and the clock re-armed after it.
     void dispatch(const std::function<void()>& handler);
+
+    // A pad plugged in, let go or pressed (PadInput): a press acts as the key it stands
+    // for would, where that key would go; a pad coming or going is said in a caption.
+    void padEvent(const PadEvent& event);
+    // The caption saying so, while it shows; empty otherwise.
+    const QString& padCaption() const { return padCaption_; }
 
     // The boxes and panels are null until their record first shows them.
     NameBox* soloNameBox() const { return soloBox_; }
@@ -95,6 +106,13 @@ private:
     void syncPanels();
     // Enter in a name field goes to that field's key handler.
     void nameKey(Focus field, int keyAscii);
+    // What a pad's key would reach now, from the records.
+    PadScene padScene() const;
+    void padPressed(int slot, PadButton button);
+    // A pad's key sent as the keyboard's would be, to the widget that has the keys.
+    void sendKey(const PadKey& key);
+    void showPadCaption(const QString& text);
+    void paintPadCaption(QPainter& painter);
 
     Game& game_;
     QtPlatform& platform_;
@@ -113,6 +131,8 @@ private:
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
     std::unique_ptr<AwayHold> awayHold_;
+    QString padCaption_;
+    QTimer padCaptionTimer_;
 };
 
 }  // namespace youlong

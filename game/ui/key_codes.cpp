@@ -50,4 +50,20 @@ int virtualKeyCode(int qtKey, quint32 scanCode) {
     return 0;
 }
 
+int qtKeyOf(int virtualKey) {
+    switch (virtualKey) {
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    default: break;
+    }
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return virtualKey;
+    return 0;
+}
+
 }  // namespace youlong

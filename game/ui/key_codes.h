@@ -11,4 +11,8 @@ namespace youlong {
 // its X key code scanCode; Latin layouts keep their own letters.
 int virtualKeyCode(int qtKey, quint32 scanCode = 0);
 
+// The Qt key of a virtual-key code the game gives Qt keys for (Enter, Esc, Space, Tab,
+// the arrows, letters and digits), or 0.
+int qtKeyOf(int virtualKey);
+
 }  // namespace youlong

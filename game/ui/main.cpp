@@ -11,6 +11,7 @@
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
+#include "game/ui/pad_input.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
 #include "game/ui/termination_signals.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     youlong::GameWindow window(game, platform, clock);
     youlong::comeForwardOnSignal([&window] { window.comeForward(); });
     window.open();
+    // Pads plugged in now or later; with none, nothing of them is seen or woken for.
+    youlong::PadInput pads;
+    QObject::connect(&pads, &youlong::PadInput::padEvent, &window, &youlong::GameWindow::padEvent);
+    pads.start();
     const int status = QApplication::exec();
     // However the program ends, the desktop gets its keyboard and screen saver back.
     platform.setScreenSaverRunning(false);

@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "game/core/game.h"
+#include "game/pads/letter_wheel.h"
+#include "game/records/game_rules.h"
 #include "game/ui/caption_widget.h"
 #include "game/ui/font_map.h"
 #include "game/ui/panel_backgrounds.h"
@@ -45,6 +48,28 @@ void NameField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void NameField::padPressed(PadButton button) {
+    if (button == PadButton::A || button == PadButton::Start) {
+        if (text().isEmpty()) emit padEdited(QString::fromUtf8(kDefaultHolder));
+        emit handlerKey(kKeyEnter);
+        return;
+    }
+    if (button == PadButton::B) {
+        emit handlerKey(kKeyEsc);
+        return;
+    }
+    const size_t longest = static_cast<size_t>(std::max(0, maxLength()));
+    SpeltName name{text().toStdU32String(),
+                   static_cast<size_t>(hasSelectedText() ? selectionStart() : cursorPosition())};
+    if (!turnWheel(name, button, longest)) return;
+    const QString spelt = QString::fromStdU32String(name.text);
+    if (spelt != text()) emit padEdited(spelt);
+    // The record may have kept less than was spelt (the box sets the text it keeps).
+    const int at = std::min(static_cast<int>(name.cursor), static_cast<int>(text().size()));
+    if (at < text().size()) setSelection(at, 1);
+    else setCursorPosition(at);
+}
+
 NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions, const std::vector<int>& labelIndices,
                  std::vector<Field> fields)
     : QWidget(window), panel_(panel), fields_(std::move(fields)) {
@@ -58,15 +83,17 @@ NameBox::NameBox(QWidget* window, const Panel& panel, const PanelLabel* captions
         edit->setGeometry(
             panelTwipsToPixelRect(field.record->left, field.record->top, field.record->width, field.record->height));
         const TextBox* record = field.record;
-        connect(edit, &QLineEdit::textEdited, this, [this, record, edit, focus = field.focus](const QString& text) {
+        const auto edited = [this, record, edit, focus = field.focus](const QString& text) {
             emit typed(focus, text.toStdString());
             // The record keeps a name to one line of printable characters.
             const QString kept = QString::fromStdString(record->text);
-            if (kept != text) {
+            if (kept != edit->text()) {
                 const QSignalBlocker block(edit);
                 edit->setText(kept);
             }
-        });
+        };
+        connect(edit, &QLineEdit::textEdited, this, edited);
+        connect(edit, &NameField::padEdited, this, edited);
         connect(edit, &NameField::handlerKey, this,
                 [this, focus = field.focus](int keyAscii) { emit handlerKey(focus, keyAscii); });
         edits_.push_back(edit);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/controls/panel_controls.h"
+#include "game/pads/pad_events.h"
 
 namespace youlong {
 
@@ -18,8 +19,15 @@ class NameField : public QLineEdit {
 public:
     explicit NameField(QWidget* parent);
 
+    // A pad's button in the field: the D-pad spells a name letter by letter (the letter
+    // being turned is shown selected), X rubs one out; A and Start act as Enter, on an
+    // empty field after putting the default name in it; B acts as Esc.
+    void padPressed(PadButton button);
+
 signals:
     void handlerKey(int keyAscii);
+    // The pad changed the text, as typing does.
+    void padEdited(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

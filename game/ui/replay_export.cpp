@@ -64,14 +64,15 @@ public:
     }
 
     void shown(const Game& game) override {
-        next_.capture(game, started_ ? &scene_ : nullptr);
+        next_.capture(game, started_ ? &scene_ : nullptr, Scene::Options{false});
         const QRect whole(QPoint(0, 0), screen_);
         const QRegion dirty = started_ ? next_.difference(scene_) & whole : QRegion(whole);
         std::swap(scene_, next_);
         started_ = true;
         const QRegion pixels = onPicture(dirty);
         draw(pixels);
-        queue(pixels, game.clock.now());
+        const Scene::Item& head = scene_.group(Scene::kSnake1).back();  // element 0 comes last
+        queue(pixels, game.clock.now(), head.visible ? onPicture(head.rect).boundingRect() : QRect());
     }
 
     // The last frame, held; false when giflib refused a frame.
@@ -108,8 +109,9 @@ private:
     }
 
     // The frame before gets its time and is written; this one's changed pixels are
-    // taken in as palette indices and wait for theirs.
-    void queue(const QRegion& pixels, int64_t at) {
+    // taken in as palette indices and wait for theirs. The head's new cell goes first,
+    // whole: the pictures between a frame's parts never show the field without it.
+    void queue(const QRegion& pixels, int64_t at, const QRect& head) {
         if (hasPending_) write(static_cast<int>(centiseconds(at) - centiseconds(pendingAt_)));
         pendingAt_ = at;
         hasPending_ = true;
@@ -133,6 +135,14 @@ private:
             if (right >= 0) pendingRects_.emplace_back(QPoint(left, top), QPoint(right, bottom));
         }
         groupNeighbours(pendingRects_);
+        // Every part the head's cell touches joined into one, written first.
+        const auto touchesHead = [&](const QRect& r) { return r.intersects(head); };
+        const auto rest = std::stable_partition(pendingRects_.begin(), pendingRects_.end(), touchesHead);
+        if (rest - pendingRects_.begin() > 1) {
+            const QRect joined = std::accumulate(pendingRects_.begin(), rest, QRect(), std::bit_or<QRect>());
+            pendingRects_.erase(pendingRects_.begin() + 1, rest);
+            pendingRects_.front() = joined;
+        }
     }
 
     // Changes whose rectangles join without a pixel to spare go into one; changes apart

@@ -3,7 +3,9 @@
 #include "game/ui/scene.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/game.h"
 #include "game/ui/colour.h"
@@ -38,7 +40,7 @@ void Scene::addShapes(Group g, const std::vector<Shape>& shapes) {
     if (!shapes.empty()) addShape(g, shapes.front());
 }
 
-void Scene::capture(const Game& game, const Scene* previous) {
+void Scene::capture(const Game& game, const Scene* previous, Options options) {
     if (previous) {
         faces_ = previous->faces_;
         sprites_ = previous->sprites_;
@@ -48,10 +50,57 @@ void Scene::capture(const Game& game, const Scene* previous) {
     addShape(kFood, game.imgFood);
     addShapes(kSnake2, game.snakes[1].body.elements());
     addShapes(kSnake1, game.snakes[0].body.elements());
+    seeThrough_ = QRegion();
+    for (Group g : {kFood, kSnake2, kSnake1}) {
+        const Item& front = groups_[g].back();  // the food, or a snake's head (element 0)
+        if (front.visible) seeThrough_ += front.rect;
+    }
+    addLabels(game, previous);
+    if (options.hint) addHint(game, previous);
+    else groups_[kHint].emplace_back();
+}
+
+namespace {
+
+// The width of the halo round a caption's glyphs, in pixels of its font's size.
+double haloWidth(const QFont& font) { return std::max(2.0, font.pixelSize() / 12.0); }
+// White round a dark caption (blue, red, magenta), black round a light one (green), by
+// the caption colour's luma.
+QColor haloColour(const QColor& caption) {
+    const double luma = 0.299 * caption.red() + 0.587 * caption.green() + 0.114 * caption.blue();
+    return luma < 128 ? Qt::white : Qt::black;
+}
+int haloReach(const QFont& font) { return static_cast<int>(std::ceil(haloWidth(font) / 2)); }
+
+// The pixels an item covers, with room for the halo of a caption and for italic glyphs
+// that lean out of their advance; a pixel to spare for a shape's antialiased outline.
+QRect footprint(const Scene::Item& item) {
+    if (!item.visible) return {};
+    if (item.kind == Scene::Item::Kind::Text) {
+        const int m = item.halo + 2;
+        return item.rect.adjusted(-m, -m, item.rect.height() / 3 + m, m);
+    }
+    return item.rect.adjusted(-1, -1, 1, 1);
+}
+
+// An open settings panel stands over the title: its words would show round the panel's
+// edges and could be lit by a pointer that cannot see them.
+bool hiddenBehindAPanel(const Game& game, size_t index) {
+    if (game.inGame || !game.settingsPanel.Picture1.visible) return false;
+    const auto label = static_cast<FormLabel>(index);
+    const auto isIn = [label](const auto& list) { return std::find(list.begin(), list.end(), label) != list.end(); };
+    return isIn(kTitleWords) ||
+           (label == litTwin(kLblStart) || label == litTwin(kLblSettings) || label == litTwin(kLblQuit)) ||
+           isIn(kTitleFrame);
+}
+
+}  // namespace
+
+void Scene::addLabels(const Game& game, const Scene* previous) {
     for (size_t i = 0; i < game.lbl.size(); ++i) {
         const Label& label = game.lbl[i];
         Item item;
-        item.visible = label.visible && !label.caption.empty();
+        item.visible = label.visible && !label.caption.empty() && !hiddenBehindAPanel(game, i);
         item.kind = Item::Kind::Text;
         if (!item.visible) {
             // Nothing of a hidden label is drawn or found: it needs no text, font or size.
@@ -74,15 +123,36 @@ void Scene::capture(const Game& game, const Scene* previous) {
             const QFontMetrics& m = face(label.font).metrics;
             size = QSize(m.horizontalAdvance(item.text), m.height());
         }
+        item.halo = before && before->font == item.font ? before->halo : haloReach(face(item.font).font);
         item.rect = QRect(QPoint(twipsToPixels(label.left), twipsToPixels(label.top)), size);
         groups_[kLabels].push_back(std::move(item));
     }
-    addHint(game);
 }
 
-// The hint of a halted round, centred under the place where the "Game Over" banner
-// comes to rest (the upper third of the screen), in the captions' face.
-void Scene::addHint(const Game& game) {
+namespace {
+
+// The places the hint tries, best first: centred under the place where the "Game Over"
+// banner comes to rest (the upper third of the screen), then the nearest others, in
+// steps of half the hint's height down and of a cell across.
+std::vector<QPoint> hintPlaces(QSize screen, QSize hint, int preferredTop, int cell) {
+    std::vector<QPoint> places;
+    const int maxTop = screen.height() - hint.height(), maxLeft = screen.width() - hint.width();
+    if (maxTop < 0 || maxLeft < 0) return places;
+    const QPoint best(maxLeft / 2, std::clamp(preferredTop, 0, maxTop));
+    const int stepY = std::max(1, hint.height() / 2), stepX = std::max(1, cell);
+    for (int top = best.y() % stepY; top <= maxTop; top += stepY)
+        for (int left = best.x() % stepX; left <= maxLeft; left += stepX) places.emplace_back(left, top);
+    std::stable_sort(places.begin(), places.end(),
+                     [&](QPoint a, QPoint b) { return (a - best).manhattanLength() < (b - best).manhattanLength(); });
+    return places;
+}
+
+}  // namespace
+
+// The hint of a halted round, on a place of the screen that covers no snake, no food,
+// not the start cell and no caption: the player is looking at those. Where the field
+// leaves it no such place it is not shown. It stays where it is while its place is free.
+void Scene::addHint(const Game& game, const Scene* previous) {
     Item item;
     item.kind = Item::Kind::Text;
     item.caption = game.haltHint();
@@ -91,25 +161,40 @@ void Scene::addHint(const Game& game) {
         item.font = Font{"仿宋_GB2312", 21, true, false};
         item.colour = kMagenta;
         item.text = QString::fromStdString(item.caption);
-        const QFontMetrics& m = face(item.font).metrics;
-        const QSize size(m.horizontalAdvance(item.text), m.height());
-        const int top = twipsToPixels(game.layout.screenH / 3.0 + game.lbl[kLblGameOver].height) + size.height() / 2;
-        item.rect = QRect(QPoint((twipsToPixels(game.layout.screenW) - size.width()) / 2, top), size);
+        const FontFace& f = face(item.font);
+        const QSize size(f.metrics.horizontalAdvance(item.text), f.metrics.height());
+        item.halo = haloReach(f.font);
+        const int margin = item.halo + 2;
+        std::vector<QRect> taken;
+        for (Group g : {kSnake1, kSnake2, kFood, kLabels})
+            for (const Item& other : groups_[g])
+                if (other.visible) taken.push_back(other.rect);
+        const Grid& grid = game.grid;
+        taken.push_back(twipsToPixelRect(grid.start1X, grid.start1Y, grid.cellSize, grid.cellSize));
+        const auto isFree = [&](const QRect& r) {
+            const QRect around = r.adjusted(-margin, -margin, margin + size.height() / 3, margin);
+            return std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(around); });
+        };
+        const Item* before =
+            previous && !previous->groups_[kHint].empty() ? &previous->groups_[kHint].front() : nullptr;
+        if (before && before->visible && before->caption == item.caption && isFree(before->rect)) {
+            item.rect = before->rect;
+        } else {
+            const QSize screen(twipsToPixels(game.layout.screenW), twipsToPixels(game.layout.screenH));
+            const int preferredTop =
+                twipsToPixels(game.layout.screenH / 3.0 + game.lbl[kLblGameOver].height) + size.height() / 2;
+            item.visible = false;
+            for (const QPoint& place : hintPlaces(screen, size, preferredTop, twipsToPixels(grid.cellSize))) {
+                if (isFree(QRect(place, size))) {
+                    item.rect = QRect(place, size);
+                    item.visible = true;
+                    break;
+                }
+            }
+        }
     }
     groups_[kHint].push_back(std::move(item));
 }
-
-namespace {
-
-// The pixels an item covers, with a pixel to spare for the antialiased outline and
-// for italic glyphs that lean out of their advance.
-QRect footprint(const Scene::Item& item) {
-    if (!item.visible) return {};
-    if (item.kind == Scene::Item::Kind::Text) return item.rect.adjusted(-2, -2, item.rect.height() / 3 + 2, 2);
-    return item.rect.adjusted(-1, -1, 1, 1);
-}
-
-}  // namespace
 
 QRegion Scene::difference(const Scene& other) const {
     QRegion region;
@@ -156,8 +241,16 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
     p.translate(item.rect.topLeft() - area.topLeft());
     const QRect rect(QPoint(0, 0), item.rect.size());
     if (item.kind == Item::Kind::Text) {
-        p.setFont(face(item.font).font);
-        p.setPen(toQColor(item.colour));
+        const FontFace& f = face(item.font);
+        const QColor colour = toQColor(item.colour);
+        // The halo: the glyphs' outlines stroked wide in the shade that contrasts with
+        // the caption's colour, under the glyphs drawn as text (hinted, crisp).
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(0, f.metrics.ascent()), f.font, item.text);
+        const QColor halo = haloColour(colour);
+        p.strokePath(glyphs, QPen(halo, haloWidth(f.font), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setFont(f.font);
+        p.setPen(colour);
         p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, item.text);
     } else {
         p.setPen(QPen(outline, 1));
@@ -188,16 +281,22 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
     // smaller than the screen) gets them drawn small, not shrunk.
     const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const qreal pixelRatio = deviceRatio * painter.worldTransform().m11();
-    const auto& labels = groups_[kLabels];
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (!drawnAboveTheField(i)) paintItem(painter, clip, outline, pixelRatio, labels[i]);
-    }
     for (Group g : {kBlock, kFood, kSnake2, kSnake1}) {
         for (const Item& item : groups_[g]) paintItem(painter, clip, outline, pixelRatio, item);
     }
-    for (size_t i = 0; i < labels.size(); ++i) {
-        if (drawnAboveTheField(i)) paintItem(painter, clip, outline, pixelRatio, labels[i]);
-    }
+    // The captions above the field; over the food and the heads only see-through.
+    const QRegion seeThrough = seeThrough_ & clip;
+    const auto paintLabels = [&](const QRegion& where, double opacity) {
+        if (where.isEmpty()) return;
+        painter.save();
+        if (!seeThrough.isEmpty())
+            painter.setClipRegion(where, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setOpacity(opacity);
+        for (const Item& item : groups_[kLabels]) paintItem(painter, where, outline, pixelRatio, item);
+        painter.restore();
+    };
+    paintLabels(clip - seeThrough, 1.0);
+    paintLabels(seeThrough, kSeeThrough);
     for (const Item& item : groups_[kHint]) paintItem(painter, clip, outline, pixelRatio, item);
 }
 

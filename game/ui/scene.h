@@ -34,6 +34,7 @@ public:
         std::string caption;  // a label's caption as the record holds it
         Font font;
         QString text;  // the caption for Qt: made only when the caption changes
+        int halo = 0;  // a caption's halo reaches this many pixels beyond its glyphs
         // Compared as the records hold them: cheap, and the text follows the caption.
         friend bool operator==(const Item& a, const Item& b) {
             return a.visible == b.visible && a.kind == b.kind && a.rect == b.rect && a.colour == b.colour &&
@@ -41,19 +42,26 @@ public:
         }
     };
 
-    // Shapes and labels. Drawn in this order: the captions beneath the field (scores,
-    // lives, countdown, the title's words), then obstacles, food, snake 2 and snake 1,
-    // so nothing the player needs is hidden under a caption, then the banners of a
-    // halted round above everything: "Game Over" and the hint of the key that goes on.
+    // Shapes and labels, drawn in this order: obstacles, food, snake 2 and snake 1, then
+    // every caption above the field, each ringed by a halo of the contrasting shade so
+    // that it reads over obstacles, snakes and any desktop; where a caption crosses the
+    // food or a snake's head it is drawn see-through, so the player sees both. Last the
+    // hint of a halted round, on a free place of the field.
     enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
 
-    // The label drawn above the field's shapes: the "Game Over" banner.
-    static bool drawnAboveTheField(size_t labelIndex) { return labelIndex == kLblGameOver; }
+    // What a capture takes in besides the records.
+    struct Options {
+        bool hint = true;  // a picture of a game (the replay's export) shows no key to press
+    };
 
     // Reads every shape and label of the game. Captions unchanged since previous keep
     // their text and measured size: converting and shaping text is the dearest part of a
     // capture, which runs after every step.
-    void capture(const Game& game, const Scene* previous = nullptr);
+    void capture(const Game& game, const Scene* previous = nullptr) { capture(game, previous, Options{}); }
+    void capture(const Game& game, const Scene* previous, Options options);
+
+    // The opacity of a caption over the food or a snake's head.
+    static constexpr double kSeeThrough = 0.45;
 
     // The pixels where this scene and the other differ.
     QRegion difference(const Scene& other) const;
@@ -75,7 +83,8 @@ public:
 
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
-    void addHint(const Game& game);
+    void addLabels(const Game& game, const Scene* previous);
+    void addHint(const Game& game, const Scene* previous);
     void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
                    const Item& item) const;
     void addShape(Group g, const Shape& shape);
@@ -85,6 +94,7 @@ private:
     using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal>;
 
     std::vector<Item> groups_[kGroupCount];
+    QRegion seeThrough_;  // the food's and the heads' cells: captions show them through
     // Shared by the scenes of one window, each the copy of its predecessor.
     mutable std::shared_ptr<std::map<std::tuple<std::string, double, bool, bool>, FontFace>> faces_ =
         std::make_shared<std::map<std::tuple<std::string, double, bool, bool>, FontFace>>();

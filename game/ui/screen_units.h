@@ -22,16 +22,17 @@ inline QRect twipsToPixelRect(double left, double top, double width, double heig
     return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
-// The panels and every caption were designed for a screen of 1024 x 768 pixels. On a
-// smaller one they are drawn at this fraction of their design size, fonts and places
-// together, so every panel fits and no captions meet; the playfield's cells keep the
-// screen's own measure. Set once at start-up, before anything is measured.
+// The panels and every caption were designed for a screen of 1024 x 768 pixels. On any
+// other they are drawn at this fraction of their design size, fonts and places together,
+// smaller or larger, so that they take the same share of every screen (the narrower of
+// its two proportions) and no captions meet; the playfield's cells keep the screen's own
+// measure. Set at start-up and when the screen changes, before anything is measured.
 inline double& layoutScale() {
     static double scale = 1.0;
     return scale;
 }
 inline double layoutScaleFor(int screenWidth, int screenHeight) {
-    return std::min({1.0, screenWidth / 1024.0, screenHeight / 768.0});
+    return std::min(screenWidth / 1024.0, screenHeight / 768.0);
 }
 
 // A place inside a panel (twips from the panel's corner) at the layout scale.

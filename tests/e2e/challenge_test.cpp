@@ -90,7 +90,7 @@ bool showsLevelTwo(const FieldShot& f) {
 // The next-level panel, centred: its grey and its magenta title ("恭喜获得03条命!").
 bool showsPanel(const QImage& shot) {
     const QRect panel(512 - 158, 384 - 126, 317, 253);
-    return !boxOf(shot, 0xE0E0E0, panel).isEmpty() && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
+    return pixelsOf(shot, 0xE0E0E0, panel) > 2000 && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
 }
 
 // "Game Over" in red, sliding down into the upper half.
@@ -105,7 +105,7 @@ protected:
         GameSettings s;
         s.speedSetting = 10;
         s.initLength = 5;
-        s.gameMode = 2;
+        s.gameMode = GameType::Challenge;
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         ASSERT_TRUE(writeHeroList(app / "Youlong.ini", 1, HeroList{{"a", "b", "c", "d", "e"}, {9, 9, 9, 9, 9}}));
     }

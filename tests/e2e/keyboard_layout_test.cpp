@@ -33,7 +33,7 @@ protected:
         GameSettings settings;
         settings.speedSetting = 10;  // 150 ms a cell
         settings.initLength = 5;
-        settings.twoPlayer = 1;
+        settings.twoPlayer = true;
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", settings));
         ASSERT_NO_FATAL_FAILURE(startGame());
         // Snake 2 starts on a random cell, which may lie under the score board; then

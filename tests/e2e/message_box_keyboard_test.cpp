@@ -63,7 +63,7 @@ protected:
         GameSettings s;
         s.speedSetting = 10;
         s.initLength = 5;
-        s.gameMode = 1;
+        s.gameMode = GameType::CustomMap;
         s.mapFile = GetParam().mapFile;
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         startGame();

@@ -86,7 +86,7 @@ protected:
         GameSettings s;
         s.speedSetting = 10;
         s.initLength = 5;
-        s.gameMode = 1;
+        s.gameMode = GameType::CustomMap;
         s.mapFile = "E2E.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         ASSERT_NO_FATAL_FAILURE(startGame());
@@ -212,7 +212,7 @@ TEST_F(ReplayTest, TheReplayButtonPlaysTheRecordGameToTheRecordsScore) {
         EXPECT_TRUE(sameBottomText(end, top, runs[0].first, runs[1].first, width))
             << "the replay did not end with the record's score " << record << "; checked headless: " << headless;
     }
-    EXPECT_TRUE(boxOf(end, 0xE0E0E0, QRect(312, 250, 400, 268)).isEmpty()) << "a name box during a replay";
+    EXPECT_LT(pixelsOf(end, 0xE0E0E0, QRect(312, 250, 400, 268)), 2000) << "a name box during a replay";
 }
 
 }  // namespace

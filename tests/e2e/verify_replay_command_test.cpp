@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,6 +97,39 @@ TEST_F(VerifyReplayCommand, AReplayFileLargerThanAnyGameIsDamagedAtOnce) {
         const auto [status, text] = verify("Corner.8H");
         EXPECT_EQ(status, 2) << text;
         EXPECT_NE(text.find("larger than any game"), std::string::npos) << text;
+        EXPECT_EQ(snapshot(root), before);
+    }
+}
+
+TEST_F(VerifyReplayCommand, AMapThatIsNoPlainFileOrClaimsMoreThanAnyFieldIsNamedForWhatItIs) {
+    // The map replaced by a FIFO, a folder, or a 2 GiB sparse file whose record 1 claims
+    // 16,777,196 obstacles (every record the file could hold): each is answered at once,
+    // the FIFO without waiting for a writer, and the claim is never read.
+    const fs::path map = app / "Maps" / "Corner.8H";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(map.c_str(), 0644), 0); }, "is not a plain file"},
+        {"a folder", [&] { fs::create_directory(map); }, "is not a plain file"},
+        {"a sparse map claiming millions",
+         [&] {
+             { std::ofstream(map, std::ios::binary).write("\xEC\xFF\xFF\x00", 4); }
+             ASSERT_EQ(::truncate(map.c_str(), int64_t{2} << 30), 0);
+         },
+         "claims 16777196 obstacles, more than any field has cells"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fs::remove(map);
+        c.make();
+        const auto before = snapshot(root);
+        const auto [status, text] = verify("Corner.8H");
+        EXPECT_EQ(status, 2) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.find("there is no map"), std::string::npos) << text;
         EXPECT_EQ(snapshot(root), before);
     }
 }

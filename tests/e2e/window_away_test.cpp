@@ -64,7 +64,7 @@ protected:
         GameSettings s;
         s.speedSetting = 10;
         s.initLength = 5;
-        s.gameMode = 1;
+        s.gameMode = GameType::CustomMap;
         s.mapFile = "Away.8H";
         ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
         wm.emplace(x, "openbox", app, env);

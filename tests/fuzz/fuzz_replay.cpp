@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/replay_check.h"
 #include "game/platform/headless_platform.h"
+#include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
@@ -73,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game g(platform);
     g.files.appDir = dir;
     g.layout.measureScreen();
-    readAllSettings(dir / "Youlong.ini", g, OpenMode::ReadOnly);
-    g.settings.gameMode = 1;
-    g.settings.twoPlayer = 0;
+    readAllSettings(dir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
+    g.settings.gameMode = GameType::CustomMap;
+    g.settings.twoPlayer = false;
     g.settings.mapFile = "F.8H";
     g.recorder.attach(&g.replayFiles);
     g.openReplay();

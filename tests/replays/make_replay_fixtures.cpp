@@ -122,7 +122,7 @@ bool make(const Fixture& f, const fs::path& out) {
     GameSettings s;
     s.speedSetting = f.speed;
     s.initLength = f.length;
-    s.gameMode = 1;
+    s.gameMode = GameType::CustomMap;
     s.mapFile = mapFile;
     if (!writeGameSettings(app / "Youlong.ini", s)) return false;
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> sounds;  // full paths, in the order asked for
     int cursorCount = 0;              // the pointer is visible while >= 0
     std::vector<int> sleeps;
+    std::function<void()> duringSleep;  // what a test looks at while the game waits in a sleep
     bool screenSaverRunning = false;
     int randomizeCalls = 0;
     int rndCalls = 0;
@@ -58,7 +60,10 @@ public:
     void playSound(const std::string& path) override { sounds.push_back(path); }
     int showCursor(bool show) override { return cursorCount += show ? 1 : -1; }
     void setScreenSaverRunning(bool running) override { screenSaverRunning = running; }
-    void sleep(int ms) override { sleeps.push_back(ms); }
+    void sleep(int ms) override {
+        sleeps.push_back(ms);
+        if (duringSleep) duringSleep();
+    }
 
     // The rule: 1 point is 20 twips; an ASCII character is half a point-size em wide,
     // any other character a whole em; the height is 1.2 em.

@@ -13,7 +13,7 @@ struct FreePlayOptions {
     bool twoPlayer = false;
     int timeLimit = 0;  // seconds; 0 = none
     int16_t highScore = 0;
-    int16_t gameMode = 0;  // 1 records the game as a custom-map game does
+    GameType gameMode = GameType::FreePlay;  // CustomMap records the game as a custom-map game does
     ReplayStore* replayStore = nullptr;
     bool replay = false;  // play back replayStore's played files instead of the keys
 };
@@ -36,7 +36,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     const float cs = static_cast<float>(g.grid.cellSize);
     g.settings.speedSetting = o.speed;
     g.settings.initLength = o.length;
-    g.settings.twoPlayer = o.twoPlayer ? 1 : 0;
+    g.settings.twoPlayer = o.twoPlayer;
     g.settings.gameMode = o.gameMode;
     g.recorder.attach(o.replayStore);
     g.challenge.challengeMode = false;

@@ -72,7 +72,7 @@ inline void makeProgramFolder(const RecordedGame& game, const std::filesystem::p
     GameSettings s;
     s.speedSetting = game.speed;
     s.initLength = 5;
-    s.gameMode = 1;
+    s.gameMode = GameType::CustomMap;
     s.mapFile = game.name + ".8H";
     ASSERT_TRUE(writeGameSettings(app / "Youlong.ini", s));
 }

@@ -29,6 +29,16 @@ std::optional<Cell> onlyCellOf(const QImage& shot, unsigned colour) {
     return cells.front();
 }
 
+int pixelsOf(const QImage& shot, unsigned colour, QRect area) {
+    area = area.intersected(shot.rect());
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) n += (line[x] & 0xFFFFFFu) == colour;
+    }
+    return n;
+}
+
 QRect boxOf(const QImage& shot, unsigned colour, QRect area) {
     area = area.intersected(shot.rect());
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;

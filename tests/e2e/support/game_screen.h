@@ -41,6 +41,9 @@ std::optional<Cell> onlyCellOf(const QImage& shot, unsigned colour);
 
 // The smallest rectangle holding every pixel of exactly this colour within area.
 QRect boxOf(const QImage& shot, unsigned colour, QRect area);
+// How many pixels of exactly this colour lie within area: a panel's face is thousands,
+// the smoothed edge of a caption's halo that happens to take its shade a few.
+int pixelsOf(const QImage& shot, unsigned colour, QRect area);
 
 // The three title words sit at 30, 50 and 70 per cent of the screen's height, centred.
 QRect wordBand(int word);

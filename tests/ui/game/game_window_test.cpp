@@ -194,8 +194,9 @@ TEST_F(WindowTest, FreePlayIsDrawnAsTheRecordsSay) {
         EXPECT_NE(shot.pixel(x, word.center().y()) & 0xFFFFFFu, 0xFF00FFu);
 }
 
-// The score captions lie beneath the field's shapes, the "Game Over" banner above them.
-TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
+// The captions are drawn above the field: the score reads over an obstacle, and over
+// the food it is see-through, so that both show; the banner lies over a head.
+TEST_F(WindowTest, CaptionsAreDrawnAboveTheFieldAndSeeThroughOverTheFood) {
     moveMouse({2, 2});
     startFreePlay();
     const int32_t cell = game->grid.cellSize;
@@ -209,17 +210,34 @@ TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
             for (int x = r.left(); x <= r.right(); ++x) seen.insert(shot.pixel(x, y) & 0xFFFFFFu);
         return seen;
     };
-    // The food on the cell under the middle of the score, lbl(8), in blue.
+    // The cell under the middle of the score to beat, lbl(8), in blue.
     const Label& score = game->lbl[kLblBest];
     const float left = std::floor(static_cast<float>((score.left + score.width / 2) / cell)) * static_cast<float>(cell);
     const float top = std::floor(static_cast<float>((score.top + score.height / 2) / cell)) * static_cast<float>(cell);
+    const auto has = [](const std::set<QRgb>& seen, QRgb c) { return seen.count(c) > 0; };
     window->dispatch([&] {
+        game->playfield.Block[0].left = left;
+        game->playfield.Block[0].top = top;
+        game->playfield.Block[0].width = static_cast<float>(cell);
+        game->playfield.Block[0].height = static_cast<float>(cell);
+        game->playfield.Block[0].visible = true;
+    });
+    auto seen = colours(left, top);
+    EXPECT_TRUE(has(seen, 0x0000FFu) && has(seen, 0xFFC080u)) << "the score reads over the obstacle";
+
+    window->dispatch([&] {
+        game->playfield.Block[0].visible = false;
         game->imgFood.left = left;
         game->imgFood.top = top;
     });
-    EXPECT_EQ(colours(left, top), std::set<QRgb>{0xFF80FFu}) << "the score shows through the food";
+    seen = colours(left, top);
+    EXPECT_TRUE(has(seen, 0xFF80FFu)) << "the food shows";
+    EXPECT_FALSE(has(seen, 0x0000FFu)) << "the score hides the food";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](QRgb c) {
+        return qBlue(c) > 200 && qRed(c) < 200 && qRed(c) > 60 && qGreen(c) < 100;
+    })) << "the score shows through over the food";
 
-    // The head under the banner's "G", which then shows over it.
+    // The head under the banner's "G": both show.
     window->dispatch([&] {
         game->lbl[kLblGameOver].visible = true;
         game->lbl[kLblGameOver].top = game->layout.screenH / 3.0;
@@ -233,10 +251,11 @@ TEST_F(WindowTest, ShapesAreDrawnOverTheScoreAndTheBannerOverTheShapes) {
         game->snakes[0].body[0].left = headLeft;
         game->snakes[0].body[0].top = headTop;
     });
-    const auto seen = colours(headLeft, headTop);
+    seen = colours(headLeft, headTop);
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](QRgb c) {
-        return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-    })) << "the head hides the banner";
+        return qRed(c) > 90 && qGreen(c) > 90 && qBlue(c) < 80;
+    })) << "the banner shows through over the head";
+    EXPECT_TRUE(has(seen, 0x00FF00u)) << "the banner hides the head";
 }
 
 TEST_F(WindowTest, KeysReachTheGameOnlyWhileNoNameFieldHasTheFocus) {
@@ -400,7 +419,7 @@ TEST_F(PanelWindowTest, TheSettingsPanelTakesClicksOnItsControlsAndEscClosesIt) 
     const Panel* initial = &game->settingsPanel.picCont[0];
 
     clickAt(centreOf({p1, types}, game->settingsPanel.optM[2]));
-    EXPECT_EQ(game->settings.gameMode, 2);
+    EXPECT_EQ(game->settings.gameMode, GameType::Challenge);
     EXPECT_TRUE(widgetAt(at({p1, &game->settingsPanel.picCont[5]}, 300, 3300))->isVisible())
         << "the challenge page shows";
 
@@ -461,7 +480,7 @@ TEST_F(PanelWindowTest, EnterInThePanelPressesOkAndADoubleClickOnAMapStartsIt) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     EXPECT_TRUE(game->inGame);
     EXPECT_EQ(game->settings.mapFile, "b.8H");
-    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_EQ(game->settings.gameMode, GameType::CustomMap);
 }
 
 TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMarkedControl) {
@@ -479,7 +498,7 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     press(Qt::Key_Tab);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop);
     press(Qt::Key_Down);
-    EXPECT_EQ(game->settings.gameMode, 1);
+    EXPECT_EQ(game->settings.gameMode, GameType::CustomMap);
     EXPECT_TRUE(game->settingsPanel.picCont[3].visible);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop) << "the mark stays while the arrows choose";
     press(Qt::Key_Tab);  // two-player mode: Space ticks and clears it

@@ -118,7 +118,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     GameSettings s;
     s.speedSetting = 10;
     s.initLength = 5;
-    s.twoPlayer = 1;
+    s.twoPlayer = true;
     ASSERT_TRUE(writeGameSettings(dir / "Youlong.ini", s));
     ASSERT_TRUE(writePairRecord(dir / "Youlong.ini", {"龍龍龍龍龍龍龍", "蛇蛇蛇蛇蛇蛇蛇", 999, 999, 999}));
     window->dispatch([&] { game->lbl_Click(kLblStartLit); });
@@ -149,7 +149,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     // One player against a record of the longest holder's name.
     QSettings("Youlong", "Youlong").setValue("HighScore/NO.1", "999");
     QSettings("Youlong", "Youlong").setValue("HighScore/NO.1's Name", "龍龍龍龍龍龍龍");
-    s.twoPlayer = 0;
+    s.twoPlayer = false;
     ASSERT_TRUE(writeGameSettings(dir / "Youlong.ini", s));
     window->dispatch([&] { game->lbl_Click(kLblStartLit); });
     ASSERT_TRUE(game->inGame);

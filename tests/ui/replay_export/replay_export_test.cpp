@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -75,8 +76,9 @@ struct DecodedGif {
     std::vector<QRgb> palette;
     std::vector<Image> images;
 
-    // The picture after every image is drawn in turn over the one before.
-    QImage composed() const {
+    // The picture after every image is drawn in turn over the one before; each picture
+    // on the way is handed to seen.
+    QImage composed(const std::function<void(const QImage&)>& seen = {}) const {
         QImage canvas(size, QImage::Format_RGB32);
         canvas.fill(Qt::black);
         for (const Image& im : images) {
@@ -85,6 +87,7 @@ struct DecodedGif {
                     const uint8_t v = im.pixels[static_cast<size_t>(y * im.rect.width() + x)];
                     if (v != im.transparent) canvas.setPixel(im.rect.x() + x, im.rect.y() + y, palette[v]);
                 }
+            if (seen) seen(canvas);
         }
         return canvas;
     }
@@ -127,11 +130,12 @@ DecodedGif decode(const fs::path& file) {
     return gif;
 }
 
-// Sees the replay as the exporter does and keeps the last game's scene.
+// Sees the replay as the exporter does and keeps the last game's scene, with no key
+// hint, as a picture has none.
 class LastScene : public ReplayViewer {
 public:
     void shown(const Game& game) override {
-        scene.capture(game);
+        scene.capture(game, nullptr, Scene::Options{false});
         lastAt = game.clock.now();
     }
     Scene scene;
@@ -221,6 +225,33 @@ TEST_F(ReplayExportTest, TheFramesDrawnInTurnGiveTheLastMomentPaintedAfresh) {
     }
 }
 
+// The player follows the head: it is in every picture the GIF shows, also between the
+// parts of one frame (each part an image of its own, shown a moment after the one before).
+TEST_F(ReplayExportTest, EveryFrameShowsTheHead) {
+    for (const RecordedGame& game : recordedGames()) {
+        SCOPED_TRACE(game.name);
+        const fs::path folder = kTmp / ("head-" + game.name);
+        const ReplayExport result = exportGame(game, folder, 1.0);
+        ASSERT_TRUE(result.written) << result.problem;
+        const QRgb head = toQColor(kHead1).rgb();
+        // At least a quarter of a cell of the head's own colour: a caption over it (the
+        // score board in the bottom row) lets it show through, blended.
+        const int cellPixels = result.screen.width() / 24;
+        int image = 0, headless = 0;
+        decode(folder / (game.name + ".gif")).composed([&](const QImage& picture) {
+            int pixels = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) pixels += picture.pixel(x, y) == head;
+            if (pixels < cellPixels * cellPixels / 4) {
+                ++headless;
+                ADD_FAILURE() << "no head in image " << image << ": " << pixels << " pixels of its colour";
+            }
+            ++image;
+        });
+        EXPECT_EQ(headless, 0) << "of " << image << " images";
+    }
+}
+
 int distance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
@@ -265,6 +296,7 @@ TEST_F(ReplayExportTest, TheLastFrameShowsWhatTheGameWindowShowsAtTheEnd) {
 
         int shapes = 0, captions = 0;
         for (int g = 0; g < Scene::kGroupCount; ++g) {
+            if (g == Scene::kHint) continue;  // the window says which key goes on; a picture does not
             for (const Scene::Item& item : window.scene.group(static_cast<Scene::Group>(g))) {
                 const QRect r = item.rect & QRect(QPoint(0, 0), gif.size());
                 if (!item.visible || r.isEmpty()) continue;

@@ -14,6 +14,7 @@
 #include "game/core/game.h"
 #include "game/records/settings_file.h"
 #include "mapfile/map_file.h"
+#include "mapfile/record_file.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/scratch_dir.h"
 
@@ -88,16 +89,18 @@ protected:
 
     std::filesystem::path ini() const { return app / "Youlong.ini"; }
 
+    // Youlong.ini's records 1 to 6 and 8, as the panel's OK stores them, from the numbers
+    // the file holds, so that a test can store what no choice does (a damaged file).
     void settings(int speed, int length, int shape = 0, int mode = 0, const std::string& map = "", int two = 0) {
-        GameSettings s;
-        s.speedSetting = speed;
-        s.initLength = length;
-        s.segmentShape = static_cast<int16_t>(shape);
-        s.gameMode = static_cast<int16_t>(mode);
-        s.mapIndex = 0;
-        s.mapFile = map;
-        s.twoPlayer = static_cast<int16_t>(two);
-        ASSERT_TRUE(writeGameSettings(ini(), s));
+        RecordFile f(ini());
+        bool ok = f.write(1, RecordData().putLong(speed));
+        ok &= f.write(2, RecordData().putLong(length));
+        ok &= f.write(3, RecordData().putInteger(static_cast<int16_t>(shape)));
+        ok &= f.write(4, RecordData().putInteger(static_cast<int16_t>(mode)));
+        ok &= f.write(5, RecordData().putInteger(0));
+        ok &= f.write(6, RecordData().putString(map));
+        ok &= f.write(8, RecordData().putInteger(static_cast<int16_t>(two)));
+        ASSERT_TRUE(ok);
     }
 
     // A map with the start in the cell (11, 8), its obstacles in the given cells.

@@ -23,7 +23,7 @@ TEST_F(FlowStart, FirstStartWithNothingStoredIsFreePlayForOne) {
     start();
 
     EXPECT_TRUE(std::filesystem::exists(ini()));
-    EXPECT_EQ(game.settings.gameMode, 0);
+    EXPECT_EQ(game.settings.gameMode, GameType::FreePlay);
     EXPECT_FALSE(game.challenge.challengeMode);
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 80);
     EXPECT_EQ(game.snakes[1].stepTimer.interval(), 80);

@@ -129,8 +129,8 @@ TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     readAllSettings(ini(), stored);
     EXPECT_EQ(stored.speedSetting, 100);
     EXPECT_EQ(stored.initLength, 20);
-    EXPECT_EQ(stored.segmentShape, 1);
-    stored.gameMode = 0;  // free play chosen next, the rest as stored
+    EXPECT_EQ(stored.segmentShape, SegmentShape::Round);
+    stored.gameMode = GameType::FreePlay;  // free play chosen next, the rest as stored
     ASSERT_TRUE(writeGameSettings(ini(), stored));
     start();
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);

@@ -150,12 +150,21 @@ TEST_F(MapLoading, ARecordScoreBeyondSixteenBitsIsClamped) {
     EXPECT_EQ(game.lbl[kLblBest].caption, "32767");
 }
 
+// What stands under a refused map's name.
+enum class Stands {
+    Nothing,
+    Folder,       // which cannot be read as a map
+    SparseClaim,  // a 2 GiB sparse file whose record 1 claims 16,777,196 obstacles
+    ShortClaim,   // a map of one obstacle whose record 1 claims three
+};
+
 struct Refusal {
     const char* what;
-    int mode;           // 1 custom map, 2 level challenge
-    const char* file;   // what stands in Maps/ (custom) or Maps/Ggzj/ (level 3)
-    bool asFolder;      // the name is a folder, which cannot be read as a map
+    int mode;          // 1 custom map, 2 level challenge
+    const char* file;  // what stands in Maps/ (custom) or Maps/Ggzj/ (level 3)
+    Stands stands;
     const char* named;  // the message names this
+    const char* says;   // and says this of it
 };
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
@@ -169,7 +178,14 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     writeLevels();
     std::filesystem::remove(app / "Maps" / "Ggzj" / "03.8H");
     const auto folder = c.mode == 1 ? app / "Maps" : app / "Maps" / "Ggzj";
-    if (c.asFolder) std::filesystem::create_directory(folder / c.file);
+    const auto path = folder / c.file;
+    if (c.stands == Stands::Folder) std::filesystem::create_directory(path);
+    if (c.stands == Stands::ShortClaim) writeMapFile(path, 11, 8, {{1, 1}});
+    if (c.stands == Stands::SparseClaim || c.stands == Stands::ShortClaim) {
+        RecordData claim;
+        ASSERT_TRUE(writeRecordAt(path, 1, claim.putLong(c.stands == Stands::ShortClaim ? 3 : 16777196)));
+    }
+    if (c.stands == Stands::SparseClaim) std::filesystem::resize_file(path, uintmax_t{2} << 30);
     settings(80, 5, 0, c.mode, c.mode == 1 ? c.file : "");
     game.Form_Load();
     game.challenge.level = 3;
@@ -180,6 +196,7 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     EXPECT_TRUE(atTitle());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find(c.named), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find(c.says), std::string::npos) << platform.messages[0].text;
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before);
     EXPECT_EQ(game.challenge.level, 3);
@@ -189,11 +206,19 @@ TEST_P(MapRefused, SaysWhichMapAndGoesBackToTheTitle) {
     EXPECT_TRUE(platform.ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MapRefused,
-                         ::testing::Values(Refusal{"a custom map gone", 1, "gone.8H", false, "gone.8H"},
-                                           Refusal{"a custom map that is a folder", 1, "dir.8H", true, "dir.8H"},
-                                           Refusal{"a level file gone", 2, "03.8H", false, "第03关"},
-                                           Refusal{"a level file that is a folder", 2, "03.8H", true, "03.8H"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MapRefused,
+    ::testing::Values(Refusal{"a custom map gone", 1, "gone.8H", Stands::Nothing, "gone.8H", "找不到"},
+                      Refusal{"a custom map that is a folder", 1, "dir.8H", Stands::Folder, "dir.8H",
+                              "不是一个普通文件"},
+                      Refusal{"a custom map claiming more than any field", 1, "big.8H", Stands::SparseClaim, "big.8H",
+                              "已经损坏：它记下的障碍数是 16777196，比任何场地的格子都多"},
+                      Refusal{"a custom map claiming more than it holds", 1, "short.8H", Stands::ShortClaim, "short.8H",
+                              "已经损坏：它记下的障碍数是 3，文件里却最多只有 2 个"},
+                      Refusal{"a level file gone", 2, "03.8H", Stands::Nothing, "第03关", "找不到"},
+                      Refusal{"a level file that is a folder", 2, "03.8H", Stands::Folder, "03.8H", "不是一个普通文件"},
+                      Refusal{"a level file claiming more than any field", 2, "03.8H", Stands::SparseClaim, "03.8H",
+                              "比任何场地的格子都多"}));
 
 // The next-level command that finds the next level missing goes back to the title too,
 // with the pointer where the title wants it.

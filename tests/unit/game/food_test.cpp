@@ -196,16 +196,16 @@ TEST_F(FoodPlacement, AReplayTakesTheRecordedCellsAsTheyStand) {
 }
 
 TEST_F(FoodPlacement, CustomMapGamesRecordEveryCell) {
-    for (int mode : {0, 1, 2}) {
-        SCOPED_TRACE(mode);
+    for (GameType mode : {GameType::FreePlay, GameType::CustomMap, GameType::Challenge}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         start();
         MemoryReplayStore store;
         g.recorder.attach(&store);
-        g.settings.gameMode = static_cast<int16_t>(mode);
+        g.settings.gameMode = mode;
         g.recorder.startGame();  // as the game start leaves it
         g.food.PlaceFood();
         g.food.PlaceFood();
-        if (mode == 1) {
+        if (mode == GameType::CustomMap) {
             ASSERT_EQ(store.foods.size(), 2u);
             EXPECT_EQ(store.foods[2], (FoodRecord{g.food.x, g.food.y}));
             EXPECT_EQ(g.recorder.foodRecNo(), 2);

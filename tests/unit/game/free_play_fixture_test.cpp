@@ -52,7 +52,7 @@ void expectFreeCells(const Game& g) {
     };
     EXPECT_TRUE(onFoodCell(g.imgFood));
     EXPECT_FALSE(g.grid.WithinHalfCell(g.imgFood, g.snakes[0].body[0]));
-    if (g.settings.twoPlayer != 1) return;
+    if (!g.settings.twoPlayer) return;
     EXPECT_TRUE(onFoodCell(g.snakes[1].body[0]));
     EXPECT_FALSE(g.grid.WithinHalfCell(g.snakes[1].body[0], g.snakes[0].body[0]));
     EXPECT_FALSE(g.grid.WithinHalfCell(g.snakes[1].body[0], g.imgFood));
@@ -88,7 +88,7 @@ TEST_P(FreePlayFixture, StartsTheGameTheRealStartStarts) {
                    .length = c.length,
                    .twoPlayer = c.twoPlayer,
                    .timeLimit = c.timeLimit,
-                   .gameMode = static_cast<int16_t>(c.timeLimit > 0 ? 1 : 0)});
+                   .gameMode = c.timeLimit > 0 ? GameType::CustomMap : GameType::FreePlay});
 
     EXPECT_EQ(startedState(fixture), startedState(game));
     {

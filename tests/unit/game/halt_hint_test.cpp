@@ -9,21 +9,46 @@ protected:
     bool says(const char* words) const { return game.haltHint().find(words) != std::string::npos; }
 };
 
-TEST_F(HaltHint, APauseSaysWhichKeysResumeAndGoesWithTheFirstOfThem) {
+// The words follow the moment: a round not yet begun asks for its first key, a pause
+// says it is one, and neither shows while play goes on, not even while a turn's step
+// waits its interval (the step timer off then, as in a pause).
+TEST_F(HaltHint, TheFirstStillMomentAsksForAKeyAPauseSaysPausedAndPlayShowsNone) {
     for (int two : {0, 1}) {
         SCOPED_TRACE(two ? "two players" : "one player");
         settings(80, 5, 0, 0, "", two);
         game.Form_Load();
         EXPECT_EQ(game.haltHint(), "") << "at the title";
         start();
-        EXPECT_EQ(game.haltHint(), "") << "a round waiting for its first key is no pause";
+        EXPECT_TRUE(says("出发")) << game.haltHint();
+        EXPECT_FALSE(says("暂停")) << "nothing was paused";
+        EXPECT_EQ(says("W A S D"), two == 1);
+        game.Form_KeyDown(kKeySpace);
+        EXPECT_TRUE(says("出发")) << "a Space before the first key pauses nothing the player saw move";
+
+        std::vector<std::string> whileWaiting;
+        platform.duringSleep = [&] { whileWaiting.push_back(game.haltHint()); };
         game.Form_KeyDown(kKeyRight);
+        game.Form_KeyDown(kKeyDown);
+        platform.duringSleep = nullptr;
+        EXPECT_EQ(whileWaiting, std::vector<std::string>(whileWaiting.size(), "")) << "a turn's step is no pause";
+        EXPECT_FALSE(whileWaiting.empty());
+        EXPECT_EQ(game.haltHint(), "") << "play goes on";
+        game.clock.advanceTo(game.clock.now() + 500);
+        EXPECT_EQ(game.haltHint(), "");
+
         game.Form_KeyDown(kKeySpace);
         EXPECT_TRUE(says("暂停")) << game.haltHint();
         EXPECT_TRUE(says("方向键"));
         EXPECT_EQ(says("W A S D"), two == 1);
+        game.clock.advanceTo(game.clock.now() + 5000);
+        EXPECT_TRUE(says("暂停")) << "a pause lasts";
         game.Form_KeyDown(two ? kKeyW : kKeyUp);
         EXPECT_EQ(game.haltHint(), "") << "play went on";
+
+        // Enter starts the round afresh: its first still moment again.
+        game.Form_KeyDown(kKeySpace);
+        game.Form_KeyDown(kKeyEnter);
+        EXPECT_TRUE(says("出发")) << game.haltHint();
         game.Form_KeyDown(kKeyEsc);
         EXPECT_EQ(game.haltHint(), "");
     }
@@ -41,7 +66,7 @@ TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
     EXPECT_TRUE(says("回车键再来一局")) << game.haltHint();
     EXPECT_TRUE(says("Esc"));
     game.Form_KeyDown(kKeyEnter);
-    EXPECT_EQ(game.haltHint(), "");
+    EXPECT_TRUE(says("出发")) << "the next round waits for its first key";
     game.Form_KeyDown(kKeyEsc);
 
     // A life lost in the challenge with lives left: Enter for the next one.
@@ -57,7 +82,7 @@ TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
     EXPECT_TRUE(says("回车键开始下一条命")) << game.haltHint();
     EXPECT_TRUE(says("Esc"));
     game.Form_KeyDown(kKeyEnter);
-    EXPECT_EQ(game.haltHint(), "");
+    EXPECT_TRUE(says("出发"));
 }
 
 TEST_F(HaltHint, ABoxThatTakesTheKeysShowsNoHint) {

@@ -10,7 +10,7 @@ TEST_F(CoreTest, ATurnStepsOnceAfterOneIntervalAndRestartsTheTimer) {
     start({.speed = 80});
     MemoryReplayStore store;
     g.recorder.attach(&store);
-    g.settings.gameMode = 1;
+    g.settings.gameMode = GameType::CustomMap;
     key(kKeyLeft);
     ASSERT_EQ(p.sleeps, std::vector<int>{80});
     EXPECT_TRUE(g.snakes[0].armed);

@@ -208,11 +208,11 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
     GameSettings chosen;
     chosen.speedSetting = 90;
     chosen.initLength = 12;
-    chosen.segmentShape = 1;
-    chosen.gameMode = 1;
+    chosen.segmentShape = SegmentShape::Round;
+    chosen.gameMode = GameType::CustomMap;
     chosen.mapIndex = 3;
     chosen.mapFile = "地图.8H";
-    chosen.twoPlayer = 1;
+    chosen.twoPlayer = true;
     const PairRecord pair{"小明", "小红", 20, 30, 20};
     const fs::path map = app / "Maps" / "Park.8H";
     const auto oldIni = [this](const fs::path&, Platform&) {
@@ -232,7 +232,7 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
         {"the settings panel's choices", oldIni,
          [&](const fs::path&, Platform&) { return writeGameSettings(ini(), chosen); }},
         {"the next level's settings", oldIni,
-         [&](const fs::path&, Platform&) { return writeLevelSettings(ini(), 100, 50, 1); }},
+         [&](const fs::path&, Platform&) { return writeLevelSettings(ini(), 100, 50, SegmentShape::Round); }},
         {"a hero list", oldIni, [&](const fs::path&, Platform&) { return writeHeroList(ini(), 1, heroes); }},
         {"the free-play pair record", oldIni, [&](const fs::path&, Platform&) { return writePairRecord(ini(), pair); }},
         {"Youlong.ini made by its first write", [](const fs::path&, Platform&) {},

@@ -89,7 +89,8 @@ struct Outcome {
     int lives = 0;
 };
 
-Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
+// Snake 2 is a person's, or the computer's at `computer`'s strength (W/A/S/D then do nothing).
+Outcome play(WatchMode mode, unsigned seed, int events, bool check, Strength computer = Strength::Off) {
     FakePlatform p(seed);
     Game g(p);
     g.clock.setWatchMode(mode);
@@ -101,6 +102,7 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
                        .length = 5 + games % 3,
                        .twoPlayer = true,
                        .timeLimit = games % 2 ? 25 : 0});
+        g.computer.strength = computer;
         ++games;
     };
     newGame();
@@ -142,9 +144,11 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check) {
 }  // namespace
 
 TEST(LongGame, InvariantsHoldThroughThousandsOfSteps) {
-    for (unsigned seed : {1u, 2u, 3u}) {
+    const std::pair<unsigned, Strength> cases[] = {
+        {1u, Strength::Off}, {2u, Strength::Off}, {3u, Strength::Off}, {4u, Strength::Novice}};
+    for (auto [seed, computer] : cases) {
         SCOPED_TRACE(seed);
-        Outcome o = play(WatchMode::AfterChanges, seed, 4000, true);
+        Outcome o = play(WatchMode::AfterChanges, seed, 4000, true, computer);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_GT(o.steps, 5000);
         EXPECT_GT(o.lives, 10);
@@ -153,10 +157,11 @@ TEST(LongGame, InvariantsHoldThroughThousandsOfSteps) {
 }
 
 TEST(LongGame, TheWatchAfterChangesPlaysTheSameGameAsEveryMillisecond) {
-    for (unsigned seed : {11u, 12u}) {
+    const std::pair<unsigned, Strength> cases[] = {{11u, Strength::Off}, {12u, Strength::Off}, {13u, Strength::Master}};
+    for (auto [seed, computer] : cases) {
         SCOPED_TRACE(seed);
-        Outcome coalesced = play(WatchMode::AfterChanges, seed, 1500, false);
-        Outcome literal = play(WatchMode::EveryMillisecond, seed, 1500, false);
+        Outcome coalesced = play(WatchMode::AfterChanges, seed, 1500, false, computer);
+        Outcome literal = play(WatchMode::EveryMillisecond, seed, 1500, false, computer);
         ASSERT_EQ(coalesced.trace.size(), literal.trace.size());
         for (size_t i = 0; i < coalesced.trace.size(); ++i)
             ASSERT_EQ(coalesced.trace[i], literal.trace[i]) << "event " << i;
@@ -171,11 +176,15 @@ TEST(LongGame, TheSeededGamesPlayAsPinned) {
     struct Case {
         unsigned seed;
         uint64_t traceHash;
+        Strength computer = Strength::Off;
     };
-    const Case cases[] = {{21u, 11055984831384673482ull}, {22u, 9888081407185554709ull}, {23u, 4761349831024492155ull}};
+    const Case cases[] = {{21u, 11055984831384673482ull},
+                          {22u, 9888081407185554709ull},
+                          {23u, 4761349831024492155ull},
+                          {24u, 8780856130436200501ull, Strength::Veteran}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
-        Outcome o = play(WatchMode::AfterChanges, c.seed, 3000, false);
+        Outcome o = play(WatchMode::AfterChanges, c.seed, 3000, false, c.computer);
         uint64_t h = 1469598103934665603ull;  // FNV-1a over every snapshot
         for (const std::string& s : o.trace)
             for (unsigned char ch : s + "\n") h = (h ^ ch) * 1099511628211ull;

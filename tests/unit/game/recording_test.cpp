@@ -10,7 +10,7 @@ using namespace youlong;
 
 TEST_F(CoreTest, OnlyChangesOfDirectionAreRecordedWithTheirStep) {
     MemoryReplayStore store;
-    start({.gameMode = 1, .replayStore = &store});
+    start({.gameMode = GameType::CustomMap, .replayStore = &store});
     for (int i = 0; i < 40; ++i) nextStep();
     key(kKeyUp);
     nextStep();
@@ -40,7 +40,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         MemoryReplayStore store;
         FakePlatform p(seed);
         Game g(p);
-        startFreePlay(g, p, {.speed = 100, .gameMode = 1, .replayStore = &store});
+        startFreePlay(g, p, {.speed = 100, .gameMode = GameType::CustomMap, .replayStore = &store});
         std::mt19937 rng(seed);
         // Now and then a pause, whose point the recording keeps.
         std::uniform_int_distribution<int> gap(0, 1200), key(kKeyLeft - 1, kKeyDown);
@@ -59,7 +59,7 @@ TEST(Recording, APlayedBackGameEndsWithTheSameScoreAtTheSameStep) {
         played.playedFoods = store.foods;
         FakePlatform p2(seed + 1000);
         Game r(p2);
-        startFreePlay(r, p2, {.speed = 100, .gameMode = 1, .replayStore = &played, .replay = true});
+        startFreePlay(r, p2, {.speed = 100, .gameMode = GameType::CustomMap, .replayStore = &played, .replay = true});
         while (!r.crashed && r.clock.now() < 3600000) r.clock.advanceTo(r.clock.now() + 1000);
         EXPECT_EQ(r.recorder.tick(), endTick);
         EXPECT_EQ(r.snakes[0].score, endScore);
@@ -73,7 +73,7 @@ TEST_F(CoreTest, ALongGameReplaysTheTurnsItsSixteenBitTicksRecord) {
     // Ticks are stored in 16 bits: a turn past step 32767 is recorded wrapped and must be
     // found again at the same step; a record of tick 0 (past the end) never matches.
     MemoryReplayStore store;
-    start({.gameMode = 1, .replayStore = &store});
+    start({.gameMode = GameType::CustomMap, .replayStore = &store});
     g.recorder.skipToStep(40000 - 1);
     key(kKeyUp);
     ASSERT_EQ(store.moves.size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(CoreTest, ALongGameReplaysTheTurnsItsSixteenBitTicksRecord) {
 
     MemoryReplayStore played;
     played.playedMoves[1] = store.moves[1];
-    start({.gameMode = 1, .replayStore = &played, .replay = true});
+    start({.gameMode = GameType::CustomMap, .replayStore = &played, .replay = true});
     g.recorder.skipToStep(40000 - 2);
     g.Timer1_Timer();
     EXPECT_EQ(g.snakes[0].dir, 0);

@@ -151,7 +151,7 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
              writeMapFile(map, 0, 3, {{1, 1}});
          },
          "地图文件在游戏开始后被改动或已经损坏"},
-        {"a header that claims 10^6 obstacles in 904 bytes",
+        {"a header that claims 10^6 obstacles in 904 bytes, written while the game runs", nullptr,
          [&] {
              std::vector<char> bytes(904, 0);
              bytes[0] = 0x40, bytes[1] = 0x42, bytes[2] = 0x0F;        // 1000000
@@ -160,7 +160,7 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
              bytes[3 * 128] = 3;  // high score 3
              std::ofstream(map, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
          },
-         nullptr, "地图文件在游戏开始后被改动或已经损坏"},
+         "地图文件在游戏开始后被改动或已经损坏"},
         {"Movies a file",
          [&] {
              fs::remove_all(app / "Movies");

@@ -92,13 +92,13 @@ TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
     open();
     game.settingsPanel.lblC_Click(kCapTwoPlayer);  // the caption ticks the box
     ASSERT_EQ(game.settingsPanel.Check1.value, 1);
-    EXPECT_EQ(game.settings.twoPlayer, 1);
+    EXPECT_TRUE(game.settings.twoPlayer);
     EXPECT_TRUE(label(kCapTwoPlayer).font.bold);
     EXPECT_EQ(label(kCapTwoPlayer).foreColour, kPink);
     for (const Case& c : cases) {
         const PanelCaption chosen = kTypeCaptions[static_cast<size_t>(c.type)];
         game.settingsPanel.lblC_Click(chosen);
-        EXPECT_EQ(game.settings.gameMode, c.type);
+        EXPECT_EQ(game.settings.gameMode, static_cast<GameType>(c.type)) << "the options are in the order of the types";
         EXPECT_EQ(pinkLines(), c.path) << "type " << c.type;
         for (PanelCaption i : kTypeCaptions) {
             EXPECT_EQ(label(i).font.bold, i == chosen) << "type " << c.type << " caption " << i;
@@ -110,7 +110,7 @@ TEST_F(SettingsPanel, TheTreeShowsThePathOfTheTypeOnlyInTwoPlayerMode) {
     }
     game.settingsPanel.lblC_Click(kCapTwoPlayer);  // and clears it
     EXPECT_EQ(game.settingsPanel.Check1.value, 0);
-    EXPECT_EQ(game.settings.twoPlayer, 0);
+    EXPECT_FALSE(game.settings.twoPlayer);
     EXPECT_TRUE(pinkLines().empty());
     for (PanelCaption i : kTypeCaptions) EXPECT_EQ(label(i).foreColour, kBlack);
     EXPECT_EQ(label(kCapTwoPlayer).foreColour, kBlack);
@@ -151,7 +151,7 @@ TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
     EXPECT_EQ(caption(kCapLength), "长度(05):");
     EXPECT_TRUE(game.settingsPanel.optLen[1].value);
     EXPECT_TRUE(game.settingsPanel.optM[0].value);
-    EXPECT_EQ(game.settings.gameMode, 0);
+    EXPECT_EQ(game.settings.gameMode, GameType::FreePlay);
     EXPECT_EQ(game.settingsPanel.Check1.value, 0);
     game.settingsPanel.cmdOK_Click();
     EXPECT_EQ(recordBytes(ini(), 1, 4), (std::vector<unsigned char>{100, 0, 0, 0}));

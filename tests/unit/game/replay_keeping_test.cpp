@@ -415,7 +415,7 @@ TEST_F(KeptReplay, AButtonThatCannotStoreTheSettingsStillPlaysTheReplay) {
     press(kKeyEsc);
     EXPECT_FALSE(game.recorder.replaying());
     // Nor does the button act for a game it never shows for.
-    game.settings.twoPlayer = 1;
+    game.settings.twoPlayer = true;
     game.settingsPanel.cmdMovie_Click();
     EXPECT_FALSE(game.recorder.replaying());
 }

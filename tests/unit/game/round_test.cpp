@@ -111,7 +111,7 @@ TEST_F(CoreTest, FoodLeftElsewhereStaysAndIsRecordedAsRecordOne) {
     start();
     MemoryReplayStore store;
     g.recorder.attach(&store);
-    g.settings.gameMode = 1;
+    g.settings.gameMode = GameType::CustomMap;
     foodAt({3, 3});
     g.food.x = 3 * g.grid.cellSize;
     g.food.y = 3 * g.grid.cellSize;
@@ -141,7 +141,7 @@ TEST_F(CoreTest, SnakeTwoStartsOnAFreeCell) {
     start({.twoPlayer = true});
     MemoryReplayStore store;
     g.recorder.attach(&store);
-    g.settings.gameMode = 1;
+    g.settings.gameMode = GameType::CustomMap;
     g.playfield.Block.load(1);
     g.playfield.Block[1].left = 2 * cs();
     g.playfield.Block[1].top = 2 * cs();

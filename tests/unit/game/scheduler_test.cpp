@@ -1,6 +1,7 @@
 // The model's clock: due order, ties, the timer rules and ticks made late by a sleep.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core_fixture.h"
@@ -126,4 +127,50 @@ TEST(WatchModes, ACountdownEndingWithAStepAtTheSameInstantPlaysAlike) {
         EXPECT_EQ(g.snakes[1].score, 3);
         EXPECT_TRUE(g.crashed);
     }
+}
+
+// The event the game posts for itself (the computer's look after its snake's step)
+// comes after the ticks due when it was posted and before every later one, even when
+// a key's sleep has made those overdue; a sleep in it never sets the clock back.
+TEST(PostedEvent, ComesBetweenTheTicksDueBeforeAndAfterIt) {
+    struct Log final : TimerCommands {
+        Scheduler* clock = nullptr;
+        GameTimer* snake2 = nullptr;
+        std::vector<std::string> events;
+        int turns = 1;
+        void tick(int n) override {
+            events.push_back(std::string("T") += std::to_string(n) + "@" + std::to_string(clock->now()));
+            if (n == 4) clock->post();
+        }
+        // A turn: snake 2's timer off, a key's sleep, the immediate step, the timer on.
+        void postedEvent() override {
+            events.push_back(std::string("P@") += std::to_string(clock->now()));
+            if (turns-- <= 0) return;
+            snake2->setEnabled(false);
+            clock->sleepFor(80);
+            tick(4);
+            snake2->setEnabled(true);
+        }
+    };
+    FakePlatform p;
+    Log log;
+    Scheduler clock(p, log);
+    log.clock = &clock;
+    std::vector<GameTimer> timers;
+    for (int n = 1; n <= Scheduler::kTimerCount; ++n)
+        timers.emplace_back(clock.timeSource(), n == 1 || n == 4 ? 80 : 0);
+    for (int n = 1; n <= Scheduler::kTimerCount; ++n) clock.attach(n, timers[static_cast<size_t>(n - 1)], -1);
+    log.snake2 = &timers[3];
+    timers[0].setEnabled(true);
+    timers[3].setEnabled(true);
+
+    clock.advanceTo(100);
+    EXPECT_EQ(clock.now(), 160) << "the clock went back after the sleep";
+    EXPECT_EQ(clock.nextDue(), 160) << "the step's own look is still to come";
+    // A person's key sleeps meanwhile: snake 2's next tick (240) falls due too.
+    clock.handleEvent([&] { clock.sleepFor(80); });
+    clock.advanceTo(240);
+    const std::vector<std::string> expected = {"T1@80",  "T4@80", "P@80",   "T4@160",
+                                               "T1@240", "P@240", "T4@240", "P@240"};
+    EXPECT_EQ(log.events, expected);
 }

@@ -135,7 +135,7 @@ TEST_F(Step, AReversalIsRefusedForBothSnakes) {
         start({.twoPlayer = true});
         MemoryReplayStore store;
         g.recorder.attach(&store);
-        g.settings.gameMode = 1;
+        g.settings.gameMode = GameType::CustomMap;
         if (r.snake2) {
             g.snakes[1].dir = r.dir;
             g.snakes[1].wantDir = r.asked;

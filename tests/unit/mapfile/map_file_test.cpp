@@ -7,6 +7,7 @@
 #include <random>
 
 #include "mapfile/record_file.h"
+#include "tests/support/killing_file_calls.h"
 #include "tests/unit/mapfile/temp_dir.h"
 
 namespace youlong {
@@ -207,6 +208,52 @@ TEST_F(MapFileTest, ObstacleCountIsBoundedByTheFile) {
     }
     ASSERT_TRUE(writeMap(file, oneObstacleMap()));
     EXPECT_EQ(readMap(file).holderName, "qox");
+}
+
+TEST_F(MapFileTest, AClaimBeyondAnyFieldIsDamagedAndReadNoFurtherThanAFieldHolds) {
+    // Record 1 against what the file holds, sparse files standing for large ones: the
+    // readers make a bounded number of calls and never make room for the claim.
+    const struct {
+        const char* what;
+        int32_t declared;
+        int64_t fileBytes;
+        size_t blocks;
+        MapFileState state;
+    } cases[] = {
+        {"every cell of the largest field", kMaxBlockCount, (kMaxBlockCount + 5) * 128, kMaxBlockCount,
+         MapFileState::Read},
+        {"one more than any field, all in the file", kMaxBlockCount + 1, (kMaxBlockCount + 6) * 128, kMaxBlockCount,
+         MapFileState::Damaged},
+        {"16,777,196 in a 2 GiB file that could hold them", 16777196, int64_t{2} << 30, kMaxBlockCount,
+         MapFileState::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        RecordData count;
+        ASSERT_TRUE(writeRecordAt(file, 1, count.putLong(c.declared)));
+        std::filesystem::resize_file(file, static_cast<uintmax_t>(c.fileBytes));
+        KillingFileCalls counting;
+        MapFileState state = MapFileState::Missing;
+        MapData map;
+        {
+            UsingFileCalls using_(counting);
+            counting.arm();
+            map = readMap(file, state);
+        }
+        EXPECT_EQ(state, c.state);
+        EXPECT_EQ(map.blockPoints.size(), c.blocks);
+        EXPECT_LE(map.blockPoints.capacity(), static_cast<size_t>(kMaxBlockCount));
+        EXPECT_LT(counting.calls(), kMaxBlockCount + 20);
+        MapFileState holderState = MapFileState::Missing;
+        readMapHolder(file, holderState);
+        EXPECT_EQ(holderState, c.state);
+        EXPECT_EQ(mapDamage(file).empty(), c.state == MapFileState::Read) << mapDamage(file);
+        // The game's writers refuse a map read as damaged (its count is not record 1).
+        if (c.state == MapFileState::Damaged) {
+            EXPECT_FALSE(writeSoloRecord(file, map.blockCount, 1, "x"));
+        }
+    }
 }
 
 TEST_F(MapFileTest, RandomGarbageNeverFails) {

@@ -154,11 +154,13 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
 
     struct Case {
         const char* file;
-        int16_t gameMode, twoPlayer;
+        GameType gameMode;
+        bool twoPlayer;
         bool visible;
     } cases[] = {
-        {"kept.8H", 1, 0, true},  {"kept.8H", 1, 1, false}, {"kept.8H", 0, 0, false},
-        {"kept.8H", 2, 0, false}, {"none.8H", 1, 0, false},
+        {"kept.8H", GameType::CustomMap, false, true},  {"kept.8H", GameType::CustomMap, true, false},
+        {"kept.8H", GameType::FreePlay, false, false},  {"kept.8H", GameType::Challenge, false, false},
+        {"none.8H", GameType::CustomMap, false, false},
     };
     for (const Case& c : cases) {
         game.settings.gameMode = c.gameMode;
@@ -166,7 +168,7 @@ TEST_F(MapBrowser, TheReplayButtonShowsOnlyForAKeptReplayInOnePlayerCustomMaps) 
         game.settingsPanel.cmdMovie.visible = game.settingsPanel.cmdExport.visible = !c.visible;
         select(c.file);
         EXPECT_EQ(game.settingsPanel.cmdMovie.visible, c.visible)
-            << c.file << " mode " << c.gameMode << " two " << c.twoPlayer;
+            << c.file << " mode " << static_cast<int>(c.gameMode) << " two " << c.twoPlayer;
         EXPECT_EQ(game.settingsPanel.cmdExport.visible, c.visible) << "the picture button goes with the replay button";
     }
     // Choosing a game type or ticking two-player mode hides both.
@@ -187,8 +189,8 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
     ASSERT_TRUE(writeSoloRecord(maps() / "kept.8H", 1, 20, "abc"));
     saveMap("other.8H");
     game.Form_Load();
-    game.settings.gameMode = 1;
-    game.settings.twoPlayer = 0;
+    game.settings.gameMode = GameType::CustomMap;
+    game.settings.twoPlayer = false;
     select("kept.8H");
     ASSERT_TRUE(game.settingsPanel.cmdExport.visible);
 
@@ -237,7 +239,7 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
     saveMap("negative.8H", "zed", {300, 0}, {}, 30);
     RecordFile(maps() / "negative.8H").write(1, RecordData().putLong(-1));
     saveMap("folder.8H");
-    game.settings.gameMode = 1;
+    game.settings.gameMode = GameType::CustomMap;
     game.Form_Load();
     // Listed as a file, a folder by the time it is read.
     std::filesystem::remove(maps() / "folder.8H");

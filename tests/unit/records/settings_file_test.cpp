@@ -33,11 +33,11 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefaultsAndIsCreatedEmpty) {
     readPanelSettings(ini, s);
     EXPECT_EQ(s.speedSetting, 80);
     EXPECT_EQ(s.initLength, 5);
-    EXPECT_EQ(s.segmentShape, 0);
-    EXPECT_EQ(s.gameMode, 0);
+    EXPECT_EQ(s.segmentShape, SegmentShape::Square);
+    EXPECT_EQ(s.gameMode, GameType::FreePlay);
     EXPECT_EQ(s.mapIndex, 0);
     EXPECT_EQ(s.mapFile, "");
-    EXPECT_EQ(s.twoPlayer, 0);
+    EXPECT_FALSE(s.twoPlayer);
     EXPECT_EQ(s.heroList1, HeroList{});
     EXPECT_EQ(s.heroList2, HeroList{});
     ASSERT_TRUE(std::filesystem::exists(ini));
@@ -48,11 +48,11 @@ TEST_F(SettingsFileTest, PanelOkWritesRecordsOneToSixAndEight) {
     GameSettings s;
     s.speedSetting = 90;
     s.initLength = 12;
-    s.segmentShape = 1;
-    s.gameMode = 1;
+    s.segmentShape = SegmentShape::Round;
+    s.gameMode = GameType::CustomMap;
     s.mapIndex = 2;
     s.mapFile = "Park.8H";
-    s.twoPlayer = 1;
+    s.twoPlayer = true;
     s.heroList1.names[0] = "not written";
     s.pairRecord.name1 = "not written";
     ASSERT_TRUE(writeGameSettings(ini, s));
@@ -75,11 +75,11 @@ TEST_F(SettingsFileTest, PanelOkWritesRecordsOneToSixAndEight) {
     readAllSettings(ini, back);
     EXPECT_EQ(back.speedSetting, 90);
     EXPECT_EQ(back.initLength, 12);
-    EXPECT_EQ(back.segmentShape, 1);
-    EXPECT_EQ(back.gameMode, 1);
+    EXPECT_EQ(back.segmentShape, SegmentShape::Round);
+    EXPECT_EQ(back.gameMode, GameType::CustomMap);
     EXPECT_EQ(back.mapIndex, 2);
     EXPECT_EQ(back.mapFile, "Park.8H");
-    EXPECT_EQ(back.twoPlayer, 1);
+    EXPECT_TRUE(back.twoPlayer);
     EXPECT_EQ(back.pairRecord, PairRecord{});
     EXPECT_EQ(back.heroList2, HeroList{});
 }
@@ -112,7 +112,7 @@ TEST_F(SettingsFileTest, DefaultsApplyOnlyToZero) {
         int32_t readSpeed, readLength;
     } cases[] = {{0, 0, 80, 5}, {10, 3, 10, 3}, {100, 50, 100, 50}, {-7, 0, -7, 5}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(writeLevelSettings(ini, c.speed, c.length, 1));
+        ASSERT_TRUE(writeLevelSettings(ini, c.speed, c.length, SegmentShape::Round));
         GameSettings all, panel, level;
         readAllSettings(ini, all);
         readPanelSettings(ini, panel);
@@ -120,7 +120,7 @@ TEST_F(SettingsFileTest, DefaultsApplyOnlyToZero) {
         for (const GameSettings* s : {&all, &panel, &level}) {
             EXPECT_EQ(s->speedSetting, c.readSpeed) << c.speed;
             EXPECT_EQ(s->initLength, c.readLength) << c.length;
-            EXPECT_EQ(s->segmentShape, 1);
+            EXPECT_EQ(s->segmentShape, SegmentShape::Round);
         }
     }
 }
@@ -130,11 +130,11 @@ TEST_F(SettingsFileTest, EachOperationTouchesOnlyItsRecords) {
     GameSettings full;
     full.speedSetting = 30;
     full.initLength = 20;
-    full.segmentShape = 1;
-    full.gameMode = 2;
+    full.segmentShape = SegmentShape::Round;
+    full.gameMode = GameType::Challenge;
     full.mapIndex = 4;
     full.mapFile = "a.8H";
-    full.twoPlayer = 1;
+    full.twoPlayer = true;
     ASSERT_TRUE(writeGameSettings(ini, full));
     HeroList h;
     h.names = {"a", "b", "c", "d", "e"};
@@ -152,10 +152,10 @@ TEST_F(SettingsFileTest, EachOperationTouchesOnlyItsRecords) {
     EXPECT_EQ(panel.heroList2, h);
 
     GameSettings level;
-    level.gameMode = 9;
+    level.gameMode = GameType::CustomMap;  // the file holds the challenge
     readLevelSettings(ini, level);
     EXPECT_EQ(level.speedSetting, 30);
-    EXPECT_EQ(level.gameMode, 9) << "only records 1 to 3";
+    EXPECT_EQ(level.gameMode, GameType::CustomMap) << "only records 1 to 3";
 
     GameSettings index;
     readMapIndex(ini, index);
@@ -173,6 +173,45 @@ TEST_F(SettingsFileTest, EachOperationTouchesOnlyItsRecords) {
     Bytes after = readBytes(ini);
     EXPECT_EQ(bytesAt(after, 6 * 128, 128), bytesAt(before, 6 * 128, 128));
     EXPECT_EQ(bytesAt(after, 8 * 128, 256), bytesAt(before, 8 * 128, 256));
+}
+
+// Records 3, 4 and 8 read as the choices they stand for; a number no choice stores (a
+// damaged file) reads as the game takes it, and is written back as that choice.
+TEST_F(SettingsFileTest, StoredChoicesReadAsTheirTypes) {
+    const struct {
+        int16_t shape, type, two;
+        SegmentShape readShape;
+        GameType readType;
+        bool readTwo;
+    } cases[] = {
+        {0, 0, 0, SegmentShape::Square, GameType::FreePlay, false},
+        {1, 1, 1, SegmentShape::Round, GameType::CustomMap, true},
+        {0, 2, 0, SegmentShape::Square, GameType::Challenge, false},
+        {7, 9, 5, SegmentShape::Round, GameType::FreePlay, false},
+        {-1, -1, -1, SegmentShape::Round, GameType::FreePlay, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.shape << " " << c.type << " " << c.two);
+        {
+            RecordFile f(ini);
+            f.write(3, RecordData().putInteger(c.shape));
+            f.write(4, RecordData().putInteger(c.type));
+            f.write(8, RecordData().putInteger(c.two));
+        }
+        GameSettings all, panel;
+        readAllSettings(ini, all);
+        readPanelSettings(ini, panel);
+        for (const GameSettings* s : {&all, &panel}) {
+            EXPECT_EQ(s->segmentShape, c.readShape);
+            EXPECT_EQ(s->gameMode, c.readType);
+            EXPECT_EQ(s->twoPlayer, c.readTwo);
+        }
+        ASSERT_TRUE(writeGameSettings(ini, all));
+        const Bytes file = readBytes(ini);
+        EXPECT_EQ(bytesAt(file, 2 * 128, 2), (Bytes{c.readShape == SegmentShape::Round ? uint8_t{1} : uint8_t{0}, 0}));
+        EXPECT_EQ(bytesAt(file, 3 * 128, 2), (Bytes{static_cast<uint8_t>(c.readType), 0}));
+        EXPECT_EQ(bytesAt(file, 7 * 128, 2), (Bytes{c.readTwo ? uint8_t{1} : uint8_t{0}, 0}));
+    }
 }
 
 TEST_F(SettingsFileTest, IntegersAreStoredAtTheirWidths) {
@@ -265,7 +304,7 @@ TEST_F(SettingsFileTest, UnusableFolderGivesDefaultsAndFailedWrites) {
     EXPECT_FALSE(writeGameSettings(missing, s));
     EXPECT_FALSE(writeHeroList(missing, 1, s.heroList1));
     EXPECT_FALSE(writePairRecord(missing, s.pairRecord));
-    EXPECT_FALSE(writeLevelSettings(missing, 10, 10, 0));
+    EXPECT_FALSE(writeLevelSettings(missing, 10, 10, SegmentShape::Square));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 
     GameSettings stored;

@@ -1,0 +1,106 @@
+// One decision of the computer snake at its strongest: the field seen from the game's
+// shapes and the move chosen, on a 24 x 18 field (1024 x 768).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "tests/support/fake_platform.h"
+#include "tests/support/free_play.h"
+
+using namespace youlong;
+
+namespace {
+
+void put(const Game& g, Shape& s, int col, int row) {
+    s.left = static_cast<float>(col * g.grid.cellSize);
+    s.top = static_cast<float>(row * g.grid.cellSize);
+}
+
+// Snake 2 with `length` elements laid from its head along the rows from `firstRow`
+// down, each row walked the other way (a coil), its last elements stacked at the tail
+// end when the rows run out; snake 1 short, far away in row `otherRow`.
+void layOut(Game& g, int length, int firstRow, int otherRow) {
+    ShapeArray& body = g.snakes[1].body;
+    body.unloadAll();
+    for (int i = 1; i < length; ++i) body.load(i);
+    const int cols = g.grid.cols;
+    const int cells = (g.grid.rows - firstRow) * cols;
+    // Head, neck, then the ring from the tail end: with ring = tail the body reads
+    // tail, tail - 1, .., 2 behind the neck, so element order follows the coil.
+    auto cellAt = [&](int n, int& col, int& row) {
+        n = std::min(n, cells - 1);
+        row = firstRow + n / cols;
+        col = (row - firstRow) % 2 == 0 ? n % cols : cols - 1 - n % cols;
+    };
+    int col = 0, row = 0;
+    for (int n = 0; n < length; ++n) {
+        const int i = n == 0 ? 0 : n == 1 ? 1 : length - 1 - (n - 2) + 1;
+        cellAt(n, col, row);
+        put(g, body[std::min(i, length - 1)], col, row);
+    }
+    g.snakes[1].ring = length - 1;
+    g.snakes[1].dir = kKeyA;
+    g.snakes[1].armed = true;
+    for (int i = 0; i <= g.snakes[0].body.ubound(); ++i) put(g, g.snakes[0].body[i], 3, otherRow);
+    g.snakes[0].dir = kKeyRight;
+}
+
+double noDraw() { return 0.5; }
+
+}  // namespace
+
+// range(0): obstacles; range(1): snake 2's length; range(2): 1 with food to head for.
+// 400 obstacles on the 168 cells of the top seven rows (many stacked, as a map may
+// stack them), the snake coiled under them; with 0 obstacles the field is open and
+// every search runs over it whole.
+static void BM_ComputerDecision(benchmark::State& state) {
+    const int obstacles = static_cast<int>(state.range(0));
+    const int length = static_cast<int>(state.range(1));
+    const bool food = state.range(2) != 0;
+    FakePlatform p;
+    Game g(p);
+    startFreePlay(g, p, {.length = 5, .twoPlayer = true});
+    g.computer.strength = Strength::Master;
+    const int firstRow = obstacles > 0 ? 8 : 2;
+    for (int i = 1; i < obstacles; ++i) {
+        g.playfield.Block.load(i);
+        put(g, g.playfield.Block[i], i % 24, i % 7);
+    }
+    if (obstacles > 0) put(g, g.playfield.Block[0], 0, 0);
+    layOut(g, length, firstRow, firstRow - 1);
+    if (food) put(g, g.imgFood, 22, firstRow - 1);
+    g.food.parked = !food;  // no food: every search runs to its end
+    const FieldShapes field{g.grid, g.snakes, g.playfield.Block, g.imgFood, g.food.parked};
+    int key = 0;
+    for (auto _ : state) {
+        key = g.computer.keyAfterStep(field, 1, noDraw);
+        benchmark::DoNotOptimize(key);
+    }
+    state.counters["key"] = key;
+}
+BENCHMARK(BM_ComputerDecision)
+    ->Args({400, 400, 1})
+    ->Args({400, 400, 0})
+    ->Args({0, 400, 0})
+    ->Args({0, 50, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The part of a decision that reads the shapes: the 400 obstacles and the 405 snake
+// elements of the first case above seen as cells.
+static void BM_ComputerSees(benchmark::State& state) {
+    FakePlatform p;
+    Game g(p);
+    startFreePlay(g, p, {.length = 5, .twoPlayer = true});
+    for (int i = 1; i < 400; ++i) {
+        g.playfield.Block.load(i);
+        put(g, g.playfield.Block[i], i % 24, i % 7);
+    }
+    layOut(g, 400, 8, 7);
+    const FieldShapes field{g.grid, g.snakes, g.playfield.Block, g.imgFood, g.food.parked};
+    Situation s;
+    for (auto _ : state) {
+        ComputerPlayer::see(field, 1, s);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_ComputerSees)->Unit(benchmark::kMicrosecond);

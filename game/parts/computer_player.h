@@ -1,0 +1,41 @@
+// The computer at a snake's keys: the field it sees in the game's shapes, and the key it presses.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "game/controls/form.h"
+#include "game/parts/computer_move.h"
+#include "game/parts/grid.h"
+#include "game/parts/snake.h"
+
+namespace youlong {
+
+// What the computer player looks at: the grid, both snakes, the obstacles and the food.
+struct FieldShapes {
+    const Grid& grid;
+    const std::array<SnakeState, 2>& snakes;
+    const ShapeArray& obstacles;
+    const Shape& food;
+    bool foodParked;
+};
+
+class ComputerPlayer {
+public:
+    // Off, or the strength it plays snake 2 at; the game start sets it from the options.
+    Strength strength = Strength::Off;
+    bool steers() const { return strength != Strength::Off; }
+
+    // The key the computer presses for snake `me` right after its step, or 0 when it
+    // lets the snake go on as it is. Draws from `random` only for a possible late turn.
+    int keyAfterStep(const FieldShapes& field, int me, const std::function<double()>& random);
+
+    // The field as snake `me` sees it: each cell with the step it is free from.
+    static void see(const FieldShapes& field, int me, Situation& out);
+
+private:
+    Situation situation_;
+    MoveChooser chooser_;
+};
+
+}  // namespace youlong
