@@ -59,8 +59,8 @@ build_in_fresh_root() {
   cp "$work/source/youlong_$version.dsc" "$work/source/youlong_$version.tar."* "$root/build/"
 
   # build-essential and the Build-Depends of this profile, and nothing else.
-  local profiles=()
-  [[ $profile == nocheck ]] && profiles=(-P nocheck)
+  local profiles=() build_profiles=()
+  [[ $profile == nocheck ]] && profiles=(-P nocheck) && build_profiles=(--build-profiles=nocheck)
   echo "[$profile] installing build-essential and the Build-Depends into $root"
   if ! in_root sh -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends build-essential >/dev/null &&
         DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ${profiles[*]} /build/youlong_$version.dsc" \
@@ -80,7 +80,7 @@ build_in_fresh_root() {
   if ! unshare -n -- chroot "$root" /usr/bin/setpriv --reuid=builder --regid=builder --init-groups \
       /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/builder LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="$options" $env_profiles \
       sh -c "cd /build && dpkg-source -x youlong_$version.dsc youlong-$version >/dev/null && cd youlong-$version &&
-             dpkg-buildpackage -us -uc -b ${profiles[*]}" > "$log" 2>&1; then
+             dpkg-buildpackage -us -uc -b ${build_profiles[*]}" > "$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "[$profile] the build failed in the clean root (log: $log)" >&2
     return 1

@@ -203,7 +203,7 @@ int run(const fs::path& shipped, const fs::path& out) {
     GameSettings s;
     s.speedSetting = 60;
     s.initLength = 5;
-    s.gameMode = 1;
+    s.gameMode = GameType::CustomMap;
     s.mapFile = "限时冲刺.8H";
     if (!writeGameSettings(settingsFileIn(program), s)) return 1;
 
