@@ -3,8 +3,6 @@
 
 #include <system_error>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 #include "mapfile/file_name.h"
@@ -22,25 +20,21 @@ constexpr std::string_view kSaveSuffix = ".saving";
 }  // namespace
 
 fs::path temporaryMapPath(const fs::path& dir) {
-    // One per process: two editors saving at once never share a temporary file.
+    // One per process, held under a lock while it is written (createHeld): two editors
+    // saving at once never share one, and a clean-up never takes one being written.
     return dir / (std::string(kSavePrefix) + std::to_string(::getpid()) + std::string(kSaveSuffix));
 }
 
 void removeStaleSaves(const fs::path& dir) {
+    // A temporary file nobody holds is a leftover of a save cut short, whatever process
+    // id its name carries (ids are reused; an editor in its own PID namespace has the
+    // same one at every start). The game's part files of maps are held the same way.
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= kSavePrefix.size() + kSaveSuffix.size() || !name.starts_with(kSavePrefix) ||
-            !name.ends_with(kSaveSuffix))
-            continue;
-        const std::string digits =
-            name.substr(kSavePrefix.size(), name.size() - kSavePrefix.size() - kSaveSuffix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(digits));
-        // A process that exists (EPERM: someone else's) may still be saving.
-        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
+        const bool save = name.size() > kSavePrefix.size() + kSaveSuffix.size() && name.starts_with(kSavePrefix) &&
+                          name.ends_with(kSaveSuffix);
+        if (save || partFileOwner(name) != 0) removeIfUnheld(it->path());
     }
 }
 
@@ -53,20 +47,7 @@ bool saveMapReplacing(const fs::path& path, const MapData& map) {
         noteFileError(ec.value());
         return false;
     }
-    const fs::path temp = temporaryMapPath(dir);
-    if (!writeMap(temp, map)) {
-        const int why = lastFileError();
-        fs::remove(temp, ec);
-        noteFileError(why);
-        return false;
-    }
-    if (!renameFile(temp, path)) {
-        const int why = lastFileError();
-        removeFile(temp);
-        noteFileError(why);
-        return false;
-    }
-    return true;
+    return writeMap(path, map, temporaryMapPath(dir));
 }
 
 }  // namespace youlong::editor

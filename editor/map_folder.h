@@ -17,13 +17,14 @@ bool isMapName(const std::string& name);
 // so a leftover is never listed as a map.
 std::filesystem::path temporaryMapPath(const std::filesystem::path& dir);
 
-// Removes the temporary files that saves of editors no longer running left in dir
-// (killed mid-way); a running editor's, this one's included, stays.
+// Removes the temporary files that saves cut short left in dir: every one no process
+// holds. One being written (by this editor or another, or by the game) stays.
 void removeStaleSaves(const std::filesystem::path& dir);
 
 // Writes the map completely under a temporary name in its folder (created when
-// missing) and only then renames it over path, so a failure leaves any old file as
-// it was. Returns false, with nothing left behind, when the map was not saved.
+// missing), flushes it, renames it over path and flushes the folder (writeMap), so a
+// failure, a kill or a power loss leaves the old file or the new one whole. Returns
+// false, with nothing left behind, when the map was not saved.
 bool saveMapReplacing(const std::filesystem::path& path, const MapData& map);
 
 }  // namespace youlong::editor

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "mapfile/whole_file.h"
+
 namespace youlong {
 
 std::string fileErrorCause(int error) {
@@ -21,6 +23,8 @@ std::string fileErrorCause(int error) {
     case EFBIG: return "文件大得不正常，已经损坏";
     case EIO: return "磁盘读写出错";
     case ESTALE: return "地图文件在游戏开始后被改动或已经损坏";
+    case EXDEV:
+        return refusedLink().string() + " 是一个链接，指向游戏文件夹以外或不属于你的文件；游戏不通过这样的链接写入";
     case 0: return "原因不明";
     default: return std::string("系统错误：") + std::strerror(error);
     }

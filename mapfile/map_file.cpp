@@ -78,12 +78,27 @@ RecordData pointData(MapPoint p) {
     return d;
 }
 
-// A change of a map by one of the game's writers: an existing file whose record 1 is n.
-bool openForRecord(RecordFileChange& change, int32_t n) {
-    if (n < 0 || !change.isOpen()) return false;
-    if (change.read(1).getLong() == n) return true;
-    noteFileError(ESTALE);  // saved again with another count, or damaged
+// A change of a map by one of the game's writers: an existing file that is still `map`.
+bool openForRecord(RecordFileChange& change, const MapIdentity& map) {
+    if (map.n < 0 || !change.isOpen()) return false;
+    if (change.read(1).getLong() == map.n && (!map.digest || contentDigest(change.bytes()) == *map.digest)) return true;
+    noteFileError(ESTALE);  // saved again, or damaged
     return false;
+}
+
+// Stores the change, and the new content's digest for the game's next write.
+bool commitRecord(RecordFileChange& change, const MapIdentity& map) {
+    if (!change.commit()) return false;
+    if (map.digest) *map.digest = contentDigest(change.bytes());
+    return true;
+}
+
+// Puts one record's data into its slot of a file's bytes, as a write to the file would.
+void putRecord(std::vector<uint8_t>& file, int64_t number, const RecordData& data) {
+    const std::vector<uint8_t> record = data.bytes();
+    const auto from = static_cast<size_t>(number - 1) * kRecordSize;
+    if (file.size() < from + record.size()) file.resize(from + record.size(), 0);
+    std::copy(record.begin(), record.end(), file.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 }  // namespace
@@ -137,48 +152,64 @@ std::string mapDamage(const std::filesystem::path& path) {
     return {};
 }
 
-bool writeMap(const std::filesystem::path& path, const MapData& map) {
-    auto n = static_cast<int64_t>(map.blockPoints.size());
-    if (n + kPairRecord > kMaxRecordNumber) return false;
-    RecordFile file(path, OpenMode::Replace);
-    if (!file.isWritable()) return false;
-    // Like the editor's save, every step runs even after one has failed.
-    bool ok = true;
-    RecordData timeLimit, highScore;
-    ok &= file.write(3, timeLimit.putLong(map.timeLimit));
-    ok &= file.write(4, highScore.putLong(map.highScore));
-    ok &= file.write(2, pointData(map.startPoint));
+std::vector<uint8_t> mapFileBytes(const MapData& map) {
+    const auto n = static_cast<int64_t>(map.blockPoints.size());
+    std::vector<uint8_t> file;
+    RecordData timeLimit, highScore, count, holder;
+    putRecord(file, 3, timeLimit.putLong(map.timeLimit));
+    putRecord(file, 4, highScore.putLong(map.highScore));
+    putRecord(file, 2, pointData(map.startPoint));
     for (int64_t i = 0; i < n; ++i)
-        ok &= file.write(kFirstBlock + i, pointData(map.blockPoints[static_cast<size_t>(i)]));
-    RecordData count, holder;
-    ok &= file.write(1, count.putLong(static_cast<int32_t>(n)));
-    ok &= file.write(n + kHolderName, holder.putString(map.holderName));
-    return ok;
+        putRecord(file, kFirstBlock + i, pointData(map.blockPoints[static_cast<size_t>(i)]));
+    putRecord(file, 1, count.putLong(static_cast<int32_t>(n)));
+    putRecord(file, n + kHolderName, holder.putString(map.holderName));
+    return file;
 }
 
-bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName,
+bool writeMap(const std::filesystem::path& path, const MapData& map, const std::filesystem::path& part) {
+    if (map.blockPoints.size() > static_cast<size_t>(kMaxBlockCount)) {
+        noteFileError(EFBIG);
+        return false;
+    }
+    return replaceWhole(path, mapFileBytes(map), newFileMode(), part);
+}
+
+uint64_t contentDigest(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+std::optional<uint64_t> mapDigest(const std::filesystem::path& path) {
+    const auto bytes = readWhole(path, kMaxWholeFileBytes);
+    if (!bytes) return std::nullopt;
+    return contentDigest(*bytes);
+}
+
+bool writeSoloRecord(const std::filesystem::path& path, MapIdentity map, int16_t score, const std::string& holderName,
                      int16_t hasReplay, std::optional<int32_t> replayLength) {
-    RecordFileChange map(path, RecordFileChange::IfMissing::Refuse);
-    if (!openForRecord(map, n)) return false;
+    RecordFileChange change(path, RecordFileChange::IfMissing::Refuse);
+    if (!openForRecord(change, map)) return false;
+    const int64_t n = map.n;
     RecordData scoreData, nameData, flagData, lengthData;
-    bool ok = map.write(4, scoreData.putLong(score));
-    ok &= map.write(n + kHolderName, nameData.putString(holderName));
-    ok &= map.write(n + kHasReplay, flagData.putInteger(hasReplay));
-    if (replayLength) ok &= map.write(n + kReplayLength, lengthData.putLong(*replayLength));
-    return ok && map.commit();
+    bool ok = change.write(4, scoreData.putLong(score));
+    ok &= change.write(n + kHolderName, nameData.putString(holderName));
+    ok &= change.write(n + kHasReplay, flagData.putInteger(hasReplay));
+    if (replayLength) ok &= change.write(n + kReplayLength, lengthData.putLong(*replayLength));
+    return ok && commitRecord(change, map);
 }
 
-bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length) {
-    RecordFileChange map(path, RecordFileChange::IfMissing::Refuse);
-    if (!openForRecord(map, n)) return false;
+bool writeReplayLength(const std::filesystem::path& path, MapIdentity map, int32_t length) {
+    RecordFileChange change(path, RecordFileChange::IfMissing::Refuse);
+    if (!openForRecord(change, map)) return false;
     RecordData data;
-    return map.write(n + kReplayLength, data.putLong(length)) && map.commit();
+    return change.write(int64_t{map.n} + kReplayLength, data.putLong(length)) && commitRecord(change, map);
 }
 
-bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record) {
-    RecordFileChange map(path, RecordFileChange::IfMissing::Refuse);
-    if (!openForRecord(map, n)) return false;
-    return map.write(n + kPairRecord, pairRecordData(record)) && map.commit();
+bool writeMapPairRecord(const std::filesystem::path& path, MapIdentity map, const PairRecord& record) {
+    RecordFileChange change(path, RecordFileChange::IfMissing::Refuse);
+    if (!openForRecord(change, map)) return false;
+    return change.write(int64_t{map.n} + kPairRecord, pairRecordData(record)) && commitRecord(change, map);
 }
 
 int16_t clampScore(int32_t highScore) {

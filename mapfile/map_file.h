@@ -72,23 +72,46 @@ MapData readMap(const std::filesystem::path& path, MapFileState& state);
 // read at the same N as readMap reads it.
 std::string readMapHolder(const std::filesystem::path& path, MapFileState& state);
 
-// Creates the file anew from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1, N + 5,
-// with blockPoints in the grid's cell order and blockCount = blockPoints.size().
-// Returns false when the file could not be written completely.
-bool writeMap(const std::filesystem::path& path, const MapData& map);
+// The bytes of a new map file from the editor's grid: records 3, 4, 2, 5 .. N + 4, 1,
+// N + 5, each written into its slot as a record file's writes leave them, with
+// blockPoints in the grid's cell order and blockCount = blockPoints.size().
+std::vector<uint8_t> mapFileBytes(const MapData& map);
 
-// The game's writers change nothing but their own records. n is the map's blockCount
-// as read when the game started on it. They create no file and write nothing unless
-// the file's record 1 still holds n: a map the editor has replaced meanwhile with
-// another count, or a damaged one whose count is negative or more than it holds, keeps
-// its obstacles intact and the writer returns false.
+// Creates the file anew with mapFileBytes, as one change (replaceWhole: written beside,
+// flushed, renamed in, the folder flushed); `part` is the name it is written under first,
+// partFileFor(path) when empty. Returns false when the file could not be written
+// completely; the old file, if any, then stays as it was.
+bool writeMap(const std::filesystem::path& path, const MapData& map, const std::filesystem::path& part = {});
+
+// A map's whole content as one number (64-bit FNV-1a): a map saved again, with any other
+// byte, has another.
+uint64_t contentDigest(const std::vector<uint8_t>& bytes);
+// The digest of the map file as it is now; nothing when it cannot be read whole.
+std::optional<uint64_t> mapDigest(const std::filesystem::path& path);
+
+// The map a game writer may change: the one whose record 1 is n, as it was when the game
+// started on it, and, given a digest, whose whole content is still the one the game
+// took it for. A successful write puts the new content's digest in its place, so the
+// game's own records never count as a change.
+struct MapIdentity {
+    MapIdentity(int32_t count) : n(count) {}  // NOLINT(google-explicit-constructor): the count alone suffices
+    MapIdentity(int32_t count, uint64_t* contentDigest) : n(count), digest(contentDigest) {}
+    int32_t n;
+    uint64_t* digest = nullptr;
+};
+
+// The game's writers change nothing but their own records. They create no file and
+// write nothing unless the file is still the map `map` names (record 1 holding its n,
+// the content its digest): a map the editor has replaced meanwhile, or a damaged one
+// whose count is negative or more than it holds, keeps its obstacles and its record
+// intact and the writer returns false with ESTALE.
 // Each writes all of its records or none: the map is rewritten whole beside and renamed in.
 // writeSoloRecord's hasReplay is record N + 6: 1 only when this record game's replay is
 // kept; with a replayLength it also writes record N + 7, in the same change.
-bool writeSoloRecord(const std::filesystem::path& path, int32_t n, int16_t score, const std::string& holderName,
+bool writeSoloRecord(const std::filesystem::path& path, MapIdentity map, int16_t score, const std::string& holderName,
                      int16_t hasReplay = 1, std::optional<int32_t> replayLength = std::nullopt);
-bool writeReplayLength(const std::filesystem::path& path, int32_t n, int32_t length);
-bool writeMapPairRecord(const std::filesystem::path& path, int32_t n, const PairRecord& record);
+bool writeReplayLength(const std::filesystem::path& path, MapIdentity map, int32_t length);
+bool writeMapPairRecord(const std::filesystem::path& path, MapIdentity map, const PairRecord& record);
 
 // A record 4 value as the game's 16-bit score: clamped to -32768 .. 32767.
 int16_t clampScore(int32_t highScore);

@@ -118,13 +118,13 @@ off_t offsetOf(int64_t number) { return static_cast<off_t>((number - 1) * static
 int openRegular(const std::filesystem::path& path, int flags) {
     int fd = fileCalls().open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
-        if (flags != O_RDONLY) noteFileError(errno);
+        if ((flags & O_ACCMODE) != O_RDONLY) noteFileError(errno);
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         fileCalls().close(fd);
-        if (flags != O_RDONLY) noteFileError(EINVAL);
+        if ((flags & O_ACCMODE) != O_RDONLY) noteFileError(EINVAL);
         return -1;
     }
     return fd;
@@ -132,7 +132,8 @@ int openRegular(const std::filesystem::path& path, int flags) {
 
 }  // namespace
 
-RecordFile::RecordFile(const std::filesystem::path& path, OpenMode mode) {
+RecordFile::RecordFile(const std::filesystem::path& path, OpenMode mode, Links links) {
+    const int noLink = links == Links::Refuse ? O_NOFOLLOW : 0;
     int flags = O_RDWR;
     switch (mode) {
     case OpenMode::CreateIfMissing: flags |= O_CREAT; break;
@@ -140,10 +141,14 @@ RecordFile::RecordFile(const std::filesystem::path& path, OpenMode mode) {
     case OpenMode::ReadOnly: flags = O_RDONLY; break;
     case OpenMode::Replace: flags |= O_CREAT | O_TRUNC; break;
     }
-    fd_ = openRegular(path, flags);
+    fd_ = openRegular(path, flags | noLink);
     writable_ = fd_ >= 0 && flags != O_RDONLY;
     // A file we may read but not write (read-only file or folder) still reads.
-    if (fd_ < 0 && mode != OpenMode::ReadOnly && mode != OpenMode::Replace) fd_ = openRegular(path, O_RDONLY);
+    if (fd_ < 0 && mode != OpenMode::ReadOnly && mode != OpenMode::Replace) {
+        const int why = lastFileError();
+        fd_ = openRegular(path, O_RDONLY | noLink);
+        noteFileError(why);  // what the write failed on
+    }
 }
 
 RecordFile::~RecordFile() { close(); }

@@ -76,7 +76,11 @@ enum class OpenMode {
 class RecordFile {
 public:
     RecordFile() = default;
-    explicit RecordFile(const std::filesystem::path& path, OpenMode mode = OpenMode::CreateIfMissing);
+    // Links::Refuse opens no symbolic link (ELOOP): a scratch file the game empties must
+    // never empty the file a link leads to.
+    enum class Links { Follow, Refuse };
+    explicit RecordFile(const std::filesystem::path& path, OpenMode mode = OpenMode::CreateIfMissing,
+                        Links links = Links::Follow);
     ~RecordFile();
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&& other) noexcept;

@@ -17,9 +17,11 @@ constexpr int64_t kRecord = static_cast<int64_t>(kRecordSize);
 
 }  // namespace
 
-RecordFileChange::RecordFileChange(const std::filesystem::path& path, IfMissing ifMissing)
-    : target_(followLinks(path)) {
+RecordFileChange::RecordFileChange(const std::filesystem::path& path, IfMissing ifMissing) {
     noteFileError(0);  // what fails from here on is this change's
+    const auto target = writeTarget(path);
+    if (!target) return;
+    target_ = *target;
     // Opened for writing although only read: a file we may not write is not changed,
     // even where the folder would let a rename replace it.
     const int fd = fileCalls().open(target_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0);

@@ -21,8 +21,9 @@ public:
     enum class IfMissing { Create, Refuse };
 
     // Opens the file as a writer would: it must be a regular file we may write (or be
-    // missing, with Create), and no larger than kMaxWholeFileBytes. A symbolic link is
-    // followed, so the file it leads to is changed and the link stays.
+    // missing, with Create), and no larger than kMaxWholeFileBytes. A symbolic link the
+    // player may write through (writeTarget) is followed, so the file it leads to is
+    // changed and the link stays; any other link is refused (EXDEV).
     RecordFileChange(const std::filesystem::path& path, IfMissing ifMissing);
 
     // False when the file cannot be changed; lastFileError() says why.
@@ -31,6 +32,8 @@ public:
     RecordReader read(int64_t number) const;
     // Changes the record in memory; false for a number outside 1 .. kMaxRecordNumber.
     bool write(int64_t number, const RecordData& data);
+    // The file's bytes as the change has them so far.
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
     // Stores the change. False when the file was not open or could not be written; the
     // file then stays as it was.
     bool commit();

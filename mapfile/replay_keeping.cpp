@@ -12,13 +12,15 @@
 //   3. The two part files are renamed over X.mov and X.fod, then the journal is removed.
 // So a game that ends with the name box open leaves the old record with the old pair.
 //
-// Recovery at start-up, for a journal of a process that is no longer running: when the
-// map holds the journal's record (record 1 = n, score, flag 1, length), the change was
-// committed and the part files still there are renamed in; otherwise they are removed.
-// Then the journal goes. Any other part file of a process that is gone (a whole-file
-// rewrite cut short, a stage without its journal) is removed, and so are the names an
-// earlier version of the game used, X.mov.part (removed) and X.mov.old (the pair that
-// still belonged to the map's record: put back).
+// Recovery at start-up, with the folder's lock held (folder_lock.h): every journal is a
+// dead game's, whatever process id its name carries. When the map holds the journal's
+// record (record 1 = n, score, flag 1, length), the change was committed and the part
+// files still there are renamed in; otherwise they are removed. Then the journal goes.
+// Any other part file nobody holds (a whole-file rewrite cut short, a stage without its
+// journal) is removed, and so are the names an earlier version of the game used,
+// X.mov.part (removed) and X.mov.old (the pair that still belonged to the map's record:
+// put back). A game that runs unguarded (no lock could be had) can only go by the ids:
+// it leaves the files of any running process's id alone.
 #include "mapfile/replay_keeping.h"
 
 #include <cerrno>
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "mapfile/file_calls.h"
+#include "mapfile/folder_lock.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_file_name.h"
 #include "mapfile/whole_file.h"
@@ -123,12 +126,14 @@ std::vector<std::string> namesIn(const fs::path& dir) {
     return names;
 }
 
-// Part files of processes that are gone, in one folder.
-void removeLeftoverParts(const fs::path& dir) {
-    for (const std::string& name : namesIn(dir)) {
-        const long pid = partFileOwner(name);
-        if (pid != 0 && !processRunning(pid)) removeFile(dir / name);
-    }
+// Whether the files named with this process id are a dead game's: always, under the
+// folder's lock.
+bool stale(long pid, bool locked) { return pid != 0 && (locked || !processRunning(pid)); }
+
+// Part files nobody is writing, in one folder.
+void removeLeftoverParts(const fs::path& dir, bool locked) {
+    for (const std::string& name : namesIn(dir))
+        if (stale(partFileOwner(name), locked)) removeIfUnheld(dir / name);
 }
 
 // X.mov.old and X.mov.part, made by an earlier version while it replaced a pair.
@@ -161,7 +166,8 @@ bool ReplayKeeping::stage(const std::string& mapFile, const KeptRecord& record) 
 
 KeepOutcome ReplayKeeping::store(const std::string& mapFile, const KeptRecord& record) {
     const KeepFiles files(appDir_, mapFile, ownProcessId());
-    if (!writeSoloRecord(files.map, record.n, record.score, record.holder, 1, record.length)) {
+    const MapIdentity map(record.n, record.digest);
+    if (!writeSoloRecord(files.map, map, record.score, record.holder, 1, record.length)) {
         const int why = lastFileError();
         files.removeStaged();
         noteFileError(why);
@@ -173,7 +179,7 @@ KeepOutcome ReplayKeeping::store(const std::string& mapFile, const KeptRecord& r
     }
     // The pair cannot take its names (a folder in the way): the map must not claim it.
     const int why = lastFileError();
-    if (writeSoloRecord(files.map, record.n, record.score, record.holder, 0)) files.removeStaged();
+    if (writeSoloRecord(files.map, map, record.score, record.holder, 0)) files.removeStaged();
     noteFileError(why);
     return KeepOutcome::RecordOnly;
 }
@@ -182,9 +188,10 @@ void ReplayKeeping::discard(const std::string& mapFile) { KeepFiles(appDir_, map
 
 void ReplayKeeping::recover() {
     const fs::path movies = appDir_ / "Movies";
+    const bool locked = holdsFolderLock(appDir_);
     for (const std::string& name : namesIn(movies)) {
         const long pid = partFileOwner(name, kJournal);
-        if (pid == 0 || processRunning(pid)) continue;
+        if (!stale(pid, locked)) continue;
         const KeepFiles files(appDir_, partFileTarget(name, kJournal), pid);
         KeptRecord record;
         if (!readJournal(files.journal, record) || !committed(files.map, record)) {
@@ -197,9 +204,9 @@ void ReplayKeeping::recover() {
             if (writeSoloRecord(files.map, record.n, record.score, holder, 0)) files.removeStaged();
         }
     }
-    removeLeftoverParts(movies);
-    removeLeftoverParts(appDir_ / "Maps");
-    removeLeftoverParts(appDir_);
+    removeLeftoverParts(movies, locked);
+    removeLeftoverParts(appDir_ / "Maps", locked);
+    removeLeftoverParts(appDir_, locked);
     recoverEarlierNames(movies);
 }
 

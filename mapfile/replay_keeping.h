@@ -13,6 +13,9 @@ struct KeptRecord {
     int16_t score = 0;   // record 4
     std::string holder;  // record N + 5
     int32_t length = 0;  // record N + 7: the record game's initial length
+    // The map's content as the game took it, checked at the commit and brought up to
+    // date by it (MapIdentity); none: only the count is checked.
+    uint64_t* digest = nullptr;
 };
 
 // How storing a record with its staged replay went.
@@ -34,14 +37,17 @@ public:
     // why); nothing is left behind then.
     bool stage(const std::string& mapFile, const KeptRecord& record);
 
-    // When the name is stored: the record with the staged pair, as one change.
+    // When the name is stored: the record with the staged pair, as one change, on the
+    // map the round was played on (record.n and record.digest); a map changed since
+    // keeps its record and its pair (NotStored, ESTALE).
     KeepOutcome store(const std::string& mapFile, const KeptRecord& record);
 
     // Drops what stage() made for the map, if anything.
     void discard(const std::string& mapFile);
 
-    // At start-up: finishes or undoes every keep of a process that is gone, and removes
-    // the part files such processes left in the folder, Maps/ and Movies/.
+    // At start-up, with the folder's lock held: finishes or undoes every keep a game cut
+    // short, and removes the part files nobody holds from the folder, Maps/ and Movies/.
+    // Without the lock (a game that runs unguarded) only those of ids no process has.
     void recover();
 
 private:

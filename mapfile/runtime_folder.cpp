@@ -41,8 +41,8 @@ bool sameContent(const fs::path& a, const fs::path& b) {
 enum class Copy { Missing, Differing };
 
 // Copies every regular file of `from` that `to` lacks, or (Differing) also every one
-// whose content in `to` is not the same. Each copy goes through a temporary name and
-// a rename, so a copy cut short never stands as a finished map.
+// whose content in `to` is not the same. Each copy is a whole-file rewrite (written
+// beside, held, flushed, renamed in), so a copy cut short never stands as a finished map.
 std::string copyInto(const fs::path& from, const fs::path& to, Copy which) {
     std::error_code ec;
     if (!fs::is_directory(from, ec)) return {};
@@ -50,12 +50,9 @@ std::string copyInto(const fs::path& from, const fs::path& to, Copy which) {
         if (!entry.is_regular_file(ec)) continue;
         const fs::path target = to / entry.path().filename();
         if (fs::exists(target, ec) && (which == Copy::Missing || sameContent(entry.path(), target))) continue;
-        const fs::path partial = partFileFor(target);
-        if (!copyWhole(entry.path(), partial, kMaxWholeFileBytes) || !renameFile(partial, target)) {
-            const int why = lastFileError();
-            removeFile(partial);
-            return failure("无法复制地图", target, why);
-        }
+        const auto bytes = readWhole(entry.path(), kMaxWholeFileBytes);
+        if (!bytes || !replaceWhole(target, *bytes, newFileMode()))
+            return failure("无法复制地图", target, lastFileError());
     }
     if (ec) return failure("无法读取", from, ec);
     return {};

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -43,7 +45,59 @@ bool finish(int fd) {
     return synced && closed;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether `fd` is still the file named `path` (no clean-up removed it meanwhile).
+bool stillNamed(int fd, const fs::path& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(open, named);
+}
+
+// Flushes a folder, so a rename into it lasts. A file system that cannot flush folders
+// (EINVAL) has nothing to flush; any other failure cannot undo the rename before it,
+// so it is only noted.
+void syncFolder(const fs::path& dir) {
+    const int fd = fileCalls().open((dir.empty() ? fs::path(".") : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return;
+    fileCalls().fsync(fd);
+    fileCalls().close(fd);
+}
+
 }  // namespace
+
+int createHeld(const fs::path& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = fileCalls().open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            const int why = errno;
+            struct stat st {};
+            if (why != EEXIST) return fail(why), -1;
+            // A folder or a link in the way is not a leftover of ours.
+            if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(EISDIR), -1;
+            if (removeIfUnheld(path)) continue;
+            return fail(EBUSY), -1;
+        }
+        // A file system without locks cannot hold it: it is written unguarded.
+        if (::flock(fd, LOCK_EX) != 0 || stillNamed(fd, path)) return fd;
+        fileCalls().close(fd);  // a clean-up took it between the open and the lock
+    }
+    fail(EBUSY);
+    return -1;
+}
+
+bool removeIfUnheld(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A link or a FIFO of a hidden name is nobody's temporary file in use either.
+        if (errno == ENOENT) return true;
+        return removeFile(file);
+    }
+    bool gone = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, file)) gone = removeFile(file);
+    ::close(fd);
+    return gone;
+}
 
 int lastFileError() { return lastError; }
 void noteFileError(int error) { lastError = error; }
@@ -89,31 +143,99 @@ bool processRunning(long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }
 
-fs::path followLinks(const fs::path& path) {
-    fs::path at = path;
+namespace {
+
+fs::path tree;
+fs::path refused;
+
+fs::path realFolder(const fs::path& dir) {
     std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
+    const fs::path real = fs::weakly_canonical(dir, ec);
+    return ec ? dir.lexically_normal() : real;
+}
+
+bool inside(const fs::path& file, const fs::path& root) {
+    auto r = root.begin();
+    auto f = file.begin();
+    for (; r != root.end() && !r->empty(); ++r, ++f)
+        if (f == file.end() || *f != *r) return false;
+    return true;
+}
+
+std::optional<fs::path> refuseLink(const fs::path& link) {
+    refused = link;
+    noteFileError(EXDEV);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void setRuntimeTree(const fs::path& root) { tree = root.empty() ? fs::path() : realFolder(root); }
+
+const fs::path& refusedLink() { return refused; }
+
+std::optional<fs::path> writeTarget(const fs::path& path) {
+    fs::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (st.st_uid != ::geteuid()) return refuseLink(at);
+        std::error_code ec;
         const fs::path to = fs::read_symlink(at, ec);
         if (ec) break;
         at = to.is_absolute() ? to : at.parent_path() / to;
     }
+    if (at == path) return path;
+    const fs::path root = !tree.empty() ? tree : realFolder(path.has_parent_path() ? path.parent_path() : ".");
+    if (!inside(realFolder(at), root)) return refuseLink(path);
     return at;
 }
 
-bool replaceWhole(const fs::path& file, const std::vector<uint8_t>& bytes, mode_t mode) {
-    const fs::path part = partFileFor(file);
-    const int fd = fileCalls().open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return fail(errno);
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool replaceWhole(const fs::path& file, const std::vector<uint8_t>& bytes, mode_t mode, const fs::path& partName) {
+    const fs::path part = partName.empty() ? partFileFor(file) : partName;
+    const int fd = createHeld(part);
+    if (fd < 0) return false;
     bool ok = fileCalls().fchmod(fd, mode & 07777) == 0 || fail(errno);
     ok = ok && writeAll(fd, bytes.data(), bytes.size());
-    ok = finish(fd) && ok;
-    ok = ok && (fileCalls().rename(part.c_str(), file.c_str()) == 0 || fail(errno));
+    ok = ok && (fileCalls().fsync(fd) == 0 || fail(errno));
+    // Renamed while still held, so no clean-up takes it between the flush and the rename.
+    ok = ok && renameFile(part, file);
     if (!ok) {
         const int why = lastError;
         fileCalls().unlink(part.c_str());
         noteFileError(why);
     }
+    fileCalls().close(fd);
     return ok;
+}
+
+std::optional<std::vector<uint8_t>> readWhole(const fs::path& file, int64_t maxBytes) {
+    const int fd = fileCalls().open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    if (fd < 0) return fail(errno), std::nullopt;
+    struct stat st {};
+    int why = 0;
+    if (::fstat(fd, &st) != 0) why = errno;
+    else if (!S_ISREG(st.st_mode)) why = EINVAL;
+    else if (st.st_size > maxBytes) why = EFBIG;
+    std::vector<uint8_t> bytes(why == 0 ? static_cast<size_t>(st.st_size) : 0);
+    size_t got = 0;
+    while (why == 0 && got < bytes.size()) {
+        const ssize_t n = fileCalls().pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = errno;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    fileCalls().close(fd);
+    if (why != 0) return fail(why), std::nullopt;
+    bytes.resize(got);  // a file that shrank meanwhile ends where its reading ended
+    return bytes;
 }
 
 bool copyWhole(const fs::path& from, const fs::path& to, int64_t maxBytes) {
@@ -128,9 +250,9 @@ bool copyWhole(const fs::path& from, const fs::path& to, int64_t maxBytes) {
         fileCalls().close(in);
         return fail(why);
     }
-    const int out = fileCalls().open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int out = createHeld(to);
     if (out < 0) {
-        why = errno;
+        why = lastFileError();
         fileCalls().close(in);
         return fail(why);
     }
@@ -150,7 +272,9 @@ bool copyWhole(const fs::path& from, const fs::path& to, int64_t maxBytes) {
 }
 
 bool renameFile(const fs::path& from, const fs::path& to) {
-    return fileCalls().rename(from.c_str(), to.c_str()) == 0 || fail(errno);
+    if (fileCalls().rename(from.c_str(), to.c_str()) != 0) return fail(errno);
+    syncFolder(to.parent_path());
+    return true;
 }
 
 bool removeFile(const fs::path& file) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -34,23 +35,57 @@ std::string partFileTarget(std::string_view fileName, std::string_view suffix = 
 long ownProcessId();
 void setOwnProcessId(long pid);  // 0: the real one again
 
-// Whether a process of this id is running: a part file of a process that is gone is a
-// leftover of a kill.
+// Whether a process of this id is running. Only a game that runs unguarded (no lock on
+// its folder, folder_lock.h) judges leftovers by it: ids are reused, and a game in its
+// own PID namespace has the same one at every start.
 bool processRunning(long pid);
 
-// The file a chain of symbolic links ends at (the path itself when it is no link), so a
-// rewrite replaces the file and keeps the link.
-std::filesystem::path followLinks(const std::filesystem::path& path);
+// A new file at `path` made by this process (O_EXCL, never through a link) and held
+// under an flock until it is closed: while it is held no clean-up takes it for a
+// leftover. A leftover of that name that nobody holds is removed first. -1 on failure,
+// lastFileError() says why (EBUSY: another process holds a file of that name).
+int createHeld(const std::filesystem::path& path);
 
-// Writes `bytes` under partFileFor(file) with permission bits `mode`, flushes them to
-// the disk and renames them over `file`. After a kill at any call `file` holds the old
-// content whole or the new content whole. On failure the part file is removed.
-bool replaceWhole(const std::filesystem::path& file, const std::vector<uint8_t>& bytes, mode_t mode);
+// Removes `file` when no process holds it (createHeld's lock): a temporary file nobody
+// holds is a leftover of a kill. True when it is gone afterwards.
+bool removeIfUnheld(const std::filesystem::path& file);
 
-// Copies `from` whole to `to`, which is made anew, and flushes it to the disk. At most
-// maxBytes are copied: a longer file fails with EFBIG.
+// Symbolic links and writes. A record is written through a symbolic link (the link kept,
+// the file it leads to rewritten) only when every link on the way belongs to the player
+// (the process's own user, as the kernel's protected-symlinks rule asks of links in
+// shared folders) and the file it ends at lies inside the runtime folder's tree. Any
+// other link is refused, nothing is written, and the message names it: a link planted
+// by someone else, or one leading out of the folder, never makes the game write there.
+// The folder's tree, set by each program at start-up; until then the folder of the file
+// written is its own tree.
+void setRuntimeTree(const std::filesystem::path& root);
+
+// The file a write of `path` changes: the path itself, or the file its links lead to
+// when they may be written through. Nothing when a link is refused: lastFileError() is
+// then EXDEV and refusedLink() names the link.
+std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& path);
+const std::filesystem::path& refusedLink();
+
+// The permission bits a new file gets (0666 less the umask).
+mode_t newFileMode();
+
+// Writes `bytes` under partFileFor(file) (held while written) with permission bits
+// `mode`, flushes them to the disk, renames them over `file` and flushes the folder, so
+// the new name stands after a power loss too. After a kill at any call `file` holds the
+// old content whole or the new content whole. On failure the part file is removed.
+// A symbolic link at `file` is replaced, never written through.
+// `part` names the file written first when the caller has a name of its own for it.
+bool replaceWhole(const std::filesystem::path& file, const std::vector<uint8_t>& bytes, mode_t mode,
+                  const std::filesystem::path& part = {});
+
+// The bytes of a regular file, at most maxBytes (a longer one fails with EFBIG).
+std::optional<std::vector<uint8_t>> readWhole(const std::filesystem::path& file, int64_t maxBytes);
+
+// Copies `from` whole to `to`, which is made anew (createHeld), and flushes it to the
+// disk. At most maxBytes are copied: a longer file fails with EFBIG.
 bool copyWhole(const std::filesystem::path& from, const std::filesystem::path& to, int64_t maxBytes);
 
+// rename(2), then the folder of `to` flushed so the change survives a power loss.
 bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // True when the file is gone afterwards (also when it was never there).
 bool removeFile(const std::filesystem::path& file);

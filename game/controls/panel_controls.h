@@ -114,7 +114,7 @@ struct CommandButton {
 
 // Which control holds the keyboard. While it is Window the window's own key handler
 // (Form_KeyDown) gets the keys; otherwise the named panel control does.
-enum class Focus { Window, Text1, Text3, Text4, Picture3, Picture1 };
+enum class Focus { Window, Text1, Text3, Text4, Picture3, Picture1, Options };
 
 // A caption at its place in its panel, visible.
 PanelLabel panelCaption(const std::string& text, double left, double top, double width, double height, Colour colour,

@@ -14,10 +14,6 @@ void Challenge::prepareNextLevelPanel() {
     readLevelSettings(s_.files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
-    // The stored values replace the game's own, and the next round is built from them:
-    // a damaged file is brought into the bars' ranges, as at the game start.
-    settings.speedSetting = std::clamp(settings.speedSetting, nextLevel.hscTmpS.min, nextLevel.hscTmpS.max);
-    settings.initLength = std::clamp(settings.initLength, nextLevel.hscTmpL.min, nextLevel.hscTmpL.max);
     nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
 }
 

@@ -53,7 +53,7 @@ bool visibleAtDesign(int i) {
 Game::Game(Platform& platform)
     : clock(platform, timerTicks_),
       captions(lbl, platform),
-      files(settings, platform),
+      files(settings, options, platform),
       playfield(grid, platform, fieldCommands_),
       food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
       challenge(platform,
@@ -64,6 +64,7 @@ Game::Game(Platform& platform)
       layout(
           platform, lbl, captions, grid, settings,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
+      optionsPanel(options, platform, focus, layout),
       recordReplay(platform, recorder, files, settings, recordKeeping_),
       platform_(platform) {
     for (int i = 0; i < kFormLabelCount; ++i) {

@@ -19,6 +19,7 @@
 #include "game/parts/grid.h"
 #include "game/parts/map_browser.h"
 #include "game/parts/name_boxes.h"
+#include "game/parts/options_panel.h"
 #include "game/parts/playfield.h"
 #include "game/parts/record_replay.h"
 #include "game/parts/recorder.h"
@@ -28,6 +29,7 @@
 #include "game/platform/platform.h"
 #include "game/records/game_files.h"
 #include "game/records/game_settings.h"
+#include "game/records/player_options.h"
 #include "game/records/replay_files.h"
 
 namespace youlong {
@@ -49,9 +51,12 @@ public:
 
     // ==== the parts the play is made of ====
     GameSettings settings;  // Youlong.ini as played (game_settings.h; the file: game/records/settings_file.cpp)
-    Scheduler clock;        // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
-    FormLabels lbl;         // the form's labels, by name (game/controls/captions.h)
-    FormCaptions captions;  // a caption with its extent, the scores on the boards (form_captions.h)
+    // What the players set for themselves, from the per-user store at start-up (player_options.h).
+    PlayerOptions options;
+    bool muteAtStart = false;  // the command line's --mute: this run starts without sound, nothing stored
+    Scheduler clock;           // clock.advanceTo(t), now(), handleEvent(h) (scheduler.h; the timers' table: timers.cpp)
+    FormLabels lbl;            // the form's labels, by name (game/controls/captions.h)
+    FormCaptions captions;     // a caption with its extent, the scores on the boards (form_captions.h)
     Shape imgFood;
     GameTimer bannerTimer{clock.timeSource(), 96};       // Timer2: the "Game Over" slide
     GameTimer countdownTimer{clock.timeSource(), 1000};  // Timer3: a map's time limit
@@ -165,6 +170,9 @@ public:
     bool hasReplay = false;  // the record game's replay is kept with the record
     // The form on the measured screen, again at a new size at the title (form_layout.h).
     FormLayout layout;
+    // The options panel over the settings panel, from its "选 项" button (options_panel.h):
+    // keys, and the rows of optionRows() (player_options.cpp), stored at each change.
+    OptionsPanel optionsPanel;
 private:
     friend class NameCommands;
     NameCommands nameCommands_{*this};

@@ -109,6 +109,7 @@ public:
     void startStored() override;
     void startAsChosen() override;
     void playSelectedReplay() override;
+    void openOptions() override;
 private:
     Game& g_;
 };

@@ -1,5 +1,6 @@
 // The title's commands and the game start: the one place where a game is set up.
 #include <algorithm>
+#include <string>
 
 #include "game/core/game.h"
 #include "game/parts/parked_shapes.h"
@@ -28,7 +29,24 @@ void Game::Start() {
     startGame();
 }
 
+namespace {
+
+// The game types a start can set a field up for; a damaged file may hold any other number.
+bool knownGameType(GameType type) {
+    return type == GameType::FreePlay || type == GameType::CustomMap || type == GameType::Challenge;
+}
+
+}  // namespace
+
 void Game::startGame() {
+    // A game type the file should not hold sets up no game (a record stored under it would
+    // land in a map that was never played): the title stays and the player is told.
+    if (!knownGameType(settings.gameMode)) {
+        platform_.messageBox("Youlong.ini 里存的游戏类型(" + std::to_string(static_cast<int>(settings.gameMode)) +
+                                 ")无法识别,游戏没有开始。\n请在「设置」里选一种游戏类型。",
+                             "游龙无双", MessageIcon::Information);
+        return;
+    }
     files.newGame();  // a new game reads its map afresh
     pausePenaltyTaken = true;
     newRecord = false;
@@ -39,14 +57,16 @@ void Game::startGame() {
     for (FormLabel word : kTitleWords) lbl[word].visible = lbl[litTwin(word)].visible = false;
     for (FormLabel l : kTitleFrame) lbl[l].visible = false;
 
-    // A damaged file must not make a snake of a million elements or a timer that
-    // never ticks: values outside the panel's ranges are brought back into them.
+    // The stored values are taken as they are, but for what would break the game. A speed
+    // whose interval (160 - speed) a timer cannot take is not set: the step timers keep
+    // the interval they have, as a timer refuses an interval outside 0 .. 65535 ms.
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
-    settings.speedSetting = std::clamp(settings.speedSetting, kMinSpeed, kMaxSpeed);
-    snakes[0].stepTimer.setInterval(kStepBase - settings.speedSetting);
-    snakes[1].stepTimer.setInterval(kStepBase - settings.speedSetting);
+    const int64_t interval = int64_t{kStepBase} - settings.speedSetting;
+    if (interval >= 0 && interval <= kMaxTimerInterval) {
+        snakes[0].stepTimer.setInterval(static_cast<int>(interval));
+        snakes[1].stepTimer.setInterval(static_cast<int>(interval));
+    }
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
-    settings.initLength = std::clamp(settings.initLength, kMinLength, kMaxLength);
     snakes[0].tail = settings.initLength - 1;
     snakes[1].tail = settings.initLength - 1;
     snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
@@ -141,9 +161,10 @@ void FieldCommands::showMapRecords(const MapData& map) {
 void FieldCommands::startMapGame() {
     Game& g = g_;
     g.recorder.startGame();
-    // A kept length outside the length bar's range (a damaged map) leaves the setting's.
+    // The record game's length, as the map keeps it; one no snake can have (a damaged
+    // map's 0 or less) leaves the setting's.
     const int16_t length = g.playfield.replayLength;
-    if (g.recorder.replaying() && length >= 5 && length <= 50) {
+    if (g.recorder.replaying() && length == lengthASnakeCanHave(length)) {
         g.settings.initLength = length;
         g.snakes[0].tail = g.settings.initLength - 1;
         g.snakes[0].score = static_cast<int16_t>(g.settings.initLength / 2);

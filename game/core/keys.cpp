@@ -51,6 +51,8 @@ void Game::Form_KeyDown(int keyCode) {
         if (inGame) ReturnToTitle();
     }
 
+    if (keyCode == kKeyM) optionsPanel.switchSound();  // at any moment, a replay too
+
     if (recorder.replaying()) return;  // during a replay only Enter and Esc act
 
     // A steering key sets its snake going; snake 2 plays only in a two-player game, and

@@ -61,7 +61,7 @@ void NameCommands::pairNamesGiven(const std::string& name1, const std::string& n
         if (!writePairRecord(g.files.iniPath(), g.settings.pairRecord)) g.files.reportFailedWrite("双雄纪录");
     } else if (g.files.mapPath().empty()) {
         g.files.reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(g.files.mapPath(), g.playfield.blockCount, g.settings.pairRecord)) {
+    } else if (!writeMapPairRecord(g.files.mapPath(), g.playfield.identity(), g.settings.pairRecord)) {
         g.files.reportFailedMapWrite("这张地图的双雄纪录", g.playfield.blockCount);
     }
     g.layout.LayoutScoreBoard();
@@ -71,7 +71,8 @@ void NameCommands::pairNamesGiven(const std::string& name1, const std::string& n
 }
 
 KeptRecord RecordKeeping::mapRecord() const {
-    return KeptRecord{g_.playfield.blockCount, g_.highScore, g_.holderName, g_.settings.initLength};
+    const MapIdentity map = g_.playfield.identity();
+    return KeptRecord{map.n, g_.highScore, g_.holderName, g_.settings.initLength, map.digest};
 }
 
 }  // namespace youlong

@@ -138,19 +138,19 @@ ReplayCheck::Cell headCell(const Game& g) {
 
 }  // namespace
 
-ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads,
-                            ReplayViewer* viewer) {
-    ReplayCheck check;
+struct ReplayRun::Loaded : LoadedReplay {};
+
+ReplayRun::ReplayRun(Platform& platform, const fs::path& appDir, const std::string& mapFile) {
     const fs::path mapPath = appDir / "Maps" / mapFile;
     std::error_code ec;
     const bool there = fs::exists(fs::symlink_status(mapPath, ec));
     if (!isPlainFileName(mapFile) || !there) {
-        check.problem = "there is no map " + mapPath.string();
-        return check;
+        problem_ = "there is no map " + mapPath.string();
+        return;
     }
     if (!isRegularFile(mapPath)) {
-        check.problem = "the map " + mapPath.string() + " is not a plain file (a folder, a FIFO or a device)";
-        return check;
+        problem_ = "the map " + mapPath.string() + " is not a plain file (a folder, a FIFO or a device)";
+        return;
     }
     MapFileState state = MapFileState::Read;
     const MapData map = readMap(mapPath, state);
@@ -158,41 +158,45 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
         const RecordFile file(mapPath, OpenMode::ReadOnly);
         const int64_t claim = file.read(1).value_or(RecordReader()).getLong();
         const int64_t held = std::max<int64_t>(0, file.recordCount() - 4);
-        check.problem =
-            "the map " + mapPath.string() + " is damaged: it claims " + std::to_string(claim) + " obstacles, " +
-            (claim < 0                ? std::string("fewer than none")
-             : claim > kMaxBlockCount ? "more than any field has cells (" + std::to_string(kMaxBlockCount) + ")"
-                                      : "and the file holds " + std::to_string(held));
-        return check;
+        problem_ = "the map " + mapPath.string() + " is damaged: it claims " + std::to_string(claim) + " obstacles, " +
+                   (claim < 0                ? std::string("fewer than none")
+                    : claim > kMaxBlockCount ? "more than any field has cells (" + std::to_string(kMaxBlockCount) + ")"
+                                             : "and the file holds " + std::to_string(held));
+        return;
     }
-    check.recordScore = clampScore(map.highScore);
+    recordScore_ = clampScore(map.highScore);
     if (map.hasReplay != 1) {
-        check.problem = "the map keeps no replay";
-        return check;
+        problem_ = "the map keeps no replay";
+        return;
     }
     const fs::path mov = appDir / "Movies" / replayFileName(mapFile, "mov");
     const fs::path fod = appDir / "Movies" / replayFileName(mapFile, "fod");
     if (!isRegularFile(mov) || !isRegularFile(fod)) {
-        check.problem = "the replay files " + mov.string() + " and " + fod.string() + " are not both there";
-        return check;
+        problem_ = "the replay files " + mov.string() + " and " + fod.string() + " are not both there";
+        return;
     }
 
-    LoadedReplay replay;
+    replay_ = std::make_unique<Loaded>();
+    LoadedReplay& replay = *replay_;
     const LoadedRecords::Load moves = replay.moves.load(mov), food = replay.food.load(fod);
     if (moves == LoadedRecords::Load::TooLarge || food == LoadedRecords::Load::TooLarge) {
-        check.problem = "the replay files are damaged: larger than any game can make";
-        return check;
+        problem_ = "the replay files are damaged: larger than any game can make";
+        return;
     }
     if (moves != LoadedRecords::Load::Read || food != LoadedRecords::Load::Read) {
-        check.problem = "the replay files cannot be read";
-        return check;
+        problem_ = "the replay files cannot be read";
+        return;
     }
-    Game g(platform);
+    game_ = std::make_unique<Game>(platform);
+    Game& g = *game_;
     g.files.appDir = appDir;
     g.layout.measureScreen();
     g.layout.layOutLabels();  // where the replay's captions would show
-    check.problem = recordingProblem(g, replay);
-    if (!check.problem.empty()) return check;
+    problem_ = recordingProblem(g, replay);
+    if (!problem_.empty()) {
+        game_.reset();
+        return;
+    }
 
     // The stored speed and shape, as the replay button plays it; the map is this one.
     readAllSettings(appDir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
@@ -202,18 +206,37 @@ ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const st
     g.recorder.attach(&replay);
     g.openReplay();
     g.startGame();
+}
+
+ReplayRun::~ReplayRun() = default;
+
+bool ReplayRun::step() {
+    if (!game_) return false;
+    Game& g = *game_;
+    const int from = g.recorder.tick();
+    while (g.roundLive && from < kStepLimit) {
+        const int64_t due = g.clock.nextDue();
+        if (due < 0) return false;
+        g.clock.advanceTo(due);
+        if (g.recorder.tick() != from) return true;
+    }
+    return false;
+}
+
+ReplayCheck checkKeptReplay(Platform& platform, const fs::path& appDir, const std::string& mapFile, bool traceHeads,
+                            ReplayViewer* viewer) {
+    ReplayCheck check;
+    ReplayRun run(platform, appDir, mapFile);
+    check.recordScore = run.recordScore();
+    check.problem = run.problem();
+    if (!check.problem.empty()) return check;
+    Game& g = run.game();
     if (viewer) viewer->shown(g);
 
-    int lastTick = 0;
     int quietSteps = 0;  // steps with no turn left to come and no meal
     int16_t lastScore = g.snakes[0].score;
     const int lap = 2 * (g.grid.cols + g.grid.rows);
-    while (g.roundLive && g.recorder.tick() < kStepLimit) {
-        const int64_t due = g.clock.nextDue();
-        if (due < 0) break;
-        g.clock.advanceTo(due);
-        if (g.recorder.tick() == lastTick) continue;
-        lastTick = g.recorder.tick();
+    while (run.step()) {
         if (traceHeads) check.heads.push_back(headCell(g));
         if (viewer) viewer->shown(g);
         // With no record left and no meal, a straight run that has gone round the field

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,36 @@ class ReplayViewer {
 public:
     virtual ~ReplayViewer() = default;
     virtual void shown(const Game& game) = 0;
+};
+
+// The kept replay of appDir/Maps/mapFile played one step at a time on a game of its own,
+// with the speed and shape stored in appDir/Youlong.ini, on the platform's screen and on
+// the model's own clock: the engine of the check below and of the record's ghost. Writes
+// nothing: no settings, no record, no recording.
+class ReplayRun {
+public:
+    // Loads the replay's files whole and starts its game; problem() says why there is
+    // nothing to play (then there is no game).
+    ReplayRun(Platform& platform, const std::filesystem::path& appDir, const std::string& mapFile);
+    ~ReplayRun();
+    ReplayRun(const ReplayRun&) = delete;
+    ReplayRun& operator=(const ReplayRun&) = delete;
+
+    const std::string& problem() const { return problem_; }
+    int16_t recordScore() const { return recordScore_; }
+    // Plays on to the next step of snake 1: true when it came, false once the round has
+    // ended or nothing more can happen.
+    bool step();
+    // The replay's game; only while there is one (problem() empty).
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+
+private:
+    struct Loaded;
+    std::string problem_;
+    int16_t recordScore_ = 0;
+    std::unique_ptr<Loaded> replay_;  // before the game, which reads it
+    std::unique_ptr<Game> game_;
 };
 
 // Plays the kept replay of appDir/Maps/mapFile with the speed and shape stored in

@@ -9,7 +9,7 @@ void SettingsPanel::showReplayButtons(bool shown) { cmdMovie.visible = cmdExport
 
 void SettingsPanel::cmdExport_MouseMove() {
     cmdExport.bold = true;
-    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = false;
+    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdOptions.bold = false;
 }
 
 void SettingsPanel::cmdExport_Click() {

@@ -26,6 +26,8 @@ public:
     virtual void startAsChosen() = 0;
     // The replay button: the selected map's kept replay played, when it plays true here.
     virtual void playSelectedReplay() = 0;
+    // "选 项": the options panel over this one.
+    virtual void openOptions() = 0;
 };
 
 // The panel edits the game's settings in place (OK stores them) and reads the stored
@@ -53,6 +55,8 @@ public:
     void cmdCancel_MouseMove();
     void cmdMovie_MouseMove();
     void Picture1_MouseMove();
+    void cmdOptions_Click();  // the options panel over this one
+    void cmdOptions_MouseMove();
     void Picture1_KeyDown(int keyCode);  // Enter presses OK, Esc presses Cancel
     void ShowHeroList();
     void ShowFreePlayRecord();
@@ -93,6 +97,8 @@ public:
     CommandButton cmdMovie{"经 典 回 放", 7260, 5040, 3015, 435, false};
     // Above the replay button, at its right end.
     CommandButton cmdExport{"存 为 动 图", 8475, 4590, 1800, 360, false};
+    // The players' own options, under the initial settings at their left end.
+    CommandButton cmdOptions{"选 项", 7260, 4590, 1125, 360};
 
 private:
     std::filesystem::path iniPath() const { return settingsFileIn(appDir_); }

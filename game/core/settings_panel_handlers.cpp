@@ -37,7 +37,9 @@ void SettingsPanel::OpenSettingsPanel() {
     const int shape = static_cast<int>(settings_.segmentShape);
     chooseOption(optLen, shape);
     optLen_Click(shape);
-    const int type = static_cast<int>(settings_.gameMode);
+    // A game type no option stands for shows as the first, free play.
+    const int stored = static_cast<int>(settings_.gameMode);
+    const int type = stored >= 0 && stored < static_cast<int>(optM.size()) ? stored : 0;
     chooseOption(optM, type);
     optM_Click(type);
     if (settings_.gameMode == GameType::CustomMap) {
@@ -45,7 +47,7 @@ void SettingsPanel::OpenSettingsPanel() {
         maps_.selectStoredMap(settings_.mapFile, settings_.mapIndex);
     }
     if (settings_.gameMode == GameType::FreePlay) ShowFreePlayRecord();
-    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
+    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = cmdOptions.bold = false;
     Picture1.visible = true;
     game_.panelHasKeys(true);
 }
@@ -222,20 +224,29 @@ void SettingsPanel::cmdCancel_Click() {
 
 void SettingsPanel::cmdOK_MouseMove() {
     cmdOK.bold = true;
-    cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
+    cmdCancel.bold = cmdMovie.bold = cmdExport.bold = cmdOptions.bold = false;
 }
 
 void SettingsPanel::cmdCancel_MouseMove() {
     cmdCancel.bold = true;
-    cmdOK.bold = cmdMovie.bold = cmdExport.bold = false;
+    cmdOK.bold = cmdMovie.bold = cmdExport.bold = cmdOptions.bold = false;
 }
 
 void SettingsPanel::cmdMovie_MouseMove() {
     cmdMovie.bold = true;
-    cmdOK.bold = cmdCancel.bold = cmdExport.bold = false;
+    cmdOK.bold = cmdCancel.bold = cmdExport.bold = cmdOptions.bold = false;
 }
 
-void SettingsPanel::Picture1_MouseMove() { cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false; }
+void SettingsPanel::Picture1_MouseMove() {
+    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = cmdOptions.bold = false;
+}
+
+void SettingsPanel::cmdOptions_Click() { game_.openOptions(); }
+
+void SettingsPanel::cmdOptions_MouseMove() {
+    cmdOptions.bold = true;
+    cmdOK.bold = cmdCancel.bold = cmdMovie.bold = cmdExport.bold = false;
+}
 
 void SettingsPanel::Picture1_KeyDown(int keyCode) {
     if (!Picture1.visible) return;
@@ -248,6 +259,8 @@ void PanelCommands::panelHasKeys(bool has) { g_.focus = has ? Focus::Picture1 : 
 void PanelCommands::startStored() { g_.lbl_Click(kLblStartLit); }
 
 void PanelCommands::startAsChosen() { g_.startGame(); }
+
+void PanelCommands::openOptions() { g_.optionsPanel.OpenOptionsPanel(); }
 
 // The selected map's header and records in the panel's labels; the replay buttons show
 // for a kept replay of a one-player custom-map game.

@@ -1,12 +1,16 @@
 // Start-up: the window takes the screen, the grid is worked out, the title is laid out.
 #include "game/core/game.h"
 #include "mapfile/replay_keeping.h"
+#include "mapfile/whole_file.h"
 
 namespace youlong {
 
 void Game::Form_Load() {
     files.appDir = platform_.programDir();
+    setRuntimeTree(files.appDir);  // the tree a record may be written into through a link
     files.soundsDir = platform_.soundsDir();
+    options = readPlayerOptions(platform_);
+    if (muteAtStart) options.sound = false;
     settingsPanel.txt[1].text = freePlayGuide((files.appDir / "Maps").string());  // the guide says where the maps are
     layout.measureScreen();
 

@@ -3,9 +3,10 @@
 
 namespace youlong {
 
-int snakeOfPad(int slot, bool twoPlayer) {
+int snakeOfPad(int slot, bool twoPlayer, bool swapped) {
     if (!twoPlayer) return slot >= 0 ? 0 : -1;
-    return slot == 0 || slot == 1 ? slot : -1;
+    if (slot != 0 && slot != 1) return -1;
+    return swapped ? 1 - slot : slot;
 }
 
 namespace {
@@ -35,7 +36,7 @@ PadKey goOnKey(const PadScene& scene, int snake) {
 }  // namespace
 
 PadKey padKey(const PadScene& scene, int slot, PadButton button) {
-    const int snake = snakeOfPad(slot, scene.twoPlayer);
+    const int snake = snakeOfPad(slot, scene.twoPlayer, scene.swapped);
     switch (button) {
     case PadButton::Up:
     case PadButton::Down:

@@ -14,6 +14,7 @@ namespace youlong {
 struct PadScene {
     bool playScreen = false;  // a game on screen, no box or panel holding the keys
     bool twoPlayer = false;
+    bool swapped = false;  // the players' option: pad 1 steers snake 2, pad 2 snake 1
     std::array<Steering, 2> steering{kSnakeTraits[0].keys, kSnakeTraits[1].keys};
     bool roundLive = false;  // a round being played (not over, waiting for Enter)
     // A live round halted by a pause: the step timers off, each snake's direction kept.
@@ -30,9 +31,10 @@ struct PadKey {
 
 inline constexpr int kKeyTab = 9;
 
-// The snake a pad steers: pad 1 snake 1 and pad 2 snake 2 in a two-player game; in a
-// one-player game every pad steers the one snake. Pads past the second steer none.
-int snakeOfPad(int slot, bool twoPlayer);
+// The snake a pad steers: pad 1 snake 1 and pad 2 snake 2 in a two-player game (the
+// other way round when swapped); in a one-player game every pad steers the one snake.
+// Pads past the second steer none.
+int snakeOfPad(int slot, bool twoPlayer, bool swapped = false);
 
 // The key a press of button on the pad in slot gives.
 PadKey padKey(const PadScene& scene, int slot, PadButton button);

@@ -123,8 +123,7 @@ void PadState::feed(int type, int code, int value, int slot, std::vector<PadEven
     if (type == EV_KEY) {
         const std::optional<PadButton> button = buttonOf(code);
         if (!button || value == 2) return;  // the kernel's own repeats are no new press
-        const bool isDirection = index(*button) < 4;
-        if (isDirection) setSource(kDpad, *button, value != 0, slot, out);
+        if (isDirection(*button)) setSource(kDpad, *button, value != 0, slot, out);
         else setButton(*button, value != 0, slot, out);
         return;
     }

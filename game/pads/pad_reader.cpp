@@ -31,9 +31,12 @@ struct PadReader::Pad {
 
 PadReader::PadReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-PadReader::~PadReader() {
+PadReader::~PadReader() { stop(); }
+
+void PadReader::stop() {
     pads_.clear();
     if (watch_ >= 0) ::close(watch_);
+    watch_ = -1;
 }
 
 std::vector<PadEvent> PadReader::start() {

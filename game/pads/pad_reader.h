@@ -28,6 +28,8 @@ public:
     // found are told as Plugged events. A folder that cannot be watched (none, or no
     // inotify) leaves the pads found at the start, and nothing more.
     std::vector<PadEvent> start();
+    // Lets every pad and the folder go, and reads nothing more until started again.
+    void stop();
 
     // The descriptors to watch for reading: the folder's watch and each pad's device.
     // They change with the events read (Plugged and Unplugged).

@@ -93,7 +93,17 @@ bool Playfield::loadCustomMap(const std::string& mapFile, const std::filesystem:
     // chosen but is gone, unreadable or no plain file name does not start.
     std::optional<MapData> found = MapData{};
     std::string problem;
-    if (!mapFile.empty()) found = readPlayableMap(path, problem);
+    fileDigest.reset();
+    // The digest is of the content the field is built from: one taken on both sides of
+    // the reading, read again when the editor replaced the map in between.
+    for (int attempt = 0; attempt < 3 && !mapFile.empty(); ++attempt) {
+        const std::optional<uint64_t> before = mapDigest(path);
+        found = readPlayableMap(path, problem);
+        if (!found || mapDigest(path) == before) {
+            fileDigest = before;
+            break;
+        }
+    }
     if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 

@@ -8,8 +8,9 @@ namespace youlong {
 
 void NextLevelPanel::setChoices(const LevelChoice& choice) {
     optTmpShape_Click(choice.shape == SegmentShape::Square ? 0 : 1);
-    hscTmpS.value = choice.speed;
-    hscTmpL.value = choice.length;
+    // A bar shows only values of its range: a damaged file's are brought into it there.
+    hscTmpS.setValue(choice.speed);
+    hscTmpL.setValue(choice.length);
     hscTmpS_Change();
     hscTmpL_Change();
 }

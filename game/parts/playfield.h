@@ -51,12 +51,17 @@ public:
     static std::optional<MapData> readPlayableMap(const std::filesystem::path& path, std::string& problem);
     // The title back and the message shown; false, for the caller to return.
     bool refuseMissingMap(const std::string& message);
+    // The map the game's record writers may change: this field's.
+    MapIdentity identity() { return {blockCount, fileDigest ? &*fileDigest : nullptr}; }
     // No obstacles: every element unloaded, element 0 parked off the field.
     void clear();
 
     // The obstacles; element 0 always exists, parked off the field when unused (parked_shapes.h).
     ShapeArray Block;
     int32_t blockCount = 0;
+    // The custom map's whole content when its field was built, brought up to date by the
+    // game's own record writes: a writer changes only the map the round is played on.
+    std::optional<uint64_t> fileDigest;
     int32_t mapTimeLimit = 0;
     int16_t replayLength = 0;  // the kept replay's starting length
 

@@ -9,8 +9,6 @@ namespace youlong {
 
 namespace {
 
-// What the player is told when a record game keeps no replay.
-constexpr const char* kReplayWhat = "这局的回放";
 constexpr const char* kLiveFilesName =
     "这张地图名为 temp，它的回放会和录像用的临时文件 temp.mov、temp.fod 同名，\n"
     "所以不保存回放。纪录照常保存；给地图换个名字就能保存回放了。";
@@ -36,32 +34,34 @@ bool RecordReplay::keepRecordReplay() {
     const bool staged = whole && ReplayKeeping(files_.appDir).stage(settings_.mapFile, staging);
     if (store) store->resumeRecording();
 
-    // A folder that stays unwritable is told about once, not at every record.
+    // A folder that stays unwritable is told about once, not at every record. The record
+    // is stored without the replay, so the map's earlier one is given up (flag 0).
     if (!staged && !replayFailureTold_) {
-        if (!whole) {
-            const WriteFailure why = recording.folderRefused ? WriteFailure::ReplayFolder : WriteFailure::Refused;
-            platform_.messageBox(failedWriteMessage(kReplayWhat, why, recording.error), "游龙无双",
-                                 MessageIcon::Warning);
-        } else {
-            files_.reportFailedWrite(kReplayWhat);
-        }
+        const WriteFailure why = whole || !recording.folderRefused ? WriteFailure::Refused : WriteFailure::ReplayFolder;
+        const int error = whole ? lastFileError() : recording.error;
+        tellReplayLost(why, error, false, readMap(files_.mapPath()).hasReplay == 1);
     }
     if (!staged) replayFailureTold_ = true;
     return staged;
+}
+
+void RecordReplay::tellReplayLost(WriteFailure why, int error, bool recordStored, bool hadReplay) {
+    platform_.messageBox(failedReplayMessage(why, error, recordStored, hadReplay), "游龙无双", MessageIcon::Warning);
 }
 
 // The one-player record of a custom map, with the staged replay when there is one.
 bool RecordReplay::storeSoloMapRecord(bool withReplay) {
     const KeptRecord record = game_.mapRecord();
     if (!withReplay) {
-        if (!writeSoloRecord(files_.mapPath(), record.n, record.score, record.holder, 0))
+        if (!writeSoloRecord(files_.mapPath(), MapIdentity(record.n, record.digest), record.score, record.holder, 0))
             files_.reportFailedMapWrite("这张地图的纪录", record.n);
         return true;
     }
+    const bool hadReplay = readMap(files_.mapPath()).hasReplay == 1;
     switch (ReplayKeeping(files_.appDir).store(settings_.mapFile, record)) {
     case KeepOutcome::Kept: replayFailureTold_ = false; return true;
     case KeepOutcome::RecordOnly:
-        if (!replayFailureTold_) files_.reportFailedWrite(kReplayWhat);
+        if (!replayFailureTold_) tellReplayLost(WriteFailure::Refused, lastFileError(), true, hadReplay);
         replayFailureTold_ = true;
         return false;
     case KeepOutcome::NotStored: files_.reportFailedMapWrite("这张地图的纪录", record.n); return false;

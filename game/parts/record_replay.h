@@ -39,6 +39,8 @@ public:
     bool storeSoloMapRecord(bool withReplay);
 
 private:
+    // The replay of a record game is lost: the player is told what that costs.
+    void tellReplayLost(WriteFailure why, int error, bool recordStored, bool hadReplay);
     Platform& platform_;
     Recorder& recorder_;
     GameFiles& files_;

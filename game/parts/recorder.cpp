@@ -4,11 +4,13 @@
 namespace youlong {
 
 void Recorder::startGame() {
+    roundsBegun_ += 1;
     foodRecNo_ = 0;
     if (!replaying_ && store_) store_->clearRecording();
 }
 
 void Recorder::startRound(FoodRecord firstFood) {
+    roundsBegun_ += 1;
     if (replaying_ && store_) store_->closePlayed();
     foodRecNo_ = 1;
     replaying_ = false;

@@ -39,6 +39,9 @@ public:
     int foodRecNo() const { return foodRecNo_; }
     // In a replay: the tick of the record waiting for its step; 0 once none is left.
     int waitingTick() const { return movieTick_; }
+    // The games on a custom map and the rounds of any game begun this run, counted: a
+    // new number is a new round, its steps counted from 0 again.
+    int roundsBegun() const { return roundsBegun_; }
 
     // ---- a game and its rounds ----
     // A custom-map game is set up: its first food is record 1, and a recorded game starts
@@ -97,6 +100,7 @@ private:
     int tickCount_ = 0;
     int movieRecNo_ = 0, movieDir_ = 0, movieTick_ = 0;
     int foodRecNo_ = 0;
+    int roundsBegun_ = 0;
 };
 
 // Inline: snake 1's step calls it every tick (the step benchmark).

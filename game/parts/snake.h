@@ -15,6 +15,7 @@ enum Key : int {
     kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
     kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
+    kKeyM = 77,  // the sound switch
 };
 // clang-format on
 

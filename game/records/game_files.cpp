@@ -11,7 +11,9 @@ std::filesystem::path GameFiles::mapPath() const {
     return appDir / "Maps" / settings_.mapFile;
 }
 
-void GameFiles::playSound(const char* name) { platform_.playSound((soundsDir / name).string()); }
+void GameFiles::playSound(const char* name) {
+    if (options_.sound) platform_.playSound((soundsDir / name).string());
+}
 
 void GameFiles::reportFailedWrite(const std::string& what, WriteFailure why) {
     if (why == WriteFailure::MapChanged) {

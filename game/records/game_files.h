@@ -8,20 +8,24 @@
 
 #include "game/platform/platform.h"
 #include "game/records/game_settings.h"
+#include "game/records/player_options.h"
 #include "game/records/write_failure.h"
 
 namespace youlong {
 
 class GameFiles {
 public:
-    // The selected map is the settings' (mapFile); messages and sounds go to the platform.
-    GameFiles(const GameSettings& settings, Platform& platform) : settings_(settings), platform_(platform) {}
+    // The selected map is the settings' (mapFile); messages and sounds go to the platform,
+    // sounds only while the options have the sound on.
+    GameFiles(const GameSettings& settings, const PlayerOptions& options, Platform& platform)
+        : settings_(settings), options_(options), platform_(platform) {}
     GameFiles(const GameFiles&) = delete;
     GameFiles& operator=(const GameFiles&) = delete;
 
     std::filesystem::path iniPath() const { return settingsFileIn(appDir); }
     // The selected map's file; empty when no map is selected or its name is no plain file name.
     std::filesystem::path mapPath() const;
+    // With the sound off nothing reaches the platform: no sound is opened at all.
     void playSound(const char* name);
 
     // A failed write says what really failed (write_failure.h); a map that changed under
@@ -37,6 +41,7 @@ public:
 
 private:
     const GameSettings& settings_;
+    const PlayerOptions& options_;
     Platform& platform_;
     bool mapChangeReported_ = false;
 };

@@ -10,11 +10,21 @@ inline constexpr int kMinSpeed = 10;
 inline constexpr int kMaxSpeed = 100;
 inline constexpr int kDefaultSpeed = 80;
 inline constexpr int kStepBase = 160;
+// A timer takes intervals of 0 to 65535 milliseconds.
+inline constexpr int kMaxTimerInterval = 65535;
 
 // Initial length: the same for the length bars.
 inline constexpr int kMinLength = 5;
 inline constexpr int kMaxLength = 50;
 inline constexpr int kDefaultLength = 5;
+// The most elements a snake can have: they are numbered by a 16-bit Integer.
+inline constexpr int kMaxSnakeLength = 32767;
+// A length as a snake can have it: at least its head, at most kMaxSnakeLength elements.
+// Nothing else bounds a stored length; a damaged file's 0 or less would break the body
+// ring at the first meal, and one of millions would build a snake no machine can hold.
+constexpr int lengthASnakeCanHave(int length) {
+    return length < 1 ? 1 : (length > kMaxSnakeLength ? kMaxSnakeLength : length);
+}
 
 // The challenge has ten levels; level 1 always starts at the shortest length.
 inline constexpr int kLastLevel = 10;

@@ -11,8 +11,10 @@ void ReplayFiles::openRecording(const std::filesystem::path& movies, bool makeFo
     std::error_code ec;
     if (makeFolder) std::filesystem::create_directories(movies, ec);
     movies_ = movies;
-    moves_ = RecordFile(movies / "temp.mov");
-    food_ = RecordFile(movies / "temp.fod");
+    // The recording is never written through a link: emptying it would empty the
+    // file the link leads to.
+    moves_ = RecordFile(movies / "temp.mov", OpenMode::CreateIfMissing, RecordFile::Links::Refuse);
+    food_ = RecordFile(movies / "temp.fod", OpenMode::CreateIfMissing, RecordFile::Links::Refuse);
     writeFailed_ = false;
     writeError_ = recording() ? 0 : lastFileError();
 }
@@ -24,8 +26,8 @@ void ReplayFiles::noteWriteFailure() {
 
 void ReplayFiles::clearRecording() {
     if (movies_.empty()) return;
-    moves_ = RecordFile(movies_ / "temp.mov", OpenMode::Replace);
-    food_ = RecordFile(movies_ / "temp.fod", OpenMode::Replace);
+    moves_ = RecordFile(movies_ / "temp.mov", OpenMode::Replace, RecordFile::Links::Refuse);
+    food_ = RecordFile(movies_ / "temp.fod", OpenMode::Replace, RecordFile::Links::Refuse);
     writeFailed_ = false;
     writeError_ = recording() ? 0 : lastFileError();
 }

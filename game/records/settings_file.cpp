@@ -38,7 +38,9 @@ void readInteger(const RecordFile& f, int64_t n, int16_t& v) {
 // taken it for, square segments for anything but 0, free play for a type outside 0 to 2,
 // one player for anything but 1.
 SegmentShape shapeStored(int16_t v) { return v == 0 ? SegmentShape::Square : SegmentShape::Round; }
-GameType typeStored(int16_t v) { return v >= 0 && v <= 2 ? static_cast<GameType>(v) : GameType::FreePlay; }
+// No other value is checked: a game type outside the three is kept as stored (a start then
+// sets up no game), a shape or two-player value outside its two is read as the game reads it.
+GameType typeStored(int16_t v) { return static_cast<GameType>(v); }
 bool twoPlayerStored(int16_t v) { return v == 1; }
 int16_t stored(SegmentShape shape) { return static_cast<int16_t>(shape); }
 int16_t stored(GameType type) { return static_cast<int16_t>(type); }
@@ -84,6 +86,7 @@ void readSpeedLengthShape(const RecordFile& f, GameSettings& s) {
 void applyDefaults(GameSettings& s) {
     if (s.speedSetting == 0) s.speedSetting = kDefaultSpeed;
     if (s.initLength == 0) s.initLength = kDefaultLength;
+    s.initLength = lengthASnakeCanHave(s.initLength);
 }
 
 bool writeLong(RecordFileChange& f, int64_t n, int32_t v) {

@@ -19,6 +19,12 @@ enum class WriteFailure {
 // nothing stored before was changed.
 std::string failedWriteMessage(const std::string& what, WriteFailure why, int error = 0);
 
+// The message when a record game's replay cannot be kept (its recording or the copy of
+// it failed, or the pair could not take its names): the new record is stored all the
+// same without a replay (`recordStored`: already; otherwise once the name is given), and
+// a replay the map kept before (`hadReplay`) is no longer offered.
+std::string failedReplayMessage(WriteFailure why, int error, bool recordStored, bool hadReplay);
+
 // The message when the settings panel's choices could not be stored in Youlong.ini:
 // the game starts with them all the same, and the next start has the old ones.
 std::string failedSettingsMessage(int error);

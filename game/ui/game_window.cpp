@@ -22,6 +22,7 @@
 #include "game/ui/key_codes.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
+#include "game/ui/options_panel_view.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
@@ -34,7 +35,8 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
       game_(game),
       platform_(platform),
       clock_(clock),
-      builtForScale_(layoutScale()) {
+      builtForScale_(layoutScale()),
+      padsOff_(game.options.padsOff) {
     setWindowTitle(QStringLiteral("游龙无双"));
     setMouseTracking(true);
     // A click must not pull the keyboard away from a name field: focus moves only as
@@ -54,6 +56,11 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         [this] { update(); });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
+    connect(&padRepeat_, &QTimer::timeout, this, [this] {
+        padRepeat_.setInterval(kPadRepeatMs);
+        if (padScene().playScreen) padRepeat_.stop();  // a held key's repeats do nothing in play
+        else padPressed(held_.slot, held_.button);
+    });
     padCaptionTimer_.setSingleShot(true);
     padCaptionTimer_.setInterval(kPadCaptionMs);
     connect(&padCaptionTimer_, &QTimer::timeout, this, [this] {
@@ -135,6 +142,7 @@ void GameWindow::rebuildForScale() {
     pairBox_ = nullptr;
     settingsPanel_.reset();
     nextLevelPanel_.reset();
+    optionsPanel_.reset();
     scene_ = Scene();
     next_ = Scene();
     update();
@@ -147,6 +155,7 @@ void GameWindow::placePanelsOnField() {
         {pairBox_, &game_.nameBoxes.picShow[2]},
         {nextLevelPanel_ ? nextLevelPanel_->root() : nullptr, &game_.challenge.nextLevel.Picture3},
         {settingsPanel_ ? settingsPanel_->root() : nullptr, &game_.settingsPanel.Picture1},
+        {optionsPanel_ ? optionsPanel_->root() : nullptr, &game_.optionsPanel.PictureOptions},
     };
     for (const auto& [widget, panel] : panels) {
         if (!widget || !panel->visible) continue;
@@ -191,6 +200,10 @@ void GameWindow::refresh() {
     }
     syncPanels();
     placePanelsOnField();
+    if (game_.options.padsOff != padsOff_) {
+        padsOff_ = game_.options.padsOff;
+        emit padsWanted(!padsOff_);
+    }
 }
 
 void GameWindow::nameKey(Focus field, int keyAscii) {
@@ -224,6 +237,8 @@ void GameWindow::buildShownPanels() {
             std::make_unique<SettingsPanelView>(this, game_.settingsPanel, game_.mapBrowser, game_.lblC, run);
     if (!nextLevelPanel_ && game_.challenge.nextLevel.Picture3.visible)
         nextLevelPanel_ = std::make_unique<NextLevelPanelView>(this, game_.challenge.nextLevel, game_.lblC, run);
+    if (!optionsPanel_ && game_.optionsPanel.PictureOptions.visible)
+        optionsPanel_ = std::make_unique<OptionsPanelView>(this, game_.optionsPanel, run);
 }
 
 void GameWindow::syncPanels() {
@@ -232,6 +247,13 @@ void GameWindow::syncPanels() {
         if (box) box->sync(game_.focus);
     if (settingsPanel_) settingsPanel_->sync();
     if (nextLevelPanel_) nextLevelPanel_->sync();
+    // The options panel lies over the settings panel, which takes no clicks meanwhile.
+    const bool optionsShown = game_.optionsPanel.PictureOptions.visible;
+    if (optionsPanel_) {
+        optionsPanel_->sync();
+        if (optionsShown) optionsPanel_->root()->raise();
+    }
+    if (settingsPanel_) settingsPanel_->root()->setEnabled(!optionsShown);
     QWidget* keys = settingsPanel_ ? settingsPanel_->keyboardWidget(game_.focus) : nullptr;
     if (keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
     const bool nameHasKeys =
@@ -302,6 +324,19 @@ bool GameWindow::panelHasFocus() const {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     awayHold_->keyPressed();
+    const quint32 scanCode = event->nativeScanCode();
+    // The options panel over the settings panel: its keyboard order, or the key a
+    // direction waits for, Esc and M.
+    if (game_.focus == Focus::Options) {
+        if (optionsPanel_ && optionsPanel_->key(event->key(), event->modifiers())) {
+            refresh();
+            return;
+        }
+        const KeyPress key{virtualKeyCode(event->key(), scanCode), scanCode,
+                           keyName(event->key(), event->text(), event->modifiers(), scanCode)};
+        dispatch([&] { game_.optionsPanel.PictureOptions_KeyDown(key); });
+        return;
+    }
     // The settings panel holds the keyboard while it is shown; its list keeps the keys
     // it moves by, and hands on Enter and Esc.
     if (game_.focus == Focus::Picture1) {
@@ -309,8 +344,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             refresh();
             return;
         }
-        const int code = virtualKeyCode(event->key());
-        if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
+        const int code = virtualKeyCode(event->key(), scanCode);
+        if (code == kKeyM) dispatch([&] { game_.optionsPanel.switchSound(); });
+        else if (code != 0) dispatch([&] { game_.settingsPanel.Picture1_KeyDown(code); });
         return;
     }
     if (panelHasFocus()) {
@@ -324,12 +360,17 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             refresh();
             return;
         }
+        if (virtualKeyCode(event->key(), scanCode) == kKeyM) {
+            dispatch([&] { game_.optionsPanel.switchSound(); });
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
         if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
         return;
     }
-    const int code = virtualKeyCode(event->key(), event->nativeScanCode());
+    // The players' chosen keys steer as the game's own keys would.
+    const int code = steeringCode(game_.options.keys, virtualKeyCode(event->key(), scanCode), scanCode);
     if (code == 0) {
         event->ignore();
         return;
@@ -386,7 +427,8 @@ namespace youlong {
 PadScene GameWindow::padScene() const {
     PadScene scene;
     scene.playScreen = game_.playScreen && game_.focus == Focus::Window;
-    scene.twoPlayer = game_.settings.twoPlayer == 1;
+    scene.twoPlayer = game_.settings.twoPlayer;
+    scene.swapped = game_.options.padsSwapped;
     for (size_t i = 0; i < 2; ++i) {
         scene.steering[i] = kSnakeTraits[i].keys;
         scene.dir[i] = game_.snakes[i].dir;
@@ -398,18 +440,30 @@ PadScene GameWindow::padScene() const {
 }
 
 void GameWindow::padEvent(const PadEvent& event) {
+    if (game_.options.padsOff) return;  // the reader is being stopped (padsWanted)
     switch (event.type) {
-    case PadEvent::Pressed: padPressed(event.slot, event.button); break;
-    case PadEvent::Released: break;  // keys act as they go down
+    case PadEvent::Pressed:
+        padRepeat_.stop();
+        padPressed(event.slot, event.button);
+        if (isDirection(event.button) && !padScene().playScreen) {
+            held_ = event;
+            padRepeat_.start(kPadRepeatDelayMs);
+        }
+        break;
+    case PadEvent::Released:  // keys act as they go down; a held direction stops coming
+        if (event.slot == held_.slot && event.button == held_.button) padRepeat_.stop();
+        break;
     case PadEvent::Plugged: showPadCaption(QString::fromStdString(padCaptionOf(event))); break;
     case PadEvent::Unplugged: {
+        if (event.slot == held_.slot) padRepeat_.stop();
         // A snake whose pad is gone would run on unsteered: the round pauses, as the
         // space bar pauses it.
         const PadScene scene = padScene();
-        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
-                           snakeOfPad(event.slot, scene.twoPlayer) >= 0 &&
-                           game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer))].armed &&
-                           !QApplication::activeModalWidget();
+        const bool pause =
+            scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+            snakeOfPad(event.slot, scene.twoPlayer, scene.swapped) >= 0 &&
+            game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer, scene.swapped))].armed &&
+            !QApplication::activeModalWidget();
         if (pause) sendKey({kKeySpace});
         showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
         break;
@@ -476,12 +530,14 @@ void GameWindow::showPadCaption(const QString& text) {
     update();
 }
 
-// The pad's caption high on the screen, on a dark plate that keeps it readable over
-// any desktop; it hides a strip of the field for a moment only.
+// The pad's caption at the top edge of the screen, above the title's words, between the
+// countdown and the lives, on a dark plate that keeps it readable over any desktop; it
+// hides a strip of the field for a moment only.
 void GameWindow::paintPadCaption(QPainter& painter) {
-    painter.setFont(toQFont(Font{"楷体_GB2312", 18, true, false}));
-    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -6, 12, 6);
-    box.moveCenter(QPoint(width() / 2, height() / 12));
+    painter.setFont(toQFont(Font{"楷体_GB2312", 15, true, false}));
+    QRect box = painter.fontMetrics().boundingRect(padCaption_).adjusted(-12, -4, 12, 4);
+    box.moveCenter(QPoint(width() / 2, 0));
+    box.moveTop(2);
     painter.fillRect(box, QColor(0, 0, 0, 160));
     painter.setPen(QColor(255, 255, 160));
     painter.drawText(box, Qt::AlignCenter, padCaption_);

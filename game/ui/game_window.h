@@ -23,6 +23,7 @@ class Game;
 class GameClock;
 class NameBox;
 class NextLevelPanelView;
+class OptionsPanelView;
 class QtPlatform;
 class SettingsPanelView;
 
@@ -30,6 +31,8 @@ class GameWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kPadCaptionMs = 2500;  // how long a pad's caption shows
+    // A direction held outside the play comes again, as a held key does.
+    static constexpr int kPadRepeatDelayMs = 400, kPadRepeatMs = 100;
 
     GameWindow(Game& game, QtPlatform& platform, GameClock& clock);
     ~GameWindow() override;  // the platform forgets the window
@@ -64,11 +67,18 @@ public:
     // The caption saying so, while it shows; empty otherwise.
     const QString& padCaption() const { return padCaption_; }
 
+signals:
+    // The players' option to read pads or not changed (the program's start reads it
+    // from the model itself).
+    void padsWanted(bool read);
+
+public:
     // The boxes and panels are null until their record first shows them.
     NameBox* soloNameBox() const { return soloBox_; }
     NameBox* pairNameBox() const { return pairBox_; }
     SettingsPanelView* settingsPanel() const { return settingsPanel_.get(); }
     NextLevelPanelView* nextLevelPanel() const { return nextLevelPanel_.get(); }
+    OptionsPanelView* optionsPanel() const { return optionsPanel_.get(); }
 
     const Scene& scene() const { return scene_; }
 
@@ -130,9 +140,13 @@ private:
     NameBox* pairBox_ = nullptr;                          // picShow(2)
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
+    std::unique_ptr<OptionsPanelView> optionsPanel_;      // over Picture1
     std::unique_ptr<AwayHold> awayHold_;
     QString padCaption_;
     QTimer padCaptionTimer_;
+    QTimer padRepeat_;  // runs only while a direction is held outside the play
+    PadEvent held_{PadEvent::Released, -1};
+    bool padsOff_ = false;  // the option as last told (padsWanted)
 };
 
 }  // namespace youlong

@@ -2,6 +2,7 @@
 #include "game/ui/key_codes.h"
 
 #include <QChar>
+#include <QKeySequence>
 
 namespace youlong {
 
@@ -48,6 +49,23 @@ int virtualKeyCode(int qtKey, quint32 scanCode) {
     // A layout without Latin letters keeps W/A/S/D where a US keyboard has them.
     if (isNonLatinLetter(qtKey)) return letterAtPlace(scanCode);
     return 0;
+}
+
+std::string keyName(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers, quint32 scanCode) {
+    const QString keypad = modifiers.testFlag(Qt::KeypadModifier) ? QStringLiteral("小键盘") : QString();
+    switch (qtKey) {
+    case Qt::Key_Left: return (keypad + QStringLiteral("←")).toStdString();
+    case Qt::Key_Up: return (keypad + QStringLiteral("↑")).toStdString();
+    case Qt::Key_Right: return (keypad + QStringLiteral("→")).toStdString();
+    case Qt::Key_Down: return (keypad + QStringLiteral("↓")).toStdString();
+    default: break;
+    }
+    if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace())
+        return (keypad + text.toUpper()).toStdString();
+    const QString name =
+        qtKey > 0 && qtKey != Qt::Key_unknown ? QKeySequence(qtKey).toString(QKeySequence::NativeText) : QString();
+    if (!name.isEmpty()) return (keypad + name).toStdString();
+    return "键" + std::to_string(scanCode);
 }
 
 int qtKeyOf(int virtualKey) {

@@ -19,6 +19,7 @@
 #include "launch/command_line.h"
 #include "launch/display_check.h"
 #include "launch/running_copy.h"
+#include "mapfile/folder_lock.h"
 #include "qtstart/leak_suppressions.h"
 #include "qtstart/minimum_screen.h"
 #include "qtstart/runtime_folder_box.h"
@@ -41,7 +42,7 @@ constexpr youlong::ProgramDescription kProgram{
 
 // A second start while a game runs on the same folder: the running one comes to the
 // front, or, where it cannot be reached, a box says it runs.
-void pointToRunningCopy(const youlong::RunningCopyLock& lock) {
+void pointToRunningCopy(const youlong::FolderLock& lock) {
     if (youlong::askToComeForward(lock.holder())) return;
     QMessageBox box(QMessageBox::Information, QStringLiteral("游龙无双"), QStringLiteral("游龙无双已经在运行。"),
                     QMessageBox::Ok);
@@ -81,8 +82,10 @@ int main(int argc, char** argv) {
 
     const auto folder = youlong::openRuntimeFolder(QStringLiteral("游龙无双"), YOULONG_INSTALLED_DATA);
     if (!folder) return 1;
-    // Two games on one folder would fight over the keyboard and write the same files.
-    const youlong::RunningCopyLock lock(folder->appDir);
+    // Two games on one folder would fight over the keyboard and write the same files;
+    // held for the whole run, it also tells the start-up's recovery that every leftover
+    // in the folder is a dead game's.
+    const youlong::FolderLock lock(folder->appDir);
     if (!lock.mine()) {
         pointToRunningCopy(lock);
         return 0;
@@ -96,7 +99,8 @@ int main(int argc, char** argv) {
     // Pads plugged in now or later; with none, nothing of them is seen or woken for.
     youlong::PadInput pads;
     QObject::connect(&pads, &youlong::PadInput::padEvent, &window, &youlong::GameWindow::padEvent);
-    pads.start();
+    QObject::connect(&window, &youlong::GameWindow::padsWanted, &pads, &youlong::PadInput::setReading);
+    if (!game.options.padsOff) pads.start();
     const int status = QApplication::exec();
     // However the program ends, the desktop gets its keyboard and screen saver back.
     platform.setScreenSaverRunning(false);

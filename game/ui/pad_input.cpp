@@ -16,6 +16,15 @@ void PadInput::start() {
     QTimer::singleShot(0, this, [this, found] { tell(found); });
 }
 
+void PadInput::setReading(bool read) {
+    if (!read) {
+        reader_.stop();
+        watchDescriptors();
+        return;
+    }
+    if (reader_.descriptors().empty()) start();
+}
+
 void PadInput::ready(int fd) {
     const std::vector<PadEvent> events = reader_.read(fd);
     watchDescriptors();

@@ -21,6 +21,8 @@ public:
     // Takes the pads plugged in now (their Plugged events come from the event loop, once
     // the window is there to say so) and watches for the rest.
     void start();
+    // Reading (start) or not: no pad open, nothing watched.
+    void setReading(bool read);
 
 signals:
     void padEvent(const youlong::PadEvent& event);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
+#include "game/core/record_ghost.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
 #include "game/ui/screen_units.h"
@@ -56,6 +57,7 @@ void Scene::capture(const Game& game, const Scene* previous, Options options) {
         if (front.visible) seeThrough_ += front.rect;
     }
     addLabels(game, previous);
+    if (options.ghost) addGhost(*options.ghost, previous);
     if (options.hint) addHint(game, previous);
     else groups_[kHint].emplace_back();
 }
@@ -129,6 +131,47 @@ void Scene::addLabels(const Game& game, const Scene* previous) {
     }
 }
 
+// The ghost's food and snake, faint in its colour and fading with it; its line on the
+// board just left of the player's score, on the same baseline (above the board where the
+// line is too long for the room left of it, and in the top corner while no one-player
+// board shows).
+void Scene::addGhost(const RecordGhost& ghost, const Scene* previous) {
+    if (ghost.onField()) {
+        const int strength = std::max(1, static_cast<int>(std::lround(255 * ghost.opacity())));
+        const auto faint = [&](const Shape& shape, int shapeStrength) {
+            addShape(kGhost, shape);
+            groups_[kGhost].back().colour = kGhostColour;
+            groups_[kGhost].back().faint = std::max(1, shapeStrength);
+        };
+        faint(ghost.food(), strength * 3 / 4);
+        const std::vector<Shape>& body = ghost.body();
+        for (size_t i = 1; i < body.size(); ++i) faint(body[i], strength * 3 / 4);
+        faint(body.front(), strength);  // the head a little stronger: it shows the way it goes
+    }
+    Item line;
+    line.kind = Item::Kind::Text;
+    line.caption = ghost.caption();
+    line.visible = !line.caption.empty();
+    if (line.visible) {
+        line.font = Font{"仿宋_GB2312", 26.25, true, false};
+        line.colour = kGhostColour;
+        const Item* before =
+            previous && !previous->groups_[kGhostLine].empty() ? &previous->groups_[kGhostLine].front() : nullptr;
+        line.text = before && before->caption == line.caption ? before->text : QString::fromStdString(line.caption);
+        const FontFace& f = face(line.font);
+        const QSize size(f.metrics.horizontalAdvance(line.text), f.metrics.height());
+        line.halo = haloReach(f.font);
+        const Item& score = groups_[kLabels][kLblScore];
+        QPoint at(line.halo + 2, line.halo + 2);
+        if (score.visible) {
+            at = QPoint(score.rect.left() - size.height() / 2 - size.width(), score.rect.bottom() + 1 - size.height());
+            if (at.x() < 0) at = QPoint(score.rect.right() + 1 - size.width(), score.rect.top() - size.height());
+        }
+        line.rect = QRect(at, size);
+    }
+    groups_[kGhostLine].push_back(std::move(line));
+}
+
 namespace {
 
 // The places the hint tries, best first: centred under the place where the "Game Over"
@@ -166,7 +209,7 @@ void Scene::addHint(const Game& game, const Scene* previous) {
         item.halo = haloReach(f.font);
         const int margin = item.halo + 2;
         std::vector<QRect> taken;
-        for (Group g : {kSnake1, kSnake2, kFood, kLabels})
+        for (Group g : {kSnake1, kSnake2, kFood, kLabels, kGhostLine})
             for (const Item& other : groups_[g])
                 if (other.visible) taken.push_back(other.rect);
         const Grid& grid = game.grid;
@@ -225,7 +268,8 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
                         item.font.bold,
                         item.font.italic,
                         outline.rgba(),
-                        pixelRatio};
+                        pixelRatio,
+                        item.faint};
     auto it = sprites_->find(key);
     if (it != sprites_->end()) return it->second;
     // Scores and the countdown make new captions all game long: start afresh now and then.
@@ -253,10 +297,20 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         p.setPen(colour);
         p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, item.text);
     } else {
-        p.setPen(QPen(outline, 1));
-        p.setBrush(toQColor(item.colour));
-        // Half a pixel in, so the one-pixel outline lies inside the cell.
-        const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        QRectF r;
+        if (item.faint > 0) {
+            QColor edge = toQColor(item.colour), fill = edge;
+            edge.setAlpha(item.faint * 4 / 5);
+            fill.setAlpha(item.faint / 3);
+            p.setPen(QPen(edge, 2));
+            p.setBrush(fill);
+            r = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);  // the two-pixel outline inside the cell
+        } else {
+            p.setPen(QPen(outline, 1));
+            p.setBrush(toQColor(item.colour));
+            // Half a pixel in, so the one-pixel outline lies inside the cell.
+            r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        }
         if (item.kind == Item::Kind::Circle) {
             p.drawEllipse(r);
         } else {
@@ -281,7 +335,7 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
     // smaller than the screen) gets them drawn small, not shrunk.
     const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const qreal pixelRatio = deviceRatio * painter.worldTransform().m11();
-    for (Group g : {kBlock, kFood, kSnake2, kSnake1}) {
+    for (Group g : {kBlock, kGhost, kFood, kSnake2, kSnake1}) {
         for (const Item& item : groups_[g]) paintItem(painter, clip, outline, pixelRatio, item);
     }
     // The captions above the field; over the food and the heads only see-through.
@@ -292,7 +346,8 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline)
         if (!seeThrough.isEmpty())
             painter.setClipRegion(where, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         painter.setOpacity(opacity);
-        for (const Item& item : groups_[kLabels]) paintItem(painter, where, outline, pixelRatio, item);
+        for (Group g : {kLabels, kGhostLine})
+            for (const Item& item : groups_[g]) paintItem(painter, where, outline, pixelRatio, item);
         painter.restore();
     };
     paintLabels(clip - seeThrough, 1.0);

@@ -22,6 +22,7 @@ class QPainter;
 namespace youlong {
 
 class Game;
+class RecordGhost;
 
 class Scene {
 public:
@@ -35,23 +36,29 @@ public:
         Font font;
         QString text;  // the caption for Qt: made only when the caption changes
         int halo = 0;  // a caption's halo reaches this many pixels beyond its glyphs
+        // Above 0, a shape is drawn faint: an outline in its colour over a translucent
+        // fill, both the fainter the lower this is, up to 255 (the record's ghost).
+        int faint = 0;
         // Compared as the records hold them: cheap, and the text follows the caption.
         friend bool operator==(const Item& a, const Item& b) {
             return a.visible == b.visible && a.kind == b.kind && a.rect == b.rect && a.colour == b.colour &&
-                   a.caption == b.caption && a.font == b.font;
+                   a.caption == b.caption && a.font == b.font && a.faint == b.faint;
         }
     };
 
-    // Shapes and labels, drawn in this order: obstacles, food, snake 2 and snake 1, then
-    // every caption above the field, each ringed by a halo of the contrasting shade so
-    // that it reads over obstacles, snakes and any desktop; where a caption crosses the
-    // food or a snake's head it is drawn see-through, so the player sees both. Last the
-    // hint of a halted round, on a free place of the field.
-    enum Group { kBlock, kFood, kSnake2, kSnake1, kLabels, kHint, kGroupCount };
+    // Shapes and labels, drawn in this order: obstacles, the record's ghost (its food and
+    // its snake, faint), food, snake 2 and snake 1, so the ghost hides nothing of the
+    // play; then every caption above the field (the ghost's line on the board with
+    // them), each ringed by a halo of the contrasting shade so that it reads over
+    // obstacles, snakes and any desktop; where a caption crosses the food or a snake's
+    // head it is drawn see-through, so the player sees both. Last the hint of a halted
+    // round, on a free place of the field.
+    enum Group { kBlock, kGhost, kFood, kSnake2, kSnake1, kLabels, kGhostLine, kHint, kGroupCount };
 
     // What a capture takes in besides the records.
     struct Options {
-        bool hint = true;  // a picture of a game (the replay's export) shows no key to press
+        bool hint = true;                    // a picture of a game (the replay's export) shows no key to press
+        const RecordGhost* ghost = nullptr;  // the record's ghost racing the game, if one does
     };
 
     // Reads every shape and label of the game. Captions unchanged since previous keep
@@ -85,13 +92,14 @@ private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
     void addLabels(const Game& game, const Scene* previous);
     void addHint(const Game& game, const Scene* previous);
+    void addGhost(const RecordGhost& ghost, const Scene* previous);
     void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
                    const Item& item) const;
     void addShape(Group g, const Shape& shape);
     // An item drawn once into an image of its footprint: painting blits it, so a frame
     // neither rasterises antialiased outlines nor shapes text again.
     const QImage& sprite(const Item& item, const QColor& outline, qreal pixelRatio) const;
-    using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal>;
+    using SpriteKey = std::tuple<int, Colour, int, int, std::string, std::string, double, bool, bool, QRgb, qreal, int>;
 
     std::vector<Item> groups_[kGroupCount];
     QRegion seeThrough_;  // the food's and the heads' cells: captions show them through

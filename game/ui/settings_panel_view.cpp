@@ -148,6 +148,7 @@ SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapB
         {&g->cmdMovie, [g] { g->cmdMovie_Click(); }, [g] { g->cmdMovie_MouseMove(); }},
         {&g->cmdOK, [g] { g->cmdOK_Click(); }, [g] { g->cmdOK_MouseMove(); }},
         {&g->cmdCancel, [g] { g->cmdCancel_Click(); }, [g] { g->cmdCancel_MouseMove(); }},
+        {&g->cmdOptions, [g] { g->cmdOptions_Click(); }, [g] { g->cmdOptions_MouseMove(); }},
     };
     std::vector<PictureButton*> commands;
     for (const ButtonPlace& b : buttons) {
@@ -157,8 +158,9 @@ SettingsPanelView::SettingsPanelView(QWidget* window, SettingsPanel& panel, MapB
         commands.push_back(button);
     }
 
-    // The keyboard's order: the choices top to bottom, the map list, the buttons. A
-    // group or bar is one stop whose arrows choose within it; Space acts as a click.
+    // The keyboard's order: the choices top to bottom, the map list, the buttons ("选 项"
+    // last, after Cancel). A group or bar is one stop whose arrows choose within it;
+    // Space acts as a click.
     ring_ = std::make_unique<KeyboardRing>(root_);
     ring_->add(optionGroupStop({types.begin(), types.end()},
                                {captions[kCapFreePlay], captions[kCapCustomMaps], captions[kCapChallenge]},

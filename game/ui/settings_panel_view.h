@@ -41,7 +41,7 @@ public:
     bool key(int qtKey, Qt::KeyboardModifiers modifiers);
     const KeyboardRing& keyboardRing() const { return *ring_; }
     // Stops of the keyboard ring by position.
-    static constexpr size_t kTypeStop = 0, kListStop = 5, kOkStop = 8;
+    static constexpr size_t kTypeStop = 0, kListStop = 5, kOkStop = 8, kOptionsStop = 10;
 
     PanelBox* root() const { return root_; }
     ListWidget* mapList() const { return mapList_; }

@@ -25,6 +25,7 @@
 #include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
 #include "game/ui/next_level_panel_view.h"
+#include "game/ui/options_panel_view.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
@@ -493,8 +494,10 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     expectMarkAround({p1}, game->settingsPanel.cmdOK.left, game->settingsPanel.cmdOK.top,
                      game->settingsPanel.cmdOK.width, game->settingsPanel.cmdOK.height);
 
-    // Round past Cancel to the game type: the arrows choose among the types.
+    // Round past Cancel and "选 项" to the game type: the arrows choose among the types.
     press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ring.marked(), SettingsPanelView::kOptionsStop);
     press(Qt::Key_Tab);
     EXPECT_EQ(ring.marked(), SettingsPanelView::kTypeStop);
     press(Qt::Key_Down);
@@ -542,6 +545,39 @@ TEST_F(PanelWindowTest, TheKeyboardMovesAMarkRoundTheSettingsPanelAndActsOnTheMa
     EXPECT_EQ(ring.marked(), SettingsPanelView::kOkStop);
     press(Qt::Key_Space);
     EXPECT_TRUE(game->inGame);
+    EXPECT_FALSE(game->settingsPanel.Picture1.visible);
+}
+
+// The options panel from the settings panel's "选 项", by the keyboard and the mouse: a
+// direction's key set by the key pressed at its place, the sound's box clicked, Esc back
+// to the settings panel, which has the keys again.
+TEST_F(PanelWindowTest, TheOptionsPanelWorksFromTheKeyboardAndTheMouse) {
+    openSettings();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);  // past Cancel to "选 项"
+    press(Qt::Key_Space);
+    ASSERT_TRUE(game->optionsPanel.PictureOptions.visible);
+    ASSERT_NE(window->optionsPanel(), nullptr);
+    EXPECT_EQ(window->optionsPanel()->keyboardRing().marked(), OptionsPanelView::kFirstKeyStop);
+    press(Qt::Key_Space);  // snake 1's up waits for its key
+    EXPECT_TRUE(game->optionsPanel.waiting());
+    QKeyEvent keyI(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, 31, 0, 0, QStringLiteral("i"));
+    QApplication::sendEvent(window.get(), &keyI);
+    EXPECT_FALSE(game->optionsPanel.waiting());
+    EXPECT_EQ(game->options.keys[0][kGoUp], (ChosenKey{31, "I"}));
+    EXPECT_EQ(game->optionsPanel.cmdKey[0][kGoUp].caption, "I");
+
+    const Panel* panel = &game->optionsPanel.PictureOptions;
+    clickAt(centreOf({panel}, game->optionsPanel.rows[0].check));
+    EXPECT_FALSE(game->options.sound);
+    // The settings panel beneath takes no click while the options are open.
+    clickAt(centreOf({&game->settingsPanel.Picture1}, game->settingsPanel.cmdOK));
+    EXPECT_FALSE(game->inGame);
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(game->optionsPanel.PictureOptions.visible);
+    EXPECT_EQ(game->focus, Focus::Picture1);
+    press(Qt::Key_Escape);
     EXPECT_FALSE(game->settingsPanel.Picture1.visible);
 }
 

@@ -13,13 +13,16 @@
 #include <memory>
 
 #include "game/core/game.h"
+#include "game/records/player_options.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/game_window.h"
 #include "game/ui/keyboard_ring.h"
+#include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/settings_panel_view.h"
+#include "mapfile/map_file.h"
 #include "tests/ui/offscreen_app.h"
 
 namespace youlong {
@@ -151,7 +154,10 @@ TEST_F(PadWindowTest, APadLetGoDuringARoundPausesItAndOnePluggedInAgainGoesOn) {
     EXPECT_FALSE(game->snakes[0].stepTimer.enabled()) << "snake 2 would run on unsteered";
     EXPECT_EQ(window->padCaption(), QStringLiteral("手柄2已断开，游戏暂停"));
     const QImage shot = window->grab().toImage();
-    EXPECT_NE(shot.pixel(window->width() / 2, window->height() / 12) & 0xFFFFFFu, 0u) << "the caption is drawn";
+    int lit = 0;  // the caption's pale yellow along the top edge
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < shot.width(); ++x) lit += (shot.pixel(x, y) & 0xFFFFFFu) == 0xFFFFA0u;
+    EXPECT_GT(lit, 50) << "the caption is drawn";
 
     plug(1);
     EXPECT_EQ(window->padCaption(), QStringLiteral("手柄2已连接：双雄模式操纵蛇2"));
@@ -232,6 +238,72 @@ TEST_F(PadWindowTest, InThePanelTheDPadMovesLikeTheArrowsAndBClosesIt) {
     EXPECT_FALSE(panel->root()->isVisible());
     EXPECT_FALSE(game->inGame);
     EXPECT_TRUE(window->isVisible()) << "B closes the panel and quits nothing";
+}
+
+TEST_F(PadWindowTest, ADirectionHeldInThePanelComesAgainAsAHeldKeyDoes) {
+    for (const char* name : {"a.8H", "b.8H", "c.8H", "d.8H", "e.8H", "f.8H"}) {
+        MapData m;
+        m.startPoint = {11 * 300, 8 * 300};
+        ASSERT_TRUE(writeMap(folder / "Maps" / name, m));
+    }
+    clickWord(2, 3);
+    SettingsPanelView* panel = window->settingsPanel();
+    while (panel->keyboardRing().marked() != SettingsPanelView::kTypeStop) press(0, B::R1);
+    press(0, B::Down);  // the game types: custom maps
+    ASSERT_EQ(game->settings.gameMode, GameType::CustomMap);
+    while (panel->keyboardRing().marked() != SettingsPanelView::kListStop) press(0, B::R1);
+    ASSERT_TRUE(panel->mapList()->hasFocus()) << "the list marked takes the keys";
+    ASSERT_EQ(game->mapBrowser.File1.listIndex, 0);
+
+    window->padEvent({PadEvent::Pressed, 0, B::Down});
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, 1);
+    QTest::qWait(GameWindow::kPadRepeatDelayMs + 2 * GameWindow::kPadRepeatMs + GameWindow::kPadRepeatMs / 2);
+    EXPECT_GE(game->mapBrowser.File1.listIndex, 3) << "held: once at once, then again after the delay, and on";
+    window->padEvent({PadEvent::Released, 0, B::Down});
+    const int index = game->mapBrowser.File1.listIndex;
+    QTest::qWait(3 * GameWindow::kPadRepeatMs);
+    EXPECT_EQ(game->mapBrowser.File1.listIndex, index) << "let go, it stops";
+}
+
+// The row of the options panel that stores under key.
+int optionRowOf(const char* key) {
+    const auto& rows = optionRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::string(rows[i].storeKey) == key) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(PadWindowTest, TheOptionsSwapThePadsOrLeaveThemUnread) {
+    plug(0);
+    plug(1);
+    clickWord(2, 3);
+    // The options panel from the pad: the mark onto "选 项", A presses it.
+    while (window->settingsPanel()->keyboardRing().marked() != SettingsPanelView::kOptionsStop) press(0, B::R1);
+    press(0, B::A);
+    ASSERT_EQ(game->focus, Focus::Options);
+    window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsSwapped")); });
+    EXPECT_TRUE(game->options.padsSwapped);
+    EXPECT_EQ(QSettings("Youlong", "Youlong").value("Options/PadsSwapped").toString(), QStringLiteral("1"));
+    press(0, B::B);
+    ASSERT_EQ(game->focus, Focus::Picture1) << "B closed the options";
+    while (window->settingsPanel()->keyboardRing().marked() != 1) press(0, B::L1);
+    press(0, B::X);
+    press(0, B::A);
+    ASSERT_TRUE(game->inGame && game->settings.twoPlayer);
+    press(0, B::Up);
+    EXPECT_EQ(game->snakes[1].dir, kKeyW) << "swapped: pad 1 steers snake 2";
+    press(1, B::Left);
+    EXPECT_EQ(game->snakes[0].dir, kKeyLeft) << "and pad 2 snake 1";
+
+    // Pads off: the reader is told to stop, and a press that was on its way acts on nothing.
+    bool told = true;
+    QObject::connect(window.get(), &GameWindow::padsWanted, window.get(), [&](bool read) { told = read; });
+    window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsOff")); });
+    EXPECT_FALSE(told);
+    press(0, B::B);
+    EXPECT_TRUE(game->inGame) << "B (Esc) did nothing";
+    window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsOff")); });
+    EXPECT_TRUE(told) << "on again";
 }
 
 TEST_F(PadWindowTest, AwayFromTheWindowAPadsPressActsOnNothing) {

@@ -190,7 +190,9 @@ TEST_F(Shipped, StagingRewritesLevelsAndKeepsASampleThePlayerHasPlayed) {
     EXPECT_EQ(readMap(maps / "Ggzj" / "03.8H"), challengeLevels()[2].map);
     EXPECT_EQ(readMap(maps / sampleMaps()[1].fileName), sampleMaps()[1].map);
 
-    makeFull(maps / "Ggzj" / "07.8H");
+    // A folder in a level's place: the level cannot be put there.
+    std::filesystem::remove(maps / "Ggzj" / "07.8H");
+    std::filesystem::create_directories(maps / "Ggzj" / "07.8H" / "inside");
     EXPECT_FALSE(stageShippedMaps(maps, error));
     EXPECT_NE(error.find("07.8H"), std::string::npos);
 }

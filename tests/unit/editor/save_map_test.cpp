@@ -8,6 +8,7 @@
 #include "editor_fixture.h"
 #include "mapfile/map_file.h"
 #include "mapfile/map_listing.h"
+#include "mapfile/whole_file.h"
 #include "tests/support/full_disk_calls.h"
 
 namespace youlong::editor::testing {
@@ -327,8 +328,10 @@ TEST_F(EditorTest, CreatesAMissingMapFolderAndReportsOneThatCannotBe) {
     EXPECT_TRUE(fs::is_regular_file(appDir / "Maps"));
 }
 
-TEST_F(EditorTest, StartUpRemovesOnlyTheSavesOfEditorsNoLongerRunning) {
-    // A child that has ended stands for an editor killed mid-save.
+TEST_F(EditorTest, StartUpRemovesEveryTemporaryFileNobodyHoldsWhateverIdItsNameCarries) {
+    // A child that has ended stands for an editor killed mid-save; a live process's id,
+    // this editor's own among them, stands for an id handed on to another program or the
+    // same id in another PID namespace: a file nobody holds is a leftover all the same.
     const pid_t gone = ::fork();
     if (gone == 0) ::_exit(0);
     ASSERT_GT(gone, 0);
@@ -336,22 +339,28 @@ TEST_F(EditorTest, StartUpRemovesOnlyTheSavesOfEditorsNoLongerRunning) {
     const fs::path maps = appDir / "Maps";
     fs::create_directories(maps);
     auto leftover = [&](const std::string& middle) { return maps / (".youlongedit-" + middle + ".saving"); };
-    const fs::path dead = leftover(std::to_string(gone));
-    const std::vector<fs::path> kept = {
-        temporaryMapPath(maps),                 // this editor's own
-        leftover(std::to_string(::getppid())),  // a running process's
+    const std::vector<fs::path> stale = {
+        leftover(std::to_string(gone)),
+        leftover(std::to_string(::getppid())),                        // a running process's
+        temporaryMapPath(maps),                                       // this editor's own id, not held
+        maps / (".迷宫.8H." + std::to_string(::getpid()) + ".part"),  // a map's rewrite cut short
         leftover("12ab"),
-        maps / "迷宫.8H",
-        maps / ".youlongedit-.saving",
     };
+    const std::vector<fs::path> kept = {maps / "迷宫.8H", maps / ".youlongedit-.saving"};
+    for (const fs::path& p : stale) std::ofstream(p) << "half a map";
     for (const fs::path& p : kept) std::ofstream(p) << "x";
-    std::ofstream(dead) << "half a map";
+    // Being written by another editor right now: held, so it stays.
+    const fs::path writing = leftover("99999");
+    const int held = createHeld(writing);
+    ASSERT_GE(held, 0);
 
     MapEditor another(platform, appDir);
     another.Form_Load();
-    EXPECT_FALSE(fs::exists(dead));
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(writing));
     EXPECT_TRUE(platform.messages.empty());
+    ::close(held);
 }
 
 }  // namespace

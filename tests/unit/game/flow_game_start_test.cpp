@@ -84,13 +84,40 @@ TEST_P(FlowStartSettings, SpeedGivesTheStepAndLengthTheSnakeAndScore) {
     EXPECT_EQ(game.lbl[kLblPairScore2].caption, c.score);
 }
 
-// Stored values outside the panel's ranges (a damaged file) are brought into them.
+// Stored values are taken as they are (0 is the default), outside the panel's ranges too.
+// Only what would break the game is bounded: a speed whose interval no timer can take
+// (beyond 0 .. 65535 ms) is not set, so the timers keep the 64 ms they have; a length is at
+// least the head and at most kMaxSnakeLength elements.
 INSTANTIATE_TEST_SUITE_P(Table, FlowStartSettings,
                          ::testing::Values(SpeedLength{100, 5, 60, 4, "002"}, SpeedLength{10, 6, 150, 5, "003"},
                                            SpeedLength{80, 7, 80, 6, "003"}, SpeedLength{90, 50, 70, 49, "025"},
-                                           SpeedLength{0, 0, 80, 4, "002"},
-                                           SpeedLength{100000, 2000000000, 60, 49, "025"},
-                                           SpeedLength{-40, 2, 150, 4, "002"}));
+                                           SpeedLength{0, 0, 80, 4, "002"}, SpeedLength{200, 3, 64, 2, "001"},
+                                           SpeedLength{160, 1, 0, 0, "000"}, SpeedLength{-40, 2, 200, 1, "001"},
+                                           SpeedLength{-65375, -7, 65535, 0, "000"},
+                                           SpeedLength{-65376, 5, 64, 4, "002"},
+                                           SpeedLength{-2147483647 - 1, 2000000000, 64, kMaxSnakeLength - 1, "16383"}));
+
+// A game type the file should not hold starts nothing: the title stays, the player is
+// told, and the panel then offers the three types to choose from.
+TEST_F(FlowStart, AnUnknownGameTypeStartsNothingAndSaysSo) {
+    settings(80, 5, 0, 7, "", 0);
+    game.Form_Load();
+    const int cursor = platform.cursorCount;
+    start();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("游戏类型(7)无法识别"), std::string::npos) << platform.messages[0].text;
+    EXPECT_FALSE(game.inGame || game.playScreen || game.roundLive);
+    EXPECT_TRUE(game.lbl[kLblStart].visible);
+    EXPECT_FALSE(game.snakes[0].stepTimer.enabled() || game.snakes[0].watchTimer.enabled());
+    EXPECT_EQ(platform.cursorCount, cursor);
+    EXPECT_EQ(game.settings.gameMode, static_cast<GameType>(7)) << "read as stored";
+
+    game.settingsPanel.OpenSettingsPanel();
+    game.settingsPanel.optM_Click(0);
+    game.settingsPanel.cmdOK_Click();
+    EXPECT_TRUE(game.inGame && game.roundLive);
+    EXPECT_EQ(game.settings.gameMode, GameType::FreePlay);
+}
 
 TEST_F(FlowStart, RoundSegmentsMakeSnakeOneCirclesOnly) {
     settings(80, 6, 1, 0, "", 1);
@@ -266,7 +293,8 @@ TEST_F(FlowStart, SettingsThatCannotBeStoredSayWhyAndThePanelsChoicesArePlayed) 
         const char* cause;
     };
     const Case cases[] = {
-        {"a device that is always full", [&] { makeFull(ini()); }, "不是一个普通文件"},
+        {"a link out of the folder, to a device that is always full", [&] { makeFull(ini()); },
+         "是一个链接，指向游戏文件夹以外"},
         {"a folder", [&] { fs::create_directories(ini() / "x"); }, "不是一个普通文件"},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(ini().c_str(), 0600), 0); }, "不是一个普通文件"},
         {"a dangling link into a missing folder", [&] { fs::create_symlink(app / "gone" / "Youlong.ini", ini()); },

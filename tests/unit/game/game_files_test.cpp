@@ -16,7 +16,8 @@ TEST(GameFiles, TheSelectedMapIsAFileOfTheMapsFolderOrNone) {
     };
     FakePlatform p;
     GameSettings settings;
-    GameFiles files(settings, p);
+    PlayerOptions options;
+    GameFiles files(settings, options, p);
     files.appDir = "/app";
     for (const Row& r : rows) {
         SCOPED_TRACE(r.mapFile);
@@ -32,7 +33,8 @@ TEST(GameFiles, AMapThatChangedIsToldOnceAGame) {
     FakePlatform p;
     GameSettings settings;
     settings.mapFile = "gone.8H";
-    GameFiles files(settings, p);
+    PlayerOptions options;
+    GameFiles files(settings, options, p);
     files.appDir = "/nonexistent/youlong";  // the map is gone: it changed since the game read it
 
     files.reportFailedMapWrite("这张地图的纪录", 3);

@@ -1,5 +1,7 @@
-// A kill at every file call of storing a record: afterwards the old record or the new one is there whole.
+// A kill at every file call of storing a record: afterwards the old record or the new one is there whole,
+// whatever process id the killed program's files carry.
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,6 +9,7 @@
 
 #include "game/core/replay_check.h"
 #include "game/records/free_play_record.h"
+#include "mapfile/folder_lock.h"
 #include "mapfile/map_file.h"
 #include "mapfile/replay_keeping.h"
 #include "mapfile/whole_file.h"
@@ -112,8 +115,11 @@ protected:
         g.nameBoxes.Text1_KeyPress(kKeyEnter);
     }
 
-    // The program started again on the folder: recovery has run.
+    // The program started again on the folder, holding its lock as the game does:
+    // recovery has run.
     MapRecordState restart() {
+        const FolderLock lock(runDir());
+        EXPECT_TRUE(lock.held());
         FolderPlatform p;
         p.folder = runDir();
         Game g(p);
@@ -121,6 +127,11 @@ protected:
         return stateOf(runDir());
     }
 };
+
+// The id the killed program's files are named with: a process that is running, though
+// not a game (ids are reused, and a game in its own PID namespace is process 1 or 2 at
+// every start), so nothing but the folder's lock can tell the files are stale.
+long liveUnrelatedProcessId() { return static_cast<long>(::getppid()); }
 
 TEST_F(RecordKillPoints, AKillAtAnyCallLeavesTheOldRecordWithItsPairOrTheNewWithItsPair) {
     makeTemplate();
@@ -141,7 +152,7 @@ TEST_F(RecordKillPoints, AKillAtAnyCallLeavesTheOldRecordWithItsPairOrTheNewWith
 
     // The game ends while the name box waits: the old record keeps the old pair.
     KillingFileCalls none;
-    setOwnProcessId(endedProcessId());
+    setOwnProcessId(liveUnrelatedProcessId());
     playNewRecord(none, false);
     setOwnProcessId(0);
     EXPECT_EQ(restart(), before);
@@ -155,7 +166,7 @@ TEST_F(RecordKillPoints, AKillAtAnyCallLeavesTheOldRecordWithItsPairOrTheNewWith
             KillingFileCalls calls;
             calls.killAt = k;
             calls.torn = torn;
-            setOwnProcessId(endedProcessId());
+            setOwnProcessId(liveUnrelatedProcessId());
             playNewRecord(calls, true);
             setOwnProcessId(0);
             ASSERT_TRUE(calls.killed());
@@ -177,6 +188,30 @@ TEST_F(RecordKillPoints, AKillAtAnyCallLeavesTheOldRecordWithItsPairOrTheNewWith
                        std::to_string(*firstNew) + " of " + std::to_string(n));
         firstNew.reset();
     }
+}
+
+TEST_F(RecordKillPoints, OnlyTheFolderLockMakesARunningIdsFilesLeftovers) {
+    // A stage cut short by a kill (the pair copied, the journal written, the name never
+    // given), named with the id of a process that runs: a game that could not lock the
+    // folder must leave it, since a game of that id may be the folder's other player.
+    makeTemplate();
+    fs::remove_all(runDir());
+    fs::copy(templateDir(), runDir(), fs::copy_options::recursive);
+    const long live = liveUnrelatedProcessId();
+    const fs::path movies = runDir() / "Movies";
+    const std::vector<fs::path> staged = {hiddenFileFor(movies / "Park.mov", live, ".part"),
+                                          hiddenFileFor(movies / "Park.fod", live, ".part"),
+                                          hiddenFileFor(movies / "Park.8H", live, ".keep")};
+    for (const fs::path& f : staged) std::ofstream(f) << "12 34 5\n";
+    ReplayKeeping(runDir()).recover();
+    for (const fs::path& f : staged) EXPECT_TRUE(fs::exists(f)) << f;
+    {
+        const FolderLock lock(runDir());
+        ASSERT_TRUE(lock.held());
+        ReplayKeeping(runDir()).recover();
+    }
+    EXPECT_EQ(hiddenFiles(runDir()), std::vector<std::string>{});
+    EXPECT_EQ(stateOf(runDir()), stateOf(templateDir()));
 }
 
 // ---- the records written in one file change ----
@@ -277,7 +312,7 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
                 calls.killAt = k;
                 calls.torn = torn;
                 p.calls = &calls;
-                setOwnProcessId(endedProcessId());
+                setOwnProcessId(liveUnrelatedProcessId());
                 {
                     UsingFileCalls using_(calls);
                     calls.arm();
@@ -286,7 +321,10 @@ TEST_F(WriterKillPoints, EveryRecordWriterLeavesItsFileOldOrNewWholeAfterAKillAt
                 setOwnProcessId(0);
                 const Stored found = stored(p);
                 EXPECT_TRUE(found == old || found == fresh);
-                ReplayKeeping(app).recover();
+                {
+                    const FolderLock lock(app);
+                    ReplayKeeping(app).recover();
+                }
                 EXPECT_EQ(hiddenFiles(app), std::vector<std::string>{});
             }
         }

@@ -143,6 +143,9 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         std::function<void()> before;  // before the game starts
         std::function<void()> during;  // while it is played
         const char* cause;
+        // What the message says became of the records: nothing changed, or (the replay
+        // lost) the record stored without one.
+        const char* outcome = "以前保存的内容没有改变";
     };
     const fs::path map = app / "Maps" / "Park.8H";
     const Case cases[] = {
@@ -166,7 +169,7 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
              fs::remove_all(app / "Movies");
              std::ofstream(app / "Movies") << "not a folder";
          },
-         nullptr, "回放文件夹 Movies 无法写入"},
+         nullptr, "回放文件夹 Movies 无法写入", "新纪录照样保存，但没有回放"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +188,11 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
         g.nameBoxes.Text1_KeyPress(kKeyEnter);
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_NE(p.messages[0].text.find(c.cause), std::string::npos) << p.messages[0].text;
-        EXPECT_NE(p.messages[0].text.find("以前保存的内容没有改变"), std::string::npos);
+        EXPECT_NE(p.messages[0].text.find(c.outcome), std::string::npos) << p.messages[0].text;
+        if (std::string(c.outcome).find("新纪录") == 0) {
+            EXPECT_EQ(readMap(map).holderName, "a");
+            EXPECT_EQ(readMap(map).hasReplay, 0);
+        }
         EXPECT_EQ(p.messages[0].text.find("磁盘已满"), std::string::npos);
         if (std::string(c.cause).find("地图") == 0) {
             EXPECT_EQ(fileBytes(map), mapBefore) << "the map is left as it is";
@@ -351,9 +358,10 @@ TEST_F(Challenge, ALifeLostWithLivesLeftOnlyCostsALife) {
     EXPECT_TRUE(game.roundLive);
 }
 
-// A damaged length in the file comes back after every meal of the challenge; the round
-// a lost life restarts is built from it, so it keeps within the bars' range too.
-TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
+// A damaged length in the file comes back after every meal of the challenge, when the
+// level's settings are read again for the next-level panel: the bars show it within their
+// range, and the round a lost life restarts is built from it as far as a snake can have it.
+TEST_F(Challenge, ADamagedStoredLengthIsTakenAsFarAsASnakeCanHaveIt) {
     writeLevels();
     settings(500, 100000, 0, 2);
     game.Form_Load();
@@ -361,14 +369,16 @@ TEST_F(Challenge, ADamagedStoredLengthStaysInRangeWhenALifeIsRestarted) {
     game.challenge.lives = 3;
     start();
     eat();
-    EXPECT_EQ(game.settings.speedSetting, 100);
-    EXPECT_EQ(game.settings.initLength, 50);
+    EXPECT_EQ(game.settings.speedSetting, 500);
+    EXPECT_EQ(game.settings.initLength, kMaxSnakeLength);
+    EXPECT_EQ(game.challenge.nextLevel.hscTmpS.value, 100);
     EXPECT_EQ(game.challenge.nextLevel.hscTmpL.value, 50);
+    EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(50):");
     crash();
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.roundLive);
-    EXPECT_EQ(game.snakes[0].body.ubound(), 49);
-    EXPECT_EQ(game.snakes[0].score, 25);
+    EXPECT_EQ(game.snakes[0].body.ubound(), kMaxSnakeLength - 1);
+    EXPECT_EQ(game.snakes[0].score, kMaxSnakeLength / 2);
 }
 
 struct LastLife {

@@ -150,7 +150,7 @@ TEST_F(SettingsPanel, ADamagedFileOpensWithWhatTheControlsCanShow) {
     EXPECT_EQ(game.settingsPanel.hscLen.value, 5);
     EXPECT_EQ(caption(kCapLength), "长度(05):");
     EXPECT_TRUE(game.settingsPanel.optLen[1].value);
-    EXPECT_TRUE(game.settingsPanel.optM[0].value);
+    EXPECT_TRUE(game.settingsPanel.optM[0].value) << "a game type no option stands for shows as free play";
     EXPECT_EQ(game.settings.gameMode, GameType::FreePlay);
     EXPECT_EQ(game.settingsPanel.Check1.value, 0);
     game.settingsPanel.cmdOK_Click();

@@ -201,6 +201,9 @@ TEST_F(KeepingFails, APairThatCannotTakeItsNamesLeavesTheRecordWithoutAReplay) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("无法保存这局的回放"), std::string::npos) << platform.messages[0].text;
     EXPECT_NE(platform.messages[0].text.find("不是一个普通文件"), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find("新纪录已经保存，但没有回放；这张地图以前的回放不再提供"),
+              std::string::npos)
+        << platform.messages[0].text;
     EXPECT_TRUE(game.replayFiles.recording());
     for (const auto& entry : std::filesystem::directory_iterator(movies()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
@@ -232,9 +235,42 @@ TEST_F(KeepingFails, ARecordingThatCouldNotBeWrittenWholeIsNotKept) {
     game.replayFiles.openRecording(movies());
     setRecord();
     EXPECT_EQ(text("Park.mov"), "old moves");
-    EXPECT_EQ(platform.messages.size(), 1u);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    // Said before the name is given: what the record will be stored with.
+    EXPECT_NE(platform.messages[0].text.find("新纪录照样保存，但没有回放；这张地图以前的回放不再提供"),
+              std::string::npos)
+        << platform.messages[0].text;
     typeName();
     EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 0);
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").holderName, "new");
+}
+
+TEST_F(KeepingFails, RecordingFilesThatAreLinksNeverEmptyOrWriteWhatTheyLeadTo) {
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+    settings(80, 5, 0, 1, "Park.8H");
+    keepOldPair();
+    // temp.mov leads out of the folder, temp.fod to a file inside it: neither is written.
+    const auto outside = app.parent_path() / (app.filename().string() + "-outside.txt");
+    const auto inside = app / "notes.txt";
+    for (const auto& [link, target] : {std::pair{movies() / "temp.mov", outside}, {movies() / "temp.fod", inside}}) {
+        { std::ofstream(target) << "the player's own"; }
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+    }
+    game.Form_Load();
+    setRecord();
+    typeName();
+    setRecord();  // a second round starts over the files
+    for (const auto& target : {outside, inside}) {
+        std::ifstream in(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own") << target;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(movies() / "temp.mov"));
+    EXPECT_EQ(text("Park.mov"), "old moves");
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_NE(platform.messages[0].text.find("temp.mov 或 temp.fod 是一个链接"), std::string::npos)
+        << platform.messages[0].text;
+    std::filesystem::remove(outside);
 }
 
 TEST_F(KeepingFails, AMapNamedTempKeepsNoReplayOverTheLiveRecording) {

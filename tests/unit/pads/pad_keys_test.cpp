@@ -13,6 +13,11 @@ using namespace youlong;
 namespace {
 
 PadScene title() { return {}; }
+PadScene swapped() {
+    PadScene s;
+    s.playScreen = s.roundLive = s.twoPlayer = s.swapped = true;
+    return s;
+}
 PadScene playing(bool twoPlayer) {
     PadScene s;
     s.playScreen = true;
@@ -54,6 +59,8 @@ TEST(PadKeys, EachPressGivesTheKeyItStandsForWhereItIsPressed) {
         {"two players, pad 2 left", playing(true), 1, PadButton::Left, {kKeyA}},
         {"two players, pad 2 right", playing(true), 1, PadButton::Right, {kKeyD}},
         {"two players, pad 3 steers nothing", playing(true), 2, PadButton::Up, {}},
+        {"swapped, pad 1 steers snake 2", swapped(), 0, PadButton::Up, {kKeyW}},
+        {"swapped, pad 2 steers snake 1", swapped(), 1, PadButton::Up, {kKeyUp}},
         // The rest of the play.
         {"A is Enter", playing(true), 1, PadButton::A, {kKeyEnter}},
         {"B is Esc", playing(false), 0, PadButton::B, {kKeyEsc}},

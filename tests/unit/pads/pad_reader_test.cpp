@@ -41,6 +41,10 @@ TEST(PadReader, FilesThatAreNoDevicesAreNeverTakenNowOrWhenTheyCome) {
     EXPECT_TRUE(reader.read(watch).empty());
     EXPECT_EQ(reader.padCount(), 0);
     EXPECT_FALSE(readable(watch)) << "read to the end: nothing left to wake for";
+    reader.stop();
+    EXPECT_TRUE(reader.descriptors().empty()) << "stopped: nothing watched";
+    EXPECT_TRUE(reader.start().empty());
+    EXPECT_EQ(reader.descriptors().size(), 1u) << "and started again";
     std::filesystem::remove_all(dir);
 }
 

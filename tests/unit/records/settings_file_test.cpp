@@ -175,8 +175,9 @@ TEST_F(SettingsFileTest, EachOperationTouchesOnlyItsRecords) {
     EXPECT_EQ(bytesAt(after, 8 * 128, 256), bytesAt(before, 8 * 128, 256));
 }
 
-// Records 3, 4 and 8 read as the choices they stand for; a number no choice stores (a
-// damaged file) reads as the game takes it, and is written back as that choice.
+// Records 3, 4 and 8 read as the choices they stand for; a shape or two-player number no
+// choice stores (a damaged file) reads as the game takes it and is written back as that
+// choice, a game type is kept as stored.
 TEST_F(SettingsFileTest, StoredChoicesReadAsTheirTypes) {
     const struct {
         int16_t shape, type, two;
@@ -187,8 +188,8 @@ TEST_F(SettingsFileTest, StoredChoicesReadAsTheirTypes) {
         {0, 0, 0, SegmentShape::Square, GameType::FreePlay, false},
         {1, 1, 1, SegmentShape::Round, GameType::CustomMap, true},
         {0, 2, 0, SegmentShape::Square, GameType::Challenge, false},
-        {7, 9, 5, SegmentShape::Round, GameType::FreePlay, false},
-        {-1, -1, -1, SegmentShape::Round, GameType::FreePlay, false},
+        {7, 9, 5, SegmentShape::Round, static_cast<GameType>(9), false},  // a type kept as stored
+        {-1, -1, -1, SegmentShape::Round, static_cast<GameType>(-1), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.shape << " " << c.type << " " << c.two);
@@ -209,7 +210,7 @@ TEST_F(SettingsFileTest, StoredChoicesReadAsTheirTypes) {
         ASSERT_TRUE(writeGameSettings(ini, all));
         const Bytes file = readBytes(ini);
         EXPECT_EQ(bytesAt(file, 2 * 128, 2), (Bytes{c.readShape == SegmentShape::Round ? uint8_t{1} : uint8_t{0}, 0}));
-        EXPECT_EQ(bytesAt(file, 3 * 128, 2), (Bytes{static_cast<uint8_t>(c.readType), 0}));
+        EXPECT_EQ(bytesAt(file, 3 * 128, 2), (Bytes{static_cast<uint8_t>(c.type), static_cast<uint8_t>(c.type >> 8)}));
         EXPECT_EQ(bytesAt(file, 7 * 128, 2), (Bytes{c.readTwo ? uint8_t{1} : uint8_t{0}, 0}));
     }
 }
