@@ -389,9 +389,8 @@ TEST_F(SoundServer, WithoutAServerItIsSilentAndPlaysAgainOnceAServerIsBack) {
 }
 
 // A sound cut off at any moment of its start, even before the server has confirmed its
-// stream, leaves no stream behind. The sound that cuts it off is short and goes by itself;
-// the server reports streams in order, so once that one is gone, every stream made
-// before it must be gone too.
+// stream, leaves no stream behind. The sound that cuts it off is short and goes by itself,
+// so after each cut the server must come to hold no stream, with every one made gone.
 TEST_F(SoundServer, ASoundCutOffWhileItStartsLeavesNoStream) {
     startServer();
     ASSERT_NO_FATAL_FAILURE(watchEvents());
@@ -404,9 +403,10 @@ TEST_F(SoundServer, ASoundCutOffWhileItStartsLeavesNoStream) {
         player.play(sound("Long.wav"));
         std::this_thread::sleep_for(delay);
         player.play(sound("Short.wav"));
-        EXPECT_TRUE(waitUntil([&] { return streamsMade() > before && streamsGone() == streamsMade(); }, 20s))
+        // A stream that stayed would keep the count of those gone behind for good.
+        EXPECT_TRUE(
+            waitUntil([&] { return streamsMade() > before && streamsGone() == streamsMade() && playingIs({}); }, 20s))
             << "made " << streamsMade() << " streams, " << streamsGone() << " gone";
-        EXPECT_TRUE(playingIs({}));
     }
 }
 
