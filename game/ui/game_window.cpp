@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/game.h"
 #include "game/pads/pad_captions.h"
@@ -51,6 +52,8 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         repaint();
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
+    platform_.setFieldSize(
+        [this] { return QSize(game_.layout.screenW / kTwipsPerPixel, game_.layout.screenH / kTwipsPerPixel); });
     awayHold_ = std::make_unique<AwayHold>(
         *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.clock.nextDue() >= 0; },
         [this] { update(); });
@@ -72,6 +75,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
 GameWindow::~GameWindow() {
     platform_.setBeforeSleep({});
     platform_.setTakeOverScreen({});
+    platform_.setFieldSize({});
     platform_.setAroundModal({});
     platform_.setWindow(nullptr);
 }
@@ -119,10 +123,14 @@ void GameWindow::fitField() {
     const double fieldW = game_.layout.screenW / double(kTwipsPerPixel),
                  fieldH = game_.layout.screenH / double(kTwipsPerPixel);
     QTransform t;
-    // Until the screen changes, the window is the screen the model measured.
-    if (screenChanged_ && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
+    // Until the screen changes, the window is the screen the model measured, or with the
+    // whole map the screen's middle 4:3, drawn as it is on whole pixels.
+    const bool fieldApart = screenChanged_ || game_.options.wholeMap;
+    if (fieldApart && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
         const double scale = std::min(width() / fieldW, height() / fieldH);
-        t.translate((width() - scale * fieldW) / 2, (height() - scale * fieldH) / 2);
+        const double dx = (width() - scale * fieldW) / 2, dy = (height() - scale * fieldH) / 2;
+        if (qFuzzyCompare(scale, 1.0)) t.translate(std::floor(dx), std::floor(dy));
+        else t.translate(dx, dy);
         t.scale(scale, scale);
     }
     if (t == toWindow_) return;
@@ -267,7 +275,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRegion clip = event->region();
     if (!toWindow_.isIdentity()) {
-        // A field scaled to a screen of another size: the rest of the screen dark.
+        // A field scaled to a screen of another size, or the whole map's 4:3 area: the rest
+        // of the screen dark.
         const QSizeF field(game_.layout.screenW / double(kTwipsPerPixel),
                            game_.layout.screenH / double(kTwipsPerPixel));
         const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
@@ -286,6 +295,9 @@ void GameWindow::paintEvent(QPaintEvent* event) {
             painter.fillRect(r, noDesktopColour());
         } else if (desktop_.size() == fieldSize) {
             painter.drawPixmap(r, desktop_, r);
+        } else if (desktop_.size() == size() && toWindow_.type() == QTransform::TxTranslate) {
+            // The whole map's area on the screen it was taken on: that part of the desktop.
+            painter.drawPixmap(r, desktop_, r.translated(qRound(toWindow_.dx()), qRound(toWindow_.dy())));
         } else {
             // The desktop's picture was taken on the screen as it was before.
             const double sx = desktop_.width() / double(fieldSize.width()),
