@@ -47,6 +47,8 @@ const std::vector<OptionRow>& optionRows() {
         optionRow<&PlayerOptions::wholeMap>("WholeMap", "完整地图：宽屏上只用中间 4:3 的区域，24×18 的地图整张可见"),
         optionRow<&PlayerOptions::padsSwapped>("PadsSwapped", "手柄对调（手柄1操纵蛇2）"),
         optionRow<&PlayerOptions::padsOff>("PadsOff", "不用手柄"),
+        optionRow<&PlayerOptions::computer>("Computer", "电脑控制蛇二"),
+        optionRow<&PlayerOptions::computerStrength>("ComputerStrength", "电脑强度", {"新手", "老手", "高手"}),
     };
     return rows;
 }

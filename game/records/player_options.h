@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/platform/platform.h"
+#include "game/records/computer_strength.h"
 
 namespace youlong {
 
@@ -34,6 +35,8 @@ struct PlayerOptions {
     bool colourSafe = false;   // the colour-safe palette (game/controls/palette.h) on a plain field
     bool padsSwapped = false;  // pad 1 steers snake 2 and pad 2 snake 1 (two players)
     bool padsOff = false;      // no pad is read at all
+    bool computer = false;     // the computer plays snake 2 in a two-player game
+    Strength computerStrength = Strength::Veteran;  // at this strength
     friend bool operator==(const PlayerOptions&, const PlayerOptions&) = default;
 };
 
