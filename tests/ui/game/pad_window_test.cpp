@@ -95,6 +95,9 @@ protected:
         }
         press(0, B::A);
         ASSERT_TRUE(game->inGame);
+        // The steps checked here are the turns' own: held, the real clock takes none in
+        // between, however long a busy machine takes over the test.
+        clock->setHeld(GameClock::MessageBox, true);
         ASSERT_EQ(game->settings.twoPlayer, twoPlayer ? 1 : 0);
     }
     Cell headOf(int snake) const {
