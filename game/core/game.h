@@ -197,7 +197,7 @@ private:
     void playNextLevel(const LevelChoice& choice) override;
     void leaveForTitle() override;
     // ==== game/core/settings_panel_handlers.cpp: what the selected map shows ====
-    void showSelectedMap(const MapData* map, MapFileState read) override;
+    void showSelectedMap(const MapData* selected, MapFileState read) override;
 
 public:
     // ==== game/core/end_of_life.cpp: where a life ends (the watch calls it) ====
