@@ -16,9 +16,22 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
 
 }  // namespace
 
+PlayArea fourByThreeArea(int32_t screenW, int32_t screenH) {
+    constexpr int32_t kTwips = 15;  // a pixel
+    const int32_t w = screenW / kTwips, h = screenH / kTwips;
+    // Rounded to the nearest pixel; a screen wider than 4:3 keeps its height, a taller one its width.
+    const int32_t areaW = std::min<int32_t>(w, (h * 4 + 1) / 3), areaH = std::min<int32_t>(h, (w * 3 + 2) / 4);
+    return {areaW * kTwips, areaH * kTwips};
+}
+
 void FormLayout::measureScreen() {
     screenW = platform_.screenWidthTwips();
     screenH = platform_.screenHeightTwips();
+    if (options_.wholeMap) {
+        const PlayArea area = fourByThreeArea(screenW, screenH);
+        screenW = area.width;
+        screenH = area.height;
+    }
     grid_.compute(screenW, screenH);
     const auto cell = static_cast<float>(grid_.cellSize);
     for (Shape* shape : {&pieces_.snakes[0].body[0], &pieces_.snakes[1].body[0], &pieces_.food}) {

@@ -129,14 +129,18 @@ void QtPlatform::takeOverScreen() {
     if (takeOverScreen_) takeOverScreen_();
 }
 
-// The picture is drawn on this screen, where the replay button would play it; a
-// long game takes a moment, shown by the busy pointer.
+// The picture is drawn on the screen the game plays on (the whole map's area when it is
+// chosen), where the replay button would play it; a long game takes a moment, shown by
+// the busy pointer.
 ReplayPicture QtPlatform::writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) {
     ReplayExportRequest request;
     request.appDir = appDir;
     request.mapFile = mapFile;
     request.target = freePictureName(picturesFolder(), std::filesystem::path(mapFile).stem().string());
-    request.screen = QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
+    const QSize field = fieldSize_ ? fieldSize_() : QSize();
+    request.screen = field.isValid() && !field.isEmpty()
+                         ? field
+                         : QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplayExport result = exportReplay(request);
     QGuiApplication::restoreOverrideCursor();
