@@ -45,6 +45,7 @@ const std::vector<OptionRow>& optionRows() {
         optionRow<&PlayerOptions::sound>("Sound", "声音（M 键随时开关）"),
         optionRow<&PlayerOptions::padsSwapped>("PadsSwapped", "手柄对调（手柄1操纵蛇2）"),
         optionRow<&PlayerOptions::padsOff>("PadsOff", "不用手柄"),
+        optionRow<&PlayerOptions::raceRecord>("RaceRecord", "与纪录同跑（G 键在两局之间开关）"),
     };
     return rows;
 }

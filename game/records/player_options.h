@@ -32,6 +32,7 @@ struct PlayerOptions {
     bool sound = true;
     bool padsSwapped = false;  // pad 1 steers snake 2 and pad 2 snake 1 (two players)
     bool padsOff = false;      // no pad is read at all
+    bool raceRecord = false;   // "与纪录同跑": a custom map's record game as a ghost beside the player
     friend bool operator==(const PlayerOptions&, const PlayerOptions&) = default;
 };
 

@@ -184,8 +184,9 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 void GameWindow::refresh() {
     fitField();  // the model takes a changed screen's size at the title
     if (layoutScale() != builtForScale_) rebuildForScale();
+    ghost_.follow(game_, game_.options.raceRecord);
     // The scene before last is filled again: its vectors keep their room.
-    next_.capture(game_, &scene_);
+    next_.capture(game_, &scene_, Scene::Options{.hint = true, .ghost = &ghost_});
     const QRegion dirty = next_.difference(scene_);
     std::swap(scene_, next_);
     if (!dirty.isEmpty()) {
