@@ -6,9 +6,9 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <tuple>
-#include <cmath>
 
 #include "game/core/game.h"
 #include "game/core/record_ghost.h"
