@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "mapfile/runtime_folder.h"
+#include "qtstart/wrapped_text.h"
 
 namespace youlong {
 
@@ -17,7 +18,9 @@ inline std::optional<RuntimeFolder> openRuntimeFolder(const QString& title, cons
     RuntimeFolder folder =
         findRuntimeFolder(runtimeSourcesOf(QCoreApplication::applicationDirPath().toStdString(), installedData));
     if (!folder.error.empty()) {
-        QMessageBox::critical(nullptr, title, QString::fromStdString(folder.error));
+        QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
+        setWrappedText(box, QString::fromStdString(folder.error));
+        box.exec();
         return std::nullopt;
     }
     return folder;

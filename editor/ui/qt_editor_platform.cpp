@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "editor/ui/twips.h"
+#include "qtstart/wrapped_text.h"
 
 namespace youlong::editor::ui {
 
@@ -39,15 +40,15 @@ double QtEditorPlatform::screenHeightTwips() {
 }
 
 void QtEditorPlatform::messageBox(const std::string& text, const std::string& title, MessageIcon icon) {
-    QMessageBox box(toQt(icon), toQt(title), toQt(text), QMessageBox::Ok, window_);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(toQt(icon), toQt(title), QString(), QMessageBox::Ok, window_);
+    setWrappedText(box, toQt(text));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 
 bool QtEditorPlatform::askYesNo(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Warning, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No, window_);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Warning, toQt(title), QString(), QMessageBox::Yes | QMessageBox::No, window_);
+    setWrappedText(box, toQt(text));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
     box.setDefaultButton(QMessageBox::No);

@@ -14,14 +14,13 @@ const Font kSong12Bold{"宋体", 12, true};
 const Font kKai1575{"楷体_GB2312", 15.75};
 const Font kKai1425{"楷体_GB2312", 14.25};
 
+// The panel's texts, a paragraph a line: the panel breaks them to its width.
 const char* const kFreePlayGuide =
-    "《无拘无束》模式没有任何时间或障碍限制，是菜鸟上手\n"
-    "、高手热身的绝佳去处\n"
+    "《无拘无束》模式没有任何时间或障碍限制，是菜鸟上手、高手热身的绝佳去处\n"
     "\n"
     "操作指南：\n"
     "\n"
-    "1、方向键: 控制移动方向（双打时另一方用W（上）S（下\n"
-    "）A（左）D（右）控制）\n"
+    "1、方向键: 控制移动方向（双打时另一方用W（上）S（下）A（左）D（右）控制）\n"
     "\n"
     "2、空格键：暂停（取消暂停按方向键或WSAD键）\n"
     "\n"

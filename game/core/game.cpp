@@ -62,7 +62,7 @@ Game::Game(Platform& platform)
                 levelCommands_),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
       layout(
-          platform, lbl, captions, grid, settings,
+          platform, lbl, captions, grid, settings, options,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
       optionsPanel(options, platform, focus, layout),
       recordReplay(platform, recorder, files, settings, recordKeeping_),

@@ -76,6 +76,12 @@ bool Game::replayPlaysHere() {
                recorded && *recorded != w) {
         text = "这段回放是在另一种屏幕尺寸上录制的(宽 " + std::to_string(*recorded) + " 像素的屏幕),\n在本屏幕(" +
                std::to_string(w) + "×" + std::to_string(h) + ")上放不出当时的对局。";
+        // Recorded on this screen with the whole map the other way round: the option brings it back.
+        const int screenW = platform_.screenWidthTwips(), screenH = platform_.screenHeightTwips();
+        const int other = options.wholeMap ? screenW : fourByThreeArea(screenW, screenH).width;
+        if (other / kTwipsPerPixel == *recorded)
+            text += std::string("\n它录制时") + (options.wholeMap ? "没有" : "") + "选「完整地图」:在「选项」里" +
+                    (options.wholeMap ? "去掉" : "选上") + "它就能放。";
     } else {
         return true;
     }

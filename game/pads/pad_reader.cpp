@@ -50,6 +50,11 @@ std::vector<PadEvent> PadReader::start() {
             watch_ = -1;
         }
     }
+    scanFolder(out);
+    return out;
+}
+
+void PadReader::scanFolder(std::vector<PadEvent>& out) {
     std::error_code error;
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) found.push_back(entry.path());
@@ -59,7 +64,6 @@ std::vector<PadEvent> PadReader::start() {
         return x.size() != y.size() ? x.size() < y.size() : x < y;
     });
     for (const auto& path : found) tryOpen(path, out);
-    return out;
 }
 
 std::vector<int> PadReader::descriptors() const {
@@ -115,6 +119,8 @@ void PadReader::readFolder(std::vector<PadEvent>& out) {
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            // Events were lost: whatever came meanwhile is found by looking again.
+            if (event->mask & IN_Q_OVERFLOW) scanFolder(out);
             if (event->len == 0) continue;
             const std::filesystem::path path = folder_ / event->name;
             if (event->mask & IN_DELETE) letGo(path.string(), out);

@@ -42,6 +42,7 @@ public:
 
 private:
     struct Pad;
+    void scanFolder(std::vector<PadEvent>& out);  // the pads in the folder not yet taken
     void tryOpen(const std::filesystem::path& path, std::vector<PadEvent>& out);
     void readFolder(std::vector<PadEvent>& out);
     void readPad(Pad& pad, std::vector<PadEvent>& out);

@@ -16,9 +16,22 @@ void centre(Panel& panel, int32_t screenW, int32_t screenH) {
 
 }  // namespace
 
+PlayArea fourByThreeArea(int32_t screenW, int32_t screenH) {
+    constexpr int32_t kTwips = 15;  // a pixel
+    const int32_t w = screenW / kTwips, h = screenH / kTwips;
+    // Rounded to the nearest pixel; a screen wider than 4:3 keeps its height, a taller one its width.
+    const int32_t areaW = std::min<int32_t>(w, (h * 4 + 1) / 3), areaH = std::min<int32_t>(h, (w * 3 + 2) / 4);
+    return {areaW * kTwips, areaH * kTwips};
+}
+
 void FormLayout::measureScreen() {
     screenW = platform_.screenWidthTwips();
     screenH = platform_.screenHeightTwips();
+    if (options_.wholeMap) {
+        const PlayArea area = fourByThreeArea(screenW, screenH);
+        screenW = area.width;
+        screenH = area.height;
+    }
     grid_.compute(screenW, screenH);
     const auto cell = static_cast<float>(grid_.cellSize);
     for (Shape* shape : {&pieces_.snakes[0].body[0], &pieces_.snakes[1].body[0], &pieces_.food}) {
@@ -32,7 +45,10 @@ void FormLayout::layOutLabels() {
     // where the captions are drawn smaller, it keeps a fifth of its height clear of the
     // menu's first word (at 30 per cent) instead.
     const double firstWordTop = (screenH - lbl_[kLblStart].height) * 3 / 10;
-    lbl_[kLblTitleYoulong].top = std::min(1440.0, firstWordTop - 1.2 * lbl_[kLblTitleYoulong].height);
+    // On a large screen, where the captions are drawn larger, it stands low enough for
+    // the edition word rising from its end (five sixths of its height) to stay on it.
+    lbl_[kLblTitleYoulong].top = std::min(std::max(1440.0, lbl_[kLblTitleYoulong].height * 5 / 6 + 120),
+                                          firstWordTop - 1.2 * lbl_[kLblTitleYoulong].height);
     lbl_[kLblCredit].left = screenW - 1.1 * lbl_[kLblCredit].width;
     lbl_[kLblCredit].top = screenH - 2 * lbl_[kLblCredit].height;
     lbl_[kLblGameOver].left = (screenW - lbl_[kLblGameOver].width) / 2;

@@ -15,6 +15,7 @@
 #include "game/parts/snake.h"
 #include "game/platform/platform.h"
 #include "game/records/game_settings.h"
+#include "game/records/player_options.h"
 
 namespace youlong {
 
@@ -30,16 +31,31 @@ struct FormPieces {
     Shape& food;
 };
 
+// The largest 4:3 area of a screen (twips), in whole pixels: the screen itself when it
+// is 4:3; 1920 x 1080 pixels give 1440 x 1080. Centred on the screen by the window.
+struct PlayArea {
+    int32_t width = 0, height = 0;  // twips
+};
+PlayArea fourByThreeArea(int32_t screenW, int32_t screenH);
+
 class FormLayout {
 public:
-    // The score board's shape comes from the settings (one player or a pair).
+    // The score board's shape comes from the settings (one player or a pair), the area
+    // played on from the options (the whole screen, or its middle 4:3 with the whole map).
     FormLayout(Platform& platform, FormLabels& labels, FormCaptions& captions, Grid& grid, const GameSettings& settings,
-               const FormPieces& pieces)
-        : platform_(platform), lbl_(labels), captions_(captions), grid_(grid), settings_(settings), pieces_(pieces) {}
+               const PlayerOptions& options, const FormPieces& pieces)
+        : platform_(platform),
+          lbl_(labels),
+          captions_(captions),
+          grid_(grid),
+          settings_(settings),
+          options_(options),
+          pieces_(pieces) {}
     FormLayout(const FormLayout&) = delete;
     FormLayout& operator=(const FormLayout&) = delete;
 
-    // The screen's size, the grid from it, and the shapes made one cell large.
+    // The screen's size (or, with the whole map, its largest centred 4:3 area, which the
+    // game then takes for the screen), the grid from it, and the shapes made one cell large.
     void measureScreen();
     // The form's labels in their places on the measured screen: the title, the
     // "Game Over" banner, the lives, the countdown and the pair's score board.
@@ -62,6 +78,7 @@ private:
     FormCaptions& captions_;
     Grid& grid_;
     const GameSettings& settings_;
+    const PlayerOptions& options_;
     FormPieces pieces_;
 };
 

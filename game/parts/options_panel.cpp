@@ -72,8 +72,7 @@ OptionsPanel::OptionsPanel(PlayerOptions& options, Platform& platform, Focus& fo
 }
 
 void OptionsPanel::OpenOptionsPanel() {
-    PictureOptions.left = (layout_.screenW - PictureOptions.width) / 2;
-    PictureOptions.top = (layout_.screenH - PictureOptions.height) / 2;
+    centre();
     stopWaiting();
     lblKeyMessage.caption.clear();
     hover(nullptr);
@@ -114,9 +113,9 @@ void OptionsPanel::chkOption_Click(int row) {
     const std::vector<OptionRow>& table = optionRows();
     if (row < 0 || row >= static_cast<int>(table.size()) || !table[static_cast<size_t>(row)].choices.empty()) return;
     const OptionRow& r = table[static_cast<size_t>(row)];
+    const PlayerOptions before = options_;
     r.set(options_, r.get(options_) != 0 ? 0 : 1);
-    showOptions();
-    store();
+    changed(before);
 }
 
 void OptionsPanel::optOption_Click(int row, int choice) {
@@ -124,9 +123,25 @@ void OptionsPanel::optOption_Click(int row, int choice) {
     if (row < 0 || row >= static_cast<int>(table.size())) return;
     const OptionRow& r = table[static_cast<size_t>(row)];
     if (r.choices.empty() || choice < 0 || choice >= r.count() || r.get(options_) == choice) return;
+    const PlayerOptions before = options_;
     r.set(options_, choice);
+    changed(before);
+}
+
+void OptionsPanel::changed(const PlayerOptions& before) {
     showOptions();
     store();
+    // The whole map changes the area played on: the title and the panels are laid out
+    // on it at once, as for a screen of that size.
+    if (before.wholeMap != options_.wholeMap) {
+        layout_.followScreenAtTitle();
+        centre();
+    }
+}
+
+void OptionsPanel::centre() {
+    PictureOptions.left = (layout_.screenW - PictureOptions.width) / 2;
+    PictureOptions.top = (layout_.screenH - PictureOptions.height) / 2;
 }
 
 void OptionsPanel::cmdKey_Click(int snake, int direction) {

@@ -75,6 +75,9 @@ public:
 private:
     void showOptions();  // every control as the record says
     void store();
+    // After a row's change: shown, stored, and played from now on.
+    void changed(const PlayerOptions& before);
+    void centre();  // on the area played on
     void hover(const CommandButton* over);
     void stopWaiting();
 

@@ -83,8 +83,9 @@ public:
     // Makes the game window borderless and topmost at the screen's top-left corner with
     // the screen's size, over a still copy of the desktop as it is at this moment.
     virtual void takeOverScreen() {}
-    // The screen changed its size to this (twips): text is measured for it from now on
-    // (a small screen draws its captions smaller).
+    // The screen the game plays on changed its size to this (twips; with the whole map,
+    // the screen's 4:3 area): text is measured for it from now on (a small screen draws
+    // its captions smaller).
     virtual void screenChanged(int /*widthTwips*/, int /*heightTwips*/) {}
 };
 

@@ -30,6 +30,7 @@ using SnakeKeys = std::array<ChosenKey, 4>;
 struct PlayerOptions {
     std::array<SnakeKeys, 2> keys;  // snake 1, snake 2; all the game's own keys by default
     bool sound = true;
+    bool wholeMap = false;     // the field on the screen's middle 4:3, every 24 x 18 map seen whole
     bool padsSwapped = false;  // pad 1 steers snake 2 and pad 2 snake 1 (two players)
     bool padsOff = false;      // no pad is read at all
     bool raceRecord = false;   // "与纪录同跑": a custom map's record game as a ghost beside the player

@@ -14,7 +14,7 @@ namespace youlong {
 namespace {
 
 QFont fontOf(const PanelLabel& label) {
-    QFont font = toQFont(label.font);
+    QFont font = toPanelFont(label.font);
     font.setUnderline(label.underline);
     return font;
 }
@@ -29,10 +29,13 @@ Qt::Alignment alignmentOf(TextAlign align) {
 
 // The record's box, widened to the text where the text is wider: a caption runs on
 // beyond its box (to the right, to the left when right-aligned, both ways centred)
-// rather than being cut.
+// rather than being cut; and as tall as its font, which a small screen's smallest
+// text may make taller than the box.
 QRect extentOf(const PanelLabel& label) {
     QRect box = placeOf(label);
-    const int text = QFontMetrics(fontOf(label)).horizontalAdvance(QString::fromStdString(label.caption)) + 1;
+    const QFontMetrics metrics(fontOf(label));
+    box.setHeight(std::max(box.height(), metrics.height()));
+    const int text = metrics.horizontalAdvance(QString::fromStdString(label.caption)) + 1;
     if (text <= box.width()) return box;
     const int extra = text - box.width();
     switch (label.align) {

@@ -25,11 +25,29 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"), {QStringLiteral("DejaVu Sans"), kFallback});
 }
 
-QFont toQFont(const Font& font) {
+namespace {
+
+QFont atPixels(const Font& font, int pixels) {
     QFont f(QString::fromStdString(font.family));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0 * layoutScale()))));
+    f.setPixelSize(std::max(1, pixels));
     f.setBold(font.bold);
     f.setItalic(font.italic);
+    return f;
+}
+
+double pixelsAt(const Font& font, double scale) { return font.size * 96.0 / 72.0 * scale; }
+
+}  // namespace
+
+QFont toQFont(const Font& font) { return atPixels(font, static_cast<int>(std::lround(pixelsAt(font, layoutScale())))); }
+
+// A text raised to the smallest size is set narrower by as much, so that it keeps the
+// width its box was made for: as tall as can be read, as wide as there is room.
+QFont toPanelFont(const Font& font) {
+    const double wanted = pixelsAt(font, panelScale());
+    const int pixels = std::max(kSmallestTextPixels, static_cast<int>(std::lround(wanted)));
+    QFont f = atPixels(font, pixels);
+    if (pixels > wanted + 0.5) f.setStretch(static_cast<int>(std::floor(100 * wanted / pixels)));
     return f;
 }
 

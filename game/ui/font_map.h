@@ -16,4 +16,9 @@ void installFontSubstitutions();
 // whatever dpi the X server reports.
 QFont toQFont(const Font& font);
 
+// The same for a panel's text, at the panels' scale and never under 12 pixels, the
+// smallest that reads: on a small screen a text may then be a little larger than the
+// box it was designed for, which its control allows for.
+QFont toPanelFont(const Font& font);
+
 }  // namespace youlong

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/game.h"
 #include "game/pads/pad_captions.h"
@@ -51,6 +52,8 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
         repaint();
     });
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
+    platform_.setFieldSize(
+        [this] { return QSize(game_.layout.screenW / kTwipsPerPixel, game_.layout.screenH / kTwipsPerPixel); });
     awayHold_ = std::make_unique<AwayHold>(
         *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.clock.nextDue() >= 0; },
         [this] { update(); });
@@ -72,6 +75,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
 GameWindow::~GameWindow() {
     platform_.setBeforeSleep({});
     platform_.setTakeOverScreen({});
+    platform_.setFieldSize({});
     platform_.setAroundModal({});
     platform_.setWindow(nullptr);
 }
@@ -119,10 +123,14 @@ void GameWindow::fitField() {
     const double fieldW = game_.layout.screenW / double(kTwipsPerPixel),
                  fieldH = game_.layout.screenH / double(kTwipsPerPixel);
     QTransform t;
-    // Until the screen changes, the window is the screen the model measured.
-    if (screenChanged_ && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
+    // Until the screen changes, the window is the screen the model measured, or with the
+    // whole map the screen's middle 4:3, drawn as it is on whole pixels.
+    const bool fieldApart = screenChanged_ || game_.options.wholeMap;
+    if (fieldApart && fieldW > 0 && fieldH > 0 && (qRound(fieldW) != width() || qRound(fieldH) != height())) {
         const double scale = std::min(width() / fieldW, height() / fieldH);
-        t.translate((width() - scale * fieldW) / 2, (height() - scale * fieldH) / 2);
+        const double dx = (width() - scale * fieldW) / 2, dy = (height() - scale * fieldH) / 2;
+        if (qFuzzyCompare(scale, 1.0)) t.translate(std::floor(dx), std::floor(dy));
+        else t.translate(dx, dy);
         t.scale(scale, scale);
     }
     if (t == toWindow_) return;
@@ -268,7 +276,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRegion clip = event->region();
     if (!toWindow_.isIdentity()) {
-        // A field scaled to a screen of another size: the rest of the screen dark.
+        // A field scaled to a screen of another size, or the whole map's 4:3 area: the rest
+        // of the screen dark.
         const QSizeF field(game_.layout.screenW / double(kTwipsPerPixel),
                            game_.layout.screenH / double(kTwipsPerPixel));
         const QRect fieldOnWindow = toWindow_.mapRect(QRectF(QPointF(0, 0), field)).toAlignedRect();
@@ -287,6 +296,9 @@ void GameWindow::paintEvent(QPaintEvent* event) {
             painter.fillRect(r, noDesktopColour());
         } else if (desktop_.size() == fieldSize) {
             painter.drawPixmap(r, desktop_, r);
+        } else if (desktop_.size() == size() && toWindow_.type() == QTransform::TxTranslate) {
+            // The whole map's area on the screen it was taken on: that part of the desktop.
+            painter.drawPixmap(r, desktop_, r.translated(qRound(toWindow_.dx()), qRound(toWindow_.dy())));
         } else {
             // The desktop's picture was taken on the screen as it was before.
             const double sx = desktop_.width() / double(fieldSize.width()),
@@ -460,11 +472,10 @@ void GameWindow::padEvent(const PadEvent& event) {
         // A snake whose pad is gone would run on unsteered: the round pauses, as the
         // space bar pauses it.
         const PadScene scene = padScene();
-        const bool pause =
-            scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
-            snakeOfPad(event.slot, scene.twoPlayer, scene.swapped) >= 0 &&
-            game_.snakes[static_cast<size_t>(snakeOfPad(event.slot, scene.twoPlayer, scene.swapped))].armed &&
-            !QApplication::activeModalWidget();
+        const int snake = snakeOfPad(event.slot, scene.twoPlayer, scene.swapped);
+        const bool pause = scene.playScreen && scene.roundLive && !scene.paused && !game_.recorder.replaying() &&
+                           snake >= 0 && game_.snakes[static_cast<size_t>(snake)].armed &&
+                           !QApplication::activeModalWidget();
         if (pause) sendKey({kKeySpace});
         showPadCaption(QString::fromStdString(padCaptionOf(event, pause)));
         break;
@@ -475,13 +486,7 @@ void GameWindow::padEvent(const PadEvent& event) {
 void GameWindow::padPressed(int slot, PadButton button) {
     // A message box waiting for its answer takes the pad as it takes the keys.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        const PadKey key = padKey(PadScene{}, slot, button);
-        const int qtKey = qtKeyOf(key.code);
-        if (qtKey == 0) return;
-        QWidget* to = modal->focusWidget() ? modal->focusWidget() : modal;
-        QKeyEvent press(QEvent::KeyPress, key.shift && qtKey == Qt::Key_Tab ? Qt::Key_Backtab : qtKey,
-                        key.shift ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::sendEvent(to, &press);
+        sendKey(padKey(PadScene{}, slot, button), modal->focusWidget() ? modal->focusWidget() : modal);
         return;
     }
     // Away (another window active, minimised) the game takes no key, nor a pad's press.
@@ -502,7 +507,7 @@ void GameWindow::padPressed(int slot, PadButton button) {
     else sendKey(key);
 }
 
-void GameWindow::sendKey(const PadKey& key) {
+void GameWindow::sendKey(const PadKey& key, QWidget* to) {
     int qtKey = qtKeyOf(key.code);
     if (qtKey == 0) return;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -517,8 +522,10 @@ void GameWindow::sendKey(const PadKey& key) {
                                                    : QString();
     // Where the keyboard's key would go: the widget with Qt's focus in this window (the
     // map list, a name field), else the window itself.
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* to = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+    if (!to) {
+        QWidget* focus = QApplication::focusWidget();
+        to = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+    }
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);

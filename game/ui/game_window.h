@@ -121,8 +121,9 @@ private:
     // What a pad's key would reach now, from the records.
     PadScene padScene() const;
     void padPressed(int slot, PadButton button);
-    // A pad's key sent as the keyboard's would be, to the widget that has the keys.
-    void sendKey(const PadKey& key);
+    // A pad's key sent as the keyboard's would be: to the widget given, else to the one
+    // in this window that has the keys.
+    void sendKey(const PadKey& key, QWidget* to = nullptr);
     void showPadCaption(const QString& text);
     void paintPadCaption(QPainter& painter);
 

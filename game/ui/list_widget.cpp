@@ -10,7 +10,7 @@
 namespace youlong {
 
 ListWidget::ListWidget(QWidget* box, const ListBox& record) : QListWidget(box), record_(record) {
-    setFont(toQFont(Font{"宋体", 9}));
+    setFont(toPanelFont(Font{"宋体", 9}));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

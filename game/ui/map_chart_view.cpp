@@ -32,7 +32,7 @@ void MapChartView::refresh() {
 
 QPointF MapChartView::toPixels(double x, double y) const {
     if (chart_.scaleWidth == 0 || chart_.scaleHeight == 0) return {};
-    const double s = layoutScale() / kTwipsPerPixel;
+    const double s = panelScale() / kTwipsPerPixel;
     return {(x - chart_.scaleLeft) * chart_.twipsPerUnitX() * s, (chart_.scaleTop - y) * chart_.twipsPerUnitY() * s};
 }
 
@@ -43,7 +43,7 @@ void MapChartView::paintEvent(QPaintEvent*) {
 
     // The radius is in horizontal units: the disc is round on the screen.
     const QPointF centre = toPixels(chart_.centreX, chart_.centreY);
-    const double r = chart_.radius * chart_.twipsPerUnitX() * layoutScale() / kTwipsPerPixel;
+    const double r = chart_.radius * chart_.twipsPerUnitX() * panelScale() / kTwipsPerPixel;
     const QRectF disc(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     for (const ChartSlice& slice : chart_.slices) {
         const QColor colour = toQColor(slice.colour);
@@ -60,12 +60,12 @@ void MapChartView::paintEvent(QPaintEvent*) {
         if (!s.visible) continue;
         const QPointF corner = toPixels(s.left, s.top);
         painter.fillRect(twipsToPixelRect(corner.x() * kTwipsPerPixel, corner.y() * kTwipsPerPixel,
-                                          s.width * chart_.twipsPerUnitX() * layoutScale(),
-                                          s.height * chart_.twipsPerUnitY() * layoutScale()),
+                                          s.width * chart_.twipsPerUnitX() * panelScale(),
+                                          s.height * chart_.twipsPerUnitY() * panelScale()),
                          toQColor(s.backColour));
     }
 
-    const QFont font = toQFont(chart_.font);
+    const QFont font = toPanelFont(chart_.font);
     painter.setFont(font);
     painter.setPen(toQColor(chart_.foreColour));
     const int ascent = QFontMetrics(font).ascent();

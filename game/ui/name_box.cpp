@@ -26,7 +26,7 @@ const Font kNameFont{"仿宋_GB2312", 21.75};
 }  // namespace
 
 NameField::NameField(QWidget* parent) : QLineEdit(parent) {
-    setFont(toQFont(kNameFont));
+    setFont(toPanelFont(kNameFont));
     QPalette pal = palette();
     pal.setColor(QPalette::Text, kNameColour);
     setPalette(pal);

@@ -42,7 +42,7 @@ void PanelBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (look_.colour.isValid()) paintBackdrop(p, r, look_.colour, look_.backdrop);
-    const double unit = layoutScale() / kTwipsPerPixel;
+    const double unit = panelScale() / kTwipsPerPixel;
     for (const Line* line : lines_) {
         p.setPen(QPen(toQColor(line->colour), line->width));
         p.drawLine(QPointF(line->x1 * unit, line->y1 * unit), QPointF(line->x2 * unit, line->y2 * unit));

@@ -22,7 +22,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     paintBackdrop(p, rect().adjusted(0, 0, -1, -1), QColor(), Backdrop::ButtonFace);
     Font font = kButtonFont;
     font.bold = record_.bold;
-    p.setFont(toQFont(font));
+    p.setFont(toPanelFont(font));
     p.setPen(Qt::black);
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(record_.caption));
 }

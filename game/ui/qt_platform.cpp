@@ -14,6 +14,7 @@
 #include "game/ui/pictures_folder.h"
 #include "game/ui/replay_export.h"
 #include "game/ui/screen_units.h"
+#include "qtstart/wrapped_text.h"
 
 namespace youlong {
 
@@ -103,7 +104,8 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, M
     QMessageBox::Icon qIcon = QMessageBox::Information;
     if (icon == MessageIcon::Warning) qIcon = QMessageBox::Warning;
     else if (icon == MessageIcon::Error) qIcon = QMessageBox::Critical;
-    QMessageBox box(qIcon, q(title), q(text), QMessageBox::Ok, window_);
+    QMessageBox box(qIcon, q(title), QString(), QMessageBox::Ok, window_);
+    setWrappedText(box, q(text));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // The pointer is needed to answer, whatever the game's count says.
     if (cursorHidden_) QGuiApplication::restoreOverrideCursor();
@@ -127,14 +129,18 @@ void QtPlatform::takeOverScreen() {
     if (takeOverScreen_) takeOverScreen_();
 }
 
-// The picture is drawn on this screen, where the replay button would play it; a
-// long game takes a moment, shown by the busy pointer.
+// The picture is drawn on the screen the game plays on (the whole map's area when it is
+// chosen), where the replay button would play it; a long game takes a moment, shown by
+// the busy pointer.
 ReplayPicture QtPlatform::writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) {
     ReplayExportRequest request;
     request.appDir = appDir;
     request.mapFile = mapFile;
     request.target = freePictureName(picturesFolder(), std::filesystem::path(mapFile).stem().string());
-    request.screen = QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
+    const QSize field = fieldSize_ ? fieldSize_() : QSize();
+    request.screen = field.isValid() && !field.isEmpty()
+                         ? field
+                         : QSize(screenWidthTwips() / kTwipsPerPixel, screenHeightTwips() / kTwipsPerPixel);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplayExport result = exportReplay(request);
     QGuiApplication::restoreOverrideCursor();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     void setAroundModal(std::function<void(bool)> f) { aroundModal_ = std::move(f); }
     // Runs when the game takes over the screen at start-up.
     void setTakeOverScreen(std::function<void()> f) { takeOverScreen_ = std::move(f); }
+    // The screen the game plays on, in pixels (the whole map's area when chosen).
+    void setFieldSize(std::function<QSize()> f) { fieldSize_ = std::move(f); }
     int cursorCount() const { return cursorCount_; }
 
     int screenWidthTwips() override;
@@ -62,6 +65,7 @@ private:
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;
     std::function<void(bool)> aroundModal_;
+    std::function<QSize()> fieldSize_;
     int cursorCount_ = 0;
     bool cursorHidden_ = false;
     std::mt19937_64 random_{0};

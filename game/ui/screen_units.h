@@ -9,6 +9,7 @@
 namespace youlong {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr int kSmallestTextPixels = 12;  // no text is drawn smaller
 
 inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
@@ -35,15 +36,26 @@ inline double layoutScaleFor(int screenWidth, int screenHeight) {
     return std::min(screenWidth / 1024.0, screenHeight / 768.0);
 }
 
-// A place inside a panel (twips from the panel's corner) at the layout scale.
+// The panels follow the captions' scale, except on a screen so small that it would
+// make their texts smaller than 12 pixels: there they are drawn as large as the largest
+// panel fits (the settings panel, 705 x 549 pixels at its design size, with 8 pixels to
+// spare on each side), up to their design size. The narrower proportion the captions'
+// scale stands for is the screen's own, so this fits every screen of that scale.
+inline double panelScaleFor(double captionScale) {
+    const double fits = std::min((1024 * captionScale - 16) / 705, (768 * captionScale - 16) / 549);
+    return std::max(captionScale, std::min(1.0, fits));
+}
+inline double panelScale() { return panelScaleFor(layoutScale()); }
+
+// A place inside a panel (twips from the panel's corner) at the panels' scale.
 inline QRect panelTwipsToPixelRect(double left, double top, double width, double height) {
-    const double s = layoutScale();
+    const double s = panelScale();
     return twipsToPixelRect(left * s, top * s, width * s, height * s);
 }
 
-// A panel the model centres on the screen, drawn at the layout scale about its centre.
+// A panel the model centres on the screen, drawn at the panels' scale about its centre.
 inline QRect centredPanelRect(double left, double top, double width, double height) {
-    const double s = layoutScale();
+    const double s = panelScale();
     return twipsToPixelRect(left + width * (1 - s) / 2, top + height * (1 - s) / 2, width * s, height * s);
 }
 

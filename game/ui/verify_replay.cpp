@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "game/core/replay_check.h"
+#include "game/parts/form_layout.h"
 #include "game/platform/headless_platform.h"
+#include "game/records/player_options.h"
 #include "game/ui/screen_option.h"
 
 namespace youlong {
@@ -20,13 +23,30 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-// The screen the replay will be watched on, where there is a display to ask.
+// The player's options, read from the per-user store as the game reads them.
+class StoreReader : public HeadlessPlatform {
+public:
+    StoreReader() : HeadlessPlatform(0, 0, {}) {}
+    std::string getSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& fallback) override {
+        const QVariant value = QSettings(QString::fromStdString(app), QString::fromStdString(app))
+                                   .value(QString::fromStdString(section + "/" + key));
+        return value.isValid() ? value.toString().toStdString() : fallback;
+    }
+};
+
+// The screen the replay will be watched on, where there is a display to ask: the game
+// plays on its middle 4:3 when the player chose the whole map.
 std::optional<ScreenSize> displayScreen(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return std::nullopt;
     QGuiApplication app(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
-    return ScreenSize{screen->geometry().width(), screen->geometry().height()};
+    const ScreenSize whole{screen->geometry().width(), screen->geometry().height()};
+    StoreReader store;
+    if (!readPlayerOptions(store).wholeMap) return whole;
+    const PlayArea area = fourByThreeArea(whole.width * kTwipsPerPixel, whole.height * kTwipsPerPixel);
+    return ScreenSize{area.width / kTwipsPerPixel, area.height / kTwipsPerPixel};
 }
 
 int usage() {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <filesystem>
@@ -197,6 +198,14 @@ void answerNextBox(const std::function<void(QMessageBox*)>& check, Qt::Key key) 
     });
 }
 
+// A message box's text as it reads: its lines, without the markup that spaces them.
+QString shownText(const QMessageBox* box) {
+    QString text = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
+    text.replace(QChar(0x2028), QLatin1Char('\n'));
+    text.replace(QChar(0xA0), QLatin1Char(' '));
+    return text;
+}
+
 TEST(QtEditorPlatform, QuestionsDefaultToNoAndMessagesCarryTheirIcon) {
     app();
     QtEditorPlatform qt;
@@ -204,7 +213,7 @@ TEST(QtEditorPlatform, QuestionsDefaultToNoAndMessagesCarryTheirIcon) {
         [](QMessageBox* box) {
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
             EXPECT_EQ(box->windowTitle(), QStringLiteral("YoulongEdit"));
-            EXPECT_EQ(box->text(), QStringLiteral("地图 a 已经存在,要替换吗?"));
+            EXPECT_EQ(shownText(box), QStringLiteral("地图 a 已经存在,要替换吗?"));
             EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
         },
         Qt::Key_Return);
@@ -216,13 +225,29 @@ TEST(QtEditorPlatform, QuestionsDefaultToNoAndMessagesCarryTheirIcon) {
     answerNextBox(
         [](QMessageBox* box) {
             EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            EXPECT_EQ(box->text(), QStringLiteral("a\n\nb"));  // CR LF shown as line breaks
+            EXPECT_EQ(shownText(box), QStringLiteral("a\n\nb"));  // CR LF shown as line breaks
         },
         Qt::Key_Return);
     qt.messageBox("a\r\n\r\nb", "YoulongEdit", MessageIcon::Error);
 
     answerNextBox([](QMessageBox* box) { EXPECT_EQ(box->icon(), QMessageBox::Information); }, Qt::Key_Return);
     qt.messageBox("没有地图", "YoulongEdit", MessageIcon::Information);
+
+    // A long message is broken into lines set apart, none begun by a closing mark.
+    const std::string longText =
+        "把其中的 .8H 文件复制给朋友，放进他的游戏的 Maps 文件夹，他就能在《自得其乐》里玩了，让更多的人一起分享、一起玩";
+    answerNextBox(
+        [](QMessageBox* box) {
+            EXPECT_TRUE(box->text().contains(QStringLiteral("line-height")));
+            const QStringList lines = shownText(box).split(QLatin1Char('\n'));
+            EXPECT_GT(lines.size(), 1);
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.startsWith(QStringLiteral("，")) || line.startsWith(QStringLiteral("、")) ||
+                             line.endsWith(QStringLiteral("《")))
+                    << line.toStdString();
+        },
+        Qt::Key_Return);
+    qt.messageBox(longText, "YoulongEdit", MessageIcon::Information);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -304,6 +306,27 @@ TEST_F(PadWindowTest, TheOptionsSwapThePadsOrLeaveThemUnread) {
     EXPECT_TRUE(game->inGame) << "B (Esc) did nothing";
     window->dispatch([&] { game->optionsPanel.chkOption_Click(optionRowOf("PadsOff")); });
     EXPECT_TRUE(told) << "on again";
+}
+
+TEST_F(PadWindowTest, AMessageBoxTakesThePadAsItTakesTheKeys) {
+    plug(0);
+    startFromThePanel(false);
+    QElapsedTimer waited;
+    QTimer::singleShot(200, [&] {
+        press(0, B::Up);  // to the box, not to the snake
+        press(0, B::A);   // its answer
+    });
+    // Should A not answer it, the box is closed after a while, and the test fails below.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    waited.start();
+    platform->messageBox("写不进去", "游龙无双", MessageIcon::Error);
+    EXPECT_LT(waited.elapsed(), 4000) << "A did not answer the box";
+    EXPECT_EQ(game->snakes[0].wantDir, 0) << "nothing reached the game while the box waited";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
+    press(0, B::Up);
+    EXPECT_EQ(game->snakes[0].wantDir, kKeyUp) << "after the box the pad steers again";
 }
 
 TEST_F(PadWindowTest, AwayFromTheWindowAPadsPressActsOnNothing) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/core/replay_check.h"
+#include "game/platform/headless_platform.h"
 #include "mapfile/map_file.h"
 #include "mapfile/record_file.h"
 #include "mapfile/replay_file_name.h"
@@ -148,6 +149,39 @@ TEST_F(KeptReplay, ARecordGameThatRanOutOfTimeEndsAtItsOwnStepInTheReplay) {
     EXPECT_EQ(replay.heads, live.heads);
     EXPECT_EQ(game.timeLeft, 0);
     EXPECT_EQ(checkKeptReplay(platform, app, "Park.8H").status, ReplayCheck::Match);
+}
+
+// On a wide screen with the whole map, the record game is kept on the 4:3 area and the
+// replay button plays it back there; without the option the button says how to play it.
+TEST_F(KeptReplay, AReplayRecordedOnTheWholeMapPlaysBackWithIt) {
+    platform.screenW = 1920 * 15;
+    platform.screenH = 1080 * 15;
+    platform.settings[{"Youlong", "Options", "WholeMap"}] = "1";
+    startOnPark();  // its obstacle in the bottom-right cell (23, 17), off a 16:9 screen's 14 rows
+    ASSERT_EQ(game.grid.rows, 18);
+    playRecordGame(4);
+    ASSERT_TRUE(game.nameBoxes.picShow[0].visible) << "the game set no record";
+
+    const PlayedGame replay = watchWithTheButton();
+    EXPECT_EQ(replay.score, live.score);
+    EXPECT_EQ(replay.endStep, live.endStep);
+    EXPECT_EQ(replay.heads, live.heads);
+    HeadlessPlatform area(1440 * 15, 1080 * 15, app);
+    EXPECT_EQ(checkKeptReplay(area, app, "Park.8H").status, ReplayCheck::Match);
+
+    press(kKeyEsc);
+    game.settingsPanel.OpenSettingsPanel();
+    game.settingsPanel.cmdOptions_Click();
+    const auto& rows = optionRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::string(rows[i].storeKey) == "WholeMap") game.optionsPanel.chkOption_Click(static_cast<int>(i));
+    game.optionsPanel.cmdClose_Click();
+    ASSERT_FALSE(game.options.wholeMap);
+    platform.messages.clear();
+    game.settingsPanel.cmdMovie_Click();
+    EXPECT_FALSE(game.recorder.replaying());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("选上它就能放"), std::string::npos) << platform.messages[0].text;
 }
 
 // ---- keeping that fails, and the map that keeps none ----
