@@ -4,7 +4,8 @@
 // by the process P:
 //   1. stage, at the end of the record game: the recording temp.mov and temp.fod is copied
 //      whole to Movies/.X.mov.P.part and Movies/.X.fod.P.part and flushed; then the journal
-//      Movies/.X.8H.P.keep is written: "n score length", the record the map will hold.
+//      Movies/.X.8H.P.keep is written: "n score length", the record the map will hold;
+//      the folder is flushed, so all three outlast a power loss.
 //   2. store, when the name is entered: the map is rewritten whole beside itself and
 //      renamed in with score, holder, flag 1 and length (writeSoloRecord). That rename is
 //      the commit point: before it the map has its old record and the old pair is
@@ -156,6 +157,8 @@ bool ReplayKeeping::stage(const std::string& mapFile, const KeptRecord& record) 
     const bool ok = copyWhole(movies / "temp.mov", files.stagedMov, kMaxReplayFileBytes) &&
                     copyWhole(movies / "temp.fod", files.stagedFod, kMaxReplayFileBytes) &&
                     writeJournal(files.journal, record);
+    // The staged pair and its journal must outlast a power loss before the map's commit can.
+    if (ok) syncFolder(movies);
     if (!ok) {
         const int why = lastFileError();
         files.removeStaged();

@@ -43,7 +43,7 @@ enum class Copy { Missing, Differing };
 // Copies every regular file of `from` that `to` lacks, or (Differing) also every one
 // whose content in `to` is not the same. Each copy is a whole-file rewrite (written
 // beside, held, flushed, renamed in), so a copy cut short never stands as a finished map.
-std::string copyInto(const fs::path& from, const fs::path& to, Copy which) {
+std::string copyInto(const fs::path& from, const fs::path& to, Copy which, const std::string& what = "无法复制地图") {
     std::error_code ec;
     if (!fs::is_directory(from, ec)) return {};
     for (const auto& entry : fs::directory_iterator(from, ec)) {
@@ -51,11 +51,22 @@ std::string copyInto(const fs::path& from, const fs::path& to, Copy which) {
         const fs::path target = to / entry.path().filename();
         if (fs::exists(target, ec) && (which == Copy::Missing || sameContent(entry.path(), target))) continue;
         const auto bytes = readWhole(entry.path(), kMaxWholeFileBytes);
-        if (!bytes || !replaceWhole(target, *bytes, newFileMode()))
-            return failure("无法复制地图", target, lastFileError());
+        if (!bytes || !replaceWhole(target, *bytes, newFileMode())) return failure(what, target, lastFileError());
     }
     if (ec) return failure("无法读取", from, ec);
     return {};
+}
+
+// Youlong.ini and the Movies folder of a program folder the game leaves, where the new
+// folder lacks them.
+std::string copyPlayerFiles(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (fs::is_regular_file(from / "Youlong.ini", ec) && !fs::exists(to / "Youlong.ini", ec)) {
+        const auto bytes = readWhole(from / "Youlong.ini", kMaxWholeFileBytes);
+        if (!bytes || !replaceWhole(to / "Youlong.ini", *bytes, newFileMode()))
+            return failure("无法复制设置文件", to / "Youlong.ini", lastFileError());
+    }
+    return copyInto(from / "Movies", to / "Movies", Copy::Missing, "无法复制回放");
 }
 
 fs::path perUserFolder(const RuntimeSources& sources) {
@@ -72,10 +83,11 @@ RuntimeFolder locateRuntimeFolder(const RuntimeSources& sources) {
     std::error_code ec;
     const fs::path& own = sources.programDir;
     const bool ownHoldsData = fs::is_directory(own / "Maps", ec);
-    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps")) return {own, own / "Sounds", {}, {}};
+    if (ownHoldsData && isWritableFolder(own) && isWritableFolder(own / "Maps"))
+        return {own, own / "Sounds", {}, {}, {}};
     // A read-only copy that carries its data is its own shipped data.
     const fs::path shipped = ownHoldsData ? own : sources.installedData;
-    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", shipped, {}};
+    RuntimeFolder out{perUserFolder(sources), shipped / "Sounds", shipped, {}, {}};
     if (out.appDir.empty()) out.error = "无法确定游戏文件夹: 没有设置 HOME";
     return out;
 }
@@ -100,6 +112,15 @@ RuntimeFolder findRuntimeFolder(const RuntimeSources& sources) {
     if (firstStart) out.error = copyInto(out.shippedDir / "Maps", out.appDir / "Maps", Copy::Missing);
     if (out.error.empty())
         out.error = copyInto(out.shippedDir / "Maps" / "Ggzj", out.appDir / "Maps" / "Ggzj", Copy::Differing);
+    // The player's own program folder: its settings, hero lists, pair record and kept
+    // replays come along with the maps, once.
+    if (firstStart && out.error.empty() && out.shippedDir == sources.programDir) {
+        out.error = copyPlayerFiles(sources.programDir, out.appDir);
+        if (out.error.empty())
+            out.notice = "游戏文件夹 " + sources.programDir.string() +
+                         " 不能写入。\n游戏从现在起把设置、纪录、地图和回放放在 " + out.appDir.string() +
+                         "，原来的 Youlong.ini、地图和保存的回放已经复制过去。";
+    }
     return out;
 }
 

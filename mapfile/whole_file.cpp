@@ -49,14 +49,19 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 // Whether `fd` is still the file named `path` (no clean-up removed it meanwhile).
 bool stillNamed(int fd, const fs::path& path) {
-    struct stat open {
-    }, named{};
+    struct stat open {};
+    struct stat named {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(open, named);
 }
 
-// Flushes a folder, so a rename into it lasts. A file system that cannot flush folders
-// (EINVAL) has nothing to flush; any other failure cannot undo the rename before it,
-// so it is only noted.
+// fail() for the calls that answer with a descriptor.
+int failedDescriptor(int error) {
+    fail(error);
+    return -1;
+}
+
+}  // namespace
+
 void syncFolder(const fs::path& dir) {
     const int fd = fileCalls().open((dir.empty() ? fs::path(".") : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
@@ -64,19 +69,17 @@ void syncFolder(const fs::path& dir) {
     fileCalls().close(fd);
 }
 
-}  // namespace
-
 int createHeld(const fs::path& path) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd = fileCalls().open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             const int why = errno;
             struct stat st {};
-            if (why != EEXIST) return fail(why), -1;
+            if (why != EEXIST) return failedDescriptor(why);
             // A folder or a link in the way is not a leftover of ours.
-            if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(EISDIR), -1;
+            if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failedDescriptor(EISDIR);
             if (removeIfUnheld(path)) continue;
-            return fail(EBUSY), -1;
+            return failedDescriptor(EBUSY);
         }
         // A file system without locks cannot hold it: it is written unguarded.
         if (::flock(fd, LOCK_EX) != 0 || stillNamed(fd, path)) return fd;
@@ -89,9 +92,10 @@ int createHeld(const fs::path& path) {
 bool removeIfUnheld(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        // A link or a FIFO of a hidden name is nobody's temporary file in use either.
         if (errno == ENOENT) return true;
-        return removeFile(file);
+        // One this process may not open cannot be told held or not: it stays.
+        if (errno == EACCES || errno == EPERM) return false;
+        return removeFile(file);  // a link of a hidden name is nobody's file in use
     }
     bool gone = false;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, file)) gone = removeFile(file);
@@ -217,7 +221,10 @@ bool replaceWhole(const fs::path& file, const std::vector<uint8_t>& bytes, mode_
 
 std::optional<std::vector<uint8_t>> readWhole(const fs::path& file, int64_t maxBytes) {
     const int fd = fileCalls().open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-    if (fd < 0) return fail(errno), std::nullopt;
+    if (fd < 0) {
+        fail(errno);
+        return std::nullopt;
+    }
     struct stat st {};
     int why = 0;
     if (::fstat(fd, &st) != 0) why = errno;
@@ -233,7 +240,10 @@ std::optional<std::vector<uint8_t>> readWhole(const fs::path& file, int64_t maxB
         got += static_cast<size_t>(n);
     }
     fileCalls().close(fd);
-    if (why != 0) return fail(why), std::nullopt;
+    if (why != 0) {
+        fail(why);
+        return std::nullopt;
+    }
     bytes.resize(got);  // a file that shrank meanwhile ends where its reading ended
     return bytes;
 }

@@ -85,6 +85,11 @@ std::optional<std::vector<uint8_t>> readWhole(const std::filesystem::path& file,
 // disk. At most maxBytes are copied: a longer file fails with EFBIG.
 bool copyWhole(const std::filesystem::path& from, const std::filesystem::path& to, int64_t maxBytes);
 
+// Flushes a folder's entries, so a file made or renamed in it lasts a power loss. A file
+// system that cannot flush folders has nothing to flush, and a failure cannot undo the
+// change before it: neither is an error.
+void syncFolder(const std::filesystem::path& dir);
+
 // rename(2), then the folder of `to` flushed so the change survives a power loss.
 bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // True when the file is gone afterwards (also when it was never there).

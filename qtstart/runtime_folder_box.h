@@ -23,6 +23,7 @@ inline std::optional<RuntimeFolder> openRuntimeFolder(const QString& title, cons
         box.exec();
         return std::nullopt;
     }
+    if (!folder.notice.empty()) QMessageBox::information(nullptr, title, QString::fromStdString(folder.notice));
     return folder;
 }
 

@@ -4,6 +4,13 @@ set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
 status=0
+# The targets write their inputs to files and flush every rewrite to the disk: in a
+# memory file system (where a flush costs nothing) they run some forty times faster.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  TMPDIR=$(mktemp -d /dev/shm/youlong-fuzz.XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 for f in "$build"/tests/fuzz/fuzz_*; do
   [[ -x "$f" ]] || continue
   name=$(basename "$f")

@@ -74,6 +74,7 @@ class BrowserCommands final : public MapBrowserCommands {
 public:
     explicit BrowserCommands(Game& game) : g_(game) {}
     void mapSelected(const MapData& map) override;
+    void mapUnusable(MapFileState state) override;
     void noMapSelected() override;
     void mapChosen() override;
 private:

@@ -284,6 +284,10 @@ void BrowserCommands::mapSelected(const MapData& map) {
     if (g.settings.gameMode != GameType::CustomMap || g.settings.twoPlayer) g.settingsPanel.showReplayButtons(false);
 }
 
+void BrowserCommands::mapUnusable(MapFileState state) {
+    g_.lblC[kCapMapHolder].caption = state == MapFileState::Damaged ? "地图已损坏" : "地图无法读取";
+}
+
 void BrowserCommands::noMapSelected() { g_.settingsPanel.showReplayButtons(false); }
 
 void BrowserCommands::mapChosen() { g_.settingsPanel.cmdOK_Click(); }

@@ -19,6 +19,9 @@ public:
     // A map was selected: its header, records and replay buttons shown. An unusable map
     // (damaged, unreadable) comes as an empty MapData.
     virtual void mapSelected(const MapData& map) = 0;
+    // The selected map cannot be played (Damaged or Unreadable): after the empty
+    // mapSelected, the panel says so where the holder would show.
+    virtual void mapUnusable(MapFileState state) = 0;
     // No map is selected: the replay buttons, which belong to one, go.
     virtual void noMapSelected() = 0;
     // A double click on a map presses the panel's OK.

@@ -76,6 +76,7 @@ void MapBrowser::File1_Click() {
     const bool usable = state == MapFileState::Read || state == MapFileState::Missing;
     if (!usable) map = MapData{};
     game_.mapSelected(map);
+    if (!usable) game_.mapUnusable(state);
     if (usable) {
         preview.show(map);
     } else {

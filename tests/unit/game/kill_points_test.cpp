@@ -131,7 +131,9 @@ protected:
 // The id the killed program's files are named with: a process that is running, though
 // not a game (ids are reused, and a game in its own PID namespace is process 1 or 2 at
 // every start), so nothing but the folder's lock can tell the files are stale.
-long liveUnrelatedProcessId() { return static_cast<long>(::getppid()); }
+// In a PID namespace of its own the test is process 1 with no parent in sight: then it
+// is its own id the files carry, as a game's there would.
+long liveUnrelatedProcessId() { return static_cast<long>(::getppid() > 0 ? ::getppid() : ::getpid()); }
 
 TEST_F(RecordKillPoints, AKillAtAnyCallLeavesTheOldRecordWithItsPairOrTheNewWithItsPair) {
     makeTemplate();

@@ -149,6 +149,14 @@ TEST_F(EndOfLife, AFailedKeepOrRecordSaysOnceWhatReallyFailed) {
     };
     const fs::path map = app / "Maps" / "Park.8H";
     const Case cases[] = {
+        {"the map saved again with the same count, its obstacle elsewhere",
+         [&] {
+             writeMapFile(map, 0, 3, {{1, 1}});
+         },
+         [&] {
+             writeMapFile(map, 0, 3, {{2, 2}});
+         },
+         "地图文件在游戏开始后被改动或已经损坏"},
         {"the map saved again with another obstacle", nullptr,
          [&] {
              writeMapFile(map, 0, 3, {{1, 1}});

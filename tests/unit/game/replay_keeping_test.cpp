@@ -258,6 +258,41 @@ TEST_F(KeepingFails, APairThatCannotTakeItsNamesLeavesTheRecordWithoutAReplay) {
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
+TEST_F(KeepingFails, AMapSavedAgainWhileTheNameBoxIsOpenKeepsItsRecordAndItsPair) {
+    // The editor saves another layout with the same obstacle count under the map's name
+    // while the name box waits: the record and the replay belong to the layout played.
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
+    settings(80, 9, 0, 1, "Park.8H");
+    keepOldPair();
+    game.Form_Load();
+    setRecord();
+    writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{0, 17}}, "editor");
+    const auto saved = fileBytes(app / "Maps" / "Park.8H");
+    typeName();
+    EXPECT_EQ(fileBytes(app / "Maps" / "Park.8H"), saved);
+    EXPECT_EQ(text("Park.mov"), "old moves");
+    EXPECT_EQ(text("Park.fod"), "old food");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("地图文件在游戏开始后被改动"), std::string::npos)
+        << platform.messages[0].text;
+    for (const auto& entry : std::filesystem::directory_iterator(movies()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+
+    // The game's own records do not count as a change: the next game on the new layout
+    // keeps two records in a row with their replays.
+    game.Form_KeyDown(kKeyEsc);
+    platform.messages.clear();
+    start();
+    setRecord();
+    typeName();
+    setRecord();
+    typeName();
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").holderName, "new");
+    EXPECT_EQ(readMap(app / "Maps" / "Park.8H").hasReplay, 1);
+    EXPECT_EQ(bytes("Park.mov").size() % 128, 4u) << "the pair of the last record game";
+}
+
 TEST_F(KeepingFails, ARecordingThatCouldNotBeWrittenWholeIsNotKept) {
     writeMapFile(app / "Maps" / "Park.8H", 0, 3, {{23, 17}});
     settings(80, 5, 0, 1, "Park.8H");

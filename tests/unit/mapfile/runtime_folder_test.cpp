@@ -107,14 +107,43 @@ TEST_F(RuntimeFolderTest, AReadOnlyProgramFolderWithDataGoesToThePerUserFolder) 
     writeBytes(unpacked / "Maps" / "Ggzj" / "01.8H", asBytes("own level"));
     sources.programDir = unpacked;
     fs::permissions(root / "home", fs::perms::all);  // the checks may run as "nobody"
+    // The player's own files of that folder: a map with its record, the settings with
+    // the hero lists and pair record, a kept replay.
+    writeBytes(unpacked / "Maps" / "Mine.8H", asBytes("my map and its record"));
+    const auto ini = asBytes(std::string("\x50\0\0\0", 4) + " hero lists and a pair record" + std::string("\0\x7f", 2));
+    writeBytes(unpacked / "Youlong.ini", ini);
+    fs::create_directories(unpacked / "Movies");
+    writeBytes(unpacked / "Movies" / "Mine.mov", asBytes("moves"));
+    writeBytes(unpacked / "Movies" / "Mine.fod", asBytes("food"));
     const bool held = testing::withReadOnlyFolder(unpacked, [&] {
         const RuntimeFolder folder = findRuntimeFolder(sources);
         EXPECT_EQ(folder.error, "");
         EXPECT_EQ(folder.appDir, perUser());
         EXPECT_EQ(folder.soundsDir, unpacked / "Sounds");
         EXPECT_EQ(readBytes(perUser() / "Maps" / "Ggzj" / "01.8H"), asBytes("own level"));
+        EXPECT_EQ(readBytes(perUser() / "Maps" / "Mine.8H"), asBytes("my map and its record"));
+        EXPECT_EQ(readBytes(perUser() / "Youlong.ini"), ini);
+        EXPECT_EQ(readBytes(perUser() / "Movies" / "Mine.mov"), asBytes("moves"));
+        EXPECT_EQ(readBytes(perUser() / "Movies" / "Mine.fod"), asBytes("food"));
+        // Said once, naming both folders.
+        EXPECT_NE(folder.notice.find(unpacked.string()), std::string::npos) << folder.notice;
+        EXPECT_NE(folder.notice.find(perUser().string()), std::string::npos) << folder.notice;
+
+        // Later starts play on from the per-user files: nothing is copied over them again.
+        writeBytes(perUser() / "Youlong.ini", asBytes("played since"));
+        const RuntimeFolder later = findRuntimeFolder(sources);
+        EXPECT_EQ(later.error, "");
+        EXPECT_EQ(later.notice, "");
+        EXPECT_EQ(readBytes(perUser() / "Youlong.ini"), asBytes("played since"));
     });
     EXPECT_TRUE(held);
+}
+
+TEST_F(RuntimeFolderTest, AnInstalledCopySaysNothingOfAMove) {
+    const RuntimeFolder folder = findRuntimeFolder(sources);
+    EXPECT_EQ(folder.error, "");
+    EXPECT_EQ(folder.notice, "");
+    EXPECT_FALSE(fs::exists(perUser() / "Youlong.ini"));
 }
 
 TEST_F(RuntimeFolderTest, AFolderThatCannotBeMadeIsReportedByItsPath) {

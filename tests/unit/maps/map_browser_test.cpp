@@ -230,7 +230,7 @@ TEST_F(MapBrowser, ThePictureButtonWritesTheSelectedMapsReplayAndSaysWhereItWent
     EXPECT_TRUE(platform.pictureRequests.empty());
 }
 
-TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
+TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewNoRecordAndWhatIsWrong) {
     saveMap("good.8H", "abc", {900, 600}, {{300, 0}}, 40);
     ASSERT_TRUE(writeSoloRecord(maps() / "good.8H", 1, 40, "abc"));
     // Record 1 counts more obstacles than the file holds, or is negative.
@@ -238,6 +238,10 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
     RecordFile(maps() / "many.8H").write(1, RecordData().putLong(500));
     saveMap("negative.8H", "zed", {300, 0}, {}, 30);
     RecordFile(maps() / "negative.8H").write(1, RecordData().putLong(-1));
+    // A 2 GiB sparse file claiming 16,777,196 obstacles: read no further than a field.
+    saveMap("huge.8H", "zed", {300, 0}, {}, 30);
+    RecordFile(maps() / "huge.8H").write(1, RecordData().putLong(16777196));
+    std::filesystem::resize_file(maps() / "huge.8H", uintmax_t{2} << 30);
     saveMap("folder.8H");
     game.settings.gameMode = GameType::CustomMap;
     game.Form_Load();
@@ -245,13 +249,14 @@ TEST_F(MapBrowser, AMapThatCannotBeReadShowsAnEmptyPreviewAndNoRecord) {
     std::filesystem::remove(maps() / "folder.8H");
     std::filesystem::create_directory(maps() / "folder.8H");
 
-    for (const char* damaged : {"many.8H", "negative.8H", "folder.8H"}) {
+    for (const char* damaged : {"many.8H", "negative.8H", "huge.8H", "folder.8H"}) {
         select("good.8H");
         ASSERT_TRUE(game.settingsPanel.cmdMovie.visible);
         select(damaged);
         EXPECT_EQ(cellsIn(kPreviewFree).size(), 432u) << damaged;
         EXPECT_EQ(game.lblC[kCapMapBest].caption, "最高分:000") << damaged;
-        EXPECT_EQ(game.lblC[kCapMapHolder].caption, "保持者:qox") << damaged;
+        EXPECT_EQ(game.lblC[kCapMapHolder].caption, std::string(damaged) == "folder.8H" ? "地图无法读取" : "地图已损坏")
+            << damaged;
         EXPECT_FALSE(game.settingsPanel.cmdMovie.visible) << damaged;
         EXPECT_EQ(game.playfield.blockCount, 0) << damaged;
     }
