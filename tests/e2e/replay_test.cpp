@@ -121,8 +121,9 @@ TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
     EXPECT_EQ(stored.hasReplay, 1);
     EXPECT_EQ(stored.replayLength, 5);
     EXPECT_GE(stored.highScore, 3);
-    EXPECT_TRUE(fs::exists(app / "Movies" / "E2E.mov"));
-    EXPECT_TRUE(fs::exists(app / "Movies" / "E2E.fod"));
+    // The replay pair is renamed in after the map, its commit point: a moment later.
+    EXPECT_TRUE(
+        waitFor([&] { return fs::exists(app / "Movies" / "E2E.mov") && fs::exists(app / "Movies" / "E2E.fod"); }));
 
     // The game played at the pace of a real clock and keys; its replay, played on the
     // model's own clock, ends with the record's score.
