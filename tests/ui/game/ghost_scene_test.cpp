@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "game/controls/palette.h"
 #include "game/core/game.h"
 #include "game/core/record_ghost.h"
 #include "game/ui/colour.h"
@@ -79,6 +80,16 @@ TEST(GhostScene, FaintInItsColourAndBeneathThePlayersSnakeAndFood) {
         for (Colour play : {kHead1, kBody1, kHead2, kBody2, kObstacle, kFoodOnePlayer, kFoodTwoPlayers, kGhostColour})
             EXPECT_NE(seen.rgb(), toQColor(play).rgb()) << "faint, not a solid colour of the play";
     }
+
+    // In the colour-safe palette the ghost takes a colour of its own there too.
+    g.options.colourSafe = true;
+    Scene safe;
+    safe.capture(g, nullptr, Scene::Options{.hint = true, .ghost = &ghost});
+    ASSERT_FALSE(safe.group(Scene::kGhost).empty());
+    for (const Scene::Item& item : safe.group(Scene::kGhost)) EXPECT_EQ(item.colour, kGhostColourSafe);
+    for (FieldRole role :
+         {FieldRole::Head1, FieldRole::Body1, FieldRole::Head2, FieldRole::Body2, FieldRole::Food, FieldRole::Obstacle})
+        EXPECT_NE(safeFill(role), kGhostColourSafe);
 }
 
 // Each step repaints only what changed, the ghost's cells compared as sets and only their
