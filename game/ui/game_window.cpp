@@ -89,7 +89,9 @@ void GameWindow::open() {
 void GameWindow::takeOverScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    if (screen) desktop_ = screen->grabWindow(0);
+    // The offscreen platform (the window tests) has no desktop: what it would grab is
+    // memory nobody painted, so the plain background stands in as on any screen without one.
+    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) desktop_ = screen->grabWindow(0);
     if (!followingScreen_) {
         followingScreen_ = true;
         if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);
