@@ -1,6 +1,6 @@
 # Youlong: every command installs what is missing, configures and builds first.
 # make run | make edit | make test | make build | make bench | make fuzz
-# make install PREFIX=... | make package | make package-test
+# make install PREFIX=... | make package | make package-test | make chroot-build
 # make format | make lint (LINT_PATHS=game/ui limits it to some folders)
 # make test SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build-asan/.
 # make test WERROR=1 builds as CI does: GCC's warnings are errors.
@@ -88,6 +88,13 @@ package: deps
 package-test: package build
 	@bash tools/install-deps.sh --package-test
 	@bash tests/package/run.sh $(BUILD)
+
+# Builds the package from its source package in fresh Debian 12 roots holding only
+# build-essential and the Build-Depends, as a user, with no network: with the tests, and
+# with nocheck (slow, some minutes; not part of `make test`).
+chroot-build:
+	@bash tools/install-deps.sh --package-test
+	@bash tools/chroot-build.sh $(BUILD) $(JOBS)
 
 # Formats every C++ file the tree holds with .clang-format (`make test` checks it).
 format: dev-deps

@@ -60,6 +60,7 @@ static void BM_ComputerDecision(benchmark::State& state) {
     FakePlatform p;
     Game g(p);
     startFreePlay(g, p, {.length = 5, .twoPlayer = true});
+    g.computer.on = true;
     g.computer.strength = Strength::Master;
     const int firstRow = obstacles > 0 ? 8 : 2;
     for (int i = 1; i < obstacles; ++i) {
@@ -104,3 +105,38 @@ static void BM_ComputerSees(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputerSees)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Two minutes of a seeded two-player game at speed 100 (60 ms a step), player one
+// steered by a fixed script (a turn every 0.7 s, Enter after a crash), snake 2 by the
+// computer at its strongest: the model's whole cost of such play, the computer's
+// searches included, to set against what the window spends on two minutes of play.
+int playTwoMinutes() {
+    FakePlatform p(9);
+    Game g(p);
+    startFreePlay(g, p, {.speed = 100, .length = 5, .twoPlayer = true});
+    g.computer.on = true;
+    g.computer.strength = Strength::Master;
+    const int arrows[] = {kKeyRight, kKeyDown, kKeyLeft, kKeyDown, kKeyRight, kKeyUp};
+    int turn = 0;
+    int64_t nextTurn = 0;
+    while (g.clock.now() < 120000) {
+        if (g.clock.now() >= nextTurn) {
+            g.clock.handleEvent([&] { g.Form_KeyDown(g.roundLive ? arrows[turn++ % 6] : kKeyEnter); });
+            nextTurn = g.clock.now() + 700;
+        }
+        const int64_t due = g.clock.nextDue();
+        g.clock.advanceTo(due < 0 ? nextTurn : std::min(due, nextTurn));
+    }
+    return g.snakes[1].score;
+}
+
+}  // namespace
+
+static void BM_TwoMinutesOfPlayWithTheComputer(benchmark::State& state) {
+    int score = 0;
+    for (auto _ : state) score = playTwoMinutes();
+    state.counters["score2"] = score;
+}
+BENCHMARK(BM_TwoMinutesOfPlayWithTheComputer)->Unit(benchmark::kMillisecond);

@@ -18,14 +18,17 @@ tar -C "$src" --exclude=./.git --exclude='./build' --exclude='./build-*' --exclu
   --exclude='./debian/.debhelper' --exclude='./debian/youlong' -cf - . | tar -xf - -C "$tree"
 
 echo "Building the Debian package in $tree (log: $out/build.log)"
-if ! (cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" \
-      dpkg-buildpackage -us -uc) > "$out/build.log" 2>&1; then
+# parallel= joins the options given, if any, with one space (a leading space is an
+# empty option, which dpkg-buildflags reports as invalid).
+options="parallel=$jobs"
+[[ -n "${DEB_BUILD_OPTIONS:-}" ]] && options="$DEB_BUILD_OPTIONS $options"
+if ! (cd "$tree" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) > "$out/build.log" 2>&1; then
   tail -n 60 "$out/build.log" >&2
   exit 1
 fi
 rm -rf "$tree"
 
-# Every error and warning fails the build; the few a maintainer accepts are overridden,
-# each with its reason, in debian/*.lintian-overrides.
+# Every error and warning fails the build; one a maintainer accepts would be overridden,
+# with its reason, in debian/youlong.lintian-overrides (there is none).
 lintian --fail-on error,warning --display-info "$out"/youlong_"$version"_*.changes | tee "$out/lintian.log"
 ls "$out"/*.deb

@@ -6,11 +6,12 @@ set -euo pipefail
 
 # What building and playing need (`make run`, `make edit`): the compiler, CMake, Qt's
 # widgets, libpulse (the game is a client of the desktop's sound server, never a server),
-# Xlib with the screen-saver extension, giflib, libevdev (the pads), rsvg-convert for the
+# Xlib with the screen-saver extension, xkbcommon (a key's name on the layout in use),
+# giflib, libevdev (the pads), rsvg-convert for the
 # icons, and the fonts the game's text is drawn in. Nothing more: no test tools, no sound or X server.
 packages=(
   build-essential cmake make pkg-config
-  qt6-base-dev libpulse-dev libgl-dev libx11-dev libxss-dev libgif-dev libevdev-dev librsvg2-bin
+  qt6-base-dev libpulse-dev libgl-dev libx11-dev libxss-dev libxkbcommon-dev libgif-dev libevdev-dev librsvg2-bin
   fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core xdg-user-dirs
 )
 # `--test` adds what the tests and benchmarks need (`make build`, `make test`): GoogleTest,

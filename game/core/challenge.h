@@ -9,6 +9,7 @@
 
 #include "game/controls/captions.h"
 #include "game/controls/panel_controls.h"
+#include "game/parts/computer_player.h"
 #include "game/parts/form_captions.h"
 #include "game/parts/form_layout.h"
 #include "game/parts/name_boxes.h"
@@ -51,9 +52,10 @@ public:
         FormLabels& lbl;
         FormCaptions& captions;
         FormLayout& layout;
-        GameFiles& files;      // Youlong.ini, the level files under appDir, the sounds
-        Playfield& playfield;  // a level file loaded as the field
-        NameBoxes& nameBoxes;  // a cleared last level or a hero-list place opens one
+        GameFiles& files;                // Youlong.ini, the level files under appDir, the sounds
+        Playfield& playfield;            // a level file loaded as the field
+        NameBoxes& nameBoxes;            // a cleared last level or a hero-list place opens one
+        const ComputerPlayer& computer;  // a pair with the computer goes on no hero list
     };
     Challenge(Platform& platform, const Shared& shared, ChallengeCommands& game)
         : nextLevel(shared.lblC, *this), platform_(platform), s_(shared), game_(game) {}

@@ -1,5 +1,6 @@
 // The computer's turn at snake 2's keys: after each of its steps it looks and, to turn,
 // presses a key as a person would.
+#include "game/controls/captions.h"
 #include "game/core/game.h"
 
 namespace youlong {
@@ -14,6 +15,12 @@ void Game::Computer_AfterStep() {
     const FieldShapes field{grid, snakes, playfield.Block, imgFood, food.parked};
     const int key = computer.keyAfterStep(field, 1, [this] { return platform_.rnd(); });
     if (key != 0) steer(kSnakeTraits[1], key);
+}
+
+void Game::showComputerPairBoard() {
+    captions.setCaption(kLblPairHolder1, "(不计纪录)");
+    captions.setCaption(kLblPairHolder2, "(电脑" + strengthName(computer.strength) + ")");
+    for (FormLabel l : {kLblPairHolderScore1, kLblPairBest, kLblPairHolderScore2}) captions.setCaption(l, "");
 }
 
 }  // namespace youlong

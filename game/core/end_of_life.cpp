@@ -33,6 +33,14 @@ void Challenge::CheckLevelTarget() {
         s_.files.playSound("Great.wav");
         game_.haltRound(pair);
         if (level >= kLastLevel) {
+            // A person and the computer clear the last level with no place on the pairs'
+            // hero list: the panel's command starts the challenge again from level 1.
+            if (pair && s_.computer.steers()) {
+                s_.lblC[kCapNextTitle].caption = "人机通关!";
+                showNextLevelPanel();
+                prepareNextLevelPanel();
+                return;
+            }
             if (solo) {
                 s_.nameBoxes.openSolo("荣登榜首!");
                 level = settings.heroList1.levels[0] + kWinnerBonus;
@@ -70,7 +78,7 @@ bool Challenge::spendLife() {
     }
     s_.captions.setCaption(kLblLives, format00(0));
     const GameSettings& settings = s_.settings;
-    if (settings.twoPlayer && level > settings.heroList2.levels[4]) {
+    if (settings.twoPlayer && !s_.computer.steers() && level > settings.heroList2.levels[4]) {
         s_.files.playSound("Great.wav");
         s_.nameBoxes.openPair("恭喜上榜!", std::nullopt);
         return true;
@@ -99,8 +107,9 @@ void Game::EndLife() {
     if (challenge.grantLevelOneLives()) return;
 
     // In the challenge the score to beat is the level's target, so passing it is no
-    // record: an ended life there always counts against the lives.
-    if (!newRecord || challenge.challengeMode) {
+    // record: an ended life there always counts against the lives. A pair with the
+    // computer sets no pair record either: that record is a pair of people's.
+    if (!newRecord || challenge.challengeMode || computer.steers()) {
         if (challenge.spendLife()) return;
         files.playSound("Ouch.wav");
         lbl[kLblGameOver].visible = true;

@@ -58,7 +58,7 @@ Game::Game(Platform& platform)
       food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
       challenge(platform,
                 Challenge::Shared{settings, snakes, highScore, pairScore, focus, lblC, lbl, captions, layout, files,
-                                  playfield, nameBoxes},
+                                  playfield, nameBoxes, computer},
                 levelCommands_),
       settingsPanel(settings, lblC, mapBrowser, platform, files.appDir, panelCommands_),
       layout(

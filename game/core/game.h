@@ -110,6 +110,9 @@ public:
     // through the same steering as a person's key (computer_player.h).
     ComputerPlayer computer;
     void Computer_AfterStep();
+    // The pair board of a game with the computer: no pair record is kept for it, and
+    // the board says who snake 2 is instead of a pair of people's record.
+    void showComputerPairBoard();
 
 public:
     // ==== game/core: a round's start (round.cpp), its countdown (countdown.cpp), the end ====

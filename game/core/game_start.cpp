@@ -66,6 +66,9 @@ void Game::startGame() {
         snakes[0].stepTimer.setInterval(static_cast<int>(interval));
         snakes[1].stepTimer.setInterval(static_cast<int>(interval));
     }
+    // The computer plays snake 2 only where there is one; the option is read as it stands now.
+    computer.on = settings.twoPlayer && options.computer;
+    computer.strength = options.computerStrength;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
     snakes[0].tail = settings.initLength - 1;
     snakes[1].tail = settings.initLength - 1;
@@ -132,6 +135,7 @@ void Game::startGame() {
         captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
         if (challenge.challengeMode) challenge.showLevelPairBoard();
+        else if (computer.steers()) showComputerPairBoard();
         layout.LayoutScoreBoard();
         snakes[1].watchTimer.setEnabled(true);
     }

@@ -7,7 +7,8 @@ std::string Game::haltHint() const {
     if (!inGame || !playScreen) return {};
     // A box or panel says itself what its keys do.
     if (settingsPanel.Picture1.visible || challenge.nextLevel.Picture3.visible || nameBoxes.shown()) return {};
-    const bool two = settings.twoPlayer;
+    // W/A/S/D count only while a person plays snake 2.
+    const bool two = settings.twoPlayer && !computer.steers();
     if (roundLive) {
         if (recorder.replaying()) return {};  // a replay plays by itself
         // The round's first still moment: no snake has been steered yet.

@@ -10,8 +10,7 @@ StrengthTraits traitsOf(Strength s) {
     switch (s) {
     case Strength::Novice: return {4, 0.25, false};
     case Strength::Veteran: return {12, 0.06, true};
-    case Strength::Master:
-    case Strength::Off: break;
+    case Strength::Master: break;
     }
     return {0, 0.0, true};
 }

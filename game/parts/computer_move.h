@@ -7,10 +7,9 @@
 #include <functional>
 #include <vector>
 
-namespace youlong {
+#include "game/records/computer_strength.h"
 
-// How well the computer plays snake 2: off, or one of the three strengths the player picks.
-enum class Strength : int { Off = 0, Novice = 1, Veteran = 2, Master = 3 };
+namespace youlong {
 
 // What makes one strength play worse than another: how far it looks and how often it
 // turns late. A weaker one makes only the mistakes a person makes: it misses a trap it

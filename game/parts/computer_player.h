@@ -22,9 +22,10 @@ struct FieldShapes {
 
 class ComputerPlayer {
 public:
-    // Off, or the strength it plays snake 2 at; the game start sets it from the options.
-    Strength strength = Strength::Off;
-    bool steers() const { return strength != Strength::Off; }
+    // Whether it plays snake 2, and how well; the game start sets both from the options.
+    bool on = false;
+    Strength strength = Strength::Master;
+    bool steers() const { return on; }
 
     // The key the computer presses for snake `me` right after its step, or 0 when it
     // lets the snake go on as it is. Draws from `random` only for a possible late turn.

@@ -98,10 +98,14 @@ void OptionsPanel::showOptions() {
             c.choiceCaptions[i].font.bold = static_cast<int>(i) == value;
     }
     for (size_t s = 0; s < 2; ++s)
-        for (int d = 0; d < 4; ++d)
-            cmdKey[s][static_cast<size_t>(d)].caption =
-                shownKeyName(options_.keys[s][static_cast<size_t>(d)], s, static_cast<Direction>(d));
+        for (int d = 0; d < 4; ++d) cmdKey[s][static_cast<size_t>(d)].caption = keyNameOf(s, static_cast<Direction>(d));
     if (waiting_) cmdKey[waiting_->snake][waiting_->direction].caption = "请按键";
+}
+
+std::string OptionsPanel::keyNameOf(size_t snake, Direction direction) {
+    const ChosenKey& key = options_.keys[snake][direction];
+    const std::string onLayout = key.scanCode != 0 ? platform_.keyName(key.scanCode) : std::string();
+    return onLayout.empty() ? shownKeyName(key, snake, direction) : onLayout;
 }
 
 void OptionsPanel::store() {
@@ -188,7 +192,7 @@ void OptionsPanel::PictureOptions_KeyDown(const KeyPress& key) {
     options_.keys[w.snake][w.direction] = own ? ChosenKey{} : ChosenKey{key.scanCode, key.name};
     stopWaiting();
     lblKeyMessage.caption = std::string(snakeWord(w.snake)) + "“" + directionWord(w.direction) + "”的键改为“" +
-                            shownKeyName(options_.keys[w.snake][w.direction], w.snake, w.direction) + "”";
+                            keyNameOf(w.snake, w.direction) + "”";
     store();
 }
 

@@ -76,6 +76,8 @@ private:
     // After a row's change: shown, stored, and played from now on.
     void changed(const PlayerOptions& before);
     void centre();  // on the area played on
+    // A direction's key by its name on the layout in use, else the name it was chosen by.
+    std::string keyNameOf(size_t snake, Direction direction);
     void hover(const CommandButton* over);
     void stopWaiting();
 

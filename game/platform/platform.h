@@ -1,6 +1,7 @@
 // What the game asks of the machine: implemented with Qt for the program and as a recording fake for tests.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -65,6 +66,10 @@ public:
 
     // A modal message box with an OK button.
     virtual void messageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+
+    // The name the key at a place on the keyboard (X key code) has on the layout in use
+    // now; empty where the platform cannot tell.
+    virtual std::string keyName(uint32_t /*scanCode*/) { return {}; }
 
     // Closes the game window, which ends the program.
     virtual void endProgram() = 0;

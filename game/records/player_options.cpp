@@ -43,9 +43,12 @@ std::string storedKey(const ChosenKey& key) {
 const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> rows = {
         optionRow<&PlayerOptions::sound>("Sound", "声音（M 键随时开关）"),
+        optionRow<&PlayerOptions::colourSafe>("ColourSafe", "色盲友好配色：明暗也不同，纯色底"),
         optionRow<&PlayerOptions::wholeMap>("WholeMap", "完整地图：宽屏上只用中间 4:3 的区域，24×18 的地图整张可见"),
         optionRow<&PlayerOptions::padsSwapped>("PadsSwapped", "手柄对调（手柄1操纵蛇2）"),
         optionRow<&PlayerOptions::padsOff>("PadsOff", "不用手柄"),
+        optionRow<&PlayerOptions::computer>("Computer", "电脑控制蛇二"),
+        optionRow<&PlayerOptions::computerStrength>("ComputerStrength", "电脑强度", {"新手", "老手", "高手"}),
     };
     return rows;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/platform/platform.h"
+#include "game/records/computer_strength.h"
 
 namespace youlong {
 
@@ -31,8 +32,11 @@ struct PlayerOptions {
     std::array<SnakeKeys, 2> keys;  // snake 1, snake 2; all the game's own keys by default
     bool sound = true;
     bool wholeMap = false;     // the field on the screen's middle 4:3, every 24 x 18 map seen whole
+    bool colourSafe = false;   // the colour-safe palette (game/controls/palette.h) on a plain field
     bool padsSwapped = false;  // pad 1 steers snake 2 and pad 2 snake 1 (two players)
     bool padsOff = false;      // no pad is read at all
+    bool computer = false;     // the computer plays snake 2 in a two-player game
+    Strength computerStrength = Strength::Veteran;  // at this strength
     friend bool operator==(const PlayerOptions&, const PlayerOptions&) = default;
 };
 

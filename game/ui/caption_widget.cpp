@@ -58,7 +58,7 @@ void CaptionWidget::paintEvent(QPaintEvent*) {
     if (record_.caption.empty()) return;
     QPainter p(this);
     p.setFont(fontOf(record_));
-    p.setPen(toQColor(record_.foreColour));
+    p.setPen(captionColour(record_.foreColour));
     p.drawText(rect(), alignmentOf(record_.align) | Qt::AlignTop | Qt::TextSingleLine,
                QString::fromStdString(record_.caption));
 }

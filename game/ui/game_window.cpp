@@ -82,6 +82,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
+    if (game_.options.sound) platform_.openSound();  // the first sound needs no wait for the server
     if (!isVisible()) takeOverScreen();
 }
 
@@ -192,6 +193,13 @@ void GameWindow::dispatch(const std::function<void()>& handler) {
 void GameWindow::refresh() {
     fitField();  // the model takes a changed screen's size at the title
     if (layoutScale() != builtForScale_) rebuildForScale();
+    if (safePaletteShown() != game_.options.colourSafe) {
+        // The palette changed: the field and every panel's captions drawn again in it.
+        safePaletteShown() = game_.options.colourSafe;
+        scene_ = Scene();
+        for (QWidget* w : findChildren<QWidget*>()) w->update();
+        update();
+    }
     // The scene before last is filled again: its vectors keep their room.
     next_.capture(game_, &scene_);
     const QRegion dirty = next_.difference(scene_);
@@ -291,7 +299,9 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     const QSize fieldSize(qRound(game_.layout.screenW / double(kTwipsPerPixel)),
                           qRound(game_.layout.screenH / double(kTwipsPerPixel)));
     for (const QRect& r : clip) {
-        if (desktop_.isNull()) {
+        if (game_.options.colourSafe) {
+            painter.fillRect(r, toQColor(kSafeField));  // the palette's plain field, the desktop's picture hidden
+        } else if (desktop_.isNull()) {
             painter.fillRect(r, noDesktopColour());
         } else if (desktop_.size() == fieldSize) {
             painter.drawPixmap(r, desktop_, r);

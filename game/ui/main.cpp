@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "game/core/game.h"
 #include "game/ui/export_replay_command.h"
@@ -32,6 +34,7 @@ using youlong::ProgramOption;
 constexpr ProgramOption kOptions[] = {
     {"--help", "", "print this help and exit"},
     {"--version", "", "print the version and exit"},
+    {"--mute", "", "start without sound (M switches it on; nothing is stored)"},
     {"--verify-replay", "Maps/<name>.8H [--screen WIDTHxHEIGHT]",
      "check a map's kept replay headless (exit 0 match, 1 mismatch, 2 cannot check)", true},
     {"--export-replay", "Maps/<name>.8H <out>.gif [--screen WIDTHxHEIGHT] [--scale F]",
@@ -92,6 +95,8 @@ int main(int argc, char** argv) {
     }
     youlong::QtPlatform platform(folder->appDir, folder->soundsDir);
     youlong::Game game(platform);
+    game.muteAtStart =
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "--mute"; });
     youlong::GameClock clock(game);
     youlong::GameWindow window(game, platform, clock);
     youlong::comeForwardOnSignal([&window] { window.comeForward(); });

@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "game/ui/font_map.h"
+#include "game/ui/key_names.h"
 #include "game/ui/pictures_folder.h"
 #include "game/ui/replay_export.h"
 #include "game/ui/screen_units.h"
@@ -46,7 +47,14 @@ void QtPlatform::setWindow(QWidget* window) {
 int QtPlatform::screenWidthTwips() { return screenPixels().width() * kTwipsPerPixel; }
 int QtPlatform::screenHeightTwips() { return screenPixels().height() * kTwipsPerPixel; }
 
-void QtPlatform::playSound(const std::string& path) { sounds_.play(q(path)); }
+void QtPlatform::openSound() {
+    if (!sounds_) sounds_ = std::make_unique<SoundPlayer>();
+}
+
+void QtPlatform::playSound(const std::string& path) {
+    openSound();
+    sounds_->play(q(path));
+}
 
 // The count works as the system's does: every hide needs its show, and the pointer is
 // seen while the count is 0 or more.
@@ -114,6 +122,8 @@ void QtPlatform::messageBox(const std::string& text, const std::string& title, M
     if (aroundModal_) aroundModal_(false);
     if (cursorHidden_) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
 }
+
+std::string QtPlatform::keyName(uint32_t scanCode) { return keyNameOnLayout(scanCode); }
 
 void QtPlatform::endProgram() {
     screenSaverFlag_.set(false);

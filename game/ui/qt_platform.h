@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "game/platform/platform.h"
@@ -35,6 +36,10 @@ public:
     // The screen the game plays on, in pixels (the whole map's area when chosen).
     void setFieldSize(std::function<QSize()> f) { fieldSize_ = std::move(f); }
     int cursorCount() const { return cursorCount_; }
+    // Connects to the sound server ahead of the first sound, as a game with the sound on
+    // does at start-up; a game without sound never connects.
+    void openSound();
+    bool soundOpened() const { return sounds_ != nullptr; }
 
     int screenWidthTwips() override;
     int screenHeightTwips() override;
@@ -50,6 +55,7 @@ public:
     double rnd() override;
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void endProgram() override;
+    std::string keyName(uint32_t scanCode) override;
     std::filesystem::path programDir() override { return appDir_; }
     std::filesystem::path soundsDir() override { return soundsDir_; }
     void takeOverScreen() override;
@@ -60,7 +66,7 @@ private:
     std::filesystem::path appDir_;
     std::filesystem::path soundsDir_;
     QPointer<QWidget> window_;
-    SoundPlayer sounds_;
+    std::unique_ptr<SoundPlayer> sounds_;  // made at the first sound or openSound(): none while the sound is off
     ScreenSaverFlag screenSaverFlag_;
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;

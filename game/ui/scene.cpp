@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/controls/palette.h"
 #include "game/core/game.h"
 #include "game/core/record_ghost.h"
 #include "game/ui/colour.h"
@@ -45,6 +46,7 @@ void Scene::capture(const Game& game, const Scene* previous, Options options) {
     if (previous) {
         faces_ = previous->faces_;
         sprites_ = previous->sprites_;
+        readable_ = previous->readable_;
     }
     for (auto& g : groups_) g.clear();
     addShapes(kBlock, game.playfield.Block.elements());
@@ -60,6 +62,26 @@ void Scene::capture(const Game& game, const Scene* previous, Options options) {
     if (options.ghost) addGhost(*options.ghost, previous);
     if (options.hint) addHint(game, previous);
     else groups_[kHint].emplace_back();
+    if (game.options.colourSafe) recolourSafe();
+}
+
+// The colour-safe palette: each shape in its role's colour, each caption readable on the
+// plain field drawn in place of the desktop.
+void Scene::recolourSafe() {
+    for (Item& item : groups_[kBlock]) item.colour = safeFill(FieldRole::Obstacle);
+    for (Item& item : groups_[kFood]) item.colour = safeFill(FieldRole::Food);
+    for (Item& item : groups_[kSnake2])
+        item.colour = safeFill(item.colour == kHead2 ? FieldRole::Head2 : FieldRole::Body2);
+    for (Item& item : groups_[kSnake1])
+        item.colour = safeFill(item.colour == kHead1 ? FieldRole::Head1 : FieldRole::Body1);
+    for (Group g : {kLabels, kHint})
+        for (Item& item : groups_[g]) {
+            if (!item.visible) continue;
+            auto known = readable_->find(item.colour);
+            if (known == readable_->end())
+                known = readable_->emplace(item.colour, readableOn(item.colour, kSafeField)).first;
+            item.colour = known->second;
+        }
 }
 
 namespace {

@@ -96,6 +96,7 @@ private:
     void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
                    const Item& item) const;
     void addShape(Group g, const Shape& shape);
+    void recolourSafe();
     // An item drawn once into an image of its footprint: painting blits it, so a frame
     // neither rasterises antialiased outlines nor shapes text again.
     const QImage& sprite(const Item& item, const QColor& outline, qreal pixelRatio) const;
@@ -106,6 +107,8 @@ private:
     // Shared by the scenes of one window, each the copy of its predecessor.
     mutable std::shared_ptr<std::map<std::tuple<std::string, double, bool, bool>, FontFace>> faces_ =
         std::make_shared<std::map<std::tuple<std::string, double, bool, bool>, FontFace>>();
+    // The field's caption colours made readable in the colour-safe palette, each once.
+    std::shared_ptr<std::map<Colour, Colour>> readable_ = std::make_shared<std::map<Colour, Colour>>();
     mutable std::shared_ptr<std::map<SpriteKey, QImage>> sprites_ = std::make_shared<std::map<SpriteKey, QImage>>();
 };
 

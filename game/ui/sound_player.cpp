@@ -2,6 +2,7 @@
 #include "game/ui/sound_player.h"
 
 #include <QFile>
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <pulse/pulseaudio.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "game/ui/wav_sound.h"
 
@@ -38,7 +40,8 @@ struct SoundPlayer::Server {
     pa_io_event* wake = nullptr;
     int pipe[2] = {-1, -1};
     pa_context* context = nullptr;
-    pa_stream* stream = nullptr;  // the sound playing, or none
+    pa_stream* stream = nullptr;      // the sound playing, or none
+    std::vector<pa_stream*> leaving;  // cut off before the server confirmed them: disconnected once it does
     const WavSound* playing = nullptr;
     std::size_t written = 0;
     std::map<std::string, std::optional<WavSound>> sounds;  // each file read once
@@ -60,6 +63,7 @@ struct SoundPlayer::Server {
     }
     static void onContextState(pa_context* c, void* self);
     static void onStreamState(pa_stream* s, void* self);
+    static void onLeavingState(pa_stream* s, void* self);
     static void onWritable(pa_stream* s, std::size_t bytes, void* self);
     static void onDrained(pa_stream* s, int success, void* self);
 };
@@ -81,6 +85,10 @@ SoundPlayer::Server::~Server() {
     if (loop) {
         pa_threaded_mainloop_stop(loop);  // the thread has ended: no lock needed below
         stop();
+        for (pa_stream* st : leaving) {
+            pa_stream_set_state_callback(st, nullptr, nullptr);
+            pa_stream_unref(st);  // the context's disconnect ends it
+        }
         if (context) {
             pa_context_disconnect(context);
             pa_context_unref(context);
@@ -169,15 +177,33 @@ void SoundPlayer::Server::start(const std::string& path) {
     if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) stop();
 }
 
-// Cuts off the sound playing: the server drops a disconnected stream at once.
+// Cuts off the sound playing: the server drops a disconnected stream at once. A stream
+// the server has made but not yet confirmed cannot be disconnected (libpulse refuses
+// until it is ready), and left alone it would stay on the server for good, silent: it is
+// kept aside and disconnected as soon as it is ready.
 void SoundPlayer::Server::stop() {
     if (!stream) return;
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_write_callback(stream, nullptr, nullptr);
-    pa_stream_disconnect(stream);
-    pa_stream_unref(stream);
+    if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+        pa_stream_set_state_callback(stream, &Server::onLeavingState, this);
+        leaving.push_back(stream);
+    } else {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
     stream = nullptr;
     playing = nullptr;
+}
+
+void SoundPlayer::Server::onLeavingState(pa_stream* st, void* self) {
+    auto* s = static_cast<Server*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(st);
+    if (state == PA_STREAM_CREATING) return;
+    pa_stream_set_state_callback(st, nullptr, nullptr);
+    if (state == PA_STREAM_READY) pa_stream_disconnect(st);
+    s->leaving.erase(std::find(s->leaving.begin(), s->leaving.end(), st));
+    pa_stream_unref(st);
 }
 
 void SoundPlayer::Server::onStreamState(pa_stream* st, void* self) {

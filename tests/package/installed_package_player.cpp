@@ -1,6 +1,9 @@
-// A player with an empty home on a fresh Debian root where the package is installed: a
+// A player with an empty home on a Debian system where the package is installed: a
 // round of the game and a map saved in the editor both land in the per-user folder, and
-// nothing is written under /usr. Run by tests/package/run.sh, which makes the root.
+// nothing is written where the package put its files. Run by tests/package/run.sh on a
+// fresh root it makes (YOULONG_PACKAGE_ROOT, played by its user "player" through chroot),
+// and as the package's autopkgtest on the system it runs on (YOULONG_PACKAGE_ROOT=/, played
+// by the user running the test, whose empty home for it is YOULONG_PLAYER_HOME).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/support/desktop_entry.h"
 #include "tests/e2e/support/game_screen.h"
@@ -19,33 +23,44 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* kHome = "/home/player";
-
 class InstalledPackageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* r = std::getenv("YOULONG_PACKAGE_ROOT");
-        if (!r) GTEST_SKIP() << "YOULONG_PACKAGE_ROOT is not set (make package-test sets it)";
+        if (!r) GTEST_SKIP() << "YOULONG_PACKAGE_ROOT is not set (make package-test and the autopkgtest set it)";
         root = r;
+        if (root == "/") {
+            const char* h = std::getenv("YOULONG_PLAYER_HOME");
+            ASSERT_NE(h, nullptr) << "YOULONG_PLAYER_HOME: the player's empty home";
+            home = h;
+        } else {
+            home = "/home/player";
+        }
         ASSERT_TRUE(x.ok()) << "no Xvfb";
-        ASSERT_TRUE(fs::is_empty(root / "home" / "player")) << "the player's home should start empty";
+        ASSERT_TRUE(fs::is_empty(onHost(home))) << "the player's home should start empty";
     }
 
-    // Runs an installed program in the root as its menu entry runs it, as the player, with
-    // only the environment a desktop session would give it.
+    // Runs an installed program as its menu entry runs it, as the player, with only the
+    // environment a desktop session would give it.
     Program startAsPlayer(const std::string& program) {
         const std::string command =
-            desktopEntryExec(root / "usr" / "share" / "applications" / ("org.youlong." + program + ".desktop"));
+            desktopEntryExec(onHost("/usr/share/applications") / ("org.youlong." + program + ".desktop"));
         EXPECT_EQ(command, "/usr/games/" + program);
-        return Program(x, "chroot", "/", {},
-                       {"--userspec=player:player", root.string(), "/usr/bin/env", "-i", std::string("HOME=") + kHome,
-                        "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", command});
+        std::vector<std::string> args = {
+            "/usr/bin/env", "-i",   "HOME=" + home.string(), "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb",
+            "LANG=C.UTF-8", command};
+        if (root == "/") return Program(x, args.front(), home, {}, {args.begin() + 1, args.end()});
+        args.insert(args.begin(), {"--userspec=player:player", root.string()});
+        return Program(x, "chroot", "/", {}, args);
     }
 
-    fs::path userFolder() const { return root / "home" / "player" / ".local" / "share" / "Youlong"; }
+    // A path of the system the package is installed on, as this process sees it.
+    fs::path onHost(const fs::path& p) const { return root / p.relative_path(); }
+    fs::path userFolder() const { return onHost(home) / ".local" / "share" / "Youlong"; }
 
     XvfbSession x{1024, 768};
     fs::path root;
+    fs::path home;  // the player's, on the system the package is installed on
 };
 
 TEST_F(InstalledPackageTest, ARoundAndASavedMapLandInThePerUserFolder) {
@@ -77,7 +92,7 @@ TEST_F(InstalledPackageTest, ARoundAndASavedMapLandInThePerUserFolder) {
     // The game start made the settings file; start-up opened the replay files.
     for (const char* made : {"Youlong.ini", "Movies/temp.mov", "Movies/temp.fod"})
         EXPECT_TRUE(fs::is_regular_file(userFolder() / made)) << made;
-    for (const auto& level : fs::directory_iterator(root / "usr" / "share" / "youlong" / "Maps" / "Ggzj"))
+    for (const auto& level : fs::directory_iterator(onHost("/usr/share/youlong/Maps/Ggzj")))
         EXPECT_TRUE(fs::exists(userFolder() / "Maps" / "Ggzj" / level.path().filename())) << level.path();
 
     // The editor: an obstacle in the top row, saved under the default name.
@@ -95,10 +110,12 @@ TEST_F(InstalledPackageTest, ARoundAndASavedMapLandInThePerUserFolder) {
         editor.kill();
     }
 
-    // Nothing under the prefix changed.
-    for (const auto& entry : fs::recursive_directory_iterator(root / "usr")) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
-            EXPECT_LT(entry.last_write_time(), started) << entry.path();
+    // Nothing where the package put its programs and data changed.
+    for (const char* folder : {"/usr/games", "/usr/share/youlong"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(onHost(folder))) {
+            if (entry.is_regular_file() && !entry.is_symlink()) {
+                EXPECT_LT(entry.last_write_time(), started) << entry.path();
+            }
         }
     }
 }

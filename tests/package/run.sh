@@ -9,7 +9,6 @@ build=$(realpath "${1:-build}")
 work="$build/package-test"
 base="$work/base"
 root="$work/root"
-mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 deb=$(ls "$build"/package/youlong_*.deb | head -n1)
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -18,14 +17,7 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 mkdir -p "$work"
-if [[ ! -e "$base/.made" ]]; then
-  rm -rf "$base.partial"
-  echo "Making a bare Debian 12 root in $base (once)"
-  debootstrap --variant=minbase bookworm "$base.partial" "$mirror" > "$work/debootstrap.log"
-  touch "$base.partial/.made"
-  rm -rf "$base"
-  mv "$base.partial" "$base"
-fi
+bash "$(dirname "$0")/../../tools/bare-debian-root.sh" "$base"
 
 # Every run starts from a copy of the bare root.
 mounted=()

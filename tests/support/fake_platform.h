@@ -43,6 +43,8 @@ public:
     // The replays asked for as pictures (program folder, map), and what each is answered.
     std::vector<std::pair<std::filesystem::path, std::string>> pictureRequests;
     ReplayPicture pictureAnswer{true, "/home/player/Pictures/map.gif", false, ""};
+    // The keyboard layout in use: the names of the keys at their places (X key codes).
+    std::map<uint32_t, std::string> layout;
 
     explicit FakePlatform(unsigned seed = 1) : rng_(seed) {}
 
@@ -106,6 +108,10 @@ public:
         messages.push_back({text, title, icon});
     }
     void endProgram() override { ended = true; }
+    std::string keyName(uint32_t scanCode) override {
+        const auto it = layout.find(scanCode);
+        return it == layout.end() ? std::string() : it->second;
+    }
     ReplayPicture writeReplayPicture(const std::filesystem::path& appDir, const std::string& mapFile) override {
         pictureRequests.emplace_back(appDir, mapFile);
         return pictureAnswer;

@@ -15,7 +15,7 @@ std::map<std::string, std::string> homeEnvironment(const fs::path& home) {
 std::string currentTestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
 void GameSession::prepareApp(const std::string& name) {
-    ASSERT_TRUE(x.ok()) << "no Xvfb";
+    ASSERT_TRUE(x.ok()) << "no " << x.failedServer();
     app = freshAppDir(name);
     home = app / "home";
     fs::create_directories(home);

@@ -131,17 +131,21 @@ XvfbSession::XvfbSession(int width, int height, Screen kind) : width_(width), he
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (kind == Screen::Fixed) {
         std::tie(pid_, name_) = startServer("Xvfb", {"-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"}, {});
+        failed_ = "Xvfb";
     } else {
         // Xvfb keeps the size it started with; Xephyr, shown on a hidden Xvfb, changes
         // its mode through RandR as a real screen does.
         std::string host;
         std::tie(hostPid_, host) =
             startServer("Xvfb", {"-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"}, {});
+        failed_ = "Xvfb";
         if (host.empty()) return;
         std::tie(pid_, name_) = startServer(
             "Xephyr", {"-screen", size, "-resizeable", "-nolisten", "tcp", "-noreset", "-ac"}, {{"DISPLAY", host}});
+        failed_ = "Xephyr";
     }
     if (!name_.empty()) display_ = XOpenDisplay(name_.c_str());
+    if (display_) failed_.clear();
 }
 
 bool XvfbSession::changeSize(int width, int height) {

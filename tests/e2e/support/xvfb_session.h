@@ -33,6 +33,8 @@ public:
     XvfbSession& operator=(const XvfbSession&) = delete;
 
     bool ok() const { return display_ != nullptr; }
+    // The server that did not start when ok() is false: "Xvfb", or "Xephyr".
+    const std::string& failedServer() const { return failed_; }
     // A resizable screen set to another mode (xrandr -s); false when that failed.
     bool changeSize(int width, int height);
     const std::string& displayName() const { return name_; }  // ":N"
@@ -73,6 +75,7 @@ private:
     int pid_ = -1;
     int hostPid_ = -1;  // the hidden Xvfb a resizable screen is shown on
     std::string name_;
+    std::string failed_;
     ::_XDisplay* display_ = nullptr;
 };
 

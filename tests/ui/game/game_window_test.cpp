@@ -57,6 +57,7 @@ protected:
         const std::filesystem::path here = QCoreApplication::applicationDirPath().toStdString();
         platform = std::make_unique<QtPlatform>(here, here / "Sounds");
         game = std::make_unique<Game>(*platform);
+        game->muteAtStart = muted;
         clock = std::make_unique<GameClock>(*game);
         window = std::make_unique<GameWindow>(*game, *platform, *clock);
         window->open();
@@ -91,11 +92,39 @@ protected:
         return twipsToPixelRect(left, top, cell, cell).center();
     }
 
+    bool muted = false;  // started with --mute
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<Game> game;
     std::unique_ptr<GameClock> clock;
     std::unique_ptr<GameWindow> window;
 };
+
+class MutedWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        muted = true;
+        WindowTest::SetUp();
+    }
+};
+
+// With the sound on the game connects to the sound server at start-up, as it always
+// did; started with --mute it opens nothing at all, not even the connection, until M
+// switches the sound on. --mute itself stores nothing.
+TEST_F(MutedWindowTest, WithoutSoundNothingIsOpenedUntilMSwitchesItOn) {
+    EXPECT_FALSE(game->options.sound);
+    moveMouse(centreOfLabel(0));  // a word lights up with its click sound
+    ASSERT_TRUE(game->lbl[1].visible);
+    EXPECT_FALSE(platform->soundOpened());
+    EXPECT_FALSE(QSettings("Youlong", "Youlong").contains("Options/Sound"));
+    QTest::keyClick(window.get(), Qt::Key_M);
+    EXPECT_TRUE(game->options.sound);
+    EXPECT_EQ(QSettings("Youlong", "Youlong").value("Options/Sound").toString(), "1");
+    moveMouse({1, 1});
+    moveMouse(centreOfLabel(2));
+    EXPECT_TRUE(platform->soundOpened());
+}
+
+TEST_F(WindowTest, WithTheSoundOnTheServerIsAskedForAtStartUp) { EXPECT_TRUE(platform->soundOpened()); }
 
 TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
     struct Case {

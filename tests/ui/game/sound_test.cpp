@@ -388,6 +388,28 @@ TEST_F(SoundServer, WithoutAServerItIsSilentAndPlaysAgainOnceAServerIsBack) {
     EXPECT_TRUE(playsOnceTheServerAnswers(player, "Other.wav")) << "no sound after the server came back";
 }
 
+// A sound cut off at any moment of its start, even before the server has confirmed its
+// stream, leaves no stream behind. The sound that cuts it off is short and goes by itself,
+// so after each cut the server must come to hold no stream, with every one made gone.
+TEST_F(SoundServer, ASoundCutOffWhileItStartsLeavesNoStream) {
+    startServer();
+    ASSERT_NO_FATAL_FAILURE(watchEvents());
+    SoundPlayer player;
+    player.play(sound("Short.wav"));  // connected: the sounds below start at once
+    ASSERT_TRUE(waitUntil([&] { return streamsMade() == 1 && streamsGone() == 1; }));
+    for (const auto delay : {0us, 200us, 500us, 1000us, 2000us, 5000us, 10000us, 20000us}) {
+        SCOPED_TRACE(delay.count());
+        const std::size_t before = streamsMade();
+        player.play(sound("Long.wav"));
+        std::this_thread::sleep_for(delay);
+        player.play(sound("Short.wav"));
+        // A stream that stayed would keep the count of those gone behind for good.
+        EXPECT_TRUE(
+            waitUntil([&] { return streamsMade() > before && streamsGone() == streamsMade() && playingIs({}); }, 20s))
+            << "made " << streamsMade() << " streams, " << streamsGone() << " gone";
+    }
+}
+
 // A server that takes the connection and never answers: the game must not wait for it,
 // neither when it plays a sound nor when it ends.
 TEST_F(SoundServer, AServerThatNeverAnswersIsNeverWaitedFor) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/core/game.h"
@@ -14,9 +15,10 @@ namespace {
 
 // A two-player free-play game with the computer at snake 2's keys.
 struct ComputerGame {
-    explicit ComputerGame(unsigned seed, Strength strength, int length = 5) : p(seed), g(p) {
+    explicit ComputerGame(unsigned seed, std::optional<Strength> strength, int length = 5) : p(seed), g(p) {
         startFreePlay(g, p, {.speed = 80, .length = length, .twoPlayer = true});
-        g.computer.strength = strength;
+        g.computer.on = strength.has_value();
+        g.computer.strength = strength.value_or(Strength::Master);
     }
 
     FieldShapes field() const { return {g.grid, g.snakes, g.playfield.Block, g.imgFood, g.food.parked}; }
@@ -84,7 +86,7 @@ TEST(ComputerGame, SteersSnakeTwoThroughTheKeysPathAndTakesNoKeys) {
 
 // Off, snake 2 is a person's again: its keys steer it.
 TEST(ComputerGame, OffSnakeTwoIsAPersonsAgain) {
-    ComputerGame c(3, Strength::Off);
+    ComputerGame c(3, std::nullopt);
     c.press(kKeyRight);
     c.press(kKeyW);
     EXPECT_EQ(c.g.snakes[1].dir, kKeyW);
@@ -136,6 +138,7 @@ bool headIsHit(const Game& g, int k) {
 int roundBetween(unsigned seed, Strength one, Strength two) {
     ComputerGame c(seed, two);
     ComputerPlayer player;
+    player.on = true;
     player.strength = one;
     c.playUntil(4 * 60 * 1000, &player);
     const Game& g = c.g;
@@ -174,6 +177,7 @@ TEST(ComputerGame, ALongSeededGameHasNoStuckSnake) {
     ComputerGame c(7, Strength::Master, 8);
     Game& g = c.g;
     ComputerPlayer player;
+    player.on = true;
     player.strength = Strength::Master;
     const int cells = g.grid.cols * g.grid.rows;
     int rounds = 0, meals = 0;

@@ -2,6 +2,7 @@
 // way the collision watch is delivered.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -90,7 +91,7 @@ struct Outcome {
 };
 
 // Snake 2 is a person's, or the computer's at `computer`'s strength (W/A/S/D then do nothing).
-Outcome play(WatchMode mode, unsigned seed, int events, bool check, Strength computer = Strength::Off) {
+Outcome play(WatchMode mode, unsigned seed, int events, bool check, std::optional<Strength> computer = std::nullopt) {
     FakePlatform p(seed);
     Game g(p);
     g.clock.setWatchMode(mode);
@@ -102,7 +103,8 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check, Strength com
                        .length = 5 + games % 3,
                        .twoPlayer = true,
                        .timeLimit = games % 2 ? 25 : 0});
-        g.computer.strength = computer;
+        g.computer.on = computer.has_value();
+        g.computer.strength = computer.value_or(Strength::Master);
         ++games;
     };
     newGame();
@@ -144,8 +146,8 @@ Outcome play(WatchMode mode, unsigned seed, int events, bool check, Strength com
 }  // namespace
 
 TEST(LongGame, InvariantsHoldThroughThousandsOfSteps) {
-    const std::pair<unsigned, Strength> cases[] = {
-        {1u, Strength::Off}, {2u, Strength::Off}, {3u, Strength::Off}, {4u, Strength::Novice}};
+    const std::pair<unsigned, std::optional<Strength>> cases[] = {
+        {1u, std::nullopt}, {2u, std::nullopt}, {3u, std::nullopt}, {4u, Strength::Novice}};
     for (auto [seed, computer] : cases) {
         SCOPED_TRACE(seed);
         Outcome o = play(WatchMode::AfterChanges, seed, 4000, true, computer);
@@ -157,7 +159,8 @@ TEST(LongGame, InvariantsHoldThroughThousandsOfSteps) {
 }
 
 TEST(LongGame, TheWatchAfterChangesPlaysTheSameGameAsEveryMillisecond) {
-    const std::pair<unsigned, Strength> cases[] = {{11u, Strength::Off}, {12u, Strength::Off}, {13u, Strength::Master}};
+    const std::pair<unsigned, std::optional<Strength>> cases[] = {
+        {11u, std::nullopt}, {12u, std::nullopt}, {13u, Strength::Master}};
     for (auto [seed, computer] : cases) {
         SCOPED_TRACE(seed);
         Outcome coalesced = play(WatchMode::AfterChanges, seed, 1500, false, computer);
@@ -176,12 +179,12 @@ TEST(LongGame, TheSeededGamesPlayAsPinned) {
     struct Case {
         unsigned seed;
         uint64_t traceHash;
-        Strength computer = Strength::Off;
+        std::optional<Strength> computer = std::nullopt;
     };
     const Case cases[] = {{21u, 11055984831384673482ull},
                           {22u, 9888081407185554709ull},
                           {23u, 4761349831024492155ull},
-                          {24u, 8780856130436200501ull, Strength::Veteran}};
+                          {24u, 16741181382454345141ull, Strength::Veteran}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         Outcome o = play(WatchMode::AfterChanges, c.seed, 3000, false, c.computer);

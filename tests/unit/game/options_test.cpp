@@ -182,3 +182,27 @@ TEST_F(OptionsTest, AStoreThatCannotBeWrittenKeepsTheChoiceForThisRunAndSaysSo) 
     EXPECT_FALSE(g.options.sound);
     EXPECT_NE(message().find("没能存下"), std::string::npos);
 }
+
+// A chosen key is matched by its place, whatever the layout, and shown by the name the
+// layout in use gives that place (the name it was chosen by where the layout is unknown).
+TEST_F(OptionsTest, AChosenKeyKeepsItsPlaceAndTakesItsNameFromTheLayout) {
+    p.layout = {{31, "I"}};
+    openOptions();
+    g.optionsPanel.cmdKey_Click(1, kGoUp);
+    panelKey(kKeyI);
+    EXPECT_EQ(g.optionsPanel.cmdKey[1][kGoUp].caption, "I");
+    g.optionsPanel.cmdClose_Click();
+
+    p.layout = {{31, "Ш"}};  // a Russian layout: that place types Ш
+    openOptions();
+    EXPECT_EQ(g.optionsPanel.cmdKey[1][kGoUp].caption, "Ш");
+    g.optionsPanel.cmdClose_Click();
+    start({.twoPlayer = true});
+    play({0, 31, "Ш"});  // a Cyrillic letter the game has no code for
+    EXPECT_EQ(g.snakes[1].wantDir, kKeyW);
+    EXPECT_TRUE(g.snakes[1].armed);
+
+    p.layout.clear();
+    openOptions();
+    EXPECT_EQ(g.optionsPanel.cmdKey[1][kGoUp].caption, "I");
+}

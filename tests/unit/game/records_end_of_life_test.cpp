@@ -457,5 +457,61 @@ TEST_F(Challenge, AHeadRunIntoSomethingAsTheTargetIsMetOpensOneBoxOnly) {
     EXPECT_EQ(game.challenge.lives, 1);
 }
 
+// A pair with the computer at snake 2's keys: its score is no pair of people's, so it
+// keeps no pair record and takes no place on the pairs' hero list; the board says so.
+TEST_F(EndOfLife, APairWithTheComputerKeepsNoPairRecord) {
+    settings(80, 5, 0, 0, "", 1);
+    ASSERT_TRUE(writePairRecord(ini(), PairRecord{"甲", "乙", 1, 1, 1}));
+    platform.settings[{"Youlong", "Options", "Computer"}] = "1";
+    platform.settings[{"Youlong", "Options", "ComputerStrength"}] = "2";
+    game.Form_Load();
+    start();
+    EXPECT_EQ(game.computer.strength, Strength::Master);
+    EXPECT_EQ(game.haltHint(), "按方向键出发");  // W/A/S/D are the computer's now
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(不计纪录)");
+    EXPECT_EQ(game.lbl[kLblPairHolder2].caption, "(电脑高手)");
+    for (FormLabel l : {kLblPairBest, kLblPairHolderScore1, kLblPairHolderScore2}) EXPECT_EQ(game.lbl[l].caption, "");
+    const auto stored = fileBytes(ini());
+    parkSnake2(2, 2);
+    eat(3);  // the pair's score is 2 or more, above the stored 1
+    crash();
+    EXPECT_FALSE(game.nameBoxes.shown());
+    EXPECT_TRUE(game.lbl[kLblGameOver].visible);
+    EXPECT_EQ(fileBytes(ini()), stored);
+}
+
+TEST_F(Challenge, APairWithTheComputerTakesNoPlaceOnTheHeroList) {
+    platform.settings[{"Youlong", "Options", "Computer"}] = "1";
+    platform.settings[{"Youlong", "Options", "ComputerStrength"}] = "1";
+    startLevel(6, 1, 1, levels({9, 8, 7, 6, 5}));  // a pair of people would be listed
+    crash();
+    EXPECT_EQ(game.challenge.lives, 0);
+    EXPECT_FALSE(game.nameBoxes.shown());
+    EXPECT_TRUE(game.lbl[kLblGameOver].visible);
+    GameSettings after;
+    readAllSettings(ini(), after);
+    EXPECT_EQ(after.heroList2.levels, (std::array<int16_t, 5>{9, 8, 7, 6, 5}));
+}
+
+// The last level cleared with the computer: no hero-list entry, the next-level panel
+// says so and its command starts the challenge again at level 1.
+TEST_F(Challenge, TheLastLevelClearedWithTheComputerStartsAgainWithoutAnEntry) {
+    platform.settings[{"Youlong", "Options", "Computer"}] = "1";
+    platform.settings[{"Youlong", "Options", "ComputerStrength"}] = "0";
+    startLevel(10, 2, 1, levels({12, 0, 0, 0, 0}));
+    game.snakes[0].score = 29;
+    game.snakes[1].score = 40;
+    eat();  // the pair's score reaches the target, 30
+    EXPECT_FALSE(game.nameBoxes.shown());
+    ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "人机通关!");
+    game.challenge.nextLevel.Label7_Click();
+    EXPECT_EQ(game.challenge.level, 1);
+    EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
+    GameSettings after;
+    readAllSettings(ini(), after);
+    EXPECT_EQ(after.heroList2.levels[0], 12);
+}
+
 }  // namespace
 }  // namespace youlong
