@@ -85,21 +85,15 @@ bool Food::candidateIsFree(int32_t cx, int32_t cy) const {
     return true;
 }
 
-// Marks the candidate cell near each element, then picks one free cell uniformly. The
-// open half-cell square around a position holds at most one cell corner per axis, the
-// nearest one; the half-cell test itself decides whether that one is near.
+// Marks the candidate cell near each element (the grid's cellNear: at most one is),
+// then picks one free cell uniformly.
 bool Food::chooseAmongFreeCells() {
     const int32_t cellSize = grid_.cellSize;
     const int32_t cols = grid_.cols - 1, rows = grid_.rows - 1;
     cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
-    const double perCell = 1.0 / cellSize;
     auto mark = [&](float left, float top) {
-        const double c = std::floor(left * perCell + 0.5);
-        const double r = std::floor(top * perCell + 0.5);
-        // Also false for a position that is not a number.
-        if (!(c >= 0 && c < cols && r >= 0 && r < rows)) return;
-        const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
-        if (grid_.WithinHalfCell(static_cast<float>(ci * cellSize), static_cast<float>(ri * cellSize), left, top))
+        int32_t ci = 0, ri = 0;
+        if (grid_.cellNear(left, top, ci, ri) && ci < cols && ri < rows)
             cellTaken_[static_cast<size_t>(ri) * static_cast<size_t>(cols) + static_cast<size_t>(ci)] = 1;
     };
     auto markAll = [&](const ShapeArray& a) {
