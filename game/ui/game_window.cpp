@@ -3,6 +3,7 @@
 #include "game/ui/game_window.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,12 +85,23 @@ void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
     if (game_.options.sound) platform_.openSound();  // the first sound needs no wait for the server
     if (!isVisible()) takeOverScreen();
+    // The first title lights the word under the pointer, or none, as any move of the
+    // pointer would: not both looks of every word at once.
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    int index = rect().contains(at) ? scene_.labelAt(toField(at)) : -1;
+    if (index == kLblStartLit || index == kLblSettingsLit || index == kLblQuitLit) --index;
+    dispatch([this, index] {
+        game_.Form_MouseMove();
+        if (index >= 0) game_.lbl_MouseMove(index);
+    });
 }
 
 void GameWindow::takeOverScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    if (screen) desktop_ = screen->grabWindow(0);
+    // The offscreen platform (the window tests) has no desktop: what it would grab is
+    // memory nobody painted, so the plain background stands in as on any screen without one.
+    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) desktop_ = screen->grabWindow(0);
     if (!followingScreen_) {
         followingScreen_ = true;
         if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);

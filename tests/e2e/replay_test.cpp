@@ -117,12 +117,18 @@ TEST_F(ReplayTest, ARecordSetInRealTimeIsKeptAndItsReplayRepeatsIt) {
     x.key("Return");
     const fs::path map = app / "Maps" / "E2E.8H";
     ASSERT_TRUE(waitFor([&] { return readMap(map).holderName == "abc"; })) << "the record was never stored";
+    // The map's rename commits the record; the replay pair is renamed in just after it,
+    // and the journal goes last.
+    const auto keptWhole = [&] {
+        for (const auto& e : fs::directory_iterator(app / "Movies"))
+            if (e.path().filename().string().rfind(".E2E.8H.", 0) == 0) return false;
+        return fs::exists(app / "Movies" / "E2E.mov") && fs::exists(app / "Movies" / "E2E.fod");
+    };
+    EXPECT_TRUE(waitFor(keptWhole)) << "the replay pair was never put in place";
     const MapData stored = readMap(map);
     EXPECT_EQ(stored.hasReplay, 1);
     EXPECT_EQ(stored.replayLength, 5);
     EXPECT_GE(stored.highScore, 3);
-    EXPECT_TRUE(fs::exists(app / "Movies" / "E2E.mov"));
-    EXPECT_TRUE(fs::exists(app / "Movies" / "E2E.fod"));
 
     // The game played at the pace of a real clock and keys; its replay, played on the
     // model's own clock, ends with the record's score.
