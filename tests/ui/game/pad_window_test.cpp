@@ -21,6 +21,7 @@
 #include "game/ui/keyboard_ring.h"
 #include "game/ui/list_widget.h"
 #include "game/ui/name_box.h"
+#include "game/ui/next_level_panel_view.h"
 #include "game/ui/panel_box.h"
 #include "game/ui/qt_platform.h"
 #include "game/ui/settings_panel_view.h"
@@ -268,6 +269,26 @@ TEST_F(PadWindowTest, ADirectionHeldInThePanelComesAgainAsAHeldKeyDoes) {
     const int index = game->mapBrowser.File1.listIndex;
     QTest::qWait(3 * GameWindow::kPadRepeatMs);
     EXPECT_EQ(game->mapBrowser.File1.listIndex, index) << "let go, it stops";
+}
+
+TEST_F(PadWindowTest, TheNextLevelPanelFromThePad) {
+    plug(0);
+    startFromThePanel(false);
+    // As the end of a cleared level shows it.
+    game->challenge.nextLevel.Picture3.visible = true;
+    game->focus = Focus::Picture3;
+    window->refresh();
+    const KeyboardRing& ring = window->nextLevelPanel()->keyboardRing();
+    ASSERT_EQ(ring.marked(), NextLevelPanelView::kNextStop);
+    const ScrollBar& length = game->challenge.nextLevel.hscTmpL;
+    const int before = length.value;
+    press(0, B::R1);
+    press(0, B::R1);  // onto the length bar, as two Tabs
+    press(0, B::Right);
+    EXPECT_EQ(length.value, before + length.smallChange);
+    EXPECT_EQ(game->snakes[0].wantDir, 0) << "the D-pad moved the bar, not the snake";
+    press(0, B::A);
+    EXPECT_FALSE(game->challenge.nextLevel.Picture3.visible) << "A is Enter: the next level";
 }
 
 // The row of the options panel that stores under key.
