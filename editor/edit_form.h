@@ -34,6 +34,7 @@ struct EditForm {
     TextBox text3;                 // map name
     TextBox text4;                 // record holder
     bool picture2Visible = false;  // the open dialog
+    std::string status;            // what the last save did, shown under the boxes
     FileList file1;
     // The control a handler asked to focus; the window applies it when focusSerial changes.
     Control focusRequest = Control::None;

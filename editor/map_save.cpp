@@ -45,6 +45,7 @@ MapData MapEditor::gridToMap() const {
 }
 
 void MapEditor::cmdSave_Click() {
+    form_.status.clear();
     // The checks stop the save before anything touches the disk. They test only that
     // the texts are numbers: a number too large for a Long passes, and the save below
     // keeps the previous value in its place.
@@ -124,6 +125,7 @@ void MapEditor::cmdSave_Click() {
         }
     }
     holderName_ = map.holderName;
+    form_.status = "地图 " + name + ".8H 已保存。";
     if (!kept.empty()) platform_.messageBox("地图 " + name + " 已保存。\n" + kept, kProgramTitle, MessageIcon::Warning);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -71,6 +72,11 @@ EditorWindow::EditorWindow(MapEditor& editor) : QWidget(nullptr), editor_(editor
 
 QLineEdit* EditorWindow::makeTextBox(Control box, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
+    // Latin letters and digits from a face that draws them solid: 宋体's own are hairlines
+    // at this size, which read as a box greyed out even while it takes typing.
+    QFont font = edit->font();
+    font.setFamilies({QStringLiteral("DejaVu Sans"), font.family()});
+    edit->setFont(font);
     connect(edit, &QLineEdit::textEdited, this,
             [this, box](const QString& text) { editor_.setText(box, text.toStdString()); });
     return edit;
@@ -137,7 +143,13 @@ void EditorWindow::buildPanel() {
     lines->addLayout(line1);
     lines->addLayout(line2);
     lines->addStretch();
-    lines->addWidget(credit, 0, Qt::AlignRight);
+    status_ = caption(QString(), panel);
+    status_->setStyleSheet(QStringLiteral("color: #008000"));
+    auto* last = new QHBoxLayout;
+    last->addWidget(status_);
+    last->addStretch();
+    last->addWidget(credit);
+    lines->addLayout(last);
 }
 
 void EditorWindow::buildOpenDialog() {
@@ -161,6 +173,8 @@ void EditorWindow::buildOpenDialog() {
     auto* cmdCancel = new QPushButton(QStringLiteral("取消"), picture2_);
     connect(cmdOK, &QPushButton::clicked, this, [this] { run(&MapEditor::cmdOK_Click); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { run(&MapEditor::cmdCancel_Click); });
+    // Esc closes the dialog as "取消" does; a hidden button's shortcut does not fire.
+    cmdCancel->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdOK);
@@ -191,6 +205,7 @@ void EditorWindow::sync() {
     {
         const QSignalBlocker b1(check1_), b2(text1_), b3(text2_), b4(text3_), b5(text4_), b6(file1_);
         check1_->setChecked(f.check1.ticked);
+        status_->setText(qs(f.status));
         syncTextBox(text2_, f.text2);
         syncTextBox(text1_, f.text1);
         syncTextBox(text3_, f.text3);

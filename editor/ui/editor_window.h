@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,6 +40,7 @@ private:
     QCheckBox* check1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;
+    QLabel* status_ = nullptr;  // what the last save did
     QLineEdit* text3_ = nullptr;
     QLineEdit* text4_ = nullptr;
     QPushButton* cmdRead_ = nullptr;

@@ -133,7 +133,10 @@ public:
     void Form_Resize();
     void Form_MouseMove();
     void lbl_MouseMove(int index);
-
+    bool titleKeyDown(int keyCode);  // the title's words from the keyboard
+private:
+    bool titleLitByKey_ = false;  // the lit title word was lit by an arrow
+public:
     // ==== game/core/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index);
     void Start();      // the "开始" command: sets up a whole game from Youlong.ini

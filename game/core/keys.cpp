@@ -29,6 +29,7 @@ void Game::steer(const SnakeTraits& t, int keyCode) {
 }
 
 void Game::Form_KeyDown(int keyCode) {
+    if (titleKeyDown(keyCode)) return;
     if (keyCode == kKeyEnter && playScreen) {
         if (challenge.lives == 0) {
             challenge.nextLevel.Label7_Click();  // no lives left: the challenge again from level 1

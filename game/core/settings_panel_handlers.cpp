@@ -19,7 +19,9 @@ const std::vector<int> kTypePaths[3] = {{0, 4, 5, 6, 3}, {1, 5, 6, 3}, {2, 6, 3}
 }  // namespace
 
 void SettingsPanel::OpenSettingsPanel() {
-    if (maps_.chartStale) {
+    // Redrawn after a new record, and when the editor has added or removed a map since.
+    const bool otherMaps = maps_.refreshChartMaps();
+    if (maps_.chartStale || otherMaps) {
         maps_.chartStale = false;
         maps_.p1.Cls();
         maps_.DrawMapChart();

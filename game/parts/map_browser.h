@@ -57,6 +57,9 @@ public:
     // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
     // for a redraw).
     void DrawMapChart();
+    // The chart's maps (File2) taken again from the folder: true when they changed, a map
+    // saved or removed by the editor while the game runs.
+    bool refreshChartMaps();
 
     // The browser's controls, read by the window.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)

@@ -28,7 +28,8 @@ void MapBrowser::setUpMapLists() {
     File1.top = 270;
     File1.width = 2295;
     File1.height = 6690;
-    // The chart counts the maps found now; File2 is never refreshed.
+    // The chart counts the maps found now; the settings panel takes them again when it
+    // opens (refreshChartMaps).
     File2.items = File1.items;
     File2.listIndex = -1;
 }
@@ -85,5 +86,12 @@ void MapBrowser::File1_Click() {
 }
 
 void MapBrowser::File1_DblClick() { game_.mapChosen(); }
+
+bool MapBrowser::refreshChartMaps() {
+    std::vector<std::string> now = listMapFiles(appDir_ / "Maps");
+    if (now == File2.items) return false;
+    File2.items = std::move(now);
+    return true;
+}
 
 }  // namespace youlong

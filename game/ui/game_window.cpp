@@ -3,6 +3,7 @@
 #include "game/ui/game_window.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,6 +85,15 @@ void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
     if (game_.options.sound) platform_.openSound();  // the first sound needs no wait for the server
     if (!isVisible()) takeOverScreen();
+    // The first title lights the word under the pointer, or none, as any move of the
+    // pointer would: not both looks of every word at once.
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    int index = rect().contains(at) ? scene_.labelAt(toField(at)) : -1;
+    if (index == kLblStartLit || index == kLblSettingsLit || index == kLblQuitLit) --index;
+    dispatch([this, index] {
+        game_.Form_MouseMove();
+        if (index >= 0) game_.lbl_MouseMove(index);
+    });
 }
 
 void GameWindow::takeOverScreen() {

@@ -30,8 +30,9 @@ TEST_F(GameWindowTest, TitleHoverSwapsWordsAndEscEndsTheProgramReleasingTheKeybo
     EXPECT_FALSE(boxOf(title, kHead, QRect(0, 0, 1024, 230)).isEmpty());
     EXPECT_FALSE(boxOf(title, kBlue, QRect(512, 0, 512, 230)).isEmpty());
     EXPECT_FALSE(boxOf(title, kBlue, QRect(512, 600, 512, 168)).isEmpty());
-    // At start-up each word shows its blue copy over the magenta one.
-    for (int word = 0; word < 3; ++word) EXPECT_FALSE(boxOf(title, kBlue, wordBand(word)).isEmpty()) << word;
+    // At start-up the word under the pointer is lit, the others are not: the pointer
+    // starts in the middle of the screen, on "设置".
+    for (int word = 0; word < 3; ++word) EXPECT_EQ(boxOf(title, kBlue, wordBand(word)).isEmpty(), word != 1) << word;
     EXPECT_TRUE(waitFor([&] { return x.keyboardGrabbed(); })) << "the game should hold the keyboard";
 
     x.moveMouse(20, 20);

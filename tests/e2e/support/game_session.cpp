@@ -35,7 +35,11 @@ void GameSession::startFreePlay() {
     })) << "no green head on column 11, row 8";
 }
 
-bool titleShown(const XvfbSession& x) { return !boxOf(x.screenshot(), kBlue, wordBand(0)).isEmpty(); }
+// The first word in either of its looks: lit (blue) under the pointer, else magenta.
+bool titleShown(const XvfbSession& x) {
+    const QImage shot = x.screenshot();
+    return !boxOf(shot, kBlue, wordBand(0)).isEmpty() || !boxOf(shot, kMagenta, wordBand(0)).isEmpty();
+}
 
 bool nameBoxShown(const XvfbSession& x) {
     const unsigned c = x.pixel(512 - 140, 384 + 90);

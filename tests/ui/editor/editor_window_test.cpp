@@ -109,6 +109,12 @@ TEST_F(WindowTest, ControlsFollowTheRecordsAndTypingReachesTheModel) {
     check1->click();
     EXPECT_TRUE(editor.form().check1.ticked);
     EXPECT_TRUE(text2->isEnabled());
+    // Enabled, it looks so: its digits drawn dark, as in every box that takes typing.
+    const QImage shot = text2->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 4; x < shot.width() - 4; ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 90) << "the enabled time field's text is drawn grey";
 
     QLineEdit* text3 = boxWithText("默认");
     ASSERT_NE(text3, nullptr);
@@ -129,6 +135,15 @@ TEST_F(WindowTest, ControlsFollowTheRecordsAndTypingReachesTheModel) {
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(text3->text().toStdString(), longName);
     EXPECT_EQ(editor.form().text3.text, longName);
+
+    // A save says it succeeded, under the boxes.
+    text3->setText(QStringLiteral("saved"));
+    QTest::keyClicks(text3, "x");
+    child<QPushButton>("保存")->click();
+    bool said = false;
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        said |= l->text() == QStringLiteral("地图 savedx.8H 已保存。");
+    EXPECT_TRUE(said) << "no word that the map was saved";
 }
 
 TEST_F(WindowTest, AFailedCheckPutsTheFocusInItsBox) {

@@ -72,6 +72,8 @@ protected:
     QPoint centreOfLabel(int index) const {
         return window->scene().group(Scene::kLabels)[static_cast<size_t>(index)].rect.center();
     }
+    // A title word's place, whichever of its two looks shows.
+    QPoint centreOfWord(FormLabel word) const { return centreOfLabel(game->lbl[word].visible ? word : litTwin(word)); }
     void moveMouse(QPoint p) {
         QMouseEvent move(QEvent::MouseMove, p, window->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &move);
@@ -79,7 +81,7 @@ protected:
     void click(QPoint p) { QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, p); }
     // As a player does: onto the word (its blue, commanding copy shows), then click.
     void startFreePlay() {
-        moveMouse(centreOfLabel(0));
+        moveMouse(centreOfWord(kLblStart));
         click(centreOfLabel(1));
     }
     static void commitText(QWidget* field, const QString& text) {
@@ -194,6 +196,11 @@ TEST_F(WindowTest, AClockHeldOrStalledGivesNoBurstOfStepsAfterwards) {
 }
 
 TEST_F(WindowTest, PointerOverAWordSwapsItAndOverTheBackgroundSwapsItBack) {
+    // The first title, before any move: the pointer lies on no word, so none is lit.
+    for (FormLabel w : kTitleWords) {
+        EXPECT_TRUE(game->lbl[w].visible);
+        EXPECT_FALSE(game->lbl[litTwin(w)].visible);
+    }
     moveMouse({2, 2});
     EXPECT_TRUE(game->lbl[kLblStart].visible);
     EXPECT_FALSE(game->lbl[kLblStartLit].visible);
@@ -405,7 +412,7 @@ protected:
         QApplication::sendEvent(w, &move);
     }
     void openSettings() {
-        moveMouse(centreOfLabel(2));
+        moveMouse(centreOfWord(kLblSettings));
         click(centreOfLabel(3));
     }
     // A key as the keyboard gives it: to the widget with Qt's focus, else the window.

@@ -29,7 +29,8 @@ TEST_F(EditorTest, SavesTheMapOfTheFormatExample) {
     editor.lbl_MouseDown(1, LeftButton, 0);  // column 1 of row 0
     editor.setText(Control::Text3, "example");
     editor.cmdSave_Click();
-    EXPECT_TRUE(platform.messages.empty());  // no message confirms the save
+    EXPECT_TRUE(platform.messages.empty());                       // no box stops the work to confirm the save,
+    EXPECT_EQ(editor.form().status, "地图 example.8H 已保存。");  // a line under the boxes does
 
     const auto file = fileBytes(mapPath("example"));
     expectBytesAt(file, 0, {0x01, 0, 0, 0});
@@ -259,6 +260,7 @@ TEST_F(ReplaceTest, AsksAndKeepsTheMapOnNo) {
     EXPECT_EQ(platform.questions[0].title, "YoulongEdit");
     EXPECT_EQ(fileBytes(mapPath("默认")), before);
     EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(editor.form().status, "") << "nothing was saved";
 }
 
 TEST_F(ReplaceTest, ReplacesOnYesAndDropsTheGameRecords) {
@@ -284,6 +286,7 @@ TEST_F(ReplaceTest, AFullDiskIsSaidAsSuchAndKeepsTheOldMap) {
     }
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].text.find("保存失败:磁盘已满"), std::string::npos) << platform.messages[0].text;
+    EXPECT_EQ(editor.form().status, "");
     EXPECT_EQ(fileBytes(mapPath("默认")), before);
     EXPECT_EQ(listMapFiles(appDir / "Maps"), std::vector<std::string>{"默认.8H"});
 }

@@ -94,6 +94,45 @@ TEST_F(FlowStartup, TitleWordsLightUpOnceEachTimeThePointerEntersThem) {
     EXPECT_FALSE(game.lbl[kLblStart].visible);
 }
 
+// The title from the keyboard: the arrows light one word after another, round the
+// three, with the pointer's click; Enter acts on the lit word; Esc still ends the program.
+TEST_F(FlowStartup, TheArrowsLightTheTitleWordsAndEnterActsOnTheLitOne) {
+    game.Form_Load();
+    const auto lit = [&] {
+        std::vector<int> shown;
+        for (FormLabel w : kTitleWords)
+            if (game.lbl[litTwin(w)].visible && !game.lbl[w].visible) shown.push_back(w);
+        return shown;
+    };
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_FALSE(game.inGame) << "Enter with no word lit";
+    const struct {
+        int key;
+        int word;
+    } steps[] = {{kKeyDown, kLblStart}, {kKeyDown, kLblSettings}, {kKeyRight, kLblQuit},
+                 {kKeyDown, kLblStart}, {kKeyUp, kLblQuit},       {kKeyLeft, kLblSettings}};
+    for (const auto& step : steps) {
+        game.Form_KeyDown(step.key);
+        EXPECT_EQ(lit(), std::vector<int>{step.word}) << "after key " << step.key;
+    }
+    EXPECT_EQ(sounds().size(), std::size(steps)) << "a click for each word lit";
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_TRUE(game.settingsPanel.Picture1.visible) << "Enter on 设置 opens the panel";
+    game.settingsPanel.cmdCancel_Click();
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_FALSE(game.settingsPanel.Picture1.visible) << "the Enter that closed the panel opens it again";
+    game.lbl_MouseMove(kLblQuit);
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_FALSE(platform.ended) << "a word the pointer lit is the pointer's to click";
+    game.Form_KeyDown(kKeyDown);
+    ASSERT_EQ(lit(), std::vector<int>{kLblStart});
+    game.Form_KeyDown(kKeyEnter);
+    EXPECT_TRUE(game.inGame) << "Enter on 开始 starts";
+    game.Form_KeyDown(kKeyEsc);
+    game.Form_KeyDown(kKeyEsc);
+    EXPECT_TRUE(platform.ended);
+}
+
 TEST_F(FlowStartup, EscAtTheTitleAndExitBothEndTheProgramWithTheFlagCleared) {
     game.Form_Load();
     game.Form_KeyDown(kKeyEsc);

@@ -166,6 +166,21 @@ TEST_F(AuthorshipChart, ARedrawCountsTodaysHoldersOverTheMapsFoundAtStartUp) {
     for (size_t k = 2; k < 5; ++k) EXPECT_FALSE(game.mapBrowser.p1.lblColor[k].visible);
 }
 
+// A map the editor saves while the game runs counts the next time the panel opens.
+TEST_F(AuthorshipChart, AMapSavedWhileTheGameRunsCountsWhenThePanelOpensNext) {
+    saveHolders({"abc", "abc"});
+    game.Form_Load();
+    game.settingsPanel.OpenSettingsPanel();
+    game.settingsPanel.cmdCancel_Click();
+    saveMap("new.8H", "zed");
+    game.settingsPanel.OpenSettingsPanel();
+    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"abc 2版 (66.7%)", "zed 1版 (33.3%)"}));
+    EXPECT_EQ(game.mapBrowser.p1.slices.size(), 2u);
+    EXPECT_NE(std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), "new.8H"),
+              game.mapBrowser.File1.items.end())
+        << "the browser lists it too";
+}
+
 TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
     saveHolders({"abc", "abc"});
     game.Form_Load();
