@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -172,6 +173,8 @@ void EditorWindow::buildOpenDialog() {
     auto* cmdCancel = new QPushButton(QStringLiteral("取消"), picture2_);
     connect(cmdOK, &QPushButton::clicked, this, [this] { run(&MapEditor::cmdOK_Click); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { run(&MapEditor::cmdCancel_Click); });
+    // Esc closes the dialog as "取消" does; a hidden button's shortcut does not fire.
+    cmdCancel->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdOK);

@@ -53,6 +53,8 @@ void Game::Form_KeyDown(int keyCode) {
     }
 
     if (keyCode == kKeyM) optionsPanel.switchSound();  // at any moment, a replay too
+    // Between rounds only: a round runs with the ghost it began with, or without one.
+    if (keyCode == kKeyG && inGame && !roundLive) optionsPanel.switchRaceRecord();
 
     if (recorder.replaying()) return;  // during a replay only Enter and Esc act
 

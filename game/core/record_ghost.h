@@ -16,6 +16,9 @@ namespace youlong {
 class Game;
 
 inline constexpr Colour kGhostColour = 0x00FFC040;  // azure (#40C0FF): neither snake's, the food's nor an obstacle's
+// In the colour-safe palette, whose snake 1 is sky blue: a light grey (#E0E0E0), apart in
+// hue and lightness from its blues, pinks, yellow and brown.
+inline constexpr Colour kGhostColourSafe = 0x00E0E0E0;
 
 // The ghost reads the player's game and never changes it: its game is a replay of its
 // own (ReplayRun, the engine of --verify-replay) on a machine of its own with no window,

@@ -41,6 +41,7 @@ std::string refusalOf(const std::array<SnakeKeys, 2>& keys, const KeyPress& key,
     case kKeyEnter: return "回车键用于重新开始，不能用作方向键";
     case kKeyEsc: return "Esc 键用于返回，不能用作方向键";
     case kKeyM: return "M 键用于开关声音，不能用作方向键";
+    case kKeyG: return "G 键用于在两局之间开关与纪录同跑，不能用作方向键";
     default: break;
     }
     if (key.scanCode == 0) return "认不出这个键在键盘上的位置，请换一个键";

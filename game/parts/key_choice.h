@@ -30,7 +30,7 @@ std::string shownKeyName(const ChosenKey& key, size_t snake, Direction direction
 int steeringCode(const std::array<SnakeKeys, 2>& keys, int code, uint32_t scanCode);
 
 // Why a key may not steer snake's direction: what holds it already (the other
-// directions, the other snake, Space, Enter, Esc, M), or that its place is unknown.
+// directions, the other snake, Space, Enter, Esc, M, G), or that its place is unknown.
 // Empty when it may.
 std::string refusalOf(const std::array<SnakeKeys, 2>& keys, const KeyPress& key, size_t snake, Direction direction);
 

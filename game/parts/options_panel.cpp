@@ -202,6 +202,12 @@ void OptionsPanel::switchSound() {
     store();
 }
 
+void OptionsPanel::switchRaceRecord() {
+    options_.raceRecord = !options_.raceRecord;
+    if (PictureOptions.visible) showOptions();
+    store();
+}
+
 void OptionsPanel::hover(const CommandButton* over) {
     for (auto& snake : cmdKey)
         for (CommandButton& b : snake) b.bold = &b == over;

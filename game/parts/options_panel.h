@@ -42,6 +42,8 @@ public:
 
     // The M key, at any moment: sound off or on again, stored.
     void switchSound();
+    // The G key between rounds: racing the record off or on again, stored.
+    void switchRaceRecord();
 
     // ---- the panel and its controls, read by the window; places inside the panel ----
     struct OptionRowControls {

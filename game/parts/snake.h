@@ -16,6 +16,7 @@ enum Key : int {
     kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
     kKeyM = 77,  // the sound switch
+    kKeyG = 71,  // racing the record switched, between rounds
 };
 // clang-format on
 

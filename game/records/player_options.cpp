@@ -49,6 +49,7 @@ const std::vector<OptionRow>& optionRows() {
         optionRow<&PlayerOptions::padsOff>("PadsOff", "不用手柄"),
         optionRow<&PlayerOptions::computer>("Computer", "电脑控制蛇二"),
         optionRow<&PlayerOptions::computerStrength>("ComputerStrength", "电脑强度", {"新手", "老手", "高手"}),
+        optionRow<&PlayerOptions::raceRecord>("RaceRecord", "与纪录同跑（G 键在两局之间开关）"),
     };
     return rows;
 }

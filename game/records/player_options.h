@@ -37,6 +37,7 @@ struct PlayerOptions {
     bool padsOff = false;      // no pad is read at all
     bool computer = false;     // the computer plays snake 2 in a two-player game
     Strength computerStrength = Strength::Veteran;  // at this strength
+    bool raceRecord = false;  // "与纪录同跑": a custom map's record game as a ghost beside the player
     friend bool operator==(const PlayerOptions&, const PlayerOptions&) = default;
 };
 

@@ -212,8 +212,9 @@ void GameWindow::refresh() {
         for (QWidget* w : findChildren<QWidget*>()) w->update();
         update();
     }
+    ghost_.follow(game_, game_.options.raceRecord);
     // The scene before last is filled again: its vectors keep their room.
-    next_.capture(game_, &scene_);
+    next_.capture(game_, &scene_, Scene::Options{.hint = true, .ghost = &ghost_});
     const QRegion dirty = next_.difference(scene_);
     std::swap(scene_, next_);
     if (!dirty.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "game/controls/panel_controls.h"
+#include "game/core/record_ghost.h"
 #include "game/pads/pad_events.h"
 #include "game/pads/pad_keys.h"
 #include "game/ui/scene.h"
@@ -81,6 +82,7 @@ public:
     OptionsPanelView* optionsPanel() const { return optionsPanel_.get(); }
 
     const Scene& scene() const { return scene_; }
+    const RecordGhost& ghost() const { return ghost_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -136,6 +138,9 @@ private:
     double builtForScale_ = 0;    // the layout scale the panels and the scene's captions were made at
     Scene scene_;
     Scene next_;
+    // The record's ghost looks at the game before every capture, so it keeps pace with
+    // every step, whichever road the step came by (a tick, a key, a sleep's repaint).
+    RecordGhost ghost_;
     int pressedLabel_ = -1;
     NameBox* soloBox_ = nullptr;                          // picShow(0)
     NameBox* pairBox_ = nullptr;                          // picShow(2)

@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 #include "game/controls/palette.h"
 #include "game/core/game.h"
@@ -74,6 +77,8 @@ void Scene::recolourSafe() {
         item.colour = safeFill(item.colour == kHead2 ? FieldRole::Head2 : FieldRole::Body2);
     for (Item& item : groups_[kSnake1])
         item.colour = safeFill(item.colour == kHead1 ? FieldRole::Head1 : FieldRole::Body1);
+    for (Group g : {kGhost, kGhostLine})
+        for (Item& item : groups_[g]) item.colour = kGhostColourSafe;
     for (Group g : {kLabels, kHint})
         for (Item& item : groups_[g]) {
             if (!item.visible) continue;
@@ -105,6 +110,27 @@ QRect footprint(const Scene::Item& item) {
         return item.rect.adjusted(-m, -m, item.rect.height() / 3 + m, m);
     }
     return item.rect.adjusted(-1, -1, 1, 1);
+}
+
+// A faint cell of the ghost is a frame two pixels wide, one pixel inside the cell: its
+// four sides are all that a change of it repaints. Measured: the whole cells of the
+// ghost repainted at every step took a fifth more of the game's CPU than the sides.
+bool isFrame(const Scene::Item& item) { return item.faint > 0 && item.kind == Scene::Item::Kind::RoundedRectangle; }
+std::array<QRect, 4> frameSides(const QRect& r) {
+    return {QRect(r.left() + 1, r.top() + 1, r.width() - 2, 2), QRect(r.left() + 1, r.bottom() - 2, r.width() - 2, 2),
+            QRect(r.left() + 1, r.top() + 3, 2, r.height() - 6), QRect(r.right() - 2, r.top() + 3, 2, r.height() - 6)};
+}
+void addChanged(QRegion& region, const Scene::Item& item) {
+    if (!isFrame(item)) {
+        region += footprint(item);
+        return;
+    }
+    for (const QRect& side : frameSides(item.rect)) region += side;
+}
+// The order the ghost's cells are kept in, as a set.
+bool ghostOrder(const Scene::Item& a, const Scene::Item& b) {
+    return std::make_tuple(a.rect.top(), a.rect.left(), a.kind, a.rect.width(), a.rect.height(), a.faint) <
+           std::make_tuple(b.rect.top(), b.rect.left(), b.kind, b.rect.width(), b.rect.height(), b.faint);
 }
 
 // An open settings panel stands over the title: its words would show round the panel's
@@ -158,17 +184,26 @@ void Scene::addLabels(const Game& game, const Scene* previous) {
 // line is too long for the room left of it, and in the top corner while no one-player
 // board shows).
 void Scene::addGhost(const RecordGhost& ghost, const Scene* previous) {
+    std::vector<Item>& cells = groups_[kGhost];
     if (ghost.onField()) {
-        const int strength = std::max(1, static_cast<int>(std::lround(255 * ghost.opacity())));
-        const auto faint = [&](const Shape& shape, int shapeStrength) {
-            addShape(kGhost, shape);
-            groups_[kGhost].back().colour = kGhostColour;
-            groups_[kGhost].back().faint = std::max(1, shapeStrength);
+        // In fifths: fading, the ghost is drawn again five times, not at every step.
+        const int strength = 51 * std::clamp(static_cast<int>(std::ceil(5 * ghost.opacity())), 1, 5);
+        const auto faint = [&](const Shape& shape, Item::Kind kind) {
+            if (!shape.visible) return;
+            Item item;
+            item.visible = true;
+            item.kind = kind;
+            item.rect = twipsToPixelRect(shape.left, shape.top, shape.width, shape.height);
+            item.colour = kGhostColour;
+            item.faint = strength;
+            cells.push_back(std::move(item));
         };
-        faint(ghost.food(), strength * 3 / 4);
-        const std::vector<Shape>& body = ghost.body();
-        for (size_t i = 1; i < body.size(); ++i) faint(body[i], strength * 3 / 4);
-        faint(body.front(), strength);  // the head a little stronger: it shows the way it goes
+        faint(ghost.food(), Item::Kind::Circle);
+        for (const Shape& segment : ghost.body()) faint(segment, Item::Kind::RoundedRectangle);
+        // A set of cells, each once: a step changes two of them (the head's new cell and
+        // the one the tail left), and difference() compares them as sets.
+        std::sort(cells.begin(), cells.end(), ghostOrder);
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     }
     Item line;
     line.kind = Item::Kind::Text;
@@ -179,10 +214,19 @@ void Scene::addGhost(const RecordGhost& ghost, const Scene* previous) {
         line.colour = kGhostColour;
         const Item* before =
             previous && !previous->groups_[kGhostLine].empty() ? &previous->groups_[kGhostLine].front() : nullptr;
-        line.text = before && before->caption == line.caption ? before->text : QString::fromStdString(line.caption);
-        const FontFace& f = face(line.font);
-        const QSize size(f.metrics.horizontalAdvance(line.text), f.metrics.height());
-        line.halo = haloReach(f.font);
+        // Measured only when it changes, as the labels are: shaping text at every step
+        // would cost more than the rest of the ghost's drawing.
+        QSize size;
+        if (before && before->visible && before->caption == line.caption && before->colour == line.colour) {
+            line.text = before->text;
+            size = before->rect.size();
+            line.halo = before->halo;
+        } else {
+            const FontFace& f = face(line.font);
+            line.text = QString::fromStdString(line.caption);
+            size = QSize(f.metrics.horizontalAdvance(line.text), f.metrics.height());
+            line.halo = haloReach(f.font);
+        }
         const Item& score = groups_[kLabels][kLblScore];
         QPoint at(line.halo + 2, line.halo + 2);
         if (score.visible) {
@@ -263,7 +307,13 @@ void Scene::addHint(const Game& game, const Scene* previous) {
 
 QRegion Scene::difference(const Scene& other) const {
     QRegion region;
+    // The ghost's cells as sets: what is in one and not in the other.
+    std::vector<Item> changed;
+    std::set_symmetric_difference(groups_[kGhost].begin(), groups_[kGhost].end(), other.groups_[kGhost].begin(),
+                                  other.groups_[kGhost].end(), std::back_inserter(changed), ghostOrder);
+    for (const Item& item : changed) addChanged(region, item);
     for (int g = 0; g < kGroupCount; ++g) {
+        if (g == kGhost) continue;
         const auto& mine = groups_[g];
         const auto& theirs = other.groups_[g];
         const size_t n = std::max(mine.size(), theirs.size());
@@ -320,20 +370,24 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, item.text);
     } else {
         QRectF r;
-        if (item.faint > 0) {
-            QColor edge = toQColor(item.colour), fill = edge;
-            edge.setAlpha(item.faint * 4 / 5);
-            fill.setAlpha(item.faint / 3);
-            p.setPen(QPen(edge, 2));
-            p.setBrush(fill);
-            r = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);  // the two-pixel outline inside the cell
+        QColor faint = toQColor(item.colour);
+        faint.setAlpha(item.faint * 4 / 5);
+        if (isFrame(item)) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            for (const QRect& side : frameSides(rect)) p.fillRect(side, faint);
+        } else if (item.faint > 0) {
+            p.setPen(QPen(faint, 2));
+            p.setBrush(Qt::NoBrush);
+            r = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);  // a ring two pixels wide inside the cell
         } else {
             p.setPen(QPen(outline, 1));
             p.setBrush(toQColor(item.colour));
             // Half a pixel in, so the one-pixel outline lies inside the cell.
             r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
         }
-        if (item.kind == Item::Kind::Circle) {
+        if (isFrame(item)) {
+            // drawn above
+        } else if (item.kind == Item::Kind::Circle) {
             p.drawEllipse(r);
         } else {
             const double radius = std::min(r.width(), r.height()) / 5.0;

@@ -36,8 +36,8 @@ public:
         Font font;
         QString text;  // the caption for Qt: made only when the caption changes
         int halo = 0;  // a caption's halo reaches this many pixels beyond its glyphs
-        // Above 0, a shape is drawn faint: an outline in its colour over a translucent
-        // fill, both the fainter the lower this is, up to 255 (the record's ghost).
+        // Above 0, a shape is drawn faint, the fainter the lower this is, up to 255 (the
+        // record's ghost): a square as a frame in its colour, a circle as a ring.
         int faint = 0;
         // Compared as the records hold them: cheap, and the text follows the caption.
         friend bool operator==(const Item& a, const Item& b) {
@@ -47,7 +47,7 @@ public:
     };
 
     // Shapes and labels, drawn in this order: obstacles, the record's ghost (its food and
-    // its snake, faint), food, snake 2 and snake 1, so the ghost hides nothing of the
+    // its snake's cells, faint, kept as a set of cells), food, snake 2 and snake 1, so the ghost hides nothing of the
     // play; then every caption above the field (the ghost's line on the board with
     // them), each ringed by a halo of the contrasting shade so that it reads over
     // obstacles, snakes and any desktop; where a caption crosses the food or a snake's

@@ -130,6 +130,15 @@ TEST_F(EditorE2E, PaintSaveReplaceAndOpenAgain) {
     EXPECT_TRUE(cellIs(2, 0, kWhite));
     EXPECT_TRUE(cellIs(5, 5, kWhite));
 
+    // Esc closes the dialog as "取消" does, and leaves the grid as it was.
+    x.click(buttonX(), buttonY(kNew));
+    ASSERT_TRUE(waitCell(1, 0, kWhite));
+    x.click(buttonX(), buttonY(kRead));
+    ASSERT_TRUE(waitFor([&] { return dialogShown(); }));
+    x.key("Escape");
+    EXPECT_TRUE(waitFor([&] { return !dialogShown(); })) << "Esc left the open dialog on screen";
+    EXPECT_TRUE(cellIs(1, 0, kWhite));
+
     // "确定" opens the selected map the same way.
     x.click(buttonX(), buttonY(kNew));
     ASSERT_TRUE(waitCell(1, 0, kWhite));

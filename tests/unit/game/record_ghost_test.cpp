@@ -32,19 +32,20 @@ HeadCell cellOf(const Shape& s, int cellSize) {
     return {static_cast<int>(std::lround(s.left / cs)), static_cast<int>(std::lround(s.top / cs))};
 }
 
-// A player's game started from the title of a program folder, the ghost looking at it
-// after every event as the window has it do.
+// A player's game started from the title of a program folder, the option as the
+// per-user store holds it, the ghost looking at the game after every event as the
+// window has it do.
 struct Race {
-    Race(const fs::path& app, int screenW = 15360, int screenH = 11520, bool optionChosen = true)
-        : chosen(optionChosen) {
+    Race(const fs::path& app, int screenW = 15360, int screenH = 11520, bool chosen = true) {
         p.folder = app;
         p.screenW = screenW;
         p.screenH = screenH;
+        if (chosen) p.settings[{"Youlong", "Options", "RaceRecord"}] = "1";
         g.Form_Load();
         look();
         start();
     }
-    void look() { ghost.follow(g, chosen); }
+    void look() { ghost.follow(g, g.options.raceRecord); }
     void start() {
         g.lbl_Click(kLblStartLit);
         look();
@@ -63,7 +64,6 @@ struct Race {
     FolderPlatform p;
     Game g{p};
     RecordGhost ghost;
-    bool chosen;
 };
 
 // Each recorded game raced by a player who runs right along the start row, which no
@@ -162,7 +162,9 @@ TEST(RecordGhost, LeavesThePlayAndEveryFileAsWithoutIt) {
         r.g.nameBoxes.Text1.setText("ghost");
         r.g.nameBoxes.Text1_KeyPress(kKeyEnter);
         r.look();
-        return Played{folderBytes(app), player.played, r.p.soundNames(), r.p.rndCalls, r.p.settings, ghostSteps};
+        auto store = r.p.settings;
+        store.erase({"Youlong", "Options", "RaceRecord"});  // the option itself, put there by the test
+        return Played{folderBytes(app), player.played, r.p.soundNames(), r.p.rndCalls, store, ghostSteps};
     };
     const Played without = play(false), with = play(true);
     EXPECT_EQ(without.ghostSteps, 0);
@@ -248,23 +250,29 @@ TEST(RecordGhost, NoGhostWhereTheReplayCannotRaceAndSaidOnce) {
     }
 }
 
-// Switched between rounds, the option says so on the board and takes effect from the
-// next round on; the round that ended keeps its ghost where it stood.
-TEST(RecordGhost, SwitchedBetweenRoundsTakesEffectFromTheNextRound) {
+// G switches the option between rounds only: the board says so, the store keeps it, and
+// it takes effect from the next round on; the round that ended keeps its ghost where it
+// stood. During a round G does nothing.
+TEST(RecordGhost, GBetweenRoundsSwitchesTheOptionForTheNextRound) {
     const RecordedGame corner = recorded("Corner");
     const fs::path app = scratch("switched");
     makeProgramFolder(corner, app);
     Race r(app, corner.screenW, corner.screenH);
+    const auto stored = [&] { return r.p.settings[{"Youlong", "Options", "RaceRecord"}]; };
     FoodChaser player(r.g);
     r.press(kKeyRight);
+    r.press(kKeyG);
+    EXPECT_TRUE(r.g.options.raceRecord) << "switched during a round";
+    EXPECT_EQ(r.ghost.caption(), "纪录 002");
     player.coil();
     r.look();
     ASSERT_FALSE(r.g.roundLive);
     ASSERT_TRUE(r.ghost.onField());
     const int stoodAt = r.ghost.recordTick();
 
-    r.chosen = false;
-    r.look();
+    r.press(kKeyG);
+    EXPECT_FALSE(r.g.options.raceRecord);
+    EXPECT_EQ(stored(), "0");
     EXPECT_EQ(r.ghost.caption(), "与纪录同跑：关（下一局起）");
     EXPECT_TRUE(r.ghost.onField());
     EXPECT_EQ(r.ghost.recordTick(), stoodAt);
@@ -277,8 +285,8 @@ TEST(RecordGhost, SwitchedBetweenRoundsTakesEffectFromTheNextRound) {
     player.coil();
     r.look();
     ASSERT_FALSE(r.g.roundLive);
-    r.chosen = true;
-    r.look();
+    r.press(kKeyG);
+    EXPECT_EQ(stored(), "1");
     EXPECT_EQ(r.ghost.caption(), "与纪录同跑：开（下一局起）");
     EXPECT_FALSE(r.ghost.onField());
     r.press(kKeyEnter);
