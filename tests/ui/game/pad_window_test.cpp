@@ -112,6 +112,22 @@ protected:
     std::filesystem::path folder;
 };
 
+// The title from the pad alone: the D-pad lights the words as the arrows do, A acts on the
+// lit one as Enter does, B closes the panel as Esc does.
+TEST_F(PadWindowTest, TheTitleWorksFromThePadAlone) {
+    plug(0);
+    press(0, B::Down);
+    press(0, B::Down);
+    press(0, B::A);
+    ASSERT_TRUE(window->settingsPanel() && window->settingsPanel()->root()->isVisible()) << "A on the lit 设置";
+    press(0, B::B);
+    EXPECT_FALSE(window->settingsPanel()->root()->isVisible());
+    EXPECT_FALSE(game->inGame);
+    press(0, B::Up);
+    press(0, B::A);
+    EXPECT_TRUE(game->inGame) << "A on the lit 开始";
+}
+
 TEST_F(PadWindowTest, TwoPadsSteerTwoSnakesWithTheStepAtOnceOnATurn) {
     plug(0);
     plug(1);
