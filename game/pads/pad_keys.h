@@ -29,8 +29,6 @@ struct PadKey {
     bool operator==(const PadKey&) const = default;
 };
 
-inline constexpr int kKeyTab = 9;
-
 // The snake a pad steers: pad 1 snake 1 and pad 2 snake 2 in a two-player game (the
 // other way round when swapped); in a one-player game every pad steers the one snake.
 // Pads past the second steer none.

@@ -38,6 +38,7 @@ int steeringCode(const std::array<SnakeKeys, 2>& keys, int code, uint32_t scanCo
 std::string refusalOf(const std::array<SnakeKeys, 2>& keys, const KeyPress& key, size_t snake, Direction direction) {
     switch (key.code) {
     case kKeySpace: return "空格键用于暂停，不能用作方向键";
+    case kKeyTab: return "Tab 键用于在面板里移动标记，不能用作方向键";
     case kKeyEnter: return "回车键用于重新开始，不能用作方向键";
     case kKeyEsc: return "Esc 键用于返回，不能用作方向键";
     case kKeyM: return "M 键用于开关声音，不能用作方向键";

@@ -12,7 +12,7 @@ namespace youlong {
 // Virtual-key codes the game reacts to, a group of keys on a line.
 // clang-format off
 enum Key : int {
-    kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
+    kKeyTab = 9, kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
     kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
     kKeyA = 65, kKeyD = 68, kKeyS = 83, kKeyW = 87,
     kKeyM = 77,  // the sound switch

@@ -131,9 +131,13 @@ TEST_F(OptionsTest, AKeyTakenIsRefusedWithWhatHoldsIt) {
         const char* word;  // in the refusal
     };
     const Row rows[] = {
-        {{kKeyW, 25, "W"}, "“W”已是蛇二的“上”键"},    {{kKeyDown, 116, "↓"}, "“↓”已是蛇一的“下”键"},
-        {{kKeySpace, 65, "Space"}, "空格键用于暂停"}, {{kKeyEnter, 36, "Return"}, "回车键用于重新开始"},
-        {{kKeyM, 58, "M"}, "M 键用于开关声音"},       {{0, 0, "?"}, "认不出这个键"},
+        {{kKeyW, 25, "W"}, "“W”已是蛇二的“上”键"},
+        {{kKeyDown, 116, "↓"}, "“↓”已是蛇一的“下”键"},
+        {{kKeySpace, 65, "Space"}, "空格键用于暂停"},
+        {{kKeyEnter, 36, "Return"}, "回车键用于重新开始"},
+        {{kKeyM, 58, "M"}, "M 键用于开关声音"},
+        {{0, 0, "?"}, "认不出这个键"},
+        {{kKeyTab, 23, "Tab"}, "Tab 键用于在面板里移动标记"},
     };
     openOptions();
     for (const Row& r : rows) {
