@@ -120,6 +120,16 @@ std::vector<std::u32string> breakLines(const std::u32string& text, double width,
         line.clear();
         lineOpen = false;
     };
+    // A piece too wide for a line alone: broken inside, every part but the last a line.
+    const auto startWithOverlong = [&](const std::u32string& piece) {
+        const auto parts = splitOverlong(piece, width, measure);
+        for (size_t k = 0; k + 1 < parts.size(); ++k) {
+            line = parts[k];
+            endLine();
+        }
+        line = parts.back();
+        lineOpen = true;
+    };
     for (const Piece& piece : joinLatinPhrases(piecesOf(text), width, measure)) {
         if (piece.newline) {
             endLine();
@@ -132,13 +142,7 @@ std::vector<std::u32string> breakLines(const std::u32string& text, double width,
         lineOpen = true;
         if (measure(line + piece.text) <= width || line.empty()) {
             if (line.empty() && measure(piece.text) > width) {
-                const auto parts = splitOverlong(piece.text, width, measure);
-                for (size_t k = 0; k + 1 < parts.size(); ++k) {
-                    line = parts[k];
-                    endLine();
-                }
-                line = parts.back();
-                lineOpen = true;
+                startWithOverlong(piece.text);
             } else {
                 line += piece.text;
             }
@@ -146,13 +150,7 @@ std::vector<std::u32string> breakLines(const std::u32string& text, double width,
         }
         endLine();
         // The piece begins the next line, broken inside where even alone it is too wide.
-        const auto parts = splitOverlong(piece.text, width, measure);
-        for (size_t k = 0; k + 1 < parts.size(); ++k) {
-            line = parts[k];
-            endLine();
-        }
-        line = parts.back();
-        lineOpen = true;
+        startWithOverlong(piece.text);
     }
     if (lineOpen || !line.empty()) endLine();
     return lines;

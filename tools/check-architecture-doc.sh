@@ -14,6 +14,7 @@
 # Movies/, Sounds/, Youlong.ini), options (-x, A=b), absolute and home paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/layer-table.sh
 doc=${1:-docs/ARCHITECTURE.md}
 [[ -f "$doc" ]] || { echo "$doc: no such document" >&2; exit 1; }
 
@@ -46,20 +47,7 @@ done < <(grep -o '`[^`]*`' "$doc" | tr -d '`' | tr ' ' '\n' | grep -v '^$' | sor
 
 # 2. Layers: the rows of the table whose header is "| folder | holds | may include |".
 declare -A allowed qt
-in_table=0
-while IFS= read -r line; do
-  if [[ "$line" =~ ^\|\ *folder\ *\|.*\|\ *may\ include ]]; then in_table=1; continue; fi
-  [[ $in_table -eq 1 ]] || continue
-  [[ "$line" == '|'* ]] || break
-  [[ "$line" =~ ^\|[-\ |]+$ ]] && continue
-  IFS='|' read -r _ folder _ may _ <<<"$line"
-  folder=$({ grep -o '`[^`]*`' <<<"$folder" || true; } | tr -d '`' | head -1)
-  folder=${folder%/}
-  [[ -n "$folder" ]] || continue
-  allowed[$folder]=" $({ grep -o '`[^`]*`' <<<"$may" || true; } | tr -d '`' | sed 's|/$||' | tr '\n' ' ')"
-  qt[$folder]=0
-  [[ "$may" =~ (^|[^[:alnum:]])Qt([^[:alnum:]]|$) ]] && qt[$folder]=1
-done <"$doc"
+read_layer_table "$doc"
 [[ ${#allowed[@]} -gt 0 ]] || say "has no table of layers (| folder | holds | may include |)"
 
 layered=0

@@ -12,24 +12,14 @@
 # of symbols used, one of them) and checks nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/layer-table.sh
 build=${1:?usage: tools/check-layer-calls.sh BUILD_DIR [--graph]}
 mode=${2:-check}
 doc=docs/ARCHITECTURE.md
 
 # The rows of the table of layers: folder, then the folders it may use.
-declare -A allowed
-in_table=0
-while IFS= read -r line; do
-  if [[ "$line" =~ ^\|\ *folder\ *\|.*\|\ *may\ include ]]; then in_table=1; continue; fi
-  [[ $in_table -eq 1 ]] || continue
-  [[ "$line" == '|'* ]] || break
-  [[ "$line" =~ ^\|[-\ |]+$ ]] && continue
-  IFS='|' read -r _ folder _ may _ <<<"$line"
-  folder=$({ grep -o '`[^`]*`' <<<"$folder" || true; } | tr -d '`' | head -1)
-  folder=${folder%/}
-  [[ -n "$folder" ]] || continue
-  allowed[$folder]=" $({ grep -o '`[^`]*`' <<<"$may" || true; } | tr -d '`' | sed 's|/$||' | tr '\n' ' ')"
-done <"$doc"
+declare -A allowed qt
+read_layer_table "$doc"
 
 # Each object file of the build's libraries (BUILD/layers/*.objects, written by
 # youlong_list_objects), with the source folder it was compiled from:
