@@ -44,8 +44,8 @@ int envInt(const char* name, int fallback) {
 
 // What the scheduler has counted for every thread of a process so far.
 struct Counts {
-    double cpu = 0;       // seconds on a core
-    double wakeups = 0;  // voluntary and involuntary context switches
+    double cpu = 0;                          // seconds on a core
+    double wakeups = 0;                      // voluntary and involuntary context switches
     std::map<std::string, double> byThread;  // wakeups by thread name
 };
 
@@ -189,8 +189,8 @@ int main() {
         std::puts("a title never showed");
         return 1;
     }
-    std::printf("game/floor side by side: %d rounds of %lld s, cores %d and %d (swapped each round), load %s\n",
-                rounds, static_cast<long long>(play.count()), coreA, coreB, loadAverage().c_str());
+    std::printf("game/floor side by side: %d rounds of %lld s, cores %d and %d (swapped each round), load %s\n", rounds,
+                static_cast<long long>(play.count()), coreA, coreB, loadAverage().c_str());
 
     Figures g, f;
     std::map<std::string, double> gameThreads, floorThreads;
@@ -251,12 +251,15 @@ int main() {
         f.wakeups.push_back((f1.wakeups - f0.wakeups) / steps);
         g.peakMb.push_back(peakKb(gp->pid()) / 1024.0);
         f.peakMb.push_back(peakKb(fp->pid()) / 1024.0);
-        for (const auto& [name, n] : g1.byThread) gameThreads[name] += n - (g0.byThread.count(name) ? g0.byThread.at(name) : 0);
-        for (const auto& [name, n] : f1.byThread) floorThreads[name] += n - (f0.byThread.count(name) ? f0.byThread.at(name) : 0);
+        for (const auto& [name, n] : g1.byThread)
+            gameThreads[name] += n - (g0.byThread.count(name) ? g0.byThread.at(name) : 0);
+        for (const auto& [name, n] : f1.byThread)
+            floorThreads[name] += n - (f0.byThread.count(name) ? f0.byThread.at(name) : 0);
         gameThreadSeconds += wall;
-        std::printf("round %d: CPU %% game %.3f floor %.3f, wakeups/step game %.2f floor %.2f, peak MB game %.1f floor %.1f\n",
-                    round + 1, g.cpu.back(), f.cpu.back(), g.wakeups.back(), f.wakeups.back(), g.peakMb.back(),
-                    f.peakMb.back());
+        std::printf(
+            "round %d: CPU %% game %.3f floor %.3f, wakeups/step game %.2f floor %.2f, peak MB game %.1f floor %.1f\n",
+            round + 1, g.cpu.back(), f.cpu.back(), g.wakeups.back(), f.wakeups.back(), g.peakMb.back(),
+            f.peakMb.back());
         std::fflush(stdout);
         gp->kill();
         fp->kill();
@@ -273,7 +276,8 @@ int main() {
     print("spawn to the painted title", median(g.startMs), median(f.startMs), 1.40, "ms", over);
     for (const auto& [who, threads] : {std::pair{"game", &gameThreads}, std::pair{"floor", &floorThreads}}) {
         std::printf("  the %s's wakeups per step by thread:", who);
-        for (const auto& [name, n] : *threads) std::printf(" %s %.2f;", name.c_str(), n / (gameThreadSeconds / kStepSeconds));
+        for (const auto& [name, n] : *threads)
+            std::printf(" %s %.2f;", name.c_str(), n / (gameThreadSeconds / kStepSeconds));
         std::printf("\n");
     }
     return over ? 1 : 0;

@@ -48,16 +48,18 @@ struct Snake {
 
 class FloorWindow : public QWidget {
 public:
-    explicit FloorWindow(QSize screen) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), grid_(screen) {
+    explicit FloorWindow(QSize screen)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), grid_(screen) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_InputMethodEnabled, false);
         setFocusPolicy(Qt::NoFocus);
-        const std::array<QColor, 2> heads{QColor(0x00FF00), QColor(0xFF80FF)}, bodies{QColor(0xC0FFC0), QColor(0xFFC0FF)};
+        const std::array<QColor, 2> heads{QColor(0x00FF00), QColor(0xFF80FF)},
+            bodies{QColor(0xC0FFC0), QColor(0xFFC0FF)};
         for (int s = 0; s < 2; ++s) {
             snakes_[s].head = heads[s];
             snakes_[s].body = bodies[s];
             const int row = grid_.rows / 2 - 1 + 2 * s;
-            for (int i = 0; i < kLength; ++i) snakes_[s].cells.push_back(QPoint(grid_.cols / 2 - 1 - i, row));
+            for (int i = 0; i < kLength; ++i) snakes_[s].cells.emplace_back(grid_.cols / 2 - 1 - i, row);
         }
         step_.setTimerType(Qt::PreciseTimer);
         step_.setInterval(kStepMs);
