@@ -357,31 +357,14 @@ QRegion Scene::difference(const Scene& other) const {
         if (g == kGhost) continue;
         const auto& mine = groups_[g];
         const auto& theirs = other.groups_[g];
-        // A snake's body elements all look alike: one that leaves a cell another enters
-        // leaves the cell as it was (the neck's cell, which the next element takes at
-        // every step). The head, drawn last, is compared as itself.
-        const bool body = g == kSnake1 || g == kSnake2;
-        const size_t n = std::max(mine.size(), theirs.size()), head = n - 1;
-        std::vector<const Item*> gone, come;
+        const size_t n = std::max(mine.size(), theirs.size());
         for (size_t i = 0; i < n; ++i) {
             const Item* a = i < mine.size() ? &mine[i] : nullptr;
             const Item* b = i < theirs.size() ? &theirs[i] : nullptr;
             if (a && b && *a == *b) continue;
-            if (body && i != head && mine.size() == theirs.size()) {
-                if (a && a->visible) come.push_back(a);
-                if (b && b->visible) gone.push_back(b);
-                continue;
-            }
             if (a) changed.push_back(footprint(*a));
             if (b) changed.push_back(footprint(*b));
         }
-        for (const Item* b : gone) {
-            const auto same = std::find_if(come.begin(), come.end(), [b](const Item* a) { return a && *a == *b; });
-            if (same != come.end()) *same = nullptr;
-            else changed.push_back(footprint(*b));
-        }
-        for (const Item* a : come)
-            if (a) changed.push_back(footprint(*a));
     }
     return unionOf(std::move(changed));
 }
@@ -486,9 +469,22 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline,
     const auto draw = [&](const Piece& piece, const QRect& within) {
         if (piece.area.intersects(within)) painter.drawImage(piece.area.topLeft(), *piece.image);
     };
+    // Clipped to one rectangle, within the clip the caller set, if any (a picture of the
+    // replay paints into parts of its own).
+    const bool callerClips = painter.hasClipping();
+    const auto clipTo = [&](const QRect& r) {
+        if (!callerClips) {
+            painter.setClipRect(r);
+            return;
+        }
+        painter.restore();  // the caller's clip again
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    };
     painter.save();
+    if (callerClips) painter.save();
     for (const QRect& r : clip) {
-        painter.setClipRect(r);
+        clipTo(r);
         if (under) under(painter, r);
         // The field, the captions above it, the hint above all: the groups' order.
         auto piece = pieces.begin();
@@ -502,17 +498,18 @@ void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline,
         } else if (labelsMeet) {
             for (const auto& [where, opacity] :
                  {std::pair(QRegion(r) - seeThrough, 1.0), std::pair(seeThrough, kSeeThrough)}) {
-                painter.setOpacity(opacity);
                 for (const QRect& part : where) {
-                    painter.setClipRect(part);
+                    clipTo(part);
+                    painter.setOpacity(opacity);
                     for (auto label = piece; label != labelsEnd; ++label) draw(*label, part);
                 }
             }
             painter.setOpacity(1.0);
-            painter.setClipRect(r);
+            clipTo(r);
         }
         for (piece = labelsEnd; piece != pieces.end(); ++piece) draw(*piece, r);
     }
+    if (callerClips) painter.restore();
     painter.restore();
 }
 
