@@ -83,16 +83,20 @@ std::map<std::string, std::string> env(const fs::path& app) {
 
 // Hover over the background, onto "开始", then click it.
 bool clickStart(const XvfbSession& x) {
-    if (!waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, QRect(312, 190, 400, 110)).has_value(); }))
+    // The title's first word in either look: lit (blue) only while the pointer is on it.
+    const QRect band(312, 190, 400, 110);
+    if (!waitFor([&] {
+            const QImage shot = x.screenshot();
+            return firstPixel(shot, 0x0000FF, band).has_value() || firstPixel(shot, 0xFF00FF, band).has_value();
+        }))
         return false;
     // Two places: a pointer already resting on the first would make no move at all.
     x.moveMouse(5, 5);
     x.moveMouse(25, 25);
     std::optional<QPoint> word;
-    if (!waitFor([&] { return (word = firstPixel(x.screenshot(), 0xFF00FF, QRect(312, 190, 400, 110))).has_value(); }))
-        return false;
+    if (!waitFor([&] { return (word = firstPixel(x.screenshot(), 0xFF00FF, band)).has_value(); })) return false;
     x.moveMouse(word->x(), word->y() + 2);
-    waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, QRect(312, 190, 400, 110)).has_value(); });
+    waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, band).has_value(); });
     x.click(word->x(), word->y() + 2);
     return waitFor([&] { return !cellsOf(x.screenshot(), 0x00FF00).empty(); });
 }
