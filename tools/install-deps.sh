@@ -15,7 +15,8 @@ packages=(
   fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core xdg-user-dirs
 )
 # `--test` adds what the tests and benchmarks need (`make build`, `make test`): GoogleTest,
-# Google Benchmark, XTest, private X servers (Xvfb, Xephyr) and a window manager, xdotool,
+# Google Benchmark, XTest, private X servers (Xvfb, Xephyr), two window managers (openbox, and
+# xfwm4 with the session bus it reads its settings over), xdotool,
 # a private PulseAudio server, and the validators of the menu entries, the metainfo and
 # the manual pages. `--fuzz` adds clang and its libFuzzer runtime (`make fuzz`);
 # `--package` what `make package` needs to build and check the Debian package;
@@ -27,7 +28,7 @@ for option in "$@"; do
     --test)
       packages+=(
         libxtst-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-        xvfb xserver-xephyr xdotool x11-utils x11-xkb-utils x11-xserver-utils openbox
+        xvfb xserver-xephyr xdotool x11-utils x11-xkb-utils x11-xserver-utils openbox xfwm4 dbus-daemon dbus-bin
         pulseaudio pulseaudio-utils desktop-file-utils appstream man-db
       ) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;

@@ -1,6 +1,6 @@
 // Measures the real game under a private Xvfb: time to the first painted title, CPU at
-// the title and during 20 s of two-player play at speed 100, the same with the computer
-// at snake 2, and the peak memory.
+// the title and during 20 s of two-player play at speed 100, and the peak memory. (The
+// computer at snake 2 against the same game without its thinking: computer_cpu/.)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -69,18 +69,6 @@ long statusKb(int pid, const std::string& key) {
     return -1;
 }
 
-// CPU seconds of all the process's threads, to the nanosecond (the scheduler's own count).
-double cpuSecondsFine(int pid) {
-    double total = 0;
-    std::error_code ec;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
-        std::ifstream in(task.path() / "schedstat");
-        long long ns = 0;
-        if (in >> ns) total += static_cast<double>(ns) / 1e9;
-    }
-    return total;
-}
-
 double cpuPercentOver(int pid, std::chrono::milliseconds span) {
     const double c0 = cpuSeconds(pid);
     const auto t0 = Clock::now();
@@ -95,16 +83,20 @@ std::map<std::string, std::string> env(const fs::path& app) {
 
 // Hover over the background, onto "开始", then click it.
 bool clickStart(const XvfbSession& x) {
-    if (!waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, QRect(312, 190, 400, 110)).has_value(); }))
+    // The title's first word in either look: lit (blue) only while the pointer is on it.
+    const QRect band(312, 190, 400, 110);
+    if (!waitFor([&] {
+            const QImage shot = x.screenshot();
+            return firstPixel(shot, 0x0000FF, band).has_value() || firstPixel(shot, 0xFF00FF, band).has_value();
+        }))
         return false;
     // Two places: a pointer already resting on the first would make no move at all.
     x.moveMouse(5, 5);
     x.moveMouse(25, 25);
     std::optional<QPoint> word;
-    if (!waitFor([&] { return (word = firstPixel(x.screenshot(), 0xFF00FF, QRect(312, 190, 400, 110))).has_value(); }))
-        return false;
+    if (!waitFor([&] { return (word = firstPixel(x.screenshot(), 0xFF00FF, band)).has_value(); })) return false;
     x.moveMouse(word->x(), word->y() + 2);
-    waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, QRect(312, 190, 400, 110)).has_value(); });
+    waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, band).has_value(); });
     x.click(word->x(), word->y() + 2);
     return waitFor([&] { return !cellsOf(x.screenshot(), 0x00FF00).empty(); });
 }
@@ -170,7 +162,6 @@ int main() {
     x.key(one);
     x.key(two);
     const double c0 = cpuSeconds(game.pid());
-    const double fine0 = cpuSecondsFine(game.pid());
     const auto t0 = Clock::now();
     // The script: every half second each player presses its key again, as a player
     // holding course does.
@@ -181,7 +172,6 @@ int main() {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     const double cpu = 100.0 * (cpuSeconds(game.pid()) - c0) / wall;
-    const double playedCpu = 100.0 * (cpuSecondsFine(game.pid()) - fine0) / wall;
     // Still playing? Both heads move.
     const auto before = cellsOf(x.screenshot(), 0x00FF00);
     std::this_thread::sleep_for(200ms);
@@ -193,47 +183,9 @@ int main() {
     const long peak = statusKb(game.pid(), "VmHWM");
     std::printf("peak resident memory: %.1f MB (target at most 44 MB)\n", static_cast<double>(peak) / 1024.0);
     if (cpu >= 1 || peak > 44 * 1024 || !alive) status = 1;
-    const double peopleFine = playedCpu;
     x.key("Escape");
     x.key("Escape");
     game.waitForExit();
 
-    // The same with the computer at snake 2, at its strongest: player one holds course
-    // as above and starts the next round at once whenever a crash ends one.
-    {
-        fs::create_directories(app / "home" / ".config" / "Youlong");
-        std::ofstream(app / "home" / ".config" / "Youlong" / "Youlong.conf") << "[Options]\nComputer=3\n";
-        Program withComputer(x, app / "Youlong", app, env(app));
-        if (!clickStart(x)) {
-            std::puts("no game with the computer started");
-            return 1;
-        }
-        x.key("Right");
-        const double f0 = cpuSecondsFine(withComputer.pid());
-        const auto s0 = Clock::now();
-        int rounds = 1;
-        std::vector<Cell> last;
-        while (Clock::now() - s0 < 20s) {
-            std::this_thread::sleep_for(500ms);
-            const auto head = cellsOf(x.screenshot(), 0x00FF00);
-            if (!head.empty() && !last.empty() && head.front().col == last.front().col &&
-                head.front().row == last.front().row) {
-                x.key("Return");
-                ++rounds;
-            }
-            last = head;
-            x.key("Right");
-        }
-        const double span = std::chrono::duration<double>(Clock::now() - s0).count();
-        const double computerCpu = 100.0 * (cpuSecondsFine(withComputer.pid()) - f0) / span;
-        std::printf(
-            "CPU over %.1f s of play with the computer at snake 2 (%d rounds): %.2f %% of one core, "
-            "%.0f %% of two people's %.2f %% (target within 110 %%)\n",
-            span, rounds, computerCpu, 100.0 * computerCpu / peopleFine, peopleFine);
-        if (computerCpu > 1.10 * peopleFine) status = 1;
-        x.key("Escape");
-        x.key("Escape");
-        withComputer.waitForExit();
-    }
     return status;
 }

@@ -74,6 +74,7 @@ void ComputerPlayer::see(const FieldShapes& f, int me, Situation& out) {
 }
 
 int ComputerPlayer::keyAfterStep(const FieldShapes& f, int me, const std::function<double()>& random) {
+    if (keySource) return keySource(f, me, random);
     GridCell head;
     // A head off the grid (a map's start cell between cells) never comes back onto it:
     // there is nothing to steer by.

@@ -26,6 +26,10 @@ public:
     bool on = false;
     Strength strength = Strength::Master;
     bool steers() const { return on; }
+    // Asked instead of looking when set, with what keyAfterStep is given: a benchmark
+    // plays a game it recorded again through it, the same game without the thinking.
+    using KeySource = std::function<int(const FieldShapes&, int me, const std::function<double()>& random)>;
+    KeySource keySource;
 
     // The key the computer presses for snake `me` right after its step, or 0 when it
     // lets the snake go on as it is. Draws from `random` only for a possible late turn.

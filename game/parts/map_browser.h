@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/controls/authorship_chart.h"
 #include "game/controls/map_preview.h"
@@ -52,8 +53,9 @@ public:
     // Draws the chart of File2's holders onto p1 without clearing it (p1.Cls() first
     // for a redraw).
     void DrawMapChart();
-    // The chart's maps (File2) taken again from the folder: true when they changed, a map
-    // saved or removed by the editor while the game runs.
+    // The chart's maps (File2) taken again from the folder: true when what the chart
+    // counts is no longer what it shows, a map saved (also over one of the same name) or
+    // removed by the editor while the game runs.
     bool refreshChartMaps();
 
     // The browser's controls, read by the window.
@@ -65,7 +67,10 @@ public:
     bool chartStale = false;  // a record changed a holder: redrawn when the panel opens
 
 private:
+    std::vector<std::string> chartHolders() const;  // the holder of each of File2's maps, as counted
+
     const std::filesystem::path& appDir_;
+    std::vector<std::string> drawnHolders_;  // what the chart shows
     MapSelection& selection_;
 };
 

@@ -84,11 +84,11 @@ void MapBrowser::File1_Click() {
     }
 }
 
+// Each map's holder is read again, not only the names: the editor may have saved a map
+// over one of the same name, with another holder.
 bool MapBrowser::refreshChartMaps() {
-    std::vector<std::string> now = listMapFiles(appDir_ / "Maps");
-    if (now == File2.items) return false;
-    File2.items = std::move(now);
-    return true;
+    File2.items = listMapFiles(appDir_ / "Maps");
+    return chartHolders() != drawnHolders_;
 }
 
 }  // namespace youlong

@@ -19,7 +19,7 @@ void MapBrowser::setUpMapChart() {
     DrawMapChart();
 }
 
-void MapBrowser::DrawMapChart() {
+std::vector<std::string> MapBrowser::chartHolders() const {
     std::vector<std::string> holders;
     holders.reserve(File2.items.size());
     for (const std::string& file : File2.items) {
@@ -30,9 +30,14 @@ void MapBrowser::DrawMapChart() {
         if (state == MapFileState::Unreadable || state == MapFileState::Damaged) holder.clear();
         holders.push_back(holder.empty() ? std::string(kDefaultHolder) : holder);
     }
+    return holders;
+}
+
+void MapBrowser::DrawMapChart() {
+    drawnHolders_ = chartHolders();
     // Names count as stored but show as the map browser shows a holder, so a long or
     // damaged one stays inside the chart's box.
-    p1.draw(holders, [](const std::string& name) { return shownHolder(name, kMapHolderLength); });
+    p1.draw(drawnHolders_, [](const std::string& name) { return shownHolder(name, kMapHolderLength); });
 }
 
 }  // namespace youlong

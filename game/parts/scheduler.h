@@ -83,6 +83,8 @@ private:
         GameTimer* timer = nullptr;
         int watch = -1;
     };
+    bool runPostedOrItsTicks(int64_t limit);
+    void fireAt(int number, int64_t at);
     void fire(int number);
     void noteOutsideEvent();
     void markWatchesDirty(int64_t at);

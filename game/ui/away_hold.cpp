@@ -23,23 +23,37 @@ AwayHold::AwayHold(QWidget& window, GameClock& clock, ScreenSaverFlag& keyboard,
     connect(&readyTimer_, &QTimer::timeout, this, &AwayHold::endReady);
 }
 
-bool AwayHold::present() const {
+bool AwayHold::inSight() const {
     const QWindow* handle = window_.windowHandle();
-    return window_.isVisible() && !window_.isMinimized() && window_.isActiveWindow() && handle && handle->isExposed();
+    return window_.isVisible() && !window_.isMinimized() && handle && handle->isExposed();
 }
+
+bool AwayHold::present() const { return inSight() && window_.isActiveWindow(); }
 
 void AwayHold::update() {
     const bool present = this->present();
     if (present) seenPresent_ = true;
     const bool away = seenPresent_ && !present;
-    if (away == away_) return;
-    away_ = away;
-    if (away) {
-        boxWhileAway_ = boxOpen_;
-        keyboard_.windowAway();
-        clock_.setHeld(GameClock::Away, true);
-        return;
+    if (away != away_) {
+        away_ = away;
+        if (away) goAway();
+        else comeBack();
     }
+    // A message box of the game's own says what to do itself.
+    const bool heldInSight = away_ && !boxOpen_ && !boxWhileAway_ && inSight();
+    if (heldInSight != heldInSight_) {
+        heldInSight_ = heldInSight;
+        changed_();
+    }
+}
+
+void AwayHold::goAway() {
+    boxWhileAway_ = boxOpen_;
+    keyboard_.windowAway();
+    clock_.setHeld(GameClock::Away, true);
+}
+
+void AwayHold::comeBack() {
     keyboard_.windowShown();
     // Back from elsewhere in the middle of a round: a moment to find the snake again.
     if (!boxWhileAway_ && !boxOpen_ && roundRunning_()) {

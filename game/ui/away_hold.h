@@ -32,9 +32,16 @@ public:
     void keyPressed();
 
     bool readyShown() const { return readyTimer_.isActive(); }
+    // Away while still on screen: another window has the keyboard, and the game's own
+    // window does not look as if it stood still for nothing. The window then says so,
+    // and how to go on (a click on it).
+    bool heldInSight() const { return heldInSight_; }
 
 private:
+    bool inSight() const;
     bool present() const;
+    void goAway();
+    void comeBack();
     void endReady();
 
     QWidget& window_;
@@ -47,6 +54,7 @@ private:
     bool away_ = false;
     bool boxOpen_ = false;
     bool boxWhileAway_ = false;  // the window went away for a box: no ready moment after it
+    bool heldInSight_ = false;
 };
 
 }  // namespace youlong

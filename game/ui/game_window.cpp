@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 #include "game/pads/pad_captions.h"
 #include "game/ui/away_hold.h"
 #include "game/ui/colour.h"
+#include "game/ui/current_desktop.h"
 #include "game/ui/desktop_picture.h"
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
@@ -191,6 +193,7 @@ void GameWindow::placePanelsOnField() {
 void GameWindow::comeForward() {
     if (isMinimized()) showFullScreen();
     show();
+    bringToCurrentDesktop(*this);
     raise();
     activateWindow();
 }
@@ -331,17 +334,24 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     scene_.paint(painter, clip, palette().color(QPalette::ButtonText));
     painter.resetTransform();
     painter.setClipping(false);
-    if (awayHold_->readyShown()) paintReady(painter);
+    if (awayHold_->readyShown()) paintSign(painter, QStringLiteral("准 备"), 42);
+    if (awayHold_->heldInSight()) paintSign(painter, QStringLiteral("游戏停着：键盘在另一个窗口\n点一下画面继续"), 24);
     if (!padCaption_.isEmpty()) paintPadCaption(painter);
 }
 
-// The ready moment's sign, high on the screen and with no plate, so that it hides as
-// little of the field as it can: the player is looking for the snake.
-void GameWindow::paintReady(QPainter& painter) {
-    painter.setFont(toQFont(Font{"楷体_GB2312", 42, true, false}));
-    const QString text = QStringLiteral("准 备");
-    QRect box = painter.fontMetrics().boundingRect(text).adjusted(-8, -8, 8, 8);
+// A sign high on the screen and with no plate, so that it hides as little of the field
+// as it can: the player is looking for the snake. Set smaller where it would not fit the
+// screen whole, with a margin.
+void GameWindow::paintSign(QPainter& painter, const QString& text, double points) {
+    constexpr int kMargin = 12;  // also room for the shadow
+    QFont font = toQFont(Font{"楷体_GB2312", points, true, false});
+    const QRect room = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QSize wanted = QFontMetrics(font).boundingRect(room, Qt::AlignCenter, text).size();
+    if (wanted.width() > room.width()) font.setPixelSize(std::max(1, font.pixelSize() * room.width() / wanted.width()));
+    painter.setFont(font);
+    QRect box = painter.fontMetrics().boundingRect(room, Qt::AlignCenter, text);
     box.moveCenter(QPoint(width() / 2, height() / 6));
+    if (box.top() < room.top()) box.moveTop(room.top());
     painter.setPen(Qt::black);
     for (const QPoint& shadow : {QPoint(2, 2), QPoint(-2, -2), QPoint(2, -2), QPoint(-2, 2)})
         painter.drawText(box.translated(shadow), Qt::AlignCenter, text);
@@ -420,7 +430,14 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
-    pressedLabel_ = event->button() == Qt::LeftButton ? scene_.labelAt(toField(event->position())) : -1;
+    pressedLabel_ = -1;
+    // The click the held sign asks for brings the window back, and does nothing else:
+    // it was not aimed at a word of the title.
+    if (awayHold_->heldInSight()) {
+        activateWindow();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) pressedLabel_ = scene_.labelAt(toField(event->position()));
 }
 
 // A click is a press and a release on the same label, as the labels' Click event is.

@@ -99,7 +99,9 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    void paintReady(QPainter& painter);
+    // The window's own signs: the ready moment after it was away, and the round held
+    // while it is in sight but another window has the keyboard.
+    void paintSign(QPainter& painter, const QString& text, double points);
     // The screen changed its size: the window covers it again and the model is told.
     void followScreen();
     // The field (the screen the model measured) drawn as large as fits the window,

@@ -1,6 +1,7 @@
 // A panel's controls in keyboard order, with the focus mark drawn round the marked one.
 #include "game/ui/keyboard_ring.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "game/ui/clickable_widget.h"
@@ -30,7 +31,14 @@ public:
     }
 
 protected:
+    // A panel that takes no keys now (one lies over it) shows no mark: one mark on the
+    // screen, where the keys go.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange) update();
+    }
     void paintEvent(QPaintEvent*) override {
+        if (!isEnabled()) return;
         QPainter p(this);
         p.setPen(QPen(QColor(0, 0, 160), 2, Qt::DashLine));
         p.drawRect(rect().adjusted(1, 1, -1, -1));

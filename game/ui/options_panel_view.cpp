@@ -19,8 +19,10 @@ namespace youlong {
 OptionsPanelView::OptionsPanelView(QWidget* window, OptionsPanel& panel, const Dispatch& dispatch) : panel_(panel) {
     OptionsPanel* g = &panel;
     auto run = [&dispatch](std::function<void()> handler) { return runs(dispatch, std::move(handler)); };
-    // The settings panel's look: its tooltip-coloured plate with a border.
-    root_ = new PanelBox(window, g->PictureOptions, {QApplication::palette().color(QPalette::ToolTipBase)});
+    // The settings panel's look, its tooltip-coloured plate, with the raised edge of a
+    // panel laid over it.
+    root_ = new PanelBox(window, g->PictureOptions,
+                         {QApplication::palette().color(QPalette::ToolTipBase), Backdrop::Plain, true, true});
     QObject::connect(root_, &PanelBox::hovered, root_, run([g] { g->PictureOptions_MouseMove(); }));
     ring_ = std::make_unique<KeyboardRing>(root_);
 

@@ -47,7 +47,21 @@ void PanelBox::paintEvent(QPaintEvent*) {
         p.setPen(QPen(toQColor(line->colour), line->width));
         p.drawLine(QPointF(line->x1 * unit, line->y1 * unit), QPointF(line->x2 * unit, line->y2 * unit));
     }
-    if (look_.border) {
+    if (look_.raised) {
+        const QRect inner = r.adjusted(1, 1, -1, -1);
+        p.setPen(QColor(192, 192, 192));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(Qt::white);
+        p.drawLine(inner.topLeft(), inner.topRight());
+        p.drawLine(inner.topLeft(), inner.bottomLeft());
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(inner.bottomLeft(), inner.bottomRight());
+        p.drawLine(inner.topRight(), inner.bottomRight());
+    } else if (look_.border) {
         // A sunken edge, as a box set into its panel.
         p.setPen(QColor(128, 128, 128));
         p.drawLine(r.topLeft(), r.topRight());

@@ -20,6 +20,9 @@ public:
         QColor colour;
         Backdrop backdrop = Backdrop::Plain;
         bool border = true;
+        // A panel laid over another of its colour: a raised edge all round, dark on the
+        // right and bottom as a window's, in place of the sunken one, so it shows where it ends.
+        bool raised = false;
     };
 
     PanelBox(QWidget* parent, const Panel& record, Look look);

@@ -62,6 +62,7 @@ void Scene::capture(const Game& game, const Scene* previous, Options options) {
         if (front.visible) seeThrough_ += front.rect;
     }
     addLabels(game, previous);
+    keepLabelsInside(game);
     if (options.ghost) addGhost(*options.ghost, previous);
     if (options.hint) addHint(game, previous);
     else groups_[kHint].emplace_back();
@@ -165,18 +166,56 @@ void Scene::addLabels(const Game& game, const Scene* previous) {
         QSize size;
         const Item* before =
             previous && i < previous->groups_[kLabels].size() ? &previous->groups_[kLabels][i] : nullptr;
+        item.halo = before && before->font == item.font ? before->halo : haloReach(face(item.font).font);
         if (before && before->visible && before->caption == item.caption && before->font == item.font) {
             item.text = before->text;  // shared, not copied
             size = before->rect.size();
+            item.ink = before->ink;
         } else {
             item.text = QString::fromStdString(label.caption);
             const QFontMetrics& m = face(label.font).metrics;
             size = QSize(m.horizontalAdvance(item.text), m.height());
+            const int h = item.halo + 1;  // and the stroke's smoothed edge
+            item.ink = m.tightBoundingRect(item.text).translated(0, m.ascent()).adjusted(-h, -h, h, h);
         }
-        item.halo = before && before->font == item.font ? before->halo : haloReach(face(item.font).font);
         item.rect = QRect(QPoint(twipsToPixels(label.left), twipsToPixels(label.top)), size);
         groups_[kLabels].push_back(std::move(item));
     }
+}
+
+// The layout sets some captions against the screen's edges (the lives, the countdown,
+// the one-player board), where their halo and the glyphs' overhang would touch or cross
+// them: each is drawn a margin inside, and a board moves as one, so that its captions
+// keep their places beside each other.
+void Scene::keepLabelsInside(const Game& game) {
+    const QRect screen(0, 0, twipsToPixels(game.layout.screenW), twipsToPixels(game.layout.screenH));
+    const int margin = std::max(2, screen.height() / 192);
+    const QRect room = screen.adjusted(margin, margin, -margin, -margin);
+    std::vector<Item>& labels = groups_[kLabels];
+    const auto keepInside = [&](const auto& members) {
+        QRect ink;
+        for (size_t i : members)
+            if (i < labels.size() && labels[i].visible) ink |= labels[i].ink.translated(labels[i].rect.topLeft());
+        if (ink.isEmpty()) return;
+        // Where a caption is wider than the room, its start stays inside.
+        const auto shift = [](int low, int high, int roomLow, int roomHigh) {
+            if (low < roomLow) return roomLow - low;
+            return high > roomHigh ? std::max(roomHigh - high, roomLow - low) : 0;
+        };
+        const QPoint by(shift(ink.left(), ink.right(), room.left(), room.right()),
+                        shift(ink.top(), ink.bottom(), room.top(), room.bottom()));
+        if (by.isNull()) return;
+        for (size_t i : members)
+            if (i < labels.size()) labels[i].rect.translate(by);
+    };
+    keepInside(kSoloBoard);
+    keepInside(kPairBoard);
+    const auto inBoard = [](size_t i) {
+        const auto in = [i](const auto& board) { return std::find(board.begin(), board.end(), i) != board.end(); };
+        return in(kSoloBoard) || in(kPairBoard);
+    };
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (!inBoard(i)) keepInside(std::array<size_t, 1>{i});
 }
 
 // The ghost's food and snake, faint in its colour and fading with it; its line on the

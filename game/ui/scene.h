@@ -36,6 +36,7 @@ public:
         Font font;
         QString text;  // the caption for Qt: made only when the caption changes
         int halo = 0;  // a caption's halo reaches this many pixels beyond its glyphs
+        QRect ink;     // a caption's glyphs with their halo, from rect's top left
         // Above 0, a shape is drawn faint, the fainter the lower this is, up to 255 (the
         // record's ghost): a square as a frame in its colour, a circle as a ring.
         int faint = 0;
@@ -91,6 +92,7 @@ public:
 private:
     void addShapes(Group g, const std::vector<Shape>& shapes);
     void addLabels(const Game& game, const Scene* previous);
+    void keepLabelsInside(const Game& game);
     void addHint(const Game& game, const Scene* previous);
     void addGhost(const RecordGhost& ghost, const Scene* previous);
     void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,

@@ -93,9 +93,6 @@ bool showsPanel(const QImage& shot) {
     return pixelsOf(shot, 0xE0E0E0, panel) > 2000 && !boxOf(shot, kMagenta, panel.adjusted(0, 0, 0, -180)).isEmpty();
 }
 
-// "Game Over" in red, sliding down into the upper half.
-bool showsGameOver(const QImage& shot) { return !boxOf(shot, kRed, QRect(250, 40, 524, 360)).isEmpty(); }
-
 class ChallengeTest : public ::testing::Test, protected GameSession {
 protected:
     void SetUp() override {

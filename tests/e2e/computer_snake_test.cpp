@@ -4,7 +4,9 @@
 
 #include <QSettings>
 #include <QString>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -15,6 +17,47 @@ namespace youlong::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Cells between two heads on the wrap-around field.
+int wrappedDistance(Cell a, Cell b) {
+    const int dc = std::abs(a.col - b.col), dr = std::abs(a.row - b.row);
+    return std::min(dc, kCols - dc) + std::min(dr, kRows - dr);
+}
+
+enum class Seen { Turned, WentRound, RoundOver, StoodStill };
+
+const char* said(Seen s) {
+    switch (s) {
+    case Seen::Turned: return "turned";
+    case Seen::WentRound: return "went twice round the field without turning";
+    case Seen::RoundOver: return "was run into by player one every round";
+    case Seen::StoodStill: return "stood still";
+    }
+    return "";
+}
+
+// Follows snake 2's head as it is seen to move: Turned once it has left both the row
+// and the column it started on, which a snake going straight never does; WentRound
+// when it has gone twice round the field without that. Counted in cells seen, not in
+// seconds, so a busy machine slowing the game and the looks alike changes nothing.
+Seen followSnakeTwo(const XvfbSession& x, Cell start) {
+    Cell last = start;
+    for (int gone = 0; gone < 2 * (kCols + kRows);) {
+        std::optional<Cell> now;
+        bool over = false;
+        if (!waitFor([&] {
+                const QImage shot = x.screenshot();
+                over = showsGameOver(shot);
+                return over || ((now = onlyCellOf(shot, kHead2)) && *now != last);
+            }))
+            return Seen::StoodStill;
+        if (over) return Seen::RoundOver;
+        if (now->col != start.col && now->row != start.row) return Seen::Turned;
+        gone += wrappedDistance(last, *now);
+        last = *now;
+    }
+    return Seen::WentRound;
+}
 
 class ComputerSnakeTest : public ::testing::Test, protected GameSession {
 protected:
@@ -42,16 +85,23 @@ TEST_F(ComputerSnakeTest, SnakeTwoWaitsForPlayerOneTakesNoKeysAndTurnsByItself) 
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(onlyCellOf(x.screenshot(), kHead2), start) << "snake 2 moved before player one set off";
 
-    // Player one sets off; snake 2 follows and, in time, turns: its head leaves both the
-    // row and the column it started on, which a snake going straight never does.
-    x.key("Right");
-    EXPECT_TRUE(waitFor(
-        [&] {
-            const std::optional<Cell> now = onlyCellOf(x.screenshot(), kHead2);
-            return now && now->col != start->col && now->row != start->row;
-        },
-        15s))
-        << "snake 2 never turned";
+    // Player one sets off; snake 2 follows and turns. Player one only runs straight on,
+    // so it may run into snake 2 before that is seen: then Enter, the next round.
+    Seen seen = Seen::RoundOver;
+    for (int round = 0; round < 5 && seen == Seen::RoundOver; ++round) {
+        if (round > 0) {
+            // Each round starts snake 2 on a cell of its own.
+            x.key("Return");
+            ASSERT_TRUE(waitFor([&] {
+                const QImage shot = x.screenshot();
+                return !showsGameOver(shot) && onlyCellOf(shot, kHead) == Cell{11, 8} &&
+                       (start = onlyCellOf(shot, kHead2)).has_value();
+            })) << "no next round";
+        }
+        x.key("Right");
+        seen = followSnakeTwo(x, *start);
+    }
+    EXPECT_STREQ(said(seen), said(Seen::Turned)) << "snake 2 never turned";
     x.key("Escape");
     x.key("Escape");
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0));

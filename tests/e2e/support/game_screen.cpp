@@ -55,6 +55,8 @@ QRect boxOf(const QImage& shot, unsigned colour, QRect area) {
     return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
+bool showsGameOver(const QImage& shot) { return !boxOf(shot, kRed, QRect(250, 40, 524, 360)).isEmpty(); }
+
 QRect wordBand(int word) {
     const int y = static_cast<int>(768 * (0.3 + 0.2 * word));
     return QRect(312, y - 40, 400, 110);

@@ -44,6 +44,8 @@ QRect boxOf(const QImage& shot, unsigned colour, QRect area);
 // How many pixels of exactly this colour lie within area: a panel's face is thousands,
 // the smoothed edge of a caption's halo that happens to take its shade a few.
 int pixelsOf(const QImage& shot, unsigned colour, QRect area);
+// "Game Over" in red, sliding down into the upper half: the round has ended.
+bool showsGameOver(const QImage& shot);
 
 // The three title words sit at 30, 50 and 70 per cent of the screen's height, centred.
 QRect wordBand(int word);

@@ -71,8 +71,12 @@ std::vector<WindowId> stackingOrder(const XvfbSession& x) {
     return property(x, root(x), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
+std::vector<WindowId> managedWindows(const XvfbSession& x) {
+    return property(x, root(x), "_NET_CLIENT_LIST", XA_WINDOW);
+}
+
 std::optional<WindowId> windowOfProcess(const XvfbSession& x, int pid) {
-    for (WindowId w : stackingOrder(x)) {
+    for (WindowId w : managedWindows(x)) {
         const auto pids = property(x, w, "_NET_WM_PID", XA_CARDINAL);
         if (!pids.empty() && static_cast<int>(pids.front()) == pid) return w;
     }
@@ -82,6 +86,16 @@ std::optional<WindowId> windowOfProcess(const XvfbSession& x, int pid) {
 WindowId activeWindow(const XvfbSession& x) {
     const auto active = property(x, root(x), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? 0 : active.front();
+}
+
+std::optional<unsigned long> currentDesktop(const XvfbSession& x) {
+    const auto desktop = property(x, root(x), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    return desktop.empty() ? std::nullopt : std::optional(desktop.front());
+}
+
+std::optional<unsigned long> desktopOf(const XvfbSession& x, WindowId window) {
+    const auto desktop = property(x, window, "_NET_WM_DESKTOP", XA_CARDINAL);
+    return desktop.empty() ? std::nullopt : std::optional(desktop.front());
 }
 
 bool windowShown(const XvfbSession& x, WindowId window) {

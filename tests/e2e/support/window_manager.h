@@ -25,11 +25,20 @@ bool waitForWindowManager(const XvfbSession& x, std::chrono::milliseconds timeou
 // The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
 std::vector<WindowId> stackingOrder(const XvfbSession& x);
 
+// The managed windows in the order they were mapped (_NET_CLIENT_LIST): not every
+// manager keeps the stacking list (xfwm4 does not).
+std::vector<WindowId> managedWindows(const XvfbSession& x);
+
 // The managed window of a process (by _NET_WM_PID), if it has one.
 std::optional<WindowId> windowOfProcess(const XvfbSession& x, int pid);
 
 // The window the manager has made active (_NET_ACTIVE_WINDOW), 0 when none.
 WindowId activeWindow(const XvfbSession& x);
+
+// The desktop the manager shows (_NET_CURRENT_DESKTOP), and the one a window is on
+// (_NET_WM_DESKTOP); nothing when the property is not there.
+std::optional<unsigned long> currentDesktop(const XvfbSession& x);
+std::optional<unsigned long> desktopOf(const XvfbSession& x, WindowId window);
 
 // Whether the window still exists and is mapped, as the X server says.
 bool windowShown(const XvfbSession& x, WindowId window);

@@ -617,6 +617,36 @@ TEST_F(PanelWindowTest, TheOptionsPanelWorksFromTheKeyboardAndTheMouse) {
     EXPECT_FALSE(game->settingsPanel.Picture1.visible);
 }
 
+// Opened by the pointer while the settings panel's mark stands on OK, beside it: the
+// options panel's edge shows all round over the settings panel of its colour, and only
+// its own focus mark shows, where the keys go; back, the settings panel's mark returns.
+TEST_F(PanelWindowTest, TheOptionsPanelShowsItsEdgeAndTheOnlyFocusMark) {
+    openSettings();
+    const KeyboardRing& ring = window->settingsPanel()->keyboardRing();
+    ASSERT_EQ(ring.marked(), SettingsPanelView::kOkStop);
+    const QRgb mark = qRgb(0, 0, 160);
+    const auto marksOutside = [&](const QImage& shot, const QRect& area) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y) == mark && !area.contains(x, y);
+        return n;
+    };
+    clickAt(centreOf({&game->settingsPanel.Picture1}, game->settingsPanel.cmdOptions));
+    ASSERT_TRUE(game->optionsPanel.PictureOptions.visible);
+    const QImage shot = picture();
+    const QRect options = window->optionsPanel()->root()->geometry();
+    EXPECT_EQ(marksOutside(shot, options), 0) << "the settings panel's mark shows beside the options panel's";
+    EXPECT_GT(marksOutside(shot, QRect()), 0) << "the options panel shows no mark";
+    for (const QPoint& edge :
+         {QPoint(options.right(), options.center().y()), QPoint(options.center().x(), options.bottom()),
+          QPoint(options.left(), options.center().y()), QPoint(options.center().x(), options.top())})
+        EXPECT_LT(qGray(shot.pixel(edge)), 200) << "no edge at " << edge.x() << "," << edge.y();
+
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(game->optionsPanel.PictureOptions.visible);
+    EXPECT_GT(marksOutside(picture(), QRect()), 0) << "the settings panel's mark did not come back";
+}
+
 TEST_F(PanelWindowTest, TheNextLevelPanelIsOnScreenAndTakesTheKeys) {
     startFreePlay();
     // As the end of a cleared level shows it.

@@ -62,6 +62,9 @@ protected:
         platform = std::make_unique<SizedPlatform>(dir, screen.size());
         game = std::make_unique<Game>(*platform);
         clock = std::make_unique<GameClock>(*game);
+        // Only the test moves the game's time (play()): real time, which a loaded
+        // machine stretches, would move the snakes on between two looks.
+        clock->setHeld(GameClock::MessageBox, true);
         window = std::make_unique<GameWindow>(*game, *platform, *clock);
         window->open();
     }
@@ -108,13 +111,55 @@ protected:
         window->dispatch([&] { game->clock.advanceTo(game->clock.now() + ms); });
     }
 
-    // The field as the window paints it (over a plain background), at the screen's size.
-    QImage painted() const {
-        QImage image(screen.size(), QImage::Format_RGB32);
+    // The field as the window paints it (over a plain background), at the screen's size,
+    // or with a border of pad pixels round it for what is drawn off the screen.
+    QImage painted(int pad = 0) const {
+        QImage image(screen.size() + QSize(2 * pad, 2 * pad), QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter p(&image);
-        window->scene().paint(p, QRegion(screen), Qt::black);
+        p.translate(pad, pad);
+        window->scene().paint(p, QRegion(screen.adjusted(-pad, -pad, pad, pad)), Qt::black);
         return image;
+    }
+    // The same with the field's shapes hidden: the captions alone.
+    QImage paintedWithoutField(int pad = 0) {
+        std::vector<Shape*> shown;
+        auto hideAll = [&](ShapeArray& a) {
+            for (int i = 0; i <= a.ubound(); ++i)
+                if (a[i].visible) shown.push_back(&a[i]);
+        };
+        hideAll(game->playfield.Block);
+        hideAll(game->snakes[0].body);
+        hideAll(game->snakes[1].body);
+        if (game->imgFood.visible) shown.push_back(&game->imgFood);
+        window->dispatch([&] {
+            for (Shape* s : shown) s->visible = false;
+        });
+        QImage image = painted(pad);
+        window->dispatch([&] {
+            for (Shape* s : shown) s->visible = true;
+        });
+        return image;
+    }
+
+    // No pixel of a caption or its halo on the screen's edge or within two pixels of it,
+    // nor off the screen.
+    void expectCaptionsClearOfTheEdges(const char* what) {
+        SCOPED_TRACE(what);
+        constexpr int kPad = 40, kClear = 2;
+        const QImage image = paintedWithoutField(kPad);
+        const QRect inside = screen.adjusted(kClear, kClear, -kClear, -kClear).translated(kPad, kPad);
+        QRect drawnOutside;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool across = y < inside.top() || y > inside.bottom();
+            for (int x = 0; x < image.width(); ++x) {
+                if (!across && x == inside.left()) x = inside.right() + 1;  // the inside is not looked at
+                if (x < image.width() && qGray(image.pixel(x, y)) > 24) drawnOutside |= QRect(x - kPad, y - kPad, 1, 1);
+            }
+        }
+        EXPECT_TRUE(drawnOutside.isEmpty())
+            << "a caption is drawn at the edge, in " << drawnOutside.x() << "," << drawnOutside.y() << " "
+            << drawnOutside.width() << "x" << drawnOutside.height();
     }
 
     // Every caption lies above the field: the pixels of its own colour are as many with
@@ -128,22 +173,7 @@ protected:
             const auto& items = window->scene().group(g);
             if (!items.empty() && items.back().visible) seeThrough += items.back().rect;
         }
-        std::vector<Shape*> shown;
-        auto hideAll = [&](ShapeArray& a) {
-            for (int i = 0; i <= a.ubound(); ++i)
-                if (a[i].visible) shown.push_back(&a[i]);
-        };
-        hideAll(game->playfield.Block);
-        hideAll(game->snakes[0].body);
-        hideAll(game->snakes[1].body);
-        if (game->imgFood.visible) shown.push_back(&game->imgFood);
-        window->dispatch([&] {
-            for (Shape* s : shown) s->visible = false;
-        });
-        const QImage without = painted();
-        window->dispatch([&] {
-            for (Shape* s : shown) s->visible = true;
-        });
+        const QImage without = paintedWithoutField();
         const auto& labels = window->scene().group(Scene::kLabels);
         for (size_t i = 0; i < labels.size(); ++i) {
             if (!labels[i].visible) continue;
@@ -186,6 +216,7 @@ protected:
 
 TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     expectCaptionsApartAndOnScreen("the title", {{0, 1}, {2, 3}, {4, 5}});
+    expectCaptionsClearOfTheEdges("the title");
 
     window->dispatch([&] { game->settingsPanel.OpenSettingsPanel(); });
     QWidget* panel = window->settingsPanel()->root();
@@ -234,6 +265,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     key(kKeySpace);
     ASSERT_FALSE(game->haltHint().empty());
     expectCaptionsApartAndOnScreen("two players, paused");
+    expectCaptionsClearOfTheEdges("two players, paused");
 
     // The pair's name box and the next-level panel, as the records show them.
     window->dispatch([&] {
@@ -261,6 +293,7 @@ TEST_P(Layout, CaptionsStayApartAndPanelsOnTheScreen) {
     window->dispatch([&] { game->lbl_Click(kLblStartLit); });
     ASSERT_TRUE(game->inGame);
     expectCaptionsApartAndOnScreen("one player");
+    expectCaptionsClearOfTheEdges("one player");
     window->dispatch([&] {
         game->nameBoxes.picShow[0].visible = true;
         game->focus = Focus::Text1;
@@ -302,12 +335,14 @@ TEST_P(Layout, NoCaptionIsHiddenByTheFieldThroughAGameOnAWalledMap) {
             play(4 * 150);
             expectCaptionsApartAndOnScreen("running");
             expectNoCaptionHidden("running");
+            expectCaptionsClearOfTheEdges("running");
         }
         // Snake 2 starts on a cell of chance, which may lie on snake 1's way.
         if (game->roundLive) key(kKeySpace);
         expectHintClear(game->roundLive ? "paused" : "the life ended");
         expectCaptionsApartAndOnScreen("halted");
         expectNoCaptionHidden("halted");
+        expectCaptionsClearOfTheEdges("halted");
         key(kKeyEsc);
     }
 }

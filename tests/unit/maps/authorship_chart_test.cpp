@@ -179,20 +179,32 @@ TEST_F(AuthorshipChart, AMapSavedWhileTheGameRunsCountsWhenThePanelOpensNext) {
     EXPECT_NE(std::find(game.mapBrowser.File1.items.begin(), game.mapBrowser.File1.items.end(), "new.8H"),
               game.mapBrowser.File1.items.end())
         << "the browser lists it too";
+
+    // Saved over a map of the same name with another holder: the names are as before.
+    game.settingsPanel.cmdCancel_Click();
+    saveMap("m00.8H", "zed");
+    game.settingsPanel.OpenSettingsPanel();
+    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"zed 2版 (66.7%)", "abc 1版 (33.3%)"}));
+    game.settingsPanel.cmdCancel_Click();
+    std::filesystem::remove(maps() / "new.8H");
+    game.settingsPanel.OpenSettingsPanel();
+    EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"zed 1版 (50.0%)", "abc 1版 (50.0%)"}));
 }
 
-TEST_F(AuthorshipChart, OpeningThePanelRedrawsOnlyAfterANewRecord) {
+TEST_F(AuthorshipChart, OpeningThePanelRedrawsAfterANewRecordAndAHolderChangedInItsFile) {
     saveHolders({"abc", "abc"});
     game.Form_Load();
-    ASSERT_TRUE(writeSoloRecord(maps() / "m00.8H", 0, 9, "xyz"));
-
-    game.settingsPanel.OpenSettingsPanel();  // nothing new since start-up: the chart stays as drawn
-    game.settingsPanel.cmdCancel_Click();
-    EXPECT_EQ(legend(game.mapBrowser.p1), std::vector<std::string>{"abc 2版 (100.0%)"});
 
     game.mapBrowser.chartStale = true;  // a game ended with a new record
     game.settingsPanel.OpenSettingsPanel();
     EXPECT_FALSE(game.mapBrowser.chartStale);
+    EXPECT_EQ(legend(game.mapBrowser.p1), std::vector<std::string>{"abc 2版 (100.0%)"});
+    game.settingsPanel.cmdCancel_Click();
+
+    // A holder changed in a map's file behind the game's back (the editor saved over
+    // it): the file says who holds it now.
+    ASSERT_TRUE(writeSoloRecord(maps() / "m00.8H", 0, 9, "xyz"));
+    game.settingsPanel.OpenSettingsPanel();
     EXPECT_EQ(legend(game.mapBrowser.p1), (std::vector<std::string>{"xyz 1版 (50.0%)", "abc 1版 (50.0%)"}));
     EXPECT_EQ(game.mapBrowser.p1.slices.size(), 2u);
 }
