@@ -140,3 +140,37 @@ static void BM_TwoMinutesOfPlayWithTheComputer(benchmark::State& state) {
     state.counters["score2"] = score;
 }
 BENCHMARK(BM_TwoMinutesOfPlayWithTheComputer)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A clock with the game's six timers, only the fourth running, every 60 ms as snake 2's
+// step does; with `post`, each of its ticks posts an event, as the step does while the
+// computer plays snake 2. The handlers do nothing else.
+class PostingSteps : public TimerHandlers {
+public:
+    Scheduler* clock = nullptr;
+    bool post = false;
+    int64_t looks = 0;
+    void tick(int) override {
+        if (post) clock->post();
+    }
+    void postedEvent() override { benchmark::DoNotOptimize(++looks); }
+};
+
+}  // namespace
+
+// The posted event's own cost: a step of the clock with it (range(0) 1) and without.
+static void BM_ClockStepWithThePostedEvent(benchmark::State& state) {
+    FakePlatform p(1);
+    PostingSteps handlers;
+    Scheduler clock(p, handlers);
+    std::vector<GameTimer> timers(Scheduler::kTimerCount, GameTimer(clock.timeSource(), 60));
+    for (int n = 1; n <= Scheduler::kTimerCount; ++n) clock.attach(n, timers[static_cast<size_t>(n - 1)], -1);
+    timers[3].setEnabled(true);
+    handlers.clock = &clock;
+    handlers.post = state.range(0) == 1;
+    int64_t t = 0;
+    for (auto _ : state) clock.advanceTo(t += 60);
+    state.counters["looks"] = static_cast<double>(handlers.looks);
+}
+BENCHMARK(BM_ClockStepWithThePostedEvent)->Arg(0)->Arg(1);
