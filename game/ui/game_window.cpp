@@ -314,24 +314,24 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     }
     const QSize fieldSize(qRound(game_.layout.screenW / double(kTwipsPerPixel)),
                           qRound(game_.layout.screenH / double(kTwipsPerPixel)));
-    for (const QRect& r : clip) {
+    const auto desktop = [&](QPainter& p, const QRect& r) {
         if (game_.options.colourSafe) {
-            painter.fillRect(r, toQColor(kSafeField));  // the palette's plain field, the desktop's picture hidden
+            p.fillRect(r, toQColor(kSafeField));  // the palette's plain field, the desktop's picture hidden
         } else if (desktop_.isNull()) {
-            painter.fillRect(r, noDesktopColour());
+            p.fillRect(r, noDesktopColour());
         } else if (desktop_.size() == fieldSize) {
-            painter.drawPixmap(r, desktop_, r);
+            p.drawPixmap(r, desktop_, r);
         } else if (desktop_.size() == size() && toWindow_.type() == QTransform::TxTranslate) {
             // The whole map's area on the screen it was taken on: that part of the desktop.
-            painter.drawPixmap(r, desktop_, r.translated(qRound(toWindow_.dx()), qRound(toWindow_.dy())));
+            p.drawPixmap(r, desktop_, r.translated(qRound(toWindow_.dx()), qRound(toWindow_.dy())));
         } else {
             // The desktop's picture was taken on the screen as it was before.
             const double sx = desktop_.width() / double(fieldSize.width()),
                          sy = desktop_.height() / double(fieldSize.height());
-            painter.drawPixmap(QRectF(r), desktop_, QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
+            p.drawPixmap(QRectF(r), desktop_, QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
         }
-    }
-    scene_.paint(painter, clip, palette().color(QPalette::ButtonText));
+    };
+    scene_.paint(painter, clip, palette().color(QPalette::ButtonText), desktop);
     painter.resetTransform();
     painter.setClipping(false);
     if (awayHold_->readyShown()) paintSign(painter, QStringLiteral("准 备"), 42);

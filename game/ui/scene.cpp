@@ -15,6 +15,7 @@
 #include "game/core/record_ghost.h"
 #include "game/ui/colour.h"
 #include "game/ui/font_map.h"
+#include "game/ui/rect_union.h"
 #include "game/ui/screen_units.h"
 
 namespace youlong {
@@ -103,7 +104,8 @@ QColor haloColour(const QColor& caption) {
 int haloReach(const QFont& font) { return static_cast<int>(std::ceil(haloWidth(font) / 2)); }
 
 // The pixels an item covers, with room for the halo of a caption and for italic glyphs
-// that lean out of their advance; a pixel to spare for a shape's antialiased outline.
+// that lean out of their advance; a pixel round a shape, where its antialiased outline
+// still tints the neighbouring pixels a little (by up to 5 of 255 on a 1920 x 1080 screen).
 QRect footprint(const Scene::Item& item) {
     if (!item.visible) return {};
     if (item.kind == Scene::Item::Kind::Text) {
@@ -121,12 +123,12 @@ std::array<QRect, 4> frameSides(const QRect& r) {
     return {QRect(r.left() + 1, r.top() + 1, r.width() - 2, 2), QRect(r.left() + 1, r.bottom() - 2, r.width() - 2, 2),
             QRect(r.left() + 1, r.top() + 3, 2, r.height() - 6), QRect(r.right() - 2, r.top() + 3, 2, r.height() - 6)};
 }
-void addChanged(QRegion& region, const Scene::Item& item) {
+void addChanged(std::vector<QRect>& changed, const Scene::Item& item) {
     if (!isFrame(item)) {
-        region += footprint(item);
+        changed.push_back(footprint(item));
         return;
     }
-    for (const QRect& side : frameSides(item.rect)) region += side;
+    for (const QRect& side : frameSides(item.rect)) changed.push_back(side);
 }
 // The order the ghost's cells are kept in, as a set.
 bool ghostOrder(const Scene::Item& a, const Scene::Item& b) {
@@ -345,12 +347,12 @@ void Scene::addHint(const Game& game, const Scene* previous) {
 }
 
 QRegion Scene::difference(const Scene& other) const {
-    QRegion region;
+    std::vector<QRect> changed;
     // The ghost's cells as sets: what is in one and not in the other.
-    std::vector<Item> changed;
+    std::vector<Item> ghostChanges;
     std::set_symmetric_difference(groups_[kGhost].begin(), groups_[kGhost].end(), other.groups_[kGhost].begin(),
-                                  other.groups_[kGhost].end(), std::back_inserter(changed), ghostOrder);
-    for (const Item& item : changed) addChanged(region, item);
+                                  other.groups_[kGhost].end(), std::back_inserter(ghostChanges), ghostOrder);
+    for (const Item& item : ghostChanges) addChanged(changed, item);
     for (int g = 0; g < kGroupCount; ++g) {
         if (g == kGhost) continue;
         const auto& mine = groups_[g];
@@ -360,11 +362,11 @@ QRegion Scene::difference(const Scene& other) const {
             const Item* a = i < mine.size() ? &mine[i] : nullptr;
             const Item* b = i < theirs.size() ? &theirs[i] : nullptr;
             if (a && b && *a == *b) continue;
-            if (a) region += footprint(*a);
-            if (b) region += footprint(*b);
+            if (a) changed.push_back(footprint(*a));
+            if (b) changed.push_back(footprint(*b));
         }
     }
-    return region;
+    return unionOf(std::move(changed));
 }
 
 const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixelRatio) const {
@@ -383,8 +385,6 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
                         item.faint};
     auto it = sprites_->find(key);
     if (it != sprites_->end()) return it->second;
-    // Scores and the countdown make new captions all game long: start afresh now and then.
-    if (sprites_->size() >= 512) sprites_->clear();
 
     QImage image((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -438,36 +438,79 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
     return sprites_->emplace(key, std::move(image)).first->second;
 }
 
-void Scene::paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
-                      const Item& item) const {
-    const QRect area = footprint(item);
-    if (!item.visible || area.isEmpty() || !clip.intersects(area)) return;
-    painter.drawImage(area.topLeft(), sprite(item, outline, pixelRatio));
-}
-
-void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline) const {
+// One rectangle of the clip at a time, the painter clipped to that rectangle alone: a
+// painter clipped to a plain rectangle copies or blends an image a row at a time, where
+// a region of several rectangles makes it go span by span (and hand the spans of a tall
+// image to Qt's threads). Within each rectangle every item is drawn in the scene's order.
+void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline, const Underlay& under) const {
     // Sprites are made at the pixels they land on: a painter scaled down (a picture
     // smaller than the screen) gets them drawn small, not shrunk.
     const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const qreal pixelRatio = deviceRatio * painter.worldTransform().m11();
-    for (Group g : {kBlock, kGhost, kFood, kSnake2, kSnake1}) {
-        for (const Item& item : groups_[g]) paintItem(painter, clip, outline, pixelRatio, item);
-    }
-    // The captions above the field; over the food and the heads only see-through.
-    const QRegion seeThrough = seeThrough_ & clip;
-    const auto paintLabels = [&](const QRegion& where, double opacity) {
-        if (where.isEmpty()) return;
-        painter.save();
-        if (!seeThrough.isEmpty())
-            painter.setClipRegion(where, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-        painter.setOpacity(opacity);
-        for (Group g : {kLabels, kGhostLine})
-            for (const Item& item : groups_[g]) paintItem(painter, where, outline, pixelRatio, item);
-        painter.restore();
+    // The visible items that meet the clip, in the order they are drawn.
+    // Their sprites are looked up (made, the first time) in that order too: text drawn
+    // into a sprite can come out a shade apart at its edges with the order the sprites
+    // were made in, and the picture would not be the same for the same scene.
+    struct Piece {
+        QRect area;
+        const QImage* image;
+        bool label;
     };
-    paintLabels(clip - seeThrough, 1.0);
-    paintLabels(seeThrough, kSeeThrough);
-    for (const Item& item : groups_[kHint]) paintItem(painter, clip, outline, pixelRatio, item);
+    std::vector<Piece> pieces;
+    // Scores and the countdown make new captions all game long: start afresh now and
+    // then, before any sprite of this painting is looked up.
+    if (sprites_->size() >= 512) sprites_->clear();
+    for (int g = 0; g < kGroupCount; ++g)
+        for (const Item& item : groups_[g]) {
+            const QRect area = footprint(item);
+            if (item.visible && !area.isEmpty() && clip.intersects(area))
+                pieces.push_back({area, &sprite(item, outline, pixelRatio), g == kLabels || g == kGhostLine});
+        }
+    const auto draw = [&](const Piece& piece, const QRect& within) {
+        if (piece.area.intersects(within)) painter.drawImage(piece.area.topLeft(), *piece.image);
+    };
+    // Clipped to one rectangle, within the clip the caller set, if any (a picture of the
+    // replay paints into parts of its own).
+    const bool callerClips = painter.hasClipping();
+    const auto clipTo = [&](const QRect& r) {
+        if (!callerClips) {
+            painter.setClipRect(r);
+            return;
+        }
+        painter.restore();  // the caller's clip again
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    };
+    painter.save();
+    if (callerClips) painter.save();
+    for (const QRect& r : clip) {
+        clipTo(r);
+        if (under) under(painter, r);
+        // The field, the captions above it, the hint above all: the groups' order.
+        auto piece = pieces.begin();
+        for (; piece != pieces.end() && !piece->label; ++piece) draw(*piece, r);
+        const auto labelsEnd = std::find_if(piece, pieces.end(), [](const Piece& p) { return !p.label; });
+        const bool labelsMeet = std::any_of(piece, labelsEnd, [&](const Piece& p) { return p.area.intersects(r); });
+        // Over the food and the heads the captions are see-through.
+        const QRegion seeThrough = labelsMeet ? seeThrough_ & r : QRegion();
+        if (labelsMeet && seeThrough.isEmpty()) {
+            for (auto label = piece; label != labelsEnd; ++label) draw(*label, r);
+        } else if (labelsMeet) {
+            for (const auto& [where, opacity] :
+                 {std::pair(QRegion(r) - seeThrough, 1.0), std::pair(seeThrough, kSeeThrough)}) {
+                for (const QRect& part : where) {
+                    clipTo(part);
+                    painter.setOpacity(opacity);
+                    for (auto label = piece; label != labelsEnd; ++label) draw(*label, part);
+                }
+            }
+            painter.setOpacity(1.0);
+            clipTo(r);
+        }
+        for (piece = labelsEnd; piece != pieces.end(); ++piece) draw(*piece, r);
+    }
+    if (callerClips) painter.restore();
+    painter.restore();
 }
 
 int Scene::labelAt(const QPoint& point) const {

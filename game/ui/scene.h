@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -74,8 +75,12 @@ public:
     // The pixels where this scene and the other differ.
     QRegion difference(const Scene& other) const;
 
-    // Paints the visible items that meet clip; outlines in the given colour.
-    void paint(QPainter& painter, const QRegion& clip, const QColor& outline) const;
+    // What lies under the scene, painted into one rectangle of the clip before the items
+    // on it (the desktop's picture); nothing when empty.
+    using Underlay = std::function<void(QPainter&, const QRect&)>;
+    // Paints what lies under (if anything) and the visible items that meet clip;
+    // outlines in the given colour.
+    void paint(QPainter& painter, const QRegion& clip, const QColor& outline, const Underlay& under = {}) const;
 
     // The index of the topmost visible label containing point, or -1.
     int labelAt(const QPoint& point) const;
@@ -95,8 +100,6 @@ private:
     void keepLabelsInside(const Game& game);
     void addHint(const Game& game, const Scene* previous);
     void addGhost(const RecordGhost& ghost, const Scene* previous);
-    void paintItem(QPainter& painter, const QRegion& clip, const QColor& outline, qreal pixelRatio,
-                   const Item& item) const;
     void addShape(Group g, const Shape& shape);
     void recolourSafe();
     // An item drawn once into an image of its footprint: painting blits it, so a frame
