@@ -21,6 +21,7 @@
 #include "game/ui/away_hold.h"
 #include "game/ui/colour.h"
 #include "game/ui/current_desktop.h"
+#include "game/ui/desktop_picture.h"
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
@@ -101,9 +102,8 @@ void GameWindow::open() {
 void GameWindow::takeOverScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    // The offscreen platform (the window tests) has no desktop: what it would grab is
-    // memory nobody painted, so the plain background stands in as on any screen without one.
-    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) desktop_ = screen->grabWindow(0);
+    // With no desktop (offscreen) the plain background stands in, as on any screen without one.
+    desktop_ = takeDesktopPicture(screen);
     if (!followingScreen_) {
         followingScreen_ = true;
         if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);
