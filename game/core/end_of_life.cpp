@@ -30,7 +30,7 @@ void Challenge::CheckLevelTarget(Game& g) {
     const bool solo = !settings.twoPlayer && g.snakes[0].score >= g.highScore;
     const bool pair = settings.twoPlayer && g.pairScore >= g.highScore;
     if (solo || pair) {
-        g.files.playSound("Great.wav");
+        g.files.playSound("Great.wav", g.options.sound);
         // The met target stops the play: the countdown, the round, snake 1's step (and snake 2's).
         g.countdownTimer.setInterval(0);
         g.roundLive = false;
@@ -66,7 +66,7 @@ bool Challenge::grantLevelOneLives(Game& g) {
     if (s1.score < kPointsPerLife) return false;
     lives = s1.score / kPointsPerLife;
     g.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-    g.files.playSound("Great.wav");
+    g.files.playSound("Great.wav", g.options.sound);
     showNextLevelPanel(g);
     prepareNextLevelPanel(g);
     return true;
@@ -77,18 +77,18 @@ bool Challenge::spendLife(Game& g) {
     --lives;
     g.captions.setCaption(kLblLives, format00(lives - 1));
     if (lives > 0) {
-        g.files.playSound("Ouch.wav");
+        g.files.playSound("Ouch.wav", g.options.sound);
         return true;
     }
     g.captions.setCaption(kLblLives, format00(0));
     const GameSettings& settings = g.settings;
     if (settings.twoPlayer && !g.computer.steers() && level > settings.heroList2.levels[4]) {
-        g.files.playSound("Great.wav");
+        g.files.playSound("Great.wav", g.options.sound);
         g.nameBoxes.openPair("恭喜上榜!", std::nullopt);
         return true;
     }
     if (!settings.twoPlayer && level > settings.heroList1.levels[4]) {
-        g.files.playSound("Great.wav");
+        g.files.playSound("Great.wav", g.options.sound);
         g.nameBoxes.openSolo("恭喜上榜!");
         return true;
     }
@@ -115,7 +115,7 @@ bool Challenge::spendLife(Game& g) {
     // computer sets no pair record either: that record is a pair of people's.
     if (!newRecord || challenge.challengeMode || computer.steers()) {
         if (challenge.spendLife(*this)) return;
-        files.playSound("Ouch.wav");
+        files.playSound("Ouch.wav", options.sound);
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
@@ -124,7 +124,7 @@ bool Challenge::spendLife(Game& g) {
     mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
-    files.playSound("Great.wav");
+    files.playSound("Great.wav", options.sound);
     if (settings.twoPlayer) {
         highScore = pairScore;
         nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score});
@@ -134,7 +134,8 @@ bool Challenge::spendLife(Game& g) {
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
     if (settings.gameMode == GameType::CustomMap)
-        hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay(mapRecord());
+        hasReplay =
+            !recorder.replaying() && recordReplay.keepRecordReplay(mapRecord(), settings.mapFile, recorder, files);
     nameBoxes.openSolo("挑战成功!");
 }
 

@@ -177,8 +177,9 @@ public:
     // ==== the parts a game is set up from ====
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();  // every panel's captions
     Focus focus = Focus::Window;                                              // which box takes the keys
-    Playfield playfield;  // the obstacles and the map's figures (playfield.h; game/parts/map_loading.cpp)
-    Food food;            // the food's cell, placed by food.PlaceFood() (food.h, food.cpp)
+    Playfield playfield;    // the obstacles and the map's figures (playfield.h; game/parts/map_loading.cpp)
+    Food food;              // the food's cell, placed by food.PlaceFood(foodField()) (food.h, food.cpp)
+    FoodField foodField();  // what the food is placed on and with (game.cpp)
     // The level challenge: level, lives, the next-level panel (challenge.h, game/core/level_challenge.cpp);
     // how level 1 grants lives: grantLevelOneLives in game/core/end_of_life.cpp, called from EndLife.
     Challenge challenge;

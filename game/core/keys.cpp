@@ -81,7 +81,7 @@ void Game::Form_KeyDown(int keyCode) {
             captions.setCaption(kLblPairScore, format000(pairScore));
             captions.showScore(snakes[0], kSnakeTraits[0]);
             captions.showScore(snakes[1], kSnakeTraits[1]);
-            files.playSound("Pause.wav");
+            files.playSound("Pause.wav", options.sound);
         }
         countdownTimer.setInterval(0);
         snakes[0].stepTimer.setEnabled(false);
