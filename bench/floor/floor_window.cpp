@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    FloorWindow window(area.size(), app.arguments().contains(QStringLiteral("--halos")));
+    FloorWindow window(area.size(), QApplication::arguments().contains(QStringLiteral("--halos")));
     window.setGeometry(area);
     window.setWindowState(Qt::WindowFullScreen);
     window.show();
