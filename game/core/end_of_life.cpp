@@ -14,7 +14,7 @@ void Challenge::prepareNextLevelPanel(Game& g) {
     readLevelSettings(g.files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
-    nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
+    nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape}, g.lblC);
 }
 
 void Challenge::showNextLevelPanel(Game& g) {
@@ -46,10 +46,10 @@ void Challenge::CheckLevelTarget(Game& g) {
                 return;
             }
             if (solo) {
-                g.nameBoxes.openSolo("荣登榜首!");
+                g.nameBoxes.openSolo("荣登榜首!", g.lblC, g.focus);
                 level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
-                g.nameBoxes.openPair("荣登榜首!", std::array{g.snakes[0].score, g.snakes[1].score});
+                g.nameBoxes.openPair("荣登榜首!", std::array{g.snakes[0].score, g.snakes[1].score}, g.lblC, g.focus);
                 level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
@@ -84,12 +84,12 @@ bool Challenge::spendLife(Game& g) {
     const GameSettings& settings = g.settings;
     if (settings.twoPlayer && !g.computer.steers() && level > settings.heroList2.levels[4]) {
         g.files.playSound("Great.wav", g.options.sound);
-        g.nameBoxes.openPair("恭喜上榜!", std::nullopt);
+        g.nameBoxes.openPair("恭喜上榜!", std::nullopt, g.lblC, g.focus);
         return true;
     }
     if (!settings.twoPlayer && level > settings.heroList1.levels[4]) {
         g.files.playSound("Great.wav", g.options.sound);
-        g.nameBoxes.openSolo("恭喜上榜!");
+        g.nameBoxes.openSolo("恭喜上榜!", g.lblC, g.focus);
         return true;
     }
     return false;
@@ -127,7 +127,7 @@ bool Challenge::spendLife(Game& g) {
     files.playSound("Great.wav", options.sound);
     if (settings.twoPlayer) {
         highScore = pairScore;
-        nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score});
+        nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score}, lblC, focus);
         return;
     }
     snakes[0].wantDir = 0;
@@ -136,7 +136,7 @@ bool Challenge::spendLife(Game& g) {
     if (settings.gameMode == GameType::CustomMap)
         hasReplay =
             !recorder.replaying() && recordReplay.keepRecordReplay(mapRecord(), settings.mapFile, recorder, files);
-    nameBoxes.openSolo("挑战成功!");
+    nameBoxes.openSolo("挑战成功!", lblC, focus);
 }
 
 }  // namespace youlong

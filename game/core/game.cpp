@@ -55,10 +55,10 @@ Game::Game(Platform& platform)
       captions(lbl, platform),
       files(platform),
       playfield(grid),
-      challenge(lblC, platform, *this),
+      challenge(platform, *this),
       mapBrowser(files.appDir, *this),
       settingsPanel(settings, lblC, mapBrowser, optionsPanel, platform, files.appDir, focus, *this),
-      nameBoxes(lblC, focus, *this),
+      nameBoxes(*this),
       layout(
           platform, lbl, captions, grid, settings, options,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),

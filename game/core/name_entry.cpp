@@ -13,7 +13,7 @@ void Game::soloNameGiven(const std::string& name) {
         if (!writeHeroList(files.iniPath(), 1, settings.heroList1)) files.reportFailedWrite("英雄榜");
         nameBoxes.closeSolo();
         focus = Focus::Window;
-        challenge.nextLevel.Label7_Click();
+        challenge.nextLevel.Label7_Click(lblC);
         return;
     }
 
@@ -41,7 +41,7 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
         if (!writeHeroList(files.iniPath(), 2, settings.heroList2)) files.reportFailedWrite("双雄英雄榜");
         nameBoxes.closePair();
         focus = Focus::Window;
-        challenge.nextLevel.Label7_Click();
+        challenge.nextLevel.Label7_Click(lblC);
         return;
     }
 

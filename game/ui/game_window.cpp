@@ -241,7 +241,7 @@ void GameWindow::refresh() {
 void GameWindow::nameKey(Focus field, int keyAscii) {
     switch (field) {
     case Focus::Text1: dispatch([this, keyAscii] { game_.nameBoxes.Text1_KeyPress(keyAscii); }); break;
-    case Focus::Text3: dispatch([this, keyAscii] { game_.nameBoxes.Text3_KeyPress(keyAscii); }); break;
+    case Focus::Text3: dispatch([this, keyAscii] { game_.nameBoxes.Text3_KeyPress(keyAscii, game_.focus); }); break;
     case Focus::Text4: dispatch([this, keyAscii] { game_.nameBoxes.Text4_KeyPress(keyAscii); }); break;
     default: break;
     }
@@ -411,7 +411,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
-        if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
+        if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii, game_.lblC); });
         return;
     }
     // The players' chosen keys steer as the game's own keys would.

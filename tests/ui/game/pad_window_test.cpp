@@ -200,7 +200,7 @@ TEST_F(PadWindowTest, TheNameBoxTakesASpeltNameOrTheDefaultWithA) {
     plug(0);
     startFromThePanel(false);
     game->highScore = 21;
-    game->nameBoxes.openSolo("新纪录");
+    game->nameBoxes.openSolo("新纪录", game->lblC, game->focus);
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
     ASSERT_TRUE(field && field->hasFocus());
@@ -217,7 +217,7 @@ TEST_F(PadWindowTest, TheNameBoxTakesASpeltNameOrTheDefaultWithA) {
 
     // An empty field and A: the default name, as Esc gives.
     game->highScore = 22;
-    game->nameBoxes.openSolo("新纪录");
+    game->nameBoxes.openSolo("新纪录", game->lblC, game->focus);
     window->refresh();
     press(0, B::A);
     EXPECT_FALSE(window->soloNameBox()->isVisible());
@@ -228,7 +228,7 @@ TEST_F(PadWindowTest, ThePairBoxGoesFromPlayerOneToPlayerTwoOnA) {
     plug(0);
     plug(1);
     startFromThePanel(true);
-    game->nameBoxes.openPair("新纪录", std::array<int16_t, 2>{3, 4});
+    game->nameBoxes.openPair("新纪录", std::array<int16_t, 2>{3, 4}, game->lblC, game->focus);
     window->refresh();
     NameBox* box = window->pairNameBox();
     press(1, B::A);
