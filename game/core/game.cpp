@@ -54,9 +54,8 @@ Game::Game(Platform& platform)
     : clock(platform, *this),
       captions(lbl, platform),
       files(platform),
-      playfield(grid),
       challenge(platform, *this),
-      mapBrowser(files.appDir, *this),
+      mapBrowser(*this),
       settingsPanel(settings, lblC, mapBrowser, optionsPanel, platform, files.appDir, focus, *this),
       nameBoxes(*this),
       layout(

@@ -175,7 +175,7 @@ bool Game::loadCustomMap() {
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.setCaption(kLblBest, format000(highScore));
     layout.LayoutScoreBoard();
-    playfield.buildMapField(map);
+    playfield.buildMapField(map, grid);
     StartCountdown();
 
     recorder.startGame();

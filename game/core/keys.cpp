@@ -116,7 +116,7 @@ void Game::ReturnToTitle() {
         snakes[1].resetForTitle(settings.initLength);
         parkSecondSnakeHead(snakes[1].body, grid);
     }
-    playfield.clear();
+    playfield.clear(grid);
 
     roundLive = false;
     crashed = false;

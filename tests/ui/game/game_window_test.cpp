@@ -372,6 +372,7 @@ protected:
         folder = freshScratchDir("ui-panel");
         std::filesystem::create_directories(folder / "Maps");
         game->files.appDir = folder;
+        game->mapBrowser.mapsDir = folder / "Maps";
     }
     void TearDown() override {
         WindowTest::TearDown();

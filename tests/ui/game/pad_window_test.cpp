@@ -59,6 +59,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Maps");
         game->files.appDir = folder;
+        game->mapBrowser.mapsDir = folder / "Maps";
     }
     void TearDown() override {
         window.reset();
