@@ -86,7 +86,6 @@ GameWindow::~GameWindow() {
 
 void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
-    if (game_.options.sound) platform_.openSound();  // the first sound needs no wait for the server
     if (!isVisible()) takeOverScreen();
     // The first title lights the word under the pointer, or none, as any move of the
     // pointer would: not both looks of every word at once.
@@ -337,6 +336,14 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (awayHold_->readyShown()) paintSign(painter, QStringLiteral("准 备"), 42);
     if (awayHold_->heldInSight()) paintSign(painter, QStringLiteral("游戏停着：键盘在另一个窗口\n点一下画面继续"), 24);
     if (!padCaption_.isEmpty()) paintPadCaption(painter);
+    if (!soundOpened_) {
+        // The sound server is asked for once the first frame is out, so that the first
+        // sound needs no wait for it, and the start-up none for its library.
+        soundOpened_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (game_.options.sound) platform_.openSound();
+        });
+    }
 }
 
 // A sign high on the screen and with no plate, so that it hides as little of the field
