@@ -357,14 +357,41 @@ QRegion Scene::difference(const Scene& other) const {
         if (g == kGhost) continue;
         const auto& mine = groups_[g];
         const auto& theirs = other.groups_[g];
+        // A snake's body elements all look alike: where one leaves a cell that another
+        // enters (the neck's cell, at every step) the cell is drawn the same, but for the
+        // faint spill of its outline and its neighbours' onto each other, which follows
+        // the order the elements are drawn in: only that ring is drawn again. The head,
+        // drawn last, is compared as itself.
+        const bool body = (g == kSnake1 || g == kSnake2) && mine.size() == theirs.size();
         const size_t n = std::max(mine.size(), theirs.size());
+        std::vector<const Item*> gone, come;
         for (size_t i = 0; i < n; ++i) {
             const Item* a = i < mine.size() ? &mine[i] : nullptr;
             const Item* b = i < theirs.size() ? &theirs[i] : nullptr;
             if (a && b && *a == *b) continue;
+            if (body && i + 1 < n) {
+                if (a->visible) come.push_back(a);
+                if (b->visible) gone.push_back(b);
+                continue;
+            }
             if (a) changed.push_back(footprint(*a));
             if (b) changed.push_back(footprint(*b));
         }
+        for (const Item* b : gone) {
+            const auto same = std::find_if(come.begin(), come.end(), [b](const Item* a) { return a && *a == *b; });
+            if (same == come.end()) {
+                changed.push_back(footprint(*b));
+                continue;
+            }
+            *same = nullptr;
+            const QRect f = footprint(*b);
+            changed.insert(changed.end(),
+                           {QRect(f.left(), f.top(), f.width(), 2), QRect(f.left(), f.bottom() - 1, f.width(), 2),
+                            QRect(f.left(), f.top() + 2, 2, f.height() - 4),
+                            QRect(f.right() - 1, f.top() + 2, 2, f.height() - 4)});
+        }
+        for (const Item* a : come)
+            if (a) changed.push_back(footprint(*a));
     }
     return unionOf(std::move(changed));
 }
