@@ -31,7 +31,7 @@ static void BM_PlaceFood(benchmark::State& state) {
         g.playfield.Block[k + 1].top = static_cast<float>((cells[static_cast<size_t>(k)] / cols) * g.grid.cellSize);
     }
     for (auto _ : state) {
-        g.food.PlaceFood();
+        g.food.PlaceFood(g.foodField());
         benchmark::DoNotOptimize(g.food.x);
     }
     state.counters["parked"] = g.food.parked ? 1 : 0;

@@ -7,7 +7,8 @@
 // no looking at all: the same grid, food, growth and crashes, so the difference is the
 // thinking alone. Every look checks that both heads and the food are where they were the
 // first time, so a game that went another way is reported, not measured. Runs of each in
-// turn; the medians compared (target: within 10 %).
+// turn. A busy machine only ever adds to a run's CPU, so the least of each side is what
+// is compared (target: within 10 %); the medians are shown beside.
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -40,7 +41,7 @@ using namespace youlong;
 namespace {
 
 constexpr int kLooks = 400;  // of snake 2, one a step: 24 s at speed 100
-constexpr int kRunsEach = 3;
+constexpr int kRunsEach = 5;
 constexpr uint64_t kSeed = 3;
 
 // The CPU time every thread of this process has had so far, in seconds (the scheduler's
@@ -280,14 +281,17 @@ int main(int argc, char** argv) {
         std::printf("  run %d, %s: %.3f %% of one core\n", run + 1,
                     think ? "the computer thinking" : "its keys replayed", r->cpuPercent);
     }
-    const double a = median(replayed), b = median(thinking);
+    const double a = *std::min_element(replayed.begin(), replayed.end());
+    const double b = *std::min_element(thinking.begin(), thinking.end());
     const double looks = static_cast<double>(last.looks);
     std::printf(
         "the look and the choice themselves: %.2f ms over %.0f looks (%.1f us a look), %.2f %% of the replayed "
         "game's CPU\n",
         1e3 * median(thought), looks, 1e6 * median(thought) / looks, 100.0 * median(thought) / median(replayedCpu));
+    std::printf("medians of %d runs: the computer's keys replayed %.3f %%, the computer thinking %.3f %%: %.0f %%\n",
+                kRunsEach, median(replayed), median(thinking), 100.0 * median(thinking) / median(replayed));
     std::printf(
-        "CPU in one seeded two-player game at speed 100 (%.0f steps of snake 2 in %d rounds, %d turns), median of "
+        "CPU in one seeded two-player game at speed 100 (%.0f steps of snake 2 in %d rounds, %d turns), least of "
         "%d runs: the computer's keys replayed %.3f %%, the computer thinking %.3f %% of one core: %.0f %% "
         "(target within 110 %%)\n",
         looks, last.rounds, last.turns, kRunsEach, a, b, 100.0 * b / a);

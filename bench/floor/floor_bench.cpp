@@ -119,11 +119,13 @@ struct Contender {
     fs::path exe;
     fs::path dir;
     std::map<std::string, std::string> env;
+    std::vector<std::string> args;
     QPoint probe;  // a pixel of the green title word
 
     std::unique_ptr<Program> start(int core) const {
-        return std::make_unique<Program>(x, "taskset", dir, env,
-                                         std::vector<std::string>{"-c", std::to_string(core), exe.string()});
+        std::vector<std::string> line{"-c", std::to_string(core), exe.string()};
+        line.insert(line.end(), args.begin(), args.end());
+        return std::make_unique<Program>(x, "taskset", dir, env, line);
     }
     // Milliseconds from the spawn to the probe pixel painted; negative when it never was.
     double startUp(int core) const {
@@ -145,8 +147,11 @@ bool findProbe(Contender& c, int core) {
     if (!found) return false;
     // A moment for the rest of the title: the probe is a pixel of the whole first frame.
     std::this_thread::sleep_for(500ms);
-    at = firstPixel(c.x.screenshot(), youlong::e2e::kHead, QRect(0, 0, 1024, 250));
+    const QImage title = c.x.screenshot();
+    at = firstPixel(title, youlong::e2e::kHead, QRect(0, 0, 1024, 250));
     c.probe = *at;
+    if (const char* shots = std::getenv("FLOOR_SHOTS"); shots && *shots)
+        title.save(QString::fromStdString((fs::path(shots) / (std::string(c.name) + "-title.png")).string()));
     p->kill();
     return true;
 }
@@ -183,9 +188,12 @@ int main() {
     youlong::writeGameSettings(app / "Youlong.ini", settings);
     const std::map<std::string, std::string> env{{"HOME", (app / "home").string()},
                                                  {"XDG_CONFIG_HOME", (app / "home" / ".config").string()}};
-    Contender game{"game", gameX, app / "Youlong", app, env, {}};
-    Contender floor{"floor", floorX, fs::path(YOULONG_FLOOR_EXE), app, env, {}};
-    if (!findProbe(game, coreA) || !findProbe(floor, coreB)) {
+    Contender game{"game", gameX, app / "Youlong", app, env, {}, {}};
+    Contender floor{"floor", floorX, fs::path(YOULONG_FLOOR_EXE), app, env, {}, {}};
+    // The floor's title with the captions' halos too, drawn as the game draws them: timed
+    // beside the others, to say how much of the game's start-up they are.
+    Contender haloed{"floor-halos", floorX, fs::path(YOULONG_FLOOR_EXE), app, env, {"--halos"}, {}};
+    if (!findProbe(game, coreA) || !findProbe(floor, coreB) || !findProbe(haloed, coreB)) {
         std::puts("a title never showed");
         return 1;
     }
@@ -193,18 +201,20 @@ int main() {
                 static_cast<long long>(play.count()), coreA, coreB, loadAverage().c_str());
 
     Figures g, f;
+    std::vector<double> haloedStartMs;
     std::map<std::string, double> gameThreads, floorThreads;
     double gameThreadSeconds = 0;
     for (int round = 0; round < rounds; ++round) {
         const int gameCore = round % 2 ? coreB : coreA, floorCore = round % 2 ? coreA : coreB;
         for (int i = 0; i < startsEach; ++i) {
-            const double a = floor.startUp(floorCore), b = game.startUp(gameCore);
-            if (a < 0 || b < 0) {
+            const double a = floor.startUp(floorCore), b = game.startUp(gameCore), c = haloed.startUp(floorCore);
+            if (a < 0 || b < 0 || c < 0) {
                 std::printf("round %d: a title never showed\n", round + 1);
                 return 1;
             }
             f.startMs.push_back(a);
             g.startMs.push_back(b);
+            haloedStartMs.push_back(c);
         }
 
         auto gp = game.start(gameCore);
@@ -274,6 +284,8 @@ int main() {
     print("wakeups per step, all threads", median(g.wakeups), median(f.wakeups), 1.05, "", over);
     print("peak resident memory", median(g.peakMb), median(f.peakMb), 1.40, "MB", over);
     print("spawn to the painted title", median(g.startMs), median(f.startMs), 1.40, "ms", over);
+    std::printf("  (against the floor drawing the captions' halos too: floor %.3f ms, ratio %.2fx)\n",
+                median(haloedStartMs), median(g.startMs) / median(haloedStartMs));
     for (const auto& [who, threads] : {std::pair{"game", &gameThreads}, std::pair{"floor", &floorThreads}}) {
         std::printf("  the %s's wakeups per step by thread:", who);
         for (const auto& [name, n] : *threads)

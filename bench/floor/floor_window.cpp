@@ -1,5 +1,7 @@
 // The floor: the smallest Qt Widgets program that does what a two-player game shows. A
-// full-screen window paints a title in the game's faces and sizes; a click starts two
+// full-screen window paints a title in the game's faces and sizes (with --halos, each
+// caption ringed by a halo drawn as the game draws it: its glyphs' outlines stroked wide
+// under the text, the dearest part of the game's first frame); a click starts two
 // snakes of five cells stepping every 60 ms across the game's grid, each step asking for
 // the three cells it changed (update(QRect)) and painting them with fillRect. The same
 // Qt settings as the game: Qt's own event loop, no shared-memory images. The game
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -48,8 +51,8 @@ struct Snake {
 
 class FloorWindow : public QWidget {
 public:
-    explicit FloorWindow(QSize screen)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), grid_(screen) {
+    FloorWindow(QSize screen, bool halos)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), grid_(screen), halos_(halos) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_InputMethodEnabled, false);
         setFocusPolicy(Qt::NoFocus);
@@ -104,8 +107,19 @@ private:
             f.setPixelSize(pixels);
             f.setItalic(italic);
             p.setFont(f);
+            const QRect place(0, int(y * height()), width(), pixels * 3 / 2);
+            if (halos_) {
+                const QFontMetrics metrics(f);
+                QPainterPath glyphs;
+                glyphs.addText(QPointF((width() - metrics.horizontalAdvance(text)) / 2, place.top() + metrics.ascent()),
+                               f, text);
+                const QColor halo = colour.green() == 0xFF ? Qt::black : Qt::white;
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.strokePath(glyphs,
+                             QPen(halo, std::max(2.0, pixels / 12.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            }
             p.setPen(colour);
-            p.drawText(QRect(0, int(y * height()), width(), pixels * 3 / 2), Qt::AlignHCenter | Qt::AlignTop, text);
+            p.drawText(place, Qt::AlignHCenter | Qt::AlignTop, text);
         };
         line(QStringLiteral("游 龙"), QColor(0x00FF00), 56, false, 0.04);
         line(QStringLiteral("无双"), QColor(0x0000FF), 96, true, 0.12);
@@ -136,6 +150,7 @@ private:
     Grid grid_;
     std::array<Snake, 2> snakes_;
     QTimer step_;
+    bool halos_ = false;
     bool playing_ = false;
 };
 
@@ -147,7 +162,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    FloorWindow window(area.size());
+    FloorWindow window(area.size(), QApplication::arguments().contains(QStringLiteral("--halos")));
     window.setGeometry(area);
     window.setWindowState(Qt::WindowFullScreen);
     window.show();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/records/settings_file.h"
+#include "tests/e2e/support/game_screen.h"
 #include "tests/e2e/support/xvfb_session.h"
 
 namespace fs = std::filesystem;
@@ -81,23 +82,9 @@ std::map<std::string, std::string> env(const fs::path& app) {
     return {{"HOME", (app / "home").string()}, {"XDG_CONFIG_HOME", (app / "home" / ".config").string()}};
 }
 
-// Hover over the background, onto "开始", then click it.
+// "开始" pressed as a player does; true once the game's first head shows.
 bool clickStart(const XvfbSession& x) {
-    // The title's first word in either look: lit (blue) only while the pointer is on it.
-    const QRect band(312, 190, 400, 110);
-    if (!waitFor([&] {
-            const QImage shot = x.screenshot();
-            return firstPixel(shot, 0x0000FF, band).has_value() || firstPixel(shot, 0xFF00FF, band).has_value();
-        }))
-        return false;
-    // Two places: a pointer already resting on the first would make no move at all.
-    x.moveMouse(5, 5);
-    x.moveMouse(25, 25);
-    std::optional<QPoint> word;
-    if (!waitFor([&] { return (word = firstPixel(x.screenshot(), 0xFF00FF, band)).has_value(); })) return false;
-    x.moveMouse(word->x(), word->y() + 2);
-    waitFor([&] { return firstPixel(x.screenshot(), 0x0000FF, band).has_value(); });
-    x.click(word->x(), word->y() + 2);
+    if (!waitFor([&] { return youlong::e2e::pressTitleWord(x, 0); }, 20s, 200ms)) return false;
     return waitFor([&] { return !cellsOf(x.screenshot(), 0x00FF00).empty(); });
 }
 

@@ -20,8 +20,7 @@ class Game;
 // (game/core/level_challenge.cpp: playNextLevel, leaveForTitle).
 class Challenge {
 public:
-    Challenge(std::array<PanelLabel, kPanelCaptionCount>& captions, Platform& platform, NextLevelWaysOut& waysOut)
-        : nextLevel(captions, platform, waysOut) {}
+    Challenge(Platform& platform, NextLevelWaysOut& waysOut) : nextLevel(platform, waysOut) {}
     Challenge(const Challenge&) = delete;
     Challenge& operator=(const Challenge&) = delete;
 
@@ -46,7 +45,7 @@ public:
     int32_t lives = 0;  // bought by level 1's score (grantLevelOneLives), one spent a life lost
     bool challengeMode = false;
     // Picture3 and its handlers (Label7_Click, Picture3_KeyPress, the bars, optTmpShape);
-    // nextLevel.Label7_Click() is also the way on after a challenge's last life.
+    // nextLevel.Label7_Click(lblC) is also the way on after a challenge's last life.
     NextLevelPanel nextLevel;
 
 private:

@@ -14,7 +14,7 @@ void Challenge::prepareNextLevelPanel(Game& g) {
     readLevelSettings(g.files.iniPath(), settings);
     if (settings.speedSetting == 0) settings.speedSetting = kDefaultSpeed;
     if (settings.initLength == 0) settings.initLength = kDefaultLength;
-    nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape});
+    nextLevel.setChoices(LevelChoice{settings.speedSetting, settings.initLength, settings.segmentShape}, g.lblC);
 }
 
 void Challenge::showNextLevelPanel(Game& g) {
@@ -30,7 +30,7 @@ void Challenge::CheckLevelTarget(Game& g) {
     const bool solo = !settings.twoPlayer && g.snakes[0].score >= g.highScore;
     const bool pair = settings.twoPlayer && g.pairScore >= g.highScore;
     if (solo || pair) {
-        g.files.playSound("Great.wav");
+        g.files.playSound("Great.wav", g.options.sound);
         // The met target stops the play: the countdown, the round, snake 1's step (and snake 2's).
         g.countdownTimer.setInterval(0);
         g.roundLive = false;
@@ -46,10 +46,10 @@ void Challenge::CheckLevelTarget(Game& g) {
                 return;
             }
             if (solo) {
-                g.nameBoxes.openSolo("荣登榜首!");
+                g.nameBoxes.openSolo("荣登榜首!", g.lblC, g.focus);
                 level = settings.heroList1.levels[0] + kWinnerBonus;
             } else {
-                g.nameBoxes.openPair("荣登榜首!", std::array{g.snakes[0].score, g.snakes[1].score});
+                g.nameBoxes.openPair("荣登榜首!", std::array{g.snakes[0].score, g.snakes[1].score}, g.lblC, g.focus);
                 level = settings.heroList2.levels[0] + kWinnerBonus;
             }
             return;
@@ -66,7 +66,7 @@ bool Challenge::grantLevelOneLives(Game& g) {
     if (s1.score < kPointsPerLife) return false;
     lives = s1.score / kPointsPerLife;
     g.lblC[kCapNextTitle].caption = "恭喜获得" + format00(lives) + "条命!";
-    g.files.playSound("Great.wav");
+    g.files.playSound("Great.wav", g.options.sound);
     showNextLevelPanel(g);
     prepareNextLevelPanel(g);
     return true;
@@ -77,19 +77,19 @@ bool Challenge::spendLife(Game& g) {
     --lives;
     g.captions.setCaption(kLblLives, format00(lives - 1));
     if (lives > 0) {
-        g.files.playSound("Ouch.wav");
+        g.files.playSound("Ouch.wav", g.options.sound);
         return true;
     }
     g.captions.setCaption(kLblLives, format00(0));
     const GameSettings& settings = g.settings;
     if (settings.twoPlayer && !g.computer.steers() && level > settings.heroList2.levels[4]) {
-        g.files.playSound("Great.wav");
-        g.nameBoxes.openPair("恭喜上榜!", std::nullopt);
+        g.files.playSound("Great.wav", g.options.sound);
+        g.nameBoxes.openPair("恭喜上榜!", std::nullopt, g.lblC, g.focus);
         return true;
     }
     if (!settings.twoPlayer && level > settings.heroList1.levels[4]) {
-        g.files.playSound("Great.wav");
-        g.nameBoxes.openSolo("恭喜上榜!");
+        g.files.playSound("Great.wav", g.options.sound);
+        g.nameBoxes.openSolo("恭喜上榜!", g.lblC, g.focus);
         return true;
     }
     return false;
@@ -115,7 +115,7 @@ bool Challenge::spendLife(Game& g) {
     // computer sets no pair record either: that record is a pair of people's.
     if (!newRecord || challenge.challengeMode || computer.steers()) {
         if (challenge.spendLife(*this)) return;
-        files.playSound("Ouch.wav");
+        files.playSound("Ouch.wav", options.sound);
         lbl[kLblGameOver].visible = true;
         bannerTimer.setEnabled(true);
         return;
@@ -124,18 +124,19 @@ bool Challenge::spendLife(Game& g) {
     mapBrowser.chartStale = true;
     newRecord = false;
     highScore = snakes[0].score;
-    files.playSound("Great.wav");
+    files.playSound("Great.wav", options.sound);
     if (settings.twoPlayer) {
         highScore = pairScore;
-        nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score});
+        nameBoxes.openPair("挑战成功!", std::array{snakes[0].score, snakes[1].score}, lblC, focus);
         return;
     }
     snakes[0].wantDir = 0;
     snakes[0].dir = 0;
     // The flag the name entry stores: only a replay of this very game belongs to the record.
     if (settings.gameMode == GameType::CustomMap)
-        hasReplay = !recorder.replaying() && recordReplay.keepRecordReplay(mapRecord());
-    nameBoxes.openSolo("挑战成功!");
+        hasReplay =
+            !recorder.replaying() && recordReplay.keepRecordReplay(mapRecord(), settings.mapFile, recorder, files);
+    nameBoxes.openSolo("挑战成功!", lblC, focus);
 }
 
 }  // namespace youlong

@@ -53,18 +53,16 @@ bool visibleAtDesign(int i) {
 Game::Game(Platform& platform)
     : clock(platform, *this),
       captions(lbl, platform),
-      files(settings, options, platform),
-      playfield(grid),
-      food(grid, snakes, playfield.Block, imgFood, recorder, platform, settings),
-      challenge(lblC, platform, *this),
-      mapBrowser(files.appDir, *this),
+      files(platform),
+      challenge(platform, *this),
+      mapBrowser(*this),
       settingsPanel(settings, lblC, mapBrowser, optionsPanel, platform, files.appDir, focus, *this),
-      nameBoxes(lblC, focus, *this),
+      nameBoxes(*this),
       layout(
           platform, lbl, captions, grid, settings, options,
           {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
       optionsPanel(options, platform, focus, layout),
-      recordReplay(platform, recorder, files, settings),
+      recordReplay(platform),
       platform_(platform) {
     attachTimers();
     for (int i = 0; i < kFormLabelCount; ++i) {
@@ -87,5 +85,7 @@ Game::Game(Platform& platform)
     // No time limit until a round sets one, so a watch pass before any round ends nothing.
     timeLeft = 999;
 }
+
+FoodField Game::foodField() { return {grid, snakes, playfield.Block, imgFood, settings, recorder, platform_}; }
 
 }  // namespace youlong

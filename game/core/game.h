@@ -39,7 +39,11 @@ namespace youlong {
 // The fixed numbers are in game_rules.h. Flags are plain bools, geometry and positions
 // 32-bit.
 //
-// A part holds the records and parts it works on, never the game. Where a part below
+// A part holds what is its own and the platform, never the game: what it works on of
+// the game's is handed to the call that needs it (the food's FoodField, the boxes'
+// captions and focus, the replay keeping's recorder and files, the playfield's grid).
+// Not yet so: the form's captions, the layout, the settings panel and the options
+// panel keep, from their construction, the records they work on. Where a part below
 // must ask something of the rules above it, it holds an interface named for what it
 // asks, and the game implements it itself, in the file of that rule: the clock runs
 // TimerHandlers (timers.cpp), the name boxes' names given (NamesGiven, name_entry.cpp),
@@ -177,12 +181,14 @@ public:
     // ==== the parts a game is set up from ====
     std::array<PanelLabel, kPanelCaptionCount> lblC = designPanelCaptions();  // every panel's captions
     Focus focus = Focus::Window;                                              // which box takes the keys
-    Playfield playfield;  // the obstacles and the map's figures (playfield.h; game/parts/map_loading.cpp)
-    Food food;            // the food's cell, placed by food.PlaceFood() (food.h, food.cpp)
+    Playfield playfield;    // the obstacles and the map's figures (playfield.h; game/parts/map_loading.cpp)
+    Food food;              // the food's cell, placed by food.PlaceFood(foodField()) (food.h, food.cpp)
+    FoodField foodField();  // what the food is placed on and with (game.cpp)
     // The level challenge: level, lives, the next-level panel (challenge.h, game/core/level_challenge.cpp);
     // how level 1 grants lives: grantLevelOneLives in game/core/end_of_life.cpp, called from EndLife.
     Challenge challenge;
-    // The settings panel's map browser: File1, the preview, the chart (map_browser.h, game/parts/map_list.cpp).
+    // The settings panel's map browser: File1, the preview, the chart (map_browser.h, game/parts/map_list.cpp),
+    // of the maps in its mapsDir, which start-up sets.
     MapBrowser mapBrowser;
     // The settings panel Picture1 (settings_panel.h; game/core/settings_panel_handlers.cpp):
     // cmdOK_Click stores the choices through writeGameSettings (game/records/settings_file.cpp).

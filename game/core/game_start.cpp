@@ -118,14 +118,14 @@ void Game::startGame() {
     snakes[0].loadBody(settings.initLength, kBody1);  // the body stacked on the head's cell
     snakes[0].body[0].visible = true;
 
-    food.PlaceFood();
+    food.PlaceFood(foodField());
     imgFood.left = static_cast<float>(food.x);
     imgFood.top = static_cast<float>(food.y);
     const bool foodOnField = !food.parked;
 
     if (settings.twoPlayer) {
         imgFood.fillColour = kFoodTwoPlayers;
-        food.placeSecondSnakeHead(snakes[1].body[0]);
+        food.placeSecondSnakeHead(foodField(), snakes[1].body[0]);
         snakes[1].loadBody(settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(settings.pairRecord);
@@ -163,7 +163,7 @@ bool Game::loadCustomMap() {
     std::optional<MapData> found = MapData{};
     std::string problem;
     playfield.fileDigest.reset();
-    if (!mapFile.empty()) found = playfield.readCustomMap(files.mapPath(), problem);
+    if (!mapFile.empty()) found = playfield.readCustomMap(files.mapPath(settings.mapFile), problem);
     if (!found) return refuseMissingMap("地图 " + mapFile + " " + problem + "。\n请在设置里另选一张地图。");
     const MapData& map = *found;
 
@@ -175,7 +175,7 @@ bool Game::loadCustomMap() {
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.setCaption(kLblBest, format000(highScore));
     layout.LayoutScoreBoard();
-    playfield.buildMapField(map);
+    playfield.buildMapField(map, grid);
     StartCountdown();
 
     recorder.startGame();

@@ -32,7 +32,7 @@ void Game::Form_KeyDown(int keyCode) {
     if (titleKeyDown(keyCode)) return;
     if (keyCode == kKeyEnter && playScreen) {
         if (challenge.lives == 0) {
-            challenge.nextLevel.Label7_Click();  // no lives left: the challenge again from level 1
+            challenge.nextLevel.Label7_Click(lblC);  // no lives left: the challenge again from level 1
             return;
         }
         StartRound();
@@ -48,7 +48,7 @@ void Game::Form_KeyDown(int keyCode) {
         // With no lives left the next-level command resets the challenge to level 1 first;
         // the game it starts is taken down again here. A level it could not start has
         // already gone back to the title.
-        if (challenge.lives == 0) challenge.nextLevel.Label7_Click();
+        if (challenge.lives == 0) challenge.nextLevel.Label7_Click(lblC);
         if (inGame) ReturnToTitle();
     }
 
@@ -81,7 +81,7 @@ void Game::Form_KeyDown(int keyCode) {
             captions.setCaption(kLblPairScore, format000(pairScore));
             captions.showScore(snakes[0], kSnakeTraits[0]);
             captions.showScore(snakes[1], kSnakeTraits[1]);
-            files.playSound("Pause.wav");
+            files.playSound("Pause.wav", options.sound);
         }
         countdownTimer.setInterval(0);
         snakes[0].stepTimer.setEnabled(false);
@@ -116,7 +116,7 @@ void Game::ReturnToTitle() {
         snakes[1].resetForTitle(settings.initLength);
         parkSecondSnakeHead(snakes[1].body, grid);
     }
-    playfield.clear();
+    playfield.clear(grid);
 
     roundLive = false;
     crashed = false;

@@ -45,7 +45,7 @@ bool Challenge::startLevel(Game& g) {
     g.captions.setCaption(kLblBest, format000(g.highScore));
     g.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     g.layout.LayoutScoreBoard();
-    g.playfield.buildMapField(map);
+    g.playfield.buildMapField(map, g.grid);
     g.StartCountdown();
     return true;
 }
@@ -88,7 +88,7 @@ void Game::playNextLevel(const LevelChoice& choice) {
     if (!writeLevelSettings(files.iniPath(), settings.speedSetting, settings.initLength, settings.segmentShape))
         files.reportFailedWrite("下一关的设置");
 
-    playfield.clear();
+    playfield.clear(grid);
     // The round start resets both snakes' step state; their bodies go again at once,
     // before any timer can show them, and the game start builds them anew.
     playScreen = true;

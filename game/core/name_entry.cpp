@@ -13,16 +13,16 @@ void Game::soloNameGiven(const std::string& name) {
         if (!writeHeroList(files.iniPath(), 1, settings.heroList1)) files.reportFailedWrite("英雄榜");
         nameBoxes.closeSolo();
         focus = Focus::Window;
-        challenge.nextLevel.Label7_Click();
+        challenge.nextLevel.Label7_Click(lblC);
         return;
     }
 
     holderName = name;
     if (settings.gameMode != GameType::FreePlay) {
-        if (files.mapPath().empty()) {
+        if (files.mapPath(settings.mapFile).empty()) {
             files.reportNoMap("纪录");
         } else {
-            if (!recordReplay.storeSoloMapRecord(mapRecord(), hasReplay)) hasReplay = false;
+            if (!recordReplay.storeSoloMapRecord(mapRecord(), hasReplay, settings.mapFile, files)) hasReplay = false;
         }
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         files.reportFailedWrite("最高分纪录");
@@ -41,7 +41,7 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
         if (!writeHeroList(files.iniPath(), 2, settings.heroList2)) files.reportFailedWrite("双雄英雄榜");
         nameBoxes.closePair();
         focus = Focus::Window;
-        challenge.nextLevel.Label7_Click();
+        challenge.nextLevel.Label7_Click(lblC);
         return;
     }
 
@@ -55,10 +55,10 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
     captions.setCaption(kLblPairHolder2, "(" + name2 + ")");
     if (settings.gameMode == GameType::FreePlay) {
         if (!writePairRecord(files.iniPath(), settings.pairRecord)) files.reportFailedWrite("双雄纪录");
-    } else if (files.mapPath().empty()) {
+    } else if (files.mapPath(settings.mapFile).empty()) {
         files.reportNoMap("双雄纪录");
-    } else if (!writeMapPairRecord(files.mapPath(), playfield.identity(), settings.pairRecord)) {
-        files.reportFailedMapWrite("这张地图的双雄纪录", playfield.blockCount);
+    } else if (!writeMapPairRecord(files.mapPath(settings.mapFile), playfield.identity(), settings.pairRecord)) {
+        files.reportFailedMapWrite("这张地图的双雄纪录", settings.mapFile, playfield.blockCount);
     }
     layout.LayoutScoreBoard();
     nameBoxes.closePair();

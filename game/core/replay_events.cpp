@@ -10,7 +10,7 @@ void Game::payPausePoint() {
     if (s.score <= 0) return;
     s.score -= 1;
     captions.showScore(s, kSnakeTraits[0]);
-    files.playSound("Pause.wav");
+    files.playSound("Pause.wav", options.sound);
 }
 
 // A pause in play: the point is paid, and a recorded game records it (a replay has no

@@ -51,7 +51,7 @@ void Game::StartRound() {
     // of a free cell would leave the round without any. Both get a fresh cell, and the
     // round's first food record says where.
     if (food.parked || grid.WithinHalfCell(imgFood, snakes[0].body[0])) {
-        if (food.drawFreeCell()) {
+        if (food.drawFreeCell(foodField())) {
             food.parked = false;
             imgFood.left = static_cast<float>(food.x);
             imgFood.top = static_cast<float>(food.y);
@@ -61,7 +61,7 @@ void Game::StartRound() {
     }
 
     if (settings.twoPlayer) {
-        food.placeSecondSnakeHead(snakes[1].body[0]);
+        food.placeSecondSnakeHead(foodField(), snakes[1].body[0]);
         snakes[1].body[0].visible = true;
         snakes[1].loadBody(length, kBody2);
         snakes[1].watchTimer.setEnabled(true);

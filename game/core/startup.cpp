@@ -9,6 +9,7 @@ void Game::Form_Load() {
     files.appDir = platform_.programDir();
     setRuntimeTree(files.appDir);  // the tree a record may be written into through a link
     files.soundsDir = platform_.soundsDir();
+    mapBrowser.mapsDir = files.appDir / "Maps";
     options = readPlayerOptions(platform_);
     if (muteAtStart) options.sound = false;
     settingsPanel.txt[1].text = freePlayGuide((files.appDir / "Maps").string());  // the guide says where the maps are

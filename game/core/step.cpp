@@ -82,7 +82,7 @@ void Game::ServeNextMeal() {
         captions.setCaption(kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
     }
-    food.PlaceFood();
+    food.PlaceFood(foodField());
     imgFood.left = static_cast<float>(food.x);
     imgFood.top = static_cast<float>(food.y);
     if (food.parked) imgFood.visible = false;
@@ -99,7 +99,7 @@ void Game::ServeNextMeal() {
     moveSnake(*this, s, t.keys);
 
     if (grid.WithinHalfCell(s.body[0], imgFood)) {
-        files.playSound("Eat.wav");
+        files.playSound("Eat.wav", options.sound);
         s.score += 1;
         captions.showScore(s, t);
         if (t.solo && !settings.twoPlayer && highScore < s.score) newRecord = true;

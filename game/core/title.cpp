@@ -8,7 +8,7 @@ void Game::lbl_MouseMove(int index) {
     titleLitByKey_ = false;
     if (index != kLblStart && index != kLblSettings && index != kLblQuit) return;
     const auto word = static_cast<FormLabel>(index);
-    files.playSound("Click.wav");
+    files.playSound("Click.wav", options.sound);
     lbl[word].visible = false;
     lbl[litTwin(word)].visible = true;
 }

@@ -28,9 +28,9 @@ int32_t draw(int32_t n, double r) {
 
 }  // namespace
 
-void Food::PlaceFood() {
-    if (recorder_.replaying()) {
-        const FoodRecord r = recorder_.nextPlayedFood();
+void Food::PlaceFood(const FoodField& f) {
+    if (f.recorder.replaying()) {
+        const FoodRecord r = f.recorder.nextPlayedFood();
         x = r.x;
         y = r.y;
         return;
@@ -38,34 +38,34 @@ void Food::PlaceFood() {
     if (!seeded_) {
         // Once: re-seeding from a clock before every draw repeats a rejected cell until
         // the clock moves on.
-        platform_.randomize();
+        f.platform.randomize();
         seeded_ = true;
     }
-    if (!drawFreeCell()) {
-        parkFood();
+    if (!drawFreeCell(f)) {
+        parkFood(f.grid);
         return;
     }
     if (parked) {
         parked = false;
-        imgFood_.visible = true;
+        f.imgFood.visible = true;
     }
-    if (settings_.gameMode == GameType::CustomMap) recorder_.recordFood(FoodRecord{x, y});
+    if (f.settings.gameMode == GameType::CustomMap) f.recorder.recordFood(FoodRecord{x, y});
 }
 
 // Candidates are the cells of columns 0 .. cols-2 and rows 0 .. rows-2.
-bool Food::drawFreeCell() {
-    const int32_t cols = grid_.cols - 1, rows = grid_.rows - 1;
+bool Food::drawFreeCell(const FoodField& f) {
+    const int32_t cols = f.grid.cols - 1, rows = f.grid.rows - 1;
     if (cols <= 0 || rows <= 0) return false;
     for (int attempt = 0; attempt < kDraws; ++attempt) {
-        const int32_t cx = draw(cols, platform_.rnd()) * grid_.cellSize;
-        const int32_t cy = draw(rows, platform_.rnd()) * grid_.cellSize;
-        if (candidateIsFree(cx, cy)) {
+        const int32_t cx = draw(cols, f.platform.rnd()) * f.grid.cellSize;
+        const int32_t cy = draw(rows, f.platform.rnd()) * f.grid.cellSize;
+        if (candidateIsFree(f, cx, cy)) {
             x = cx;
             y = cy;
             return true;
         }
     }
-    return chooseAmongFreeCells();
+    return chooseAmongFreeCells(f);
 }
 
 static bool nearAny(const Grid& g, float x, float y, const ShapeArray& a) {
@@ -76,38 +76,38 @@ static bool nearAny(const Grid& g, float x, float y, const ShapeArray& a) {
 
 // Stacked and hidden elements and the parked placeholders count too. With two players
 // neither snake 2 nor the present food cell may be chosen.
-bool Food::candidateIsFree(int32_t cx, int32_t cy) const {
+bool Food::candidateIsFree(const FoodField& f, int32_t cx, int32_t cy) {
     const float fx = static_cast<float>(cx), fy = static_cast<float>(cy);
-    if (nearAny(grid_, fx, fy, snakes_[0].body) || nearAny(grid_, fx, fy, obstacles_)) return false;
-    if (settings_.twoPlayer &&
-        (nearAny(grid_, fx, fy, snakes_[1].body) || grid_.WithinHalfCell(fx, fy, imgFood_.left, imgFood_.top)))
+    if (nearAny(f.grid, fx, fy, f.snakes[0].body) || nearAny(f.grid, fx, fy, f.obstacles)) return false;
+    if (f.settings.twoPlayer &&
+        (nearAny(f.grid, fx, fy, f.snakes[1].body) || f.grid.WithinHalfCell(fx, fy, f.imgFood.left, f.imgFood.top)))
         return false;
     return true;
 }
 
 // Marks the candidate cell near each element (the grid's cellNear: at most one is),
 // then picks one free cell uniformly.
-bool Food::chooseAmongFreeCells() {
-    const int32_t cellSize = grid_.cellSize;
-    const int32_t cols = grid_.cols - 1, rows = grid_.rows - 1;
+bool Food::chooseAmongFreeCells(const FoodField& f) {
+    const int32_t cellSize = f.grid.cellSize;
+    const int32_t cols = f.grid.cols - 1, rows = f.grid.rows - 1;
     cellTaken_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
     auto mark = [&](float left, float top) {
         int32_t ci = 0, ri = 0;
-        if (grid_.cellNear(left, top, ci, ri) && ci < cols && ri < rows)
+        if (f.grid.cellNear(left, top, ci, ri) && ci < cols && ri < rows)
             cellTaken_[static_cast<size_t>(ri) * static_cast<size_t>(cols) + static_cast<size_t>(ci)] = 1;
     };
     auto markAll = [&](const ShapeArray& a) {
         for (const Shape& e : a.elements()) mark(e.left, e.top);
     };
-    markAll(snakes_[0].body);
-    markAll(obstacles_);
-    if (settings_.twoPlayer) {
-        markAll(snakes_[1].body);
-        mark(imgFood_.left, imgFood_.top);
+    markAll(f.snakes[0].body);
+    markAll(f.obstacles);
+    if (f.settings.twoPlayer) {
+        markAll(f.snakes[1].body);
+        mark(f.imgFood.left, f.imgFood.top);
     }
     const int32_t freeCount = static_cast<int32_t>(std::count(cellTaken_.begin(), cellTaken_.end(), 0));
     if (freeCount == 0) return false;
-    int32_t pick = draw(freeCount, platform_.rnd());
+    int32_t pick = draw(freeCount, f.platform.rnd());
     for (size_t i = 0; i < cellTaken_.size(); ++i) {
         if (cellTaken_[i]) continue;
         if (pick-- == 0) {
@@ -122,20 +122,20 @@ bool Food::chooseAmongFreeCells() {
 // A second draw gives snake 2 a free cell: off the food, snake 1 and obstacles. In a
 // recorded game it is a food record like any other. The draw is for snake 2, so the
 // food stays as it is, parked or not.
-void Food::placeSecondSnakeHead(Shape& head) {
-    const bool wasParked = parked, shown = imgFood_.visible;
-    PlaceFood();
+void Food::placeSecondSnakeHead(const FoodField& f, Shape& head) {
+    const bool wasParked = parked, shown = f.imgFood.visible;
+    PlaceFood(f);
     parked = wasParked;
-    imgFood_.visible = shown;
+    f.imgFood.visible = shown;
     head.left = static_cast<float>(x);
     head.top = static_cast<float>(y);
 }
 
 // No free cell: the food waits off the field until a later call finds one; the callers
 // that move imgFood there hide it.
-void Food::parkFood() {
-    x = kParkCells * grid_.cellSize;
-    y = kParkCells * grid_.cellSize;
+void Food::parkFood(const Grid& grid) {
+    x = kParkCells * grid.cellSize;
+    y = kParkCells * grid.cellSize;
     parked = true;
 }
 

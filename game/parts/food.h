@@ -14,47 +14,40 @@
 
 namespace youlong {
 
-// The food's cell and how it is chosen. It reads the field it places on (the grid, the
-// snakes, the obstacles and the food shape where it stands now) and the settings, and
-// draws from the platform's random numbers; a custom-map game records each cell, a
-// replay takes them from the record. The callers move the food shape onto the cell.
+// What a placement reads, changes and draws from: the field (the grid, the snakes, the
+// obstacles, and the food shape where it stands now, shown again when it comes off the
+// park), the settings, the recording (a custom-map game records each cell, a replay
+// takes them from it) and the platform's random numbers. The game hands it to each
+// call (Game::foodField), so the food holds nothing of the game.
+struct FoodField {
+    const Grid& grid;
+    const std::array<SnakeState, 2>& snakes;
+    const ShapeArray& obstacles;
+    Shape& imgFood;
+    const GameSettings& settings;
+    Recorder& recorder;
+    Platform& platform;
+};
+
+// The food's cell and how it is chosen. The callers move the food shape onto the cell.
 class Food {
 public:
-    Food(const Grid& grid, const std::array<SnakeState, 2>& snakes, const ShapeArray& obstacles, Shape& imgFood,
-         Recorder& recorder, Platform& platform, const GameSettings& settings)
-        : grid_(grid),
-          snakes_(snakes),
-          obstacles_(obstacles),
-          imgFood_(imgFood),
-          recorder_(recorder),
-          platform_(platform),
-          settings_(settings) {}
-    Food(const Food&) = delete;
-    Food& operator=(const Food&) = delete;
-
     // A random free cell into x, y (from the record in a replay); parked when none is free.
-    void PlaceFood();
+    void PlaceFood(const FoodField& f);
     // A free cell into x, y without recording it, or false when none is left.
-    bool drawFreeCell();
+    bool drawFreeCell(const FoodField& f);
     // Snake 2's start cell into its head, from a draw of the food's; the food stays.
-    void placeSecondSnakeHead(Shape& head);
+    void placeSecondSnakeHead(const FoodField& f, Shape& head);
 
     int32_t x = 0, y = 0;
     // The food is parked off the field and hidden because no free cell was left.
     bool parked = false;
 
 private:
-    bool candidateIsFree(int32_t cx, int32_t cy) const;
-    bool chooseAmongFreeCells();
-    void parkFood();
+    static bool candidateIsFree(const FoodField& f, int32_t cx, int32_t cy);
+    bool chooseAmongFreeCells(const FoodField& f);
+    void parkFood(const Grid& grid);
 
-    const Grid& grid_;
-    const std::array<SnakeState, 2>& snakes_;
-    const ShapeArray& obstacles_;
-    Shape& imgFood_;
-    Recorder& recorder_;
-    Platform& platform_;
-    const GameSettings& settings_;
     bool seeded_ = false;
     std::vector<uint8_t> cellTaken_;  // scratch for choosing among the free cells
 };

@@ -27,8 +27,7 @@ public:
 
 class MapBrowser {
 public:
-    // The maps are read from appDir/Maps (appDir is the game's, set at start-up).
-    MapBrowser(const std::filesystem::path& appDir, MapSelection& selection) : appDir_(appDir), selection_(selection) {}
+    explicit MapBrowser(MapSelection& selection) : selection_(selection) {}
     MapBrowser(const MapBrowser&) = delete;
     MapBrowser& operator=(const MapBrowser&) = delete;
 
@@ -58,6 +57,9 @@ public:
     // removed by the editor while the game runs.
     bool refreshChartMaps();
 
+    // The folder whose maps it lists and reads: the program folder's Maps, set at start-up.
+    std::filesystem::path mapsDir;
+
     // The browser's controls, read by the window.
     ListBox File1{{}, -1, 4080, 270, 2295, 6690};  // in picCont(3)
     MapPreview preview;                            // picCont(2) and its cells Label3 (game/controls/map_preview.h)
@@ -69,7 +71,6 @@ public:
 private:
     std::vector<std::string> chartHolders() const;  // the holder of each of File2's maps, as counted
 
-    const std::filesystem::path& appDir_;
     std::vector<std::string> drawnHolders_;  // what the chart shows
     MapSelection& selection_;
 };

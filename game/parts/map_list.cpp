@@ -22,7 +22,7 @@ int positionOf(const ListBox& list, const std::string& name) {
 }  // namespace
 
 void MapBrowser::setUpMapLists() {
-    File1.items = listMapFiles(appDir_ / "Maps");
+    File1.items = listMapFiles(mapsDir);
     File1.listIndex = -1;
     File1.left = 4080;
     File1.top = 270;
@@ -36,7 +36,7 @@ void MapBrowser::setUpMapLists() {
 
 void MapBrowser::refreshMapList() {
     const std::string selected = selects(File1) ? File1.items[static_cast<size_t>(File1.listIndex)] : "";
-    File1.items = listMapFiles(appDir_ / "Maps");
+    File1.items = listMapFiles(mapsDir);
     File1.listIndex = selected.empty() ? -1 : positionOf(File1, selected);
     // The replay button belongs to a selected map; with the map gone, it goes too.
     if (!selects(File1)) selection_.showSelectedMap(nullptr, MapFileState::Missing);
@@ -72,7 +72,7 @@ void MapBrowser::File1_Click() {
     const std::string& name = File1.items[static_cast<size_t>(File1.listIndex)];
     MapFileState state = MapFileState::Unreadable;
     MapData map;
-    if (isPlainFileName(name)) map = readMap(appDir_ / "Maps" / name, state);
+    if (isPlainFileName(name)) map = readMap(mapsDir / name, state);
     // A damaged or unreadable map shows an empty preview and no record.
     const bool usable = state == MapFileState::Read || state == MapFileState::Missing;
     if (!usable) map = MapData{};
@@ -87,7 +87,7 @@ void MapBrowser::File1_Click() {
 // Each map's holder is read again, not only the names: the editor may have saved a map
 // over one of the same name, with another holder.
 bool MapBrowser::refreshChartMaps() {
-    File2.items = listMapFiles(appDir_ / "Maps");
+    File2.items = listMapFiles(mapsDir);
     return chartHolders() != drawnHolders_;
 }
 

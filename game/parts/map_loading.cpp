@@ -30,25 +30,25 @@ int16_t Playfield::readMapHeader(const MapData& map) {
     return clampScore(map.highScore);
 }
 
-void Playfield::buildMapField(const MapData& map) {
+void Playfield::buildMapField(const MapData& map, Grid& grid) {
     // The step wraps the head around only from whole cells on the field: a start made on
     // a screen of another width, or a damaged one far off the field, takes the nearest
     // cell on this field. Obstacles keep their exact places.
-    grid_.start1X = nearestCell(toTwips(map.startPoint.x, grid_.mapScale), grid_.cellSize, grid_.cols);
-    grid_.start1Y = nearestCell(toTwips(map.startPoint.y, grid_.mapScale), grid_.cellSize, grid_.rows);
+    grid.start1X = nearestCell(toTwips(map.startPoint.x, grid.mapScale), grid.cellSize, grid.cols);
+    grid.start1Y = nearestCell(toTwips(map.startPoint.y, grid.mapScale), grid.cellSize, grid.rows);
 
     // Only the obstacle records the file really holds are built.
     if (map.blockPoints.empty()) {
-        parkObstaclePlaceholder(Block, grid_);
+        parkObstaclePlaceholder(Block, grid);
     } else {
         Block[0].visible = true;
-        Block[0].width = static_cast<float>(grid_.cellSize);
-        Block[0].height = static_cast<float>(grid_.cellSize);
+        Block[0].width = static_cast<float>(grid.cellSize);
+        Block[0].height = static_cast<float>(grid.cellSize);
         for (size_t k = 0; k < map.blockPoints.size(); ++k) {
             const int i = static_cast<int>(k);
             if (i > 0) Block.load(i);
-            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, grid_.mapScale));
-            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, grid_.mapScale));
+            Block[i].left = static_cast<float>(toTwips(map.blockPoints[k].x, grid.mapScale));
+            Block[i].top = static_cast<float>(toTwips(map.blockPoints[k].y, grid.mapScale));
             Block[i].visible = true;
         }
     }
@@ -75,9 +75,9 @@ std::optional<MapData> Playfield::readPlayableMap(const std::filesystem::path& p
     return map;
 }
 
-void Playfield::clear() {
+void Playfield::clear(const Grid& grid) {
     Block.unloadAll();
-    parkObstaclePlaceholder(Block, grid_);
+    parkObstaclePlaceholder(Block, grid);
 }
 
 std::optional<MapData> Playfield::readCustomMap(const std::filesystem::path& path, std::string& problem) {

@@ -25,7 +25,7 @@ std::vector<std::string> MapBrowser::chartHolders() const {
     for (const std::string& file : File2.items) {
         MapFileState state = MapFileState::Read;
         std::string holder;
-        if (isPlainFileName(file)) holder = readMapHolder(appDir_ / "Maps" / file, state);
+        if (isPlainFileName(file)) holder = readMapHolder(mapsDir / file, state);
         // A map that cannot be read counts as one read as all zeros would.
         if (state == MapFileState::Unreadable || state == MapFileState::Damaged) holder.clear();
         holders.push_back(holder.empty() ? std::string(kDefaultHolder) : holder);

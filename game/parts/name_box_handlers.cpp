@@ -17,21 +17,23 @@ void fillEmptyWithDefault(TextBox& field) {
 
 }  // namespace
 
-void NameBoxes::openSolo(const std::string& headline) {
-    lblC_[kCapSoloTitle].caption = headline;
+void NameBoxes::openSolo(const std::string& headline, std::array<PanelLabel, kPanelCaptionCount>& captions,
+                         Focus& focus) {
+    captions[kCapSoloTitle].caption = headline;
     picShow[0].visible = true;
     Text1.text.clear();
-    focus_ = Focus::Text1;
+    focus = Focus::Text1;
 }
 
-void NameBoxes::openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores) {
-    lblC_[kCapPairTitle].caption = headline;
+void NameBoxes::openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores,
+                         std::array<PanelLabel, kPanelCaptionCount>& captions, Focus& focus) {
+    captions[kCapPairTitle].caption = headline;
     picShow[2].visible = true;
     Text3.text.clear();
     Text4.text.clear();
-    lblC_[kCapPairPlayer1].caption = scores ? "玩家一(" + format000((*scores)[0]) + ")" : "玩家一";
-    lblC_[kCapPairPlayer2].caption = scores ? "玩家二(" + format000((*scores)[1]) + ")" : "玩家二";
-    focus_ = Focus::Text3;
+    captions[kCapPairPlayer1].caption = scores ? "玩家一(" + format000((*scores)[0]) + ")" : "玩家一";
+    captions[kCapPairPlayer2].caption = scores ? "玩家二(" + format000((*scores)[1]) + ")" : "玩家二";
+    focus = Focus::Text3;
 }
 
 void NameBoxes::Text_Change(Focus box, const std::string& typed) {
@@ -50,9 +52,9 @@ void NameBoxes::Text1_KeyPress(int keyAscii) {
     if (!name.empty()) names_.soloNameGiven(name);
 }
 
-void NameBoxes::Text3_KeyPress(int keyAscii) {
+void NameBoxes::Text3_KeyPress(int keyAscii, Focus& focus) {
     if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc);
-    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus_ = Focus::Text4;
+    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus = Focus::Text4;
 }
 
 void NameBoxes::Text4_KeyPress(int keyAscii) {

@@ -25,24 +25,24 @@ public:
 
 class NameBoxes {
 public:
-    // The boxes' titles and player captions are panel captions; a box that opens, or
-    // Enter in the pair's first field, gives the keys to a field (focus).
-    NameBoxes(std::array<PanelLabel, kPanelCaptionCount>& captions, Focus& focus, NamesGiven& names)
-        : lblC_(captions), focus_(focus), names_(names) {}
+    explicit NameBoxes(NamesGiven& names) : names_(names) {}
     NameBoxes(const NameBoxes&) = delete;
     NameBoxes& operator=(const NameBoxes&) = delete;
 
     // A box shown under its headline with empty fields, the keys in its (first) field;
-    // the pair's box names each player with his score when it is given.
-    void openSolo(const std::string& headline);
-    void openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores);
+    // the pair's box names each player with his score when it is given. The boxes'
+    // titles and player captions are panel captions (the game's lblC); the keys go where
+    // `focus` says.
+    void openSolo(const std::string& headline, std::array<PanelLabel, kPanelCaptionCount>& captions, Focus& focus);
+    void openPair(const std::string& headline, std::optional<std::array<int16_t, 2>> scores,
+                  std::array<PanelLabel, kPanelCaptionCount>& captions, Focus& focus);
     // ... or hidden again.
     void closeSolo() { picShow[0].visible = false; }
     void closePair() { picShow[2].visible = false; }
     bool shown() const { return picShow[0].visible || picShow[2].visible; }
 
     void Text1_KeyPress(int keyAscii);
-    void Text3_KeyPress(int keyAscii);
+    void Text3_KeyPress(int keyAscii, Focus& focus);  // Enter gives the keys to Text4
     void Text4_KeyPress(int keyAscii);
     // The player typed in a name box: the box keeps what it can store (TextBox::setText).
     void Text_Change(Focus box, const std::string& typed);
@@ -54,8 +54,6 @@ public:
     TextBox Text4{"", 7, 480, 2340, 3855, 555};  // player two of a pair
 
 private:
-    std::array<PanelLabel, kPanelCaptionCount>& lblC_;
-    Focus& focus_;
     NamesGiven& names_;
 };
 

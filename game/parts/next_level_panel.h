@@ -33,27 +33,27 @@ public:
 
 class NextLevelPanel {
 public:
-    // The panel's captions are in the form's caption array, shared by every panel; it
-    // shows the pointer while it waits for the mouse.
-    NextLevelPanel(std::array<PanelLabel, kPanelCaptionCount>& captions, Platform& platform, NextLevelWaysOut& waysOut)
-        : lblC_(captions), platform_(platform), waysOut_(waysOut) {}
+    // It shows the pointer while it waits for the mouse. The panel's captions are in the
+    // form's caption array, shared by every panel (the game's lblC): the handlers that
+    // change them are handed it.
+    NextLevelPanel(Platform& platform, NextLevelWaysOut& waysOut) : platform_(platform), waysOut_(waysOut) {}
     NextLevelPanel(const NextLevelPanel&) = delete;
     NextLevelPanel& operator=(const NextLevelPanel&) = delete;
 
     // The panel's controls set to the stored choices (brought into the bars' ranges by the caller).
-    void setChoices(const LevelChoice& choice);
+    void setChoices(const LevelChoice& choice, std::array<PanelLabel, kPanelCaptionCount>& captions);
     void show() { Picture3.visible = true; }
 
-    void Label7_Click();  // the next-level command
+    void Label7_Click(std::array<PanelLabel, kPanelCaptionCount>& captions);  // the next-level command
     void Label7_MouseMove();
-    void Picture3_KeyPress(int keyAscii);
+    void Picture3_KeyPress(int keyAscii, std::array<PanelLabel, kPanelCaptionCount>& captions);
     void Picture3_MouseMove();
-    void hscTmpS_Change();  // also the drag steps of the bar
-    void hscTmpL_Change();
-    void optTmpShape_Click(int index);
+    void hscTmpS_Change(std::array<PanelLabel, kPanelCaptionCount>& captions);  // also the drag steps of the bar
+    void hscTmpL_Change(std::array<PanelLabel, kPanelCaptionCount>& captions);
+    void optTmpShape_Click(int index, std::array<PanelLabel, kPanelCaptionCount>& captions);
     // The bars' values set, as the player sets them: the Change event runs on a change.
-    void setHscTmpS(int value);
-    void setHscTmpL(int value);
+    void setHscTmpS(int value, std::array<PanelLabel, kPanelCaptionCount>& captions);
+    void setHscTmpL(int value, std::array<PanelLabel, kPanelCaptionCount>& captions);
 
     // The panel and its controls, read by the window.
     Panel Picture3{0, 0, 4755, 3795, false};
@@ -64,8 +64,7 @@ public:
 
 private:
     // Hides the panel as its two ways out do: the pointer it showed goes again, the title is reset.
-    void close();
-    std::array<PanelLabel, kPanelCaptionCount>& lblC_;
+    void close(std::array<PanelLabel, kPanelCaptionCount>& captions);
     Platform& platform_;
     NextLevelWaysOut& waysOut_;
 };

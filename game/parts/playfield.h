@@ -14,16 +14,15 @@ namespace youlong {
 
 class Playfield {
 public:
-    // The loading puts a map's start cell into the grid.
-    explicit Playfield(Grid& grid) : grid_(grid) {}
+    Playfield() = default;
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
 
     // ---- game/parts/map_loading.cpp (a map's game starts in game/core/game_start.cpp) ----
     // The header's obstacle count and time limit; returns the map's record, the score to beat.
     int16_t readMapHeader(const MapData& map);
-    // The start cell and the obstacles.
-    void buildMapField(const MapData& map);
+    // The obstacles, placed on the grid, and the map's start cell put into it.
+    void buildMapField(const MapData& map, Grid& grid);
     // The map at path; nothing when the path is empty or the file is missing, unreadable,
     // no plain file or damaged, and `problem` says which ("找不到或无法读取", ...).
     static std::optional<MapData> readPlayableMap(const std::filesystem::path& path, std::string& problem);
@@ -33,8 +32,8 @@ public:
     std::optional<MapData> readCustomMap(const std::filesystem::path& path, std::string& problem);
     // The map the game's record writers may change: this field's.
     MapIdentity identity() { return {blockCount, fileDigest ? &*fileDigest : nullptr}; }
-    // No obstacles: every element unloaded, element 0 parked off the field.
-    void clear();
+    // No obstacles: every element unloaded, element 0 parked off the field of `grid`.
+    void clear(const Grid& grid);
 
     // The obstacles; element 0 always exists, parked off the field when unused (parked_shapes.h).
     ShapeArray Block;
@@ -44,9 +43,6 @@ public:
     std::optional<uint64_t> fileDigest;
     int32_t mapTimeLimit = 0;
     int16_t replayLength = 0;  // the kept replay's starting length
-
-private:
-    Grid& grid_;
 };
 
 }  // namespace youlong

@@ -17,21 +17,22 @@ constexpr const char* kLiveFilesName =
 
 // The recording is copied beside the map's kept pair; the pair and the map change only
 // when the record is stored (storeSoloMapRecord). The protocol is in replay_keeping.cpp.
-bool RecordReplay::keepRecordReplay(const KeptRecord& record) {
-    if (files_.mapPath().empty()) return false;  // no map to keep it for; the name box says so
+bool RecordReplay::keepRecordReplay(const KeptRecord& record, const std::string& mapFile, Recorder& recorder,
+                                    GameFiles& files) {
+    if (files.mapPath(mapFile).empty()) return false;  // no map to keep it for; the name box says so
     // The replay files would be the live recording, overwritten by the next round.
-    if (isLiveRecordingName(settings_.mapFile)) {
+    if (isLiveRecordingName(mapFile)) {
         if (!replayFailureTold_) platform_.messageBox(kLiveFilesName, "游龙无双", MessageIcon::Information);
         replayFailureTold_ = true;
         return false;
     }
     // A recording that could not be written whole is not this game.
-    ReplayStore* store = recorder_.store();
+    ReplayStore* store = recorder.store();
     const FinishedRecording recording = store ? store->finishRecording() : FinishedRecording{};
     const bool whole = recording.whole;
     KeptRecord staging = record;
     staging.holder.clear();  // the name is not given yet
-    const bool staged = whole && ReplayKeeping(files_.appDir).stage(settings_.mapFile, staging);
+    const bool staged = whole && ReplayKeeping(files.appDir).stage(mapFile, staging);
     if (store) store->resumeRecording();
 
     // A folder that stays unwritable is told about once, not at every record. The record
@@ -39,7 +40,7 @@ bool RecordReplay::keepRecordReplay(const KeptRecord& record) {
     if (!staged && !replayFailureTold_) {
         const WriteFailure why = whole || !recording.folderRefused ? WriteFailure::Refused : WriteFailure::ReplayFolder;
         const int error = whole ? lastFileError() : recording.error;
-        tellReplayLost(why, error, false, readMap(files_.mapPath()).hasReplay == 1);
+        tellReplayLost(why, error, false, readMap(files.mapPath(mapFile)).hasReplay == 1);
     }
     if (!staged) replayFailureTold_ = true;
     return staged;
@@ -50,20 +51,22 @@ void RecordReplay::tellReplayLost(WriteFailure why, int error, bool recordStored
 }
 
 // The one-player record of a custom map, with the staged replay when there is one.
-bool RecordReplay::storeSoloMapRecord(const KeptRecord& record, bool withReplay) {
+bool RecordReplay::storeSoloMapRecord(const KeptRecord& record, bool withReplay, const std::string& mapFile,
+                                      GameFiles& files) {
     if (!withReplay) {
-        if (!writeSoloRecord(files_.mapPath(), MapIdentity(record.n, record.digest), record.score, record.holder, 0))
-            files_.reportFailedMapWrite("这张地图的纪录", record.n);
+        if (!writeSoloRecord(files.mapPath(mapFile), MapIdentity(record.n, record.digest), record.score, record.holder,
+                             0))
+            files.reportFailedMapWrite("这张地图的纪录", mapFile, record.n);
         return true;
     }
-    const bool hadReplay = readMap(files_.mapPath()).hasReplay == 1;
-    switch (ReplayKeeping(files_.appDir).store(settings_.mapFile, record)) {
+    const bool hadReplay = readMap(files.mapPath(mapFile)).hasReplay == 1;
+    switch (ReplayKeeping(files.appDir).store(mapFile, record)) {
     case KeepOutcome::Kept: replayFailureTold_ = false; return true;
     case KeepOutcome::RecordOnly:
         if (!replayFailureTold_) tellReplayLost(WriteFailure::Refused, lastFileError(), true, hadReplay);
         replayFailureTold_ = true;
         return false;
-    case KeepOutcome::NotStored: files_.reportFailedMapWrite("这张地图的纪录", record.n); return false;
+    case KeepOutcome::NotStored: files.reportFailedMapWrite("这张地图的纪录", mapFile, record.n); return false;
     }
     return false;
 }

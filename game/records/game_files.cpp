@@ -6,13 +6,13 @@
 
 namespace youlong {
 
-std::filesystem::path GameFiles::mapPath() const {
-    if (!isPlainFileName(settings_.mapFile)) return {};
-    return appDir / "Maps" / settings_.mapFile;
+std::filesystem::path GameFiles::mapPath(const std::string& mapFile) const {
+    if (!isPlainFileName(mapFile)) return {};
+    return appDir / "Maps" / mapFile;
 }
 
-void GameFiles::playSound(const char* name) {
-    if (options_.sound) platform_.playSound((soundsDir / name).string());
+void GameFiles::playSound(const char* name, bool soundOn) {
+    if (soundOn) platform_.playSound((soundsDir / name).string());
 }
 
 void GameFiles::reportFailedWrite(const std::string& what, WriteFailure why) {
@@ -23,8 +23,8 @@ void GameFiles::reportFailedWrite(const std::string& what, WriteFailure why) {
     platform_.messageBox(failedWriteMessage(what, why, lastFileError()), "游龙无双", MessageIcon::Warning);
 }
 
-void GameFiles::reportFailedMapWrite(const std::string& what, int32_t blockCount) {
-    reportFailedWrite(what, mapWriteFailure(mapPath(), blockCount));
+void GameFiles::reportFailedMapWrite(const std::string& what, const std::string& mapFile, int32_t blockCount) {
+    reportFailedWrite(what, mapWriteFailure(mapPath(mapFile), blockCount));
 }
 
 void GameFiles::reportNoMap(const std::string& what) {

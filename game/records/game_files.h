@@ -8,31 +8,30 @@
 
 #include "game/platform/platform.h"
 #include "game/records/game_settings.h"
-#include "game/records/player_options.h"
 #include "game/records/write_failure.h"
 
 namespace youlong {
 
 class GameFiles {
 public:
-    // The selected map is the settings' (mapFile); messages and sounds go to the platform,
-    // sounds only while the options have the sound on.
-    GameFiles(const GameSettings& settings, const PlayerOptions& options, Platform& platform)
-        : settings_(settings), options_(options), platform_(platform) {}
+    // Messages and sounds go to the platform.
+    explicit GameFiles(Platform& platform) : platform_(platform) {}
     GameFiles(const GameFiles&) = delete;
     GameFiles& operator=(const GameFiles&) = delete;
 
     std::filesystem::path iniPath() const { return settingsFileIn(appDir); }
-    // The selected map's file; empty when no map is selected or its name is no plain file name.
-    std::filesystem::path mapPath() const;
-    // With the sound off nothing reaches the platform: no sound is opened at all.
-    void playSound(const char* name);
+    // The file of the selected map `mapFile` (the settings'); empty when no map is
+    // selected or its name is no plain file name.
+    std::filesystem::path mapPath(const std::string& mapFile) const;
+    // With the sound off (the player's option) nothing reaches the platform: no sound is
+    // opened at all.
+    void playSound(const char* name, bool soundOn);
 
     // A failed write says what really failed (write_failure.h); a map that changed under
     // the game is told of once a game (newGame() starts the next).
     void reportFailedWrite(const std::string& what, WriteFailure why = WriteFailure::Refused);
-    // A write to the selected map, which had blockCount obstacles when the game read it.
-    void reportFailedMapWrite(const std::string& what, int32_t blockCount);
+    // A write to the selected map `mapFile`, which had blockCount obstacles when the game read it.
+    void reportFailedMapWrite(const std::string& what, const std::string& mapFile, int32_t blockCount);
     void reportNoMap(const std::string& what);
     void newGame() { mapChangeReported_ = false; }
 
@@ -40,8 +39,6 @@ public:
     std::filesystem::path soundsDir;  // the shipped sounds, apart from appDir when installed
 
 private:
-    const GameSettings& settings_;
-    const PlayerOptions& options_;
     Platform& platform_;
     bool mapChangeReported_ = false;
 };

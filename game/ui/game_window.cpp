@@ -21,6 +21,7 @@
 #include "game/ui/away_hold.h"
 #include "game/ui/colour.h"
 #include "game/ui/current_desktop.h"
+#include "game/ui/desktop_picture.h"
 #include "game/ui/font_map.h"
 #include "game/ui/game_clock.h"
 #include "game/ui/key_codes.h"
@@ -85,7 +86,6 @@ GameWindow::~GameWindow() {
 
 void GameWindow::open() {
     dispatch([this] { game_.Form_Load(); });
-    if (game_.options.sound) platform_.openSound();  // the first sound needs no wait for the server
     if (!isVisible()) takeOverScreen();
     // The first title lights the word under the pointer, or none, as any move of the
     // pointer would: not both looks of every word at once.
@@ -101,9 +101,8 @@ void GameWindow::open() {
 void GameWindow::takeOverScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    // The offscreen platform (the window tests) has no desktop: what it would grab is
-    // memory nobody painted, so the plain background stands in as on any screen without one.
-    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen")) desktop_ = screen->grabWindow(0);
+    // With no desktop (offscreen) the plain background stands in, as on any screen without one.
+    desktop_ = takeDesktopPicture(screen);
     if (!followingScreen_) {
         followingScreen_ = true;
         if (screen) connect(screen, &QScreen::geometryChanged, this, &GameWindow::followScreen);
@@ -241,7 +240,7 @@ void GameWindow::refresh() {
 void GameWindow::nameKey(Focus field, int keyAscii) {
     switch (field) {
     case Focus::Text1: dispatch([this, keyAscii] { game_.nameBoxes.Text1_KeyPress(keyAscii); }); break;
-    case Focus::Text3: dispatch([this, keyAscii] { game_.nameBoxes.Text3_KeyPress(keyAscii); }); break;
+    case Focus::Text3: dispatch([this, keyAscii] { game_.nameBoxes.Text3_KeyPress(keyAscii, game_.focus); }); break;
     case Focus::Text4: dispatch([this, keyAscii] { game_.nameBoxes.Text4_KeyPress(keyAscii); }); break;
     default: break;
     }
@@ -337,6 +336,14 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (awayHold_->readyShown()) paintSign(painter, QStringLiteral("准 备"), 42);
     if (awayHold_->heldInSight()) paintSign(painter, QStringLiteral("游戏停着：键盘在另一个窗口\n点一下画面继续"), 24);
     if (!padCaption_.isEmpty()) paintPadCaption(painter);
+    if (!soundOpened_) {
+        // The sound server is asked for once the first frame is out, so that the first
+        // sound needs no wait for it, and the start-up none for its library.
+        soundOpened_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (game_.options.sound) platform_.openSound();
+        });
+    }
 }
 
 // A sign high on the screen and with no plate, so that it hides as little of the field
@@ -411,7 +418,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const int ascii = enter ? kKeyEnter : (event->text().isEmpty() ? 0 : event->text().at(0).unicode());
-        if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii); });
+        if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii, game_.lblC); });
         return;
     }
     // The players' chosen keys steer as the game's own keys would.

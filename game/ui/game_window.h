@@ -137,6 +137,7 @@ private:
     QTransform fromField_;  // and back
     bool followingScreen_ = false;
     bool screenChanged_ = false;  // the screen changed its size since start-up
+    bool soundOpened_ = false;    // asked for after the first frame
     double builtForScale_ = 0;    // the layout scale the panels and the scene's captions were made at
     Scene scene_;
     Scene next_;

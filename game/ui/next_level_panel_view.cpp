@@ -23,27 +23,28 @@ const PanelCaption kCaptions[] = {kCapNextTitle,  kCapNextHeading, kCapNextSpeed
 }  // namespace
 
 NextLevelPanelView::NextLevelPanelView(QWidget* window, NextLevelPanel& panel,
-                                       const std::array<PanelLabel, kPanelCaptionCount>& labels,
-                                       const Dispatch& dispatch)
+                                       std::array<PanelLabel, kPanelCaptionCount>& labels, const Dispatch& dispatch)
     : panel_(panel) {
     NextLevelPanel* g = &panel;
+    auto* lblC = &labels;  // the captions its handlers change
     root_ = new PanelBox(window, g->Picture3, {kPanelGrey, Backdrop::Scales, true});
     QObject::connect(root_, &PanelBox::hovered, root_, runs(dispatch, [g] { g->Picture3_MouseMove(); }));
 
     std::array<CaptionWidget*, kPanelCaptionCount> captions{};
     for (PanelCaption c : kCaptions) captions[c] = root_->add(new CaptionWidget(root_, labels[c]));
     auto* next = root_->add(new CaptionWidget(root_, g->Label7));
-    QObject::connect(next, &CaptionWidget::clicked, next, runs(dispatch, [g] { g->Label7_Click(); }));
+    QObject::connect(next, &CaptionWidget::clicked, next, runs(dispatch, [g, lblC] { g->Label7_Click(*lblC); }));
     QObject::connect(next, &CaptionWidget::hovered, next, runs(dispatch, [g] { g->Label7_MouseMove(); }));
 
     auto* speed = root_->add(new ScrollBarWidget(root_, g->hscTmpS));
-    bindBar(speed, dispatch, [g](int v) { g->setHscTmpS(v); });
+    bindBar(speed, dispatch, [g, lblC](int v) { g->setHscTmpS(v, *lblC); });
     auto* length = root_->add(new ScrollBarWidget(root_, g->hscTmpL));
-    bindBar(length, dispatch, [g](int v) { g->setHscTmpL(v); });
+    bindBar(length, dispatch, [g, lblC](int v) { g->setHscTmpL(v, *lblC); });
     std::array<ClickableWidget*, 2> shapes{};
     for (int i = 0; i < 2; ++i) {
         auto* option = root_->add(new OptionWidget(root_, g->optTmpShape[static_cast<size_t>(i)]));
-        QObject::connect(option, &OptionWidget::clicked, option, runs(dispatch, [g, i] { g->optTmpShape_Click(i); }));
+        QObject::connect(option, &OptionWidget::clicked, option,
+                         runs(dispatch, [g, i, lblC] { g->optTmpShape_Click(i, *lblC); }));
         shapes[static_cast<size_t>(i)] = option;
     }
 

@@ -19,7 +19,7 @@ class PanelBox;
 class NextLevelPanelView {
 public:
     // The panel's own captions are read from the form's caption array.
-    NextLevelPanelView(QWidget* window, NextLevelPanel& panel, const std::array<PanelLabel, kPanelCaptionCount>& labels,
+    NextLevelPanelView(QWidget* window, NextLevelPanel& panel, std::array<PanelLabel, kPanelCaptionCount>& labels,
                        const Dispatch& dispatch);
     ~NextLevelPanelView();
     void sync();

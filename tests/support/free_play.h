@@ -66,7 +66,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
         g.recorder.beginPlayback();
     }
     g.recorder.startGame();  // the game's first food is record 1
-    g.food.PlaceFood();
+    g.food.PlaceFood(g.foodField());
     g.imgFood.left = static_cast<float>(g.food.x);
     g.imgFood.top = static_cast<float>(g.food.y);
     g.imgFood.fillColour = o.twoPlayer ? 0x0080FFFF : 0x00FF80FF;

@@ -109,9 +109,9 @@ protected:
     }
 };
 
-// With the sound on the game connects to the sound server at start-up, as it always
-// did; started with --mute it opens nothing at all, not even the connection, until M
-// switches the sound on. --mute itself stores nothing.
+// With the sound on the game connects to the sound server at start-up, as soon as its
+// first frame is out; started with --mute it opens nothing at all, not even the
+// connection, until M switches the sound on. --mute itself stores nothing.
 TEST_F(MutedWindowTest, WithoutSoundNothingIsOpenedUntilMSwitchesItOn) {
     EXPECT_FALSE(game->options.sound);
     moveMouse(centreOfLabel(0));  // a word lights up with its click sound
@@ -126,7 +126,9 @@ TEST_F(MutedWindowTest, WithoutSoundNothingIsOpenedUntilMSwitchesItOn) {
     EXPECT_TRUE(platform->soundOpened());
 }
 
-TEST_F(WindowTest, WithTheSoundOnTheServerIsAskedForAtStartUp) { EXPECT_TRUE(platform->soundOpened()); }
+TEST_F(WindowTest, WithTheSoundOnTheServerIsAskedForAtStartUp) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform->soundOpened(); }));
+}
 
 TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
     struct Case {
@@ -370,6 +372,7 @@ protected:
         folder = freshScratchDir("ui-panel");
         std::filesystem::create_directories(folder / "Maps");
         game->files.appDir = folder;
+        game->mapBrowser.mapsDir = folder / "Maps";
     }
     void TearDown() override {
         WindowTest::TearDown();

@@ -59,6 +59,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Maps");
         game->files.appDir = folder;
+        game->mapBrowser.mapsDir = folder / "Maps";
     }
     void TearDown() override {
         window.reset();
@@ -200,7 +201,7 @@ TEST_F(PadWindowTest, TheNameBoxTakesASpeltNameOrTheDefaultWithA) {
     plug(0);
     startFromThePanel(false);
     game->highScore = 21;
-    game->nameBoxes.openSolo("新纪录");
+    game->nameBoxes.openSolo("新纪录", game->lblC, game->focus);
     window->refresh();
     NameField* field = window->soloNameBox()->fieldFor(Focus::Text1);
     ASSERT_TRUE(field && field->hasFocus());
@@ -217,7 +218,7 @@ TEST_F(PadWindowTest, TheNameBoxTakesASpeltNameOrTheDefaultWithA) {
 
     // An empty field and A: the default name, as Esc gives.
     game->highScore = 22;
-    game->nameBoxes.openSolo("新纪录");
+    game->nameBoxes.openSolo("新纪录", game->lblC, game->focus);
     window->refresh();
     press(0, B::A);
     EXPECT_FALSE(window->soloNameBox()->isVisible());
@@ -228,7 +229,7 @@ TEST_F(PadWindowTest, ThePairBoxGoesFromPlayerOneToPlayerTwoOnA) {
     plug(0);
     plug(1);
     startFromThePanel(true);
-    game->nameBoxes.openPair("新纪录", std::array<int16_t, 2>{3, 4});
+    game->nameBoxes.openPair("新纪录", std::array<int16_t, 2>{3, 4}, game->lblC, game->focus);
     window->refresh();
     NameBox* box = window->pairNameBox();
     press(1, B::A);

@@ -289,7 +289,7 @@ TEST_F(Shipped, AWholeChallengeIsWonFromLevelOneToTheSnakeKing) {
     for (int moves = 0; moves < 200000 && !game.nameBoxes.picShow[0].visible; ++moves) {
         if (game.challenge.nextLevel.Picture3.visible) {
             if (game.challenge.level == 1) livesWon = game.challenge.lives;
-            game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
+            game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter, game.lblC);
             levelsSeen.push_back(game.challenge.level);
             continue;
         }

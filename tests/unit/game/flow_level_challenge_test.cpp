@@ -41,7 +41,7 @@ TEST_F(Levels, SeventeenPointsOnLevelOneWinThreeLivesAndTwoSpare) {
     EXPECT_EQ(game.challenge.lives, 3);
     EXPECT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜获得03条命!");
-    game.challenge.nextLevel.Label7_Click();
+    game.challenge.nextLevel.Label7_Click(game.lblC);
     EXPECT_EQ(game.challenge.level, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "02");
     EXPECT_EQ(game.lbl[kLblHolder].caption, "(第02关,共10关)");
@@ -98,13 +98,13 @@ TEST_F(Levels, ThePanelsBarsShowTheirValuesAndLabel7ShowsTheHover) {
     clearLevel();
     ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
     game.challenge.nextLevel.hscTmpL.value = 7;
-    game.challenge.nextLevel.hscTmpL_Change();
+    game.challenge.nextLevel.hscTmpL_Change(game.lblC);
     EXPECT_EQ(game.lblC[kCapNextLength].caption, "长度(07):");
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:003");
     game.challenge.nextLevel.hscTmpS.value = 30;
-    game.challenge.nextLevel.hscTmpS_Change();
+    game.challenge.nextLevel.hscTmpS_Change(game.lblC);
     EXPECT_EQ(game.lblC[kCapNextSpeed].caption, "速度(030):");
-    game.challenge.nextLevel.optTmpShape_Click(0);
+    game.challenge.nextLevel.optTmpShape_Click(0, game.lblC);
     EXPECT_TRUE(game.lblC[kCapNextSquare].font.bold);
     EXPECT_FALSE(game.lblC[kCapNextRound].font.bold);
 
@@ -120,8 +120,8 @@ TEST_F(Levels, ThePanelsChoicesStayTheSettingsOfLaterGames) {
     clearLevel();
     game.challenge.nextLevel.hscTmpS.value = 100;
     game.challenge.nextLevel.hscTmpL.value = 20;
-    game.challenge.nextLevel.optTmpShape_Click(1);
-    game.challenge.nextLevel.Label7_Click();
+    game.challenge.nextLevel.optTmpShape_Click(1, game.lblC);
+    game.challenge.nextLevel.Label7_Click(game.lblC);
     ASSERT_EQ(game.challenge.level, 4);
     game.Form_KeyDown(kKeyEsc);
 
@@ -167,7 +167,7 @@ TEST_F(Levels, EscOnThePanelGoesToTheTitleAndTheNextStartGoesOn) {
     clearLevel();
     ASSERT_EQ(platform.cursorCount, 0);
     game.challenge.nextLevel.hscTmpL.value = 30;
-    game.challenge.nextLevel.Picture3_KeyPress(kKeyEsc);
+    game.challenge.nextLevel.Picture3_KeyPress(kKeyEsc, game.lblC);
     EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.focus, Focus::Window);
     EXPECT_FALSE(game.inGame);

@@ -233,7 +233,7 @@ TEST_F(MapLoading, ANextLevelThatIsMissingGoesBackToTheTitleFromThePanel) {
     game.snakes[0].score = 5;
     eat();  // 6, the target
     ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
-    game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
+    game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter, game.lblC);
     EXPECT_TRUE(atTitle());
     EXPECT_FALSE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.challenge.level, 4);

@@ -68,13 +68,13 @@ protected:
             eat(8);
             crash();
             ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
-            game.challenge.nextLevel.Label7_Click();
+            game.challenge.nextLevel.Label7_Click(game.lblC);
             break;
         case Road::LevelClearedPanelEnterEsc:
             challenge(3, 2);
             eat(4);
             ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
-            game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
+            game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter, game.lblC);
             break;
         case Road::ChallengeLostEsc:
         case Road::ChallengeLostEnterEsc: {

@@ -37,7 +37,7 @@ TEST_F(FoodPlacement, UniformOverColumnsAndRowsBeforeTheLastOnesAndSeededOnce) {
     std::map<Cell, int> seen;
     const int perCell = 100, cells = 23 * 17 - 1;
     for (int i = 0; i < perCell * cells; ++i) {
-        g.food.PlaceFood();
+        g.food.PlaceFood(g.foodField());
         ASSERT_EQ(g.food.x % g.grid.cellSize, 0);
         ASSERT_EQ(g.food.y % g.grid.cellSize, 0);
         ++seen[placed()];
@@ -60,7 +60,7 @@ TEST_F(FoodPlacement, UniformOverColumnsAndRowsBeforeTheLastOnesAndSeededOnce) {
 TEST_F(FoodPlacement, ADrawThatRoundsUpStaysOnTheLastCandidate) {
     start();
     p.scriptedRandom = {0.99999999, 0.99999999};
-    g.food.PlaceFood();
+    g.food.PlaceFood(g.foodField());
     EXPECT_EQ(placed(), Cell(22, 16));
 }
 
@@ -92,7 +92,7 @@ TEST_F(FoodPlacement, WhatMakesACellTaken) {
         p.scriptedRandom.clear();
         script(r.candidate);
         script({20, 1});
-        g.food.PlaceFood();
+        g.food.PlaceFood(g.foodField());
         EXPECT_EQ(placed(), r.taken ? Cell(20, 1) : r.candidate);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(FoodPlacement, AFewFreeCellsAreChosenUniformlyWithBoundedDraws) {
     std::map<Cell, int> seen;
     for (int i = 0; i < 2000; ++i) {
         const int before = p.rndCalls;
-        g.food.PlaceFood();
+        g.food.PlaceFood(g.foodField());
         EXPECT_LE(p.rndCalls - before, 9);
         ++seen[placed()];
     }
@@ -137,7 +137,7 @@ TEST_F(FoodPlacement, ChoosingAmongFreeCellsAgreesWithTheHalfCellTest) {
                 if (!taken) free.insert({c, r});
             }
         for (int i = 0; i < 20; ++i) {
-            g.food.PlaceFood();
+            g.food.PlaceFood(g.foodField());
             if (free.empty()) {
                 EXPECT_TRUE(g.food.parked);
             } else {
@@ -163,7 +163,7 @@ TEST_F(FoodPlacement, AFullFieldParksTheFoodUntilACellFreesUp) {
     EXPECT_LT(g.imgFood.top, 0);
     // A later call finds a freed cell and shows the food again.
     g.playfield.Block[g.playfield.Block.ubound()].left = 1000 * cs();
-    g.food.PlaceFood();
+    g.food.PlaceFood(g.foodField());
     EXPECT_FALSE(g.food.parked);
     EXPECT_TRUE(g.imgFood.visible);
 }
@@ -172,7 +172,7 @@ TEST_F(FoodPlacement, NoCandidateCellsAtAll) {
     p.screenW = 15360;
     p.screenH = 400;  // a single row: its last row is the only one
     start();
-    g.food.PlaceFood();
+    g.food.PlaceFood(g.foodField());
     EXPECT_TRUE(g.food.parked);
 }
 
@@ -183,11 +183,11 @@ TEST_F(FoodPlacement, AReplayTakesTheRecordedCellsAsTheyStand) {
     g.recorder.attach(&store);
     g.recorder.beginPlayback();
     const int draws = p.rndCalls;
-    g.food.PlaceFood();
+    g.food.PlaceFood(g.foodField());
     EXPECT_EQ(placed(), Cell(11, 8));  // under the snake, used all the same
-    g.food.PlaceFood();
+    g.food.PlaceFood(g.foodField());
     EXPECT_EQ(placed(), Cell(3, 4));
-    g.food.PlaceFood();  // past the end of the file: zeros, the top-left cell
+    g.food.PlaceFood(g.foodField());  // past the end of the file: zeros, the top-left cell
     EXPECT_EQ(placed(), Cell(0, 0));
     EXPECT_EQ(g.recorder.foodRecNo(), 3);
     EXPECT_EQ(p.rndCalls, draws);
@@ -203,8 +203,8 @@ TEST_F(FoodPlacement, CustomMapGamesRecordEveryCell) {
         g.recorder.attach(&store);
         g.settings.gameMode = mode;
         g.recorder.startGame();  // as the game start leaves it
-        g.food.PlaceFood();
-        g.food.PlaceFood();
+        g.food.PlaceFood(g.foodField());
+        g.food.PlaceFood(g.foodField());
         if (mode == GameType::CustomMap) {
             ASSERT_EQ(store.foods.size(), 2u);
             EXPECT_EQ(store.foods[2], (FoodRecord{g.food.x, g.food.y}));

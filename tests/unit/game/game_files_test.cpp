@@ -15,14 +15,11 @@ TEST(GameFiles, TheSelectedMapIsAFileOfTheMapsFolderOrNone) {
         {"默认.8H", "/app/Maps/默认.8H"}, {"", ""}, {"../Youlong.ini", ""}, {"Ggzj/01.8H", ""}, {"..", ""},
     };
     FakePlatform p;
-    GameSettings settings;
-    PlayerOptions options;
-    GameFiles files(settings, options, p);
+    GameFiles files(p);
     files.appDir = "/app";
     for (const Row& r : rows) {
         SCOPED_TRACE(r.mapFile);
-        settings.mapFile = r.mapFile;
-        EXPECT_EQ(files.mapPath(), std::filesystem::path(r.path));
+        EXPECT_EQ(files.mapPath(r.mapFile), std::filesystem::path(r.path));
     }
     EXPECT_EQ(files.iniPath(), std::filesystem::path("/app/Youlong.ini"));
 }
@@ -31,14 +28,11 @@ TEST(GameFiles, TheSelectedMapIsAFileOfTheMapsFolderOrNone) {
 // it once a game, while a refused write is told each time.
 TEST(GameFiles, AMapThatChangedIsToldOnceAGame) {
     FakePlatform p;
-    GameSettings settings;
-    settings.mapFile = "gone.8H";
-    PlayerOptions options;
-    GameFiles files(settings, options, p);
+    GameFiles files(p);
     files.appDir = "/nonexistent/youlong";  // the map is gone: it changed since the game read it
 
-    files.reportFailedMapWrite("这张地图的纪录", 3);
-    files.reportFailedMapWrite("这张地图的双雄纪录", 3);
+    files.reportFailedMapWrite("这张地图的纪录", "gone.8H", 3);
+    files.reportFailedMapWrite("这张地图的双雄纪录", "gone.8H", 3);
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_NE(p.messages[0].text.find("地图文件在游戏开始后被改动"), std::string::npos) << p.messages[0].text;
 
@@ -47,6 +41,6 @@ TEST(GameFiles, AMapThatChangedIsToldOnceAGame) {
     EXPECT_EQ(p.messages.size(), 3u);
 
     files.newGame();
-    files.reportFailedMapWrite("这张地图的纪录", 3);
+    files.reportFailedMapWrite("这张地图的纪录", "gone.8H", 3);
     EXPECT_EQ(p.messages.size(), 4u);
 }

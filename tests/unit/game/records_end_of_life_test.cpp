@@ -270,7 +270,7 @@ TEST_F(Challenge, LevelOneWinsALifeForEveryFivePoints) {
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:002");
 
     // The next level shows one spare life and resets the panel's title.
-    game.challenge.nextLevel.Label7_Click();
+    game.challenge.nextLevel.Label7_Click(game.lblC);
     EXPECT_EQ(game.challenge.level, 2);
     EXPECT_EQ(game.lbl[kLblLives].caption, "01");
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
@@ -311,13 +311,13 @@ TEST_F(Challenge, ATargetMetOnLevelsOneToNineOpensTheNextLevelPanel) {
 
     // The panel's choices become the next level's and every later game's settings.
     game.challenge.nextLevel.hscTmpS.value = 100;
-    game.challenge.nextLevel.hscTmpS_Change();
+    game.challenge.nextLevel.hscTmpS_Change(game.lblC);
     game.challenge.nextLevel.hscTmpL.value = 20;
-    game.challenge.nextLevel.hscTmpL_Change();
-    game.challenge.nextLevel.optTmpShape_Click(1);
+    game.challenge.nextLevel.hscTmpL_Change(game.lblC);
+    game.challenge.nextLevel.optTmpShape_Click(1, game.lblC);
     EXPECT_EQ(game.lblC[kCapNextStartScore].caption, "初始分数:010");
     EXPECT_TRUE(game.lblC[kCapNextRound].font.bold);
-    game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter);
+    game.challenge.nextLevel.Picture3_KeyPress(kKeyEnter, game.lblC);
     EXPECT_EQ(game.challenge.level, 4);
     EXPECT_EQ(game.snakes[0].stepTimer.interval(), 60);
     EXPECT_EQ(game.snakes[0].body.ubound(), 19);
@@ -505,7 +505,7 @@ TEST_F(Challenge, TheLastLevelClearedWithTheComputerStartsAgainWithoutAnEntry) {
     EXPECT_FALSE(game.nameBoxes.shown());
     ASSERT_TRUE(game.challenge.nextLevel.Picture3.visible);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "人机通关!");
-    game.challenge.nextLevel.Label7_Click();
+    game.challenge.nextLevel.Label7_Click(game.lblC);
     EXPECT_EQ(game.challenge.level, 1);
     EXPECT_EQ(game.lblC[kCapNextTitle].caption, "恭喜过关!");
     GameSettings after;

@@ -133,7 +133,7 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     type(game.nameBoxes.Text3, "小明");
     game.nameBoxes.Text4_KeyPress(kKeyEnter);  // player two's name is missing
     EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
-    game.nameBoxes.Text3_KeyPress(kKeyEnter);
+    game.nameBoxes.Text3_KeyPress(kKeyEnter, game.focus);
     EXPECT_EQ(game.focus, Focus::Text4);
     type(game.nameBoxes.Text4, "小红");
     game.nameBoxes.Text3.text.clear();
@@ -198,7 +198,7 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
         ASSERT_TRUE(game.nameBoxes.picShow[2].visible);
         type(game.nameBoxes.Text3, c.name1);
         type(game.nameBoxes.Text4, c.name2);
-        if (c.escIn == 3) game.nameBoxes.Text3_KeyPress(kKeyEsc);
+        if (c.escIn == 3) game.nameBoxes.Text3_KeyPress(kKeyEsc, game.focus);
         else game.nameBoxes.Text4_KeyPress(kKeyEsc);
         EXPECT_FALSE(game.nameBoxes.picShow[2].visible);
         EXPECT_TRUE(game.roundLive);
