@@ -18,9 +18,9 @@ void Game::Computer_AfterStep() {
 }
 
 void Game::showComputerPairBoard() {
-    captions.setCaption(kLblPairHolder1, "(不计纪录)");
-    captions.setCaption(kLblPairHolder2, "(电脑" + strengthName(computer.strength) + ")");
-    for (FormLabel l : {kLblPairHolderScore1, kLblPairBest, kLblPairHolderScore2}) captions.setCaption(l, "");
+    captions.setCaption(lbl, kLblPairHolder1, "(不计纪录)");
+    captions.setCaption(lbl, kLblPairHolder2, "(电脑" + strengthName(computer.strength) + ")");
+    for (FormLabel l : {kLblPairHolderScore1, kLblPairBest, kLblPairHolderScore2}) captions.setCaption(lbl, l, "");
 }
 
 }  // namespace youlong

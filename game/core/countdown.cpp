@@ -10,7 +10,7 @@ void Game::StartCountdown() {
         timeLeft = playfield.mapTimeLimit;
         countdownTimer.setEnabled(true);
         countdownTimer.setInterval(1000);
-        captions.setCaption(kLblTimeLeft, format00(timeLeft));
+        captions.setCaption(lbl, kLblTimeLeft, format00(timeLeft));
         lbl[kLblTimeLeft].visible = true;
     } else {
         timeLeft = 999;
@@ -26,7 +26,7 @@ void Game::Timer3_Timer() {
     // the record game's (no waits before the steps keys made), so the recording says at
     // which step the time was up.
     if (timeLeft > (recorder.replaying() ? 1 : 0)) --timeLeft;
-    captions.setCaption(kLblTimeLeft, format00(timeLeft));
+    captions.setCaption(lbl, kLblTimeLeft, format00(timeLeft));
 }
 
 }  // namespace youlong

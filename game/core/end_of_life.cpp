@@ -75,12 +75,12 @@ bool Challenge::grantLevelOneLives(Game& g) {
 bool Challenge::spendLife(Game& g) {
     if (!challengeMode || lives < 1) return false;
     --lives;
-    g.captions.setCaption(kLblLives, format00(lives - 1));
+    g.captions.setCaption(g.lbl, kLblLives, format00(lives - 1));
     if (lives > 0) {
         g.files.playSound("Ouch.wav", g.options.sound);
         return true;
     }
-    g.captions.setCaption(kLblLives, format00(0));
+    g.captions.setCaption(g.lbl, kLblLives, format00(0));
     const GameSettings& settings = g.settings;
     if (settings.twoPlayer && !g.computer.steers() && level > settings.heroList2.levels[4]) {
         g.files.playSound("Great.wav", g.options.sound);

@@ -52,7 +52,7 @@ bool visibleAtDesign(int i) {
 
 Game::Game(Platform& platform)
     : clock(platform, *this),
-      captions(lbl, platform),
+      captions(platform),
       files(platform),
       challenge(platform, *this),
       mapBrowser(*this),
@@ -68,7 +68,7 @@ Game::Game(Platform& platform)
         l.foreColour = kLabels[i].colour;
         l.font = kLabels[i].font;
         l.visible = visibleAtDesign(i);
-        captions.setCaption(i, kLabels[i].caption);
+        captions.setCaption(lbl, i, kLabels[i].caption);
     }
     lbl[kLblGameOver].top = 1020;
 

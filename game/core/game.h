@@ -42,8 +42,8 @@ namespace youlong {
 // A part holds what is its own and the platform, never the game: what it works on of
 // the game's is handed to the call that needs it (the food's FoodField, the layout's
 // FormPieces, the boxes' captions and focus, the replay keeping's recorder and files,
-// the playfield's grid). Not yet so: the form's captions (the labels), the settings
-// panel and the options panel keep, from their construction, the records they work on.
+// the playfield's grid, the captions' labels). Not yet so: the settings panel and the
+// options panel keep, from their construction, the records they work on.
 // Where a part below must ask something of the rules above it, it holds an interface
 // named for what it asks, and the game implements it itself, in the file of that rule:
 // the clock runs TimerHandlers (timers.cpp), the name boxes' names given (NamesGiven,

@@ -77,9 +77,9 @@ void Game::startGame() {
     snakes[1].score = snakes[0].score;
     // No joint score yet: the last game's would show, and a pause would take a point of it.
     pairScore = 0;
-    captions.setCaption(kLblPairScore, format000(pairScore));
-    captions.showScore(snakes[0], kSnakeTraits[0]);
-    captions.showScore(snakes[1], kSnakeTraits[1]);
+    captions.setCaption(lbl, kLblPairScore, format000(pairScore));
+    captions.showScore(lbl, snakes[0], kSnakeTraits[0]);
+    captions.showScore(lbl, snakes[1], kSnakeTraits[1]);
 
     snakes[0].body[0].kind =
         settings.segmentShape == SegmentShape::Square ? ShapeKind::RoundedRectangle : ShapeKind::Circle;
@@ -94,8 +94,8 @@ void Game::startGame() {
         const FreePlayRecord best = readFreePlayRecord(platform_);
         highScore = best.score;
         holderName = shownHolder(best.holder);
-        captions.setCaption(kLblHolder, "(" + holderName + ")");
-        captions.setCaption(kLblBest, format000(highScore));
+        captions.setCaption(lbl, kLblHolder, "(" + holderName + ")");
+        captions.setCaption(lbl, kLblBest, format000(highScore));
         layout.LayoutScoreBoard(formPieces());
         playfield.mapTimeLimit = 0;
         timeLeft = 999;
@@ -129,11 +129,11 @@ void Game::startGame() {
         snakes[1].loadBody(settings.initLength, kBody2);
         snakes[1].body[0].visible = true;
         showPairHolders(settings.pairRecord);
-        captions.setCaption(kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
-        captions.setCaption(kLblPairHolderScore1, format000(settings.pairRecord.score1));
-        captions.setCaption(kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
-        captions.setCaption(kLblPairHolderScore2, format000(settings.pairRecord.score2));
-        captions.setCaption(kLblPairBest, format000(settings.pairRecord.pairScore));
+        captions.setCaption(lbl, kLblPairHolder1, "(" + settings.pairRecord.name1 + ")");
+        captions.setCaption(lbl, kLblPairHolderScore1, format000(settings.pairRecord.score1));
+        captions.setCaption(lbl, kLblPairHolder2, "(" + settings.pairRecord.name2 + ")");
+        captions.setCaption(lbl, kLblPairHolderScore2, format000(settings.pairRecord.score2));
+        captions.setCaption(lbl, kLblPairBest, format000(settings.pairRecord.pairScore));
         highScore = settings.pairRecord.pairScore;
         if (challenge.challengeMode) challenge.showLevelPairBoard(*this);
         else if (computer.steers()) showComputerPairBoard();
@@ -171,9 +171,9 @@ bool Game::loadCustomMap() {
     playfield.replayLength = map.replayLength;
     holderName = shownHolder(map.holderName, kMapHolderLength);
     settings.pairRecord = map.pairRecord;
-    captions.setCaption(kLblHolder, "(" + holderName + ")");
-    captions.showScore(snakes[0], kSnakeTraits[0]);
-    captions.setCaption(kLblBest, format000(highScore));
+    captions.setCaption(lbl, kLblHolder, "(" + holderName + ")");
+    captions.showScore(lbl, snakes[0], kSnakeTraits[0]);
+    captions.setCaption(lbl, kLblBest, format000(highScore));
     layout.LayoutScoreBoard(formPieces());
     playfield.buildMapField(map, grid);
     StartCountdown();
@@ -186,7 +186,7 @@ bool Game::loadCustomMap() {
         settings.initLength = length;
         snakes[0].tail = settings.initLength - 1;
         snakes[0].score = static_cast<int16_t>(settings.initLength / 2);
-        captions.showScore(snakes[0], kSnakeTraits[0]);
+        captions.showScore(lbl, snakes[0], kSnakeTraits[0]);
     }
     return true;
 }

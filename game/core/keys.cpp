@@ -78,9 +78,9 @@ void Game::Form_KeyDown(int keyCode) {
             pausePenaltyTaken = true;
             if (snakes[0].score < snakes[1].score) snakes[0].score -= 1;
             else snakes[1].score -= 1;
-            captions.setCaption(kLblPairScore, format000(pairScore));
-            captions.showScore(snakes[0], kSnakeTraits[0]);
-            captions.showScore(snakes[1], kSnakeTraits[1]);
+            captions.setCaption(lbl, kLblPairScore, format000(pairScore));
+            captions.showScore(lbl, snakes[0], kSnakeTraits[0]);
+            captions.showScore(lbl, snakes[1], kSnakeTraits[1]);
             files.playSound("Pause.wav", options.sound);
         }
         countdownTimer.setInterval(0);
@@ -121,8 +121,8 @@ void Game::ReturnToTitle() {
     roundLive = false;
     crashed = false;
     snakes[0].resetForTitle(settings.initLength);
-    captions.showScore(snakes[0], kSnakeTraits[0]);
-    captions.setCaption(kLblBest, format000(highScore));
+    captions.showScore(lbl, snakes[0], kSnakeTraits[0]);
+    captions.setCaption(lbl, kLblBest, format000(highScore));
     snakes[0].body[0].left = static_cast<float>(grid.start1X);
     snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     imgFood.visible = false;

@@ -28,7 +28,7 @@ bool Challenge::startLevel(Game& g) {
 
     challengeMode = true;
     if (level == 1) lives = 1;
-    g.captions.setCaption(kLblLives, format00(lives - 1));
+    g.captions.setCaption(g.lbl, kLblLives, format00(lives - 1));
     g.lbl[kLblLives].visible = true;
 
     g.highScore = g.playfield.readMapHeader(map);
@@ -41,9 +41,9 @@ bool Challenge::startLevel(Game& g) {
         g.snakes[0].score = 2;
     }
     if (level == kLastLevel) g.highScore = std::max(readFreePlayRecord(g.platform()).score, kLeastLastTarget);
-    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
-    g.captions.setCaption(kLblBest, format000(g.highScore));
-    g.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
+    g.captions.showScore(g.lbl, g.snakes[0], kSnakeTraits[0]);
+    g.captions.setCaption(g.lbl, kLblBest, format000(g.highScore));
+    g.captions.setCaption(g.lbl, kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
     g.layout.LayoutScoreBoard(g.formPieces());
     g.playfield.buildMapField(map, g.grid);
     g.StartCountdown();
@@ -58,13 +58,13 @@ void Challenge::showLevelPairBoard(Game& g) {
         readPairRecord(g.files.iniPath(), g.settings);
         g.highScore = std::max(g.settings.pairRecord.pairScore, kLeastLastTarget);
     }
-    g.captions.setCaption(kLblPairBest, format000(g.highScore));
-    g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
-    g.captions.showScore(g.snakes[1], kSnakeTraits[1]);
-    g.captions.setCaption(kLblPairHolderScore1, "010");
-    g.captions.setCaption(kLblPairHolderScore2, format000(level));
-    g.captions.setCaption(kLblPairHolder2, "(已经闯至)");
-    g.captions.setCaption(kLblPairHolder1, "(共有关卡)");
+    g.captions.setCaption(g.lbl, kLblPairBest, format000(g.highScore));
+    g.captions.showScore(g.lbl, g.snakes[0], kSnakeTraits[0]);
+    g.captions.showScore(g.lbl, g.snakes[1], kSnakeTraits[1]);
+    g.captions.setCaption(g.lbl, kLblPairHolderScore1, "010");
+    g.captions.setCaption(g.lbl, kLblPairHolderScore2, format000(level));
+    g.captions.setCaption(g.lbl, kLblPairHolder2, "(已经闯至)");
+    g.captions.setCaption(g.lbl, kLblPairHolder1, "(共有关卡)");
 }
 
 // Esc in the next-level panel leaves for the title with the level counted as cleared:

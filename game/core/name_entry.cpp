@@ -27,8 +27,8 @@ void Game::soloNameGiven(const std::string& name) {
     } else if (!writeFreePlayRecord(platform_, {highScore, holderName})) {
         files.reportFailedWrite("最高分纪录");
     }
-    captions.setCaption(kLblHolder, "(" + holderName + ")");
-    captions.setCaption(kLblBest, format000(highScore));
+    captions.setCaption(lbl, kLblHolder, "(" + holderName + ")");
+    captions.setCaption(lbl, kLblBest, format000(highScore));
     layout.LayoutScoreBoard(formPieces());
     nameBoxes.closeSolo();
     focus = Focus::Window;
@@ -48,11 +48,11 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
     const SnakeState& s1 = snakes[0];
     const SnakeState& s2 = snakes[1];
     settings.pairRecord = PairRecord{name1, name2, s1.score, s2.score, pairScore};
-    captions.setCaption(kLblPairBest, format000(pairScore));
-    captions.setCaption(kLblPairHolderScore1, format000(s1.score));
-    captions.setCaption(kLblPairHolderScore2, format000(s2.score));
-    captions.setCaption(kLblPairHolder1, "(" + name1 + ")");
-    captions.setCaption(kLblPairHolder2, "(" + name2 + ")");
+    captions.setCaption(lbl, kLblPairBest, format000(pairScore));
+    captions.setCaption(lbl, kLblPairHolderScore1, format000(s1.score));
+    captions.setCaption(lbl, kLblPairHolderScore2, format000(s2.score));
+    captions.setCaption(lbl, kLblPairHolder1, "(" + name1 + ")");
+    captions.setCaption(lbl, kLblPairHolder2, "(" + name2 + ")");
     if (settings.gameMode == GameType::FreePlay) {
         if (!writePairRecord(files.iniPath(), settings.pairRecord)) files.reportFailedWrite("双雄纪录");
     } else if (files.mapPath(settings.mapFile).empty()) {

@@ -9,7 +9,7 @@ void Game::payPausePoint() {
     SnakeState& s = snakes[0];
     if (s.score <= 0) return;
     s.score -= 1;
-    captions.showScore(s, kSnakeTraits[0]);
+    captions.showScore(lbl, s, kSnakeTraits[0]);
     files.playSound("Pause.wav", options.sound);
 }
 
@@ -27,7 +27,7 @@ void Game::replayEventsAfterStep() {
         if (*what == kPaidPauseRecord) payPausePoint();
         if (*what == kTimeUpRecord) {
             timeLeft = 0;
-            captions.setCaption(kLblTimeLeft, format00(timeLeft));
+            captions.setCaption(lbl, kLblTimeLeft, format00(timeLeft));
         }
     }
 }

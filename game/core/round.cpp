@@ -6,10 +6,10 @@
 namespace youlong {
 
 void Game::showFigures() {
-    captions.setCaption(kLblPairScore, format000(pairScore));
-    captions.showScore(snakes[0], kSnakeTraits[0]);
-    captions.showScore(snakes[1], kSnakeTraits[1]);
-    captions.setCaption(kLblBest, format000(highScore));
+    captions.setCaption(lbl, kLblPairScore, format000(pairScore));
+    captions.showScore(lbl, snakes[0], kSnakeTraits[0]);
+    captions.showScore(lbl, snakes[1], kSnakeTraits[1]);
+    captions.setCaption(lbl, kLblBest, format000(highScore));
 }
 
 void Game::StartRound() {

@@ -79,7 +79,7 @@ static void grow(SnakeState& s, const SnakeTraits& t) {
 void Game::ServeNextMeal() {
     if (settings.twoPlayer) {
         pairScore = snakes[0].score >= snakes[1].score ? snakes[1].score : snakes[0].score;
-        captions.setCaption(kLblPairScore, format000(pairScore));
+        captions.setCaption(lbl, kLblPairScore, format000(pairScore));
         if (highScore < pairScore) newRecord = true;
     }
     food.PlaceFood(foodField());
@@ -101,7 +101,7 @@ void Game::ServeNextMeal() {
     if (grid.WithinHalfCell(s.body[0], imgFood)) {
         files.playSound("Eat.wav", options.sound);
         s.score += 1;
-        captions.showScore(s, t);
+        captions.showScore(lbl, s, t);
         if (t.solo && !settings.twoPlayer && highScore < s.score) newRecord = true;
         ServeNextMeal();
         grow(s, t);

@@ -15,23 +15,23 @@ namespace youlong {
 // The form's labels lbl(0) .. lbl(23), by FormLabel.
 using FormLabels = std::array<Label, kFormLabelCount>;
 
-// Works on the form's labels, which the game keeps as a record the window draws: a
-// label's extent always follows its caption and font, as the platform measures text.
+// Works on the form's labels it is handed, which the game keeps as a record the window
+// draws: a label's extent always follows its caption and font, as the platform measures
+// text.
 class FormCaptions {
 public:
-    FormCaptions(FormLabels& labels, Platform& platform) : lbl_(labels), platform_(platform) {}
+    explicit FormCaptions(Platform& platform) : platform_(platform) {}
     FormCaptions(const FormCaptions&) = delete;
     FormCaptions& operator=(const FormCaptions&) = delete;
 
     // Sets a label's caption and its extent from the platform's text metrics.
-    void setCaption(int index, const std::string& caption);
+    void setCaption(FormLabels& lbl, int index, const std::string& caption);
     // Every caption measured again (the screen's text size changed).
-    void measureAll();
+    void measureAll(FormLabels& lbl);
     // A snake's score in the labels of the boards that show it.
-    void showScore(const SnakeState& s, const SnakeTraits& t);
+    void showScore(FormLabels& lbl, const SnakeState& s, const SnakeTraits& t);
 
 private:
-    FormLabels& lbl_;
     Platform& platform_;
 };
 

@@ -110,7 +110,7 @@ void FormLayout::followScreenAtTitle(const FormPieces& f) {
     measureScreen(f);
     platform_.screenChanged(screenW, screenH);
     // Every caption measured again, for the new screen's text size.
-    f.captions.measureAll();
+    f.captions.measureAll(f.labels);
     layOutForm(f);
     // The preview grid was built anew: an open panel shows its selected map on it again.
     if (f.settingsPanel.visible) f.mapBrowser.File1_Click();
