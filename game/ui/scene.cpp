@@ -50,6 +50,7 @@ void Scene::capture(const Game& game, const Scene* previous, Options options) {
     if (previous) {
         faces_ = previous->faces_;
         sprites_ = previous->sprites_;
+        halos_ = previous->halos_;
         readable_ = previous->readable_;
     }
     for (auto& g : groups_) g.clear();
@@ -115,20 +116,17 @@ QRect footprint(const Scene::Item& item) {
     return item.rect.adjusted(-1, -1, 1, 1);
 }
 
-// A faint cell of the ghost is a frame two pixels wide, one pixel inside the cell: its
-// four sides are all that a change of it repaints. Measured: the whole cells of the
-// ghost repainted at every step took a fifth more of the game's CPU than the sides.
+// A faint cell of the ghost is a frame two pixels wide, one pixel inside the cell: a
+// change of it repaints the frame's square, not its cell's edges. (Measured: its four
+// sides apart, as four thin rectangles to paint and flush, took more of the game's CPU
+// than the one square, once each rectangle was painted on its own.)
 bool isFrame(const Scene::Item& item) { return item.faint > 0 && item.kind == Scene::Item::Kind::RoundedRectangle; }
 std::array<QRect, 4> frameSides(const QRect& r) {
     return {QRect(r.left() + 1, r.top() + 1, r.width() - 2, 2), QRect(r.left() + 1, r.bottom() - 2, r.width() - 2, 2),
             QRect(r.left() + 1, r.top() + 3, 2, r.height() - 6), QRect(r.right() - 2, r.top() + 3, 2, r.height() - 6)};
 }
 void addChanged(std::vector<QRect>& changed, const Scene::Item& item) {
-    if (!isFrame(item)) {
-        changed.push_back(footprint(item));
-        return;
-    }
-    for (const QRect& side : frameSides(item.rect)) changed.push_back(side);
+    changed.push_back(isFrame(item) ? item.rect.adjusted(1, 1, -1, -1) : footprint(item));
 }
 // The order the ghost's cells are kept in, as a set.
 bool ghostOrder(const Scene::Item& a, const Scene::Item& b) {
@@ -357,14 +355,40 @@ QRegion Scene::difference(const Scene& other) const {
         if (g == kGhost) continue;
         const auto& mine = groups_[g];
         const auto& theirs = other.groups_[g];
+        // A snake's body elements all look alike: where one leaves a cell that another
+        // enters (the neck's cell, at every step) the cell is drawn the same, but where
+        // it meets its neighbours' cells: their outlines' faint spills onto each other
+        // follow the order the elements are drawn in, so those edges are drawn again.
+        // The head, drawn last, is compared as itself.
+        const bool body = (g == kSnake1 || g == kSnake2) && mine.size() == theirs.size();
         const size_t n = std::max(mine.size(), theirs.size());
+        std::vector<const Item*> gone, come;
         for (size_t i = 0; i < n; ++i) {
             const Item* a = i < mine.size() ? &mine[i] : nullptr;
             const Item* b = i < theirs.size() ? &theirs[i] : nullptr;
             if (a && b && *a == *b) continue;
+            if (body && i + 1 < n) {
+                if (a->visible) come.push_back(a);
+                if (b->visible) gone.push_back(b);
+                continue;
+            }
             if (a) changed.push_back(footprint(*a));
             if (b) changed.push_back(footprint(*b));
         }
+        for (const Item* b : gone) {
+            const auto same = std::find_if(come.begin(), come.end(), [b](const Item* a) { return a && *a == *b; });
+            if (same == come.end()) {
+                changed.push_back(footprint(*b));
+                continue;
+            }
+            const QRect cell = footprint(**same);
+            for (const Item& neighbour : mine)
+                if (&neighbour != *same && neighbour.visible && footprint(neighbour).intersects(cell))
+                    changed.push_back(footprint(neighbour) & cell);
+            *same = nullptr;
+        }
+        for (const Item* a : come)
+            if (a) changed.push_back(footprint(*a));
     }
     return unionOf(std::move(changed));
 }
@@ -400,10 +424,8 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
         const QColor colour = toQColor(item.colour);
         // The halo: the glyphs' outlines stroked wide in the shade that contrasts with
         // the caption's colour, under the glyphs drawn as text (hinted, crisp).
-        QPainterPath glyphs;
-        glyphs.addText(QPointF(0, f.metrics.ascent()), f.font, item.text);
-        const QColor halo = haloColour(colour);
-        p.strokePath(glyphs, QPen(halo, haloWidth(f.font), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        strokeHalo(p, f, item.text,
+                   QPen(haloColour(colour), haloWidth(f.font), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), pixelRatio);
         p.setFont(f.font);
         p.setPen(colour);
         p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, item.text);
@@ -442,6 +464,68 @@ const QImage& Scene::sprite(const Item& item, const QColor& outline, qreal pixel
 // painter clipped to a plain rectangle copies or blends an image a row at a time, where
 // a region of several rectangles makes it go span by span (and hand the spans of a tall
 // image to Qt's threads). Within each rectangle every item is drawn in the scene's order.
+// Stroking the glyphs' outlines is the dearest part of drawing a caption (some 8 million
+// instructions for the ghost's line): each word is stroked on its own, at the place it
+// has in the whole caption, which strokes exactly the same pixels while the words' halos
+// stay apart; then a word at the same place is stroked once.
+void Scene::strokeHalo(QPainter& p, const FontFace& face, const QString& text, const QPen& pen,
+                       qreal pixelRatio) const {
+    const QPointF baseline(0, face.metrics.ascent());
+    const qreal reach = pen.widthF() / 2 + 1;
+    struct Word {
+        QString text;
+        QPainterPath glyphs;
+        QRect area;  // its halo's pixels, rounded out
+    };
+    std::vector<Word> words;
+    const QFontMetricsF widths(face.font);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char(' '), start);
+        if (end < 0) end = text.size();
+        if (end > start) {
+            Word w{text.mid(start, end - start), QPainterPath(), QRect()};
+            w.glyphs.addText(baseline + QPointF(widths.horizontalAdvance(text.left(start)), 0), face.font, w.text);
+            w.area = w.glyphs.boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+            words.push_back(std::move(w));
+        }
+        start = end + 1;
+    }
+    const bool apart = std::adjacent_find(words.begin(), words.end(), [](const Word& a, const Word& b) {
+                           return a.area.intersects(b.area);
+                       }) == words.end();
+    // Kept at the device's own pixels only, where a kept halo lands on whole pixels.
+    if (!apart || pixelRatio != 1.0 || p.worldTransform().type() > QTransform::TxTranslate) {
+        QPainterPath all;
+        all.addText(baseline, face.font, text);
+        p.strokePath(all, pen);
+        return;
+    }
+    if (halos_->size() >= 512) halos_->clear();
+    for (const Word& w : words) {
+        const HaloKey key{w.text,
+                          face.font.family().toStdString(),
+                          face.font.pointSizeF(),
+                          face.font.pixelSize(),
+                          face.font.bold(),
+                          face.font.italic(),
+                          w.glyphs.boundingRect().left(),
+                          pen.color().rgba(),
+                          pen.widthF()};
+        auto kept = halos_->find(key);
+        if (kept == halos_->end()) {
+            QImage image(w.area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter q(&image);
+            q.setRenderHint(QPainter::Antialiasing, true);
+            q.translate(-w.area.topLeft());
+            q.strokePath(w.glyphs, pen);
+            q.end();
+            kept = halos_->emplace(key, std::pair(w.area.topLeft(), std::move(image))).first;
+        }
+        p.drawImage(kept->second.first, kept->second.second);
+    }
+}
+
 void Scene::paint(QPainter& painter, const QRegion& clip, const QColor& outline, const Underlay& under) const {
     // Sprites are made at the pixels they land on: a painter scaled down (a picture
     // smaller than the screen) gets them drawn small, not shrunk.

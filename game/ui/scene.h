@@ -115,6 +115,12 @@ private:
     // The field's caption colours made readable in the colour-safe palette, each once.
     std::shared_ptr<std::map<Colour, Colour>> readable_ = std::make_shared<std::map<Colour, Colour>>();
     mutable std::shared_ptr<std::map<SpriteKey, QImage>> sprites_ = std::make_shared<std::map<SpriteKey, QImage>>();
+    // A caption's halo is stroked word by word: the halo of a word at the same place of
+    // a caption (the ghost's "纪录" before its changing score) is stroked once and kept.
+    void strokeHalo(QPainter& p, const FontFace& face, const QString& text, const QPen& pen, qreal pixelRatio) const;
+    using HaloKey = std::tuple<QString, std::string, qreal, int, bool, bool, qreal, QRgb, qreal>;
+    mutable std::shared_ptr<std::map<HaloKey, std::pair<QPoint, QImage>>> halos_ =
+        std::make_shared<std::map<HaloKey, std::pair<QPoint, QImage>>>();
 };
 
 }  // namespace youlong
