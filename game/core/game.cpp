@@ -56,12 +56,10 @@ Game::Game(Platform& platform)
       files(platform),
       challenge(platform, *this),
       mapBrowser(*this),
+      optionsPanel(options, platform, focus, *this),
       settingsPanel(settings, lblC, mapBrowser, optionsPanel, platform, files.appDir, focus, *this),
       nameBoxes(*this),
-      layout(
-          platform, lbl, captions, grid, settings, options,
-          {settingsPanel.Picture1, settingsPanel.picCont, nameBoxes, challenge.nextLevel, mapBrowser, snakes, imgFood}),
-      optionsPanel(options, platform, focus, layout),
+      layout(platform),
       recordReplay(platform),
       platform_(platform) {
     attachTimers();
@@ -87,5 +85,21 @@ Game::Game(Platform& platform)
 }
 
 FoodField Game::foodField() { return {grid, snakes, playfield.Block, imgFood, settings, recorder, platform_}; }
+
+FormPieces Game::formPieces() {
+    return {lbl,
+            captions,
+            grid,
+            settings,
+            options,
+            settingsPanel.Picture1,
+            settingsPanel.picCont,
+            nameBoxes,
+            challenge.nextLevel,
+            mapBrowser,
+            optionsPanel.PictureOptions,
+            snakes,
+            imgFood};
+}
 
 }  // namespace youlong

@@ -40,17 +40,19 @@ namespace youlong {
 // 32-bit.
 //
 // A part holds what is its own and the platform, never the game: what it works on of
-// the game's is handed to the call that needs it (the food's FoodField, the boxes'
-// captions and focus, the replay keeping's recorder and files, the playfield's grid).
-// Not yet so: the form's captions, the layout, the settings panel and the options
-// panel keep, from their construction, the records they work on. Where a part below
-// must ask something of the rules above it, it holds an interface named for what it
-// asks, and the game implements it itself, in the file of that rule: the clock runs
-// TimerHandlers (timers.cpp), the name boxes' names given (NamesGiven, name_entry.cpp),
-// the next-level panel's ways out (NextLevelWaysOut, level_challenge.cpp), the map
-// browser's selection (MapSelection, settings_panel_handlers.cpp), and the settings
-// panel's starts (GameStart, game_start.cpp and replay_launcher.cpp). The challenge's
-// rules take the game as an argument.
+// the game's is handed to the call that needs it (the food's FoodField, the layout's
+// FormPieces, the boxes' captions and focus, the replay keeping's recorder and files,
+// the playfield's grid). Not yet so: the form's captions (the labels), the settings
+// panel and the options panel keep, from their construction, the records they work on.
+// Where a part below must ask something of the rules above it, it holds an interface
+// named for what it asks, and the game implements it itself, in the file of that rule:
+// the clock runs TimerHandlers (timers.cpp), the name boxes' names given (NamesGiven,
+// name_entry.cpp), the next-level panel's ways out (NextLevelWaysOut,
+// level_challenge.cpp), the options panel's new area played on (PlayAreaChange,
+// screen_change.cpp), the map browser's selection (MapSelection,
+// settings_panel_handlers.cpp), and the settings panel's starts (GameStart,
+// game_start.cpp and replay_launcher.cpp). The challenge's rules take the game as an
+// argument.
 //
 // The fields are public: the rules of this layer (the challenge, the settings panel)
 // and the tests read and set them; the window reads them and calls handlers. What only
@@ -58,13 +60,13 @@ namespace youlong {
 //
 // Members are built in the order they are declared, and each is handed only members
 // declared before it (the platform is the constructor's argument): the clock before its
-// timers, the captions and the focus before the boxes that show and take them, the boxes
-// before the layout that places them; one exception, the settings panel is handed the
-// options panel built after it (settings_panel.h says why). The game itself is handed as
+// timers, the captions and the focus before the boxes that show and take them, the
+// options panel before the settings panel that opens it. The game itself is handed as
 // its interfaces before it is whole; nothing calls them until the constructor is done,
 // and its body attaches the timers.
 class Game : private TimerHandlers,
              private NamesGiven,
+             private PlayAreaChange,
              private NextLevelWaysOut,
              private MapSelection,
              private GameStart {
@@ -160,6 +162,9 @@ public:
     // ==== the window: start-up (startup.cpp), a new screen size (screen_change.cpp), the title (title.cpp) ====
     void Form_Load();
     void Form_Resize();
+private:
+    void playAreaChanged() override;  // the options' whole map: laid out as for a new screen
+public:
     void Form_MouseMove();
     void lbl_MouseMove(int index);
     bool titleKeyDown(int keyCode);  // the title's words from the keyboard
@@ -190,17 +195,19 @@ public:
     // The settings panel's map browser: File1, the preview, the chart (map_browser.h, game/parts/map_list.cpp),
     // of the maps in its mapsDir, which start-up sets.
     MapBrowser mapBrowser;
+    // The options panel over the settings panel, from its "选 项" button (options_panel.h):
+    // keys, and the rows of optionRows() (player_options.cpp), stored at each change.
+    OptionsPanel optionsPanel;
     // The settings panel Picture1 (settings_panel.h; game/core/settings_panel_handlers.cpp):
     // cmdOK_Click stores the choices through writeGameSettings (game/records/settings_file.cpp).
     SettingsPanel settingsPanel;
     // The name boxes picShow(0), picShow(2) (name_boxes.h; game/parts/name_box_handlers.cpp;
     // what a given name stores: game/core/name_entry.cpp).
     NameBoxes nameBoxes;
-    // The form on the measured screen, again at a new size at the title (form_layout.h).
+    // The form on the measured screen, again at a new size at the title (form_layout.h),
+    // of the pieces formPieces() hands it (game.cpp).
     FormLayout layout;
-    // The options panel over the settings panel, from its "选 项" button (options_panel.h):
-    // keys, and the rows of optionRows() (player_options.cpp), stored at each change.
-    OptionsPanel optionsPanel;
+    FormPieces formPieces();
 private:
     // ==== game/core/level_challenge.cpp: the next-level panel's ways out ====
     void playNextLevel(const LevelChoice& choice) override;

@@ -96,7 +96,7 @@ void Game::startGame() {
         holderName = shownHolder(best.holder);
         captions.setCaption(kLblHolder, "(" + holderName + ")");
         captions.setCaption(kLblBest, format000(highScore));
-        layout.LayoutScoreBoard();
+        layout.LayoutScoreBoard(formPieces());
         playfield.mapTimeLimit = 0;
         timeLeft = 999;
         countdownTimer.setEnabled(false);
@@ -137,7 +137,7 @@ void Game::startGame() {
         highScore = settings.pairRecord.pairScore;
         if (challenge.challengeMode) challenge.showLevelPairBoard(*this);
         else if (computer.steers()) showComputerPairBoard();
-        layout.LayoutScoreBoard();
+        layout.LayoutScoreBoard(formPieces());
         snakes[1].watchTimer.setEnabled(true);
     }
 
@@ -174,7 +174,7 @@ bool Game::loadCustomMap() {
     captions.setCaption(kLblHolder, "(" + holderName + ")");
     captions.showScore(snakes[0], kSnakeTraits[0]);
     captions.setCaption(kLblBest, format000(highScore));
-    layout.LayoutScoreBoard();
+    layout.LayoutScoreBoard(formPieces());
     playfield.buildMapField(map, grid);
     StartCountdown();
 

@@ -127,7 +127,7 @@ void Game::ReturnToTitle() {
     snakes[0].body[0].top = static_cast<float>(grid.start1Y);
     imgFood.visible = false;
     // The screen changed during the game: the title and the next game take its size.
-    if (layout.screenChangedInGame) layout.followScreenAtTitle();
+    if (layout.screenChangedInGame) layout.followScreenAtTitle(formPieces());
 }
 
 }  // namespace youlong

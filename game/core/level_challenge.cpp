@@ -44,7 +44,7 @@ bool Challenge::startLevel(Game& g) {
     g.captions.showScore(g.snakes[0], kSnakeTraits[0]);
     g.captions.setCaption(kLblBest, format000(g.highScore));
     g.captions.setCaption(kLblHolder, "(第" + format00(level) + "关,共" + std::to_string(kLastLevel) + "关)");
-    g.layout.LayoutScoreBoard();
+    g.layout.LayoutScoreBoard(g.formPieces());
     g.playfield.buildMapField(map, g.grid);
     g.StartCountdown();
     return true;

@@ -29,7 +29,7 @@ void Game::soloNameGiven(const std::string& name) {
     }
     captions.setCaption(kLblHolder, "(" + holderName + ")");
     captions.setCaption(kLblBest, format000(highScore));
-    layout.LayoutScoreBoard();
+    layout.LayoutScoreBoard(formPieces());
     nameBoxes.closeSolo();
     focus = Focus::Window;
     StartRound();
@@ -60,7 +60,7 @@ void Game::pairNamesGiven(const std::string& name1, const std::string& name2) {
     } else if (!writeMapPairRecord(files.mapPath(settings.mapFile), playfield.identity(), settings.pairRecord)) {
         files.reportFailedMapWrite("这张地图的双雄纪录", settings.mapFile, playfield.blockCount);
     }
-    layout.LayoutScoreBoard();
+    layout.LayoutScoreBoard(formPieces());
     nameBoxes.closePair();
     focus = Focus::Window;
     StartRound();

@@ -190,8 +190,8 @@ ReplayRun::ReplayRun(Platform& platform, const fs::path& appDir, const std::stri
     game_ = std::make_unique<Game>(platform);
     Game& g = *game_;
     g.files.appDir = appDir;
-    g.layout.measureScreen();
-    g.layout.layOutLabels();  // where the replay's captions would show
+    g.layout.measureScreen(g.formPieces());
+    g.layout.layOutLabels(g.formPieces());  // where the replay's captions would show
     problem_ = recordingProblem(g, replay);
     if (!problem_.empty()) {
         game_.reset();

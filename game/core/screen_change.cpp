@@ -9,7 +9,11 @@ void Game::Form_Resize() {
         layout.screenChangedInGame = true;
         return;
     }
-    layout.followScreenAtTitle();
+    layout.followScreenAtTitle(formPieces());
 }
+
+// The whole map chosen or given up in the options: the title and the panels follow the
+// new area played on as they follow a new screen.
+void Game::playAreaChanged() { layout.followScreenAtTitle(formPieces()); }
 
 }  // namespace youlong

@@ -30,9 +30,7 @@ public:
 
 // The panel edits the game's settings in place (OK stores them) and reads the stored
 // records it shows from the game's folder. It takes the keys while open (focus). Its
-// "选 项" button opens the options panel, which is built after it (the options panel
-// places itself on the layout's screen, and the layout places this panel): the panel
-// only keeps the reference until a click.
+// "选 项" button opens the options panel.
 class SettingsPanel {
 public:
     SettingsPanel(GameSettings& settings, std::array<PanelLabel, kPanelCaptionCount>& captions, MapBrowser& maps,

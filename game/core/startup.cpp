@@ -13,7 +13,7 @@ void Game::Form_Load() {
     options = readPlayerOptions(platform_);
     if (muteAtStart) options.sound = false;
     settingsPanel.txt[1].text = freePlayGuide((files.appDir / "Maps").string());  // the guide says where the maps are
-    layout.measureScreen();
+    layout.measureScreen(formPieces());
 
     mapBrowser.setUpMapLists();
     mapBrowser.setUpMapChart();
@@ -31,7 +31,7 @@ void Game::Form_Load() {
     imgFood.visible = false;
     snakes[0].wantDir = 0;
 
-    layout.layOutForm();
+    layout.layOutForm(formPieces());
     timeLeft = 999;
 
     challenge.level = 1;

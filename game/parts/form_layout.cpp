@@ -24,60 +24,61 @@ PlayArea fourByThreeArea(int32_t screenW, int32_t screenH) {
     return {areaW * kTwips, areaH * kTwips};
 }
 
-void FormLayout::measureScreen() {
+void FormLayout::measureScreen(const FormPieces& f) {
     screenW = platform_.screenWidthTwips();
     screenH = platform_.screenHeightTwips();
-    if (options_.wholeMap) {
+    if (f.options.wholeMap) {
         const PlayArea area = fourByThreeArea(screenW, screenH);
         screenW = area.width;
         screenH = area.height;
     }
-    grid_.compute(screenW, screenH);
-    const auto cell = static_cast<float>(grid_.cellSize);
-    for (Shape* shape : {&pieces_.snakes[0].body[0], &pieces_.snakes[1].body[0], &pieces_.food}) {
+    f.grid.compute(screenW, screenH);
+    const auto cell = static_cast<float>(f.grid.cellSize);
+    for (Shape* shape : {&f.snakes[0].body[0], &f.snakes[1].body[0], &f.food}) {
         shape->width = cell;
         shape->height = cell;
     }
 }
 
-void FormLayout::layOutLabels() {
+void FormLayout::layOutLabels(const FormPieces& f) {
     // The title word's design place, a little below the top edge; on a small screen,
     // where the captions are drawn smaller, it keeps a fifth of its height clear of the
     // menu's first word (at 30 per cent) instead.
-    const double firstWordTop = (screenH - lbl_[kLblStart].height) * 3 / 10;
+    const double firstWordTop = (screenH - f.labels[kLblStart].height) * 3 / 10;
     // On a large screen, where the captions are drawn larger, it stands low enough for
     // the edition word rising from its end (five sixths of its height) to stay on it.
-    lbl_[kLblTitleYoulong].top = std::min(std::max(1440.0, lbl_[kLblTitleYoulong].height * 5 / 6 + 120),
-                                          firstWordTop - 1.2 * lbl_[kLblTitleYoulong].height);
-    lbl_[kLblCredit].left = screenW - 1.1 * lbl_[kLblCredit].width;
-    lbl_[kLblCredit].top = screenH - 2 * lbl_[kLblCredit].height;
-    lbl_[kLblGameOver].left = (screenW - lbl_[kLblGameOver].width) / 2;
-    lbl_[kLblTitleYoulong].left = (screenW - lbl_[kLblTitleYoulong].width) / 2 - lbl_[kLblTitleYoulong].width / 4;
-    lbl_[kLblTitleWushuang].left = lbl_[kLblTitleYoulong].left + lbl_[kLblTitleYoulong].width;
-    lbl_[kLblTitleWushuang].top = lbl_[kLblTitleYoulong].top - lbl_[kLblTitleYoulong].height * 5 / 6;
-    lbl_[kLblLives].left = screenW - lbl_[kLblLives].width;
-    lbl_[kLblLives].top = 0;
-    lbl_[kLblTimeLeft].left = 0;
-    lbl_[kLblTimeLeft].top = 0;
+    f.labels[kLblTitleYoulong].top = std::min(std::max(1440.0, f.labels[kLblTitleYoulong].height * 5 / 6 + 120),
+                                              firstWordTop - 1.2 * f.labels[kLblTitleYoulong].height);
+    f.labels[kLblCredit].left = screenW - 1.1 * f.labels[kLblCredit].width;
+    f.labels[kLblCredit].top = screenH - 2 * f.labels[kLblCredit].height;
+    f.labels[kLblGameOver].left = (screenW - f.labels[kLblGameOver].width) / 2;
+    f.labels[kLblTitleYoulong].left =
+        (screenW - f.labels[kLblTitleYoulong].width) / 2 - f.labels[kLblTitleYoulong].width / 4;
+    f.labels[kLblTitleWushuang].left = f.labels[kLblTitleYoulong].left + f.labels[kLblTitleYoulong].width;
+    f.labels[kLblTitleWushuang].top = f.labels[kLblTitleYoulong].top - f.labels[kLblTitleYoulong].height * 5 / 6;
+    f.labels[kLblLives].left = screenW - f.labels[kLblLives].width;
+    f.labels[kLblLives].top = 0;
+    f.labels[kLblTimeLeft].left = 0;
+    f.labels[kLblTimeLeft].top = 0;
     // The two-player score board, built outwards from the joint score to beat.
-    lbl_[kLblPairBest].left = (screenW - lbl_[kLblPairBest].width) / 2;
-    lbl_[kLblPairBest].top = screenH - lbl_[kLblPairBest].height;
-    lbl_[kLblPairScore].left = lbl_[kLblPairBest].left;
-    lbl_[kLblPairScore].top = lbl_[kLblPairBest].top - lbl_[kLblPairScore].height;
-    lbl_[kLblPairHolderScore1].left = lbl_[kLblPairBest].left + lbl_[kLblPairBest].width;
-    lbl_[kLblPairHolderScore1].top = screenH - lbl_[kLblPairHolderScore1].height;
-    lbl_[kLblPairHolderScore2].left = lbl_[kLblPairBest].left - lbl_[kLblPairHolderScore2].width;
-    lbl_[kLblPairHolderScore2].top = screenH - lbl_[kLblPairHolderScore2].height;
-    lbl_[kLblPairScore2].left = lbl_[kLblPairHolderScore2].left;
-    lbl_[kLblPairScore2].top = lbl_[kLblPairHolderScore2].top - lbl_[kLblPairScore2].height;
-    lbl_[kLblPairScore1].left = lbl_[kLblPairHolderScore1].left;
-    lbl_[kLblPairScore1].top = lbl_[kLblPairHolderScore1].top - lbl_[kLblPairScore1].height;
+    f.labels[kLblPairBest].left = (screenW - f.labels[kLblPairBest].width) / 2;
+    f.labels[kLblPairBest].top = screenH - f.labels[kLblPairBest].height;
+    f.labels[kLblPairScore].left = f.labels[kLblPairBest].left;
+    f.labels[kLblPairScore].top = f.labels[kLblPairBest].top - f.labels[kLblPairScore].height;
+    f.labels[kLblPairHolderScore1].left = f.labels[kLblPairBest].left + f.labels[kLblPairBest].width;
+    f.labels[kLblPairHolderScore1].top = screenH - f.labels[kLblPairHolderScore1].height;
+    f.labels[kLblPairHolderScore2].left = f.labels[kLblPairBest].left - f.labels[kLblPairHolderScore2].width;
+    f.labels[kLblPairHolderScore2].top = screenH - f.labels[kLblPairHolderScore2].height;
+    f.labels[kLblPairScore2].left = f.labels[kLblPairHolderScore2].left;
+    f.labels[kLblPairScore2].top = f.labels[kLblPairHolderScore2].top - f.labels[kLblPairScore2].height;
+    f.labels[kLblPairScore1].left = f.labels[kLblPairHolderScore1].left;
+    f.labels[kLblPairScore1].top = f.labels[kLblPairHolderScore1].top - f.labels[kLblPairScore1].height;
 
     // The title menu: each word centred across the screen at 30, 50 and 70 per cent.
     for (size_t i = 0; i < kTitleWords.size(); ++i) {
         const int tenths = 3 + 2 * static_cast<int>(i);
         for (FormLabel l : {kTitleWords[i], litTwin(kTitleWords[i])}) {
-            Label& word = lbl_[l];
+            Label& word = f.labels[l];
             word.left = (screenW - word.width) / 2;
             word.top = (screenH - word.height) * tenths / 10;
         }
@@ -85,58 +86,59 @@ void FormLayout::layOutLabels() {
 }
 
 // The labels, panels, preview grid and title menu placed for the screen as measured.
-void FormLayout::layOutForm() {
-    layOutLabels();
+void FormLayout::layOutForm(const FormPieces& f) {
+    layOutLabels(f);
 
-    centre(pieces_.settingsPanel, screenW, screenH);
-    centre(pieces_.nameBoxes.picShow[0], screenW, screenH);
-    centre(pieces_.nextLevel.Picture3, screenW, screenH);
-    centre(pieces_.nameBoxes.picShow[2], screenW, screenH);
+    centre(f.settingsPanel, screenW, screenH);
+    centre(f.nameBoxes.picShow[0], screenW, screenH);
+    centre(f.nextLevel.Picture3, screenW, screenH);
+    centre(f.nameBoxes.picShow[2], screenW, screenH);
+    centre(f.optionsPanel, screenW, screenH);
 
-    pieces_.mapBrowser.buildPreviewGrid(grid_.mapScale, screenW, screenH);
+    f.mapBrowser.buildPreviewGrid(f.grid.mapScale, screenW, screenH);
 
     // The settings panel's three game-type pages share one place.
     for (int page : {4, 5}) {
-        std::array<Panel, 7>& pages = pieces_.settingsPages;
+        std::array<Panel, 7>& pages = f.settingsPages;
         pages[static_cast<size_t>(page)].left = pages[3].left;
         pages[static_cast<size_t>(page)].top = pages[3].top;
     }
 }
 
-void FormLayout::followScreenAtTitle() {
+void FormLayout::followScreenAtTitle(const FormPieces& f) {
     screenChangedInGame = false;
-    measureScreen();
+    measureScreen(f);
     platform_.screenChanged(screenW, screenH);
     // Every caption measured again, for the new screen's text size.
-    captions_.measureAll();
-    layOutForm();
+    f.captions.measureAll();
+    layOutForm(f);
     // The preview grid was built anew: an open panel shows its selected map on it again.
-    if (pieces_.settingsPanel.visible) pieces_.mapBrowser.File1_Click();
+    if (f.settingsPanel.visible) f.mapBrowser.File1_Click();
 }
 
-void FormLayout::LayoutScoreBoard() {
-    if (settings_.twoPlayer) {
-        for (FormLabel l : kSoloBoard) lbl_[l].visible = false;
-        lbl_[kLblPairHolder1].left = lbl_[kLblPairHolderScore1].left + lbl_[kLblPairHolderScore1].width;
-        lbl_[kLblPairHolder1].top = screenH - lbl_[kLblPairHolder1].height;
-        lbl_[kLblPairHolder2].left = lbl_[kLblPairHolderScore2].left - lbl_[kLblPairHolder2].width;
-        lbl_[kLblPairHolder2].top = screenH - lbl_[kLblPairHolder2].height;
-        for (FormLabel l : kPairBoard) lbl_[l].visible = true;
+void FormLayout::LayoutScoreBoard(const FormPieces& f) {
+    if (f.settings.twoPlayer) {
+        for (FormLabel l : kSoloBoard) f.labels[l].visible = false;
+        f.labels[kLblPairHolder1].left = f.labels[kLblPairHolderScore1].left + f.labels[kLblPairHolderScore1].width;
+        f.labels[kLblPairHolder1].top = screenH - f.labels[kLblPairHolder1].height;
+        f.labels[kLblPairHolder2].left = f.labels[kLblPairHolderScore2].left - f.labels[kLblPairHolder2].width;
+        f.labels[kLblPairHolder2].top = screenH - f.labels[kLblPairHolder2].height;
+        for (FormLabel l : kPairBoard) f.labels[l].visible = true;
         return;
     }
-    for (FormLabel l : kPairBoard) lbl_[l].visible = false;
-    const double w8 = lbl_[kLblBest].width, w9 = lbl_[kLblChallenge].width, w10 = lbl_[kLblHolder].width,
-                 w11 = lbl_[kLblScore].width;
+    for (FormLabel l : kPairBoard) f.labels[l].visible = false;
+    const double w8 = f.labels[kLblBest].width, w9 = f.labels[kLblChallenge].width, w10 = f.labels[kLblHolder].width,
+                 w11 = f.labels[kLblScore].width;
     // Right to left: score, "挑战" set a little higher, the score to beat, (holder).
-    lbl_[kLblScore].left = screenW - (w8 + w11 + w9 + w10);
-    lbl_[kLblScore].top = screenH - lbl_[kLblScore].height;
-    lbl_[kLblChallenge].left = screenW - (w8 + w9 + w10);
-    lbl_[kLblChallenge].top = screenH - 1.3 * lbl_[kLblChallenge].height;
-    lbl_[kLblBest].left = screenW - (w8 + w10);
-    lbl_[kLblBest].top = screenH - lbl_[kLblBest].height;
-    lbl_[kLblHolder].left = screenW - w10;
-    lbl_[kLblHolder].top = screenH - lbl_[kLblHolder].height;
-    for (FormLabel l : kSoloBoard) lbl_[l].visible = true;
+    f.labels[kLblScore].left = screenW - (w8 + w11 + w9 + w10);
+    f.labels[kLblScore].top = screenH - f.labels[kLblScore].height;
+    f.labels[kLblChallenge].left = screenW - (w8 + w9 + w10);
+    f.labels[kLblChallenge].top = screenH - 1.3 * f.labels[kLblChallenge].height;
+    f.labels[kLblBest].left = screenW - (w8 + w10);
+    f.labels[kLblBest].top = screenH - f.labels[kLblBest].height;
+    f.labels[kLblHolder].left = screenW - w10;
+    f.labels[kLblHolder].top = screenH - f.labels[kLblHolder].height;
+    for (FormLabel l : kSoloBoard) f.labels[l].visible = true;
 }
 
 }  // namespace youlong

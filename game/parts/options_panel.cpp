@@ -29,8 +29,8 @@ double keyColumn(Direction d) {
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(PlayerOptions& options, Platform& platform, Focus& focus, FormLayout& layout)
-    : options_(options), platform_(platform), focus_(focus), layout_(layout) {
+OptionsPanel::OptionsPanel(PlayerOptions& options, Platform& platform, Focus& focus, PlayAreaChange& playArea)
+    : options_(options), platform_(platform), focus_(focus), playArea_(playArea) {
     lblHeading = panelCaption("选 项", 0, 150, kPanelWidth, 375, kBlue, kKai1575, TextAlign::Centre);
     lblKeysHeading = panelCaption("方向键：点一下按钮，再按新的键", 300, 720, 6600, 255, kBlack, kSong9Bold);
     for (size_t s = 0; s < 2; ++s) {
@@ -72,7 +72,6 @@ OptionsPanel::OptionsPanel(PlayerOptions& options, Platform& platform, Focus& fo
 }
 
 void OptionsPanel::OpenOptionsPanel() {
-    centre();
     stopWaiting();
     lblKeyMessage.caption.clear();
     hover(nullptr);
@@ -137,15 +136,7 @@ void OptionsPanel::changed(const PlayerOptions& before) {
     store();
     // The whole map changes the area played on: the title and the panels are laid out
     // on it at once, as for a screen of that size.
-    if (before.wholeMap != options_.wholeMap) {
-        layout_.followScreenAtTitle();
-        centre();
-    }
-}
-
-void OptionsPanel::centre() {
-    PictureOptions.left = (layout_.screenW - PictureOptions.width) / 2;
-    PictureOptions.top = (layout_.screenH - PictureOptions.height) / 2;
+    if (before.wholeMap != options_.wholeMap) playArea_.playAreaChanged();
 }
 
 void OptionsPanel::cmdKey_Click(int snake, int direction) {

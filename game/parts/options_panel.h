@@ -8,18 +8,27 @@
 #include <vector>
 
 #include "game/controls/panel_controls.h"
-#include "game/parts/form_layout.h"
 #include "game/parts/key_choice.h"
 #include "game/platform/platform.h"
 #include "game/records/player_options.h"
 
 namespace youlong {
 
+// What a new choice of the area played on (the whole map) asks of the game above the
+// panel: the title and the panels, this one too, laid out on it at once, as for a screen
+// of that size. The game implements it (game/core/screen_change.cpp).
+class PlayAreaChange {
+public:
+    virtual ~PlayAreaChange() = default;
+    virtual void playAreaChanged() = 0;
+};
+
 class OptionsPanel {
 public:
     // options is the game's record, played as it is set here; focus is the game's, which
-    // the panel takes while shown and hands back to the settings panel.
-    OptionsPanel(PlayerOptions& options, Platform& platform, Focus& focus, FormLayout& layout);
+    // the panel takes while shown and hands back to the settings panel. The form's layout
+    // centres the panel on the area played on.
+    OptionsPanel(PlayerOptions& options, Platform& platform, Focus& focus, PlayAreaChange& playArea);
     OptionsPanel(const OptionsPanel&) = delete;
     OptionsPanel& operator=(const OptionsPanel&) = delete;
 
@@ -77,7 +86,6 @@ private:
     void store();
     // After a row's change: shown, stored, and played from now on.
     void changed(const PlayerOptions& before);
-    void centre();  // on the area played on
     // A direction's key by its name on the layout in use, else the name it was chosen by.
     std::string keyNameOf(size_t snake, Direction direction);
     void hover(const CommandButton* over);
@@ -86,7 +94,7 @@ private:
     PlayerOptions& options_;
     Platform& platform_;
     Focus& focus_;
-    FormLayout& layout_;
+    PlayAreaChange& playArea_;
     std::optional<Waiting> waiting_;
 };
 

@@ -85,6 +85,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::open() {
+    platform_.holdSounds(true);  // until the first frame is out (paintEvent)
     dispatch([this] { game_.Form_Load(); });
     if (!isVisible()) takeOverScreen();
     // The first title lights the word under the pointer, or none, as any move of the
@@ -338,10 +339,12 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (!padCaption_.isEmpty()) paintPadCaption(painter);
     if (!soundOpened_) {
         // The sound server is asked for once the first frame is out, so that the first
-        // sound needs no wait for it, and the start-up none for its library.
+        // sound needs no wait for it, and the start-up none for its library; a sound the
+        // start-up asked for (the click of a title word under the pointer) plays now.
         soundOpened_ = true;
         QTimer::singleShot(0, this, [this] {
             if (game_.options.sound) platform_.openSound();
+            platform_.holdSounds(false);
         });
     }
 }

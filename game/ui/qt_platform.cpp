@@ -52,8 +52,20 @@ void QtPlatform::openSound() {
 }
 
 void QtPlatform::playSound(const std::string& path) {
+    if (soundsHeld_) {
+        heldSound_ = path;
+        return;
+    }
     openSound();
     sounds_->play(q(path));
+}
+
+void QtPlatform::holdSounds(bool held) {
+    soundsHeld_ = held;
+    if (held || !heldSound_) return;
+    const std::string path = *heldSound_;
+    heldSound_.reset();
+    playSound(path);
 }
 
 // The count works as the system's does: every hide needs its show, and the pointer is

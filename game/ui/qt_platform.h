@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "game/platform/platform.h"
@@ -40,6 +41,11 @@ public:
     // does at start-up; a game without sound never connects.
     void openSound();
     bool soundOpened() const { return sounds_ != nullptr; }
+    // While held, a sound asked for waits (only the latest: each cuts off the one before
+    // anyway) and plays when the hold ends. The start-up holds them until its first frame
+    // is out: the first title's click would load the sound library before it.
+    void holdSounds(bool held);
+    bool soundsHeld() const { return soundsHeld_; }
 
     int screenWidthTwips() override;
     int screenHeightTwips() override;
@@ -67,6 +73,8 @@ private:
     std::filesystem::path soundsDir_;
     QPointer<QWidget> window_;
     std::unique_ptr<SoundPlayer> sounds_;  // made at the first sound or openSound(): none while the sound is off
+    bool soundsHeld_ = false;
+    std::optional<std::string> heldSound_;
     ScreenSaverFlag screenSaverFlag_;
     std::function<void()> beforeSleep_;
     std::function<void()> takeOverScreen_;

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // head, step after step, as the check saw.
     Game g(platform);
     g.files.appDir = dir;
-    g.layout.measureScreen();
+    g.layout.measureScreen(g.formPieces());
     readAllSettings(dir / "Youlong.ini", g.settings, OpenMode::ReadOnly);
     g.settings.gameMode = GameType::CustomMap;
     g.settings.twoPlayer = false;

@@ -60,7 +60,7 @@ inline void startFreePlay(Game& g, FakePlatform& p, const FreePlayOptions& o = {
     g.roundLive = false;
     g.imgFood.left = g.imgFood.top = -40 * cs;  // not placed yet
     g.StartRound();
-    g.layout.LayoutScoreBoard();  // the board of one player or of a pair, as the game start shows it
+    g.layout.LayoutScoreBoard(g.formPieces());  // the board of one player or of a pair, as the game start shows it
     if (o.replay) {
         // As the replay launcher arms it: the first direction change waits for its tick.
         g.recorder.beginPlayback();

@@ -63,6 +63,8 @@ protected:
         window->open();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The title's first frame is out: the start-up no longer holds the sounds.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !platform->soundsHeld(); }));
     }
     void TearDown() override {
         window.reset();
@@ -128,6 +130,19 @@ TEST_F(MutedWindowTest, WithoutSoundNothingIsOpenedUntilMSwitchesItOn) {
 
 TEST_F(WindowTest, WithTheSoundOnTheServerIsAskedForAtStartUp) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return platform->soundOpened(); }));
+}
+
+// The start-up holds sounds until its first frame is out: one asked for meanwhile (the
+// click of the title word under the pointer) is not lost but plays when the hold ends.
+TEST(SoundHold, ASoundAskedForWhileHeldPlaysWhenTheHoldEnds) {
+    app();
+    const std::filesystem::path here = QCoreApplication::applicationDirPath().toStdString();
+    QtPlatform held(here, here / "Sounds");
+    held.holdSounds(true);
+    held.playSound((here / "Sounds" / "Click.wav").string());
+    EXPECT_FALSE(held.soundOpened());
+    held.holdSounds(false);
+    EXPECT_TRUE(held.soundOpened());
 }
 
 TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
