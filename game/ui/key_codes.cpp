@@ -34,6 +34,8 @@ bool isNonLatinLetter(int qtKey) {
 
 int virtualKeyCode(int qtKey, quint32 scanCode) {
     switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;  // Shift+Tab is the Tab key too
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;

@@ -154,6 +154,7 @@ TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheGame) {
         {Qt::Key_Left, 37},  {Qt::Key_Up, 38},     {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_Return, 13},
         {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32}, {Qt::Key_W, 87},    {Qt::Key_A, 65},
         {Qt::Key_S, 83},     {Qt::Key_D, 68},      {Qt::Key_F1, 0},     {Qt::Key_Shift, 0}, {Qt::Key_Eacute, 0},
+        {Qt::Key_Tab, 9},    {Qt::Key_Backtab, 9},
     };
     for (const Case& c : cases) EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << c.qtKey;
 }
@@ -615,6 +616,13 @@ TEST_F(PanelWindowTest, TheOptionsPanelWorksFromTheKeyboardAndTheMouse) {
     EXPECT_EQ(window->optionsPanel()->keyboardRing().marked(), OptionsPanelView::kFirstKeyStop);
     press(Qt::Key_Space);  // snake 1's up waits for its key
     EXPECT_TRUE(game->optionsPanel.waiting());
+    // Tab moves the panels' mark: refused as a direction, and the key still waits.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, 23, 0, 0, QStringLiteral("\t"));
+    QApplication::sendEvent(window.get(), &tab);
+    EXPECT_TRUE(game->optionsPanel.waiting());
+    EXPECT_EQ(game->options.keys[0][kGoUp], ChosenKey{});
+    EXPECT_NE(game->optionsPanel.lblKeyMessage.caption.find("Tab 键"), std::string::npos)
+        << game->optionsPanel.lblKeyMessage.caption;
     QKeyEvent keyI(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, 31, 0, 0, QStringLiteral("i"));
     QApplication::sendEvent(window.get(), &keyI);
     EXPECT_FALSE(game->optionsPanel.waiting());
