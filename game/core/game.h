@@ -130,6 +130,9 @@ private:
 public:
     // ==== game/core/keys.cpp: steering, pause, the next round, Esc ====
     void Form_KeyDown(int keyCode);
+    // A key from the keyboard, by its code and its place: the title takes it as it is,
+    // elsewhere the players' chosen keys steer as the game's own.
+    void keyPressed(int keyCode, uint32_t scanCode);
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:

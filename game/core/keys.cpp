@@ -1,5 +1,6 @@
 // The game window's key handler: steering, pause, next round and the way back to the title.
 #include "game/core/game.h"
+#include "game/parts/key_choice.h"
 #include "game/parts/parked_shapes.h"
 
 namespace youlong {
@@ -26,6 +27,14 @@ void Game::steer(const SnakeTraits& t, int keyCode) {
     s.wantDir = keyCode;
     if (keyCode == s.dir) return;
     immediateStep(s, t);
+}
+
+// The title's menu keeps the arrows whatever keys the snakes steer by, and a snake's own
+// chosen key does not work the menu: the players' keys are for steering.
+void Game::keyPressed(int keyCode, uint32_t scanCode) {
+    const bool atTitle = !inGame && focus == Focus::Window;
+    const int code = atTitle ? keyCode : steeringCode(options.keys, keyCode, scanCode);
+    if (code != 0) Form_KeyDown(code);
 }
 
 void Game::Form_KeyDown(int keyCode) {

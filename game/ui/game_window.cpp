@@ -424,13 +424,12 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         if (ascii != 0) dispatch([&] { game_.challenge.nextLevel.Picture3_KeyPress(ascii, game_.lblC); });
         return;
     }
-    // The players' chosen keys steer as the game's own keys would.
-    const int code = steeringCode(game_.options.keys, virtualKeyCode(event->key(), scanCode), scanCode);
+    const int code = virtualKeyCode(event->key(), scanCode);
     if (code == 0) {
         event->ignore();
         return;
     }
-    dispatch([&] { game_.Form_KeyDown(code); });
+    dispatch([&] { game_.keyPressed(code, scanCode); });
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -133,6 +133,28 @@ TEST_F(FlowStartup, TheArrowsLightTheTitleWordsAndEnterActsOnTheLitOne) {
     EXPECT_TRUE(platform.ended);
 }
 
+// Snake 1's up chosen as I, snake 2's up as the Up arrow's place: the title still
+// takes the arrows as arrows and no snake's key works the menu; in play I steers.
+TEST_F(FlowStartup, TheTitleKeepsTheArrowsWhateverKeysTheSnakesSteerBy) {
+    game.Form_Load();
+    constexpr uint32_t kUpPlace = 111, kIPlace = 31;
+    game.options.keys[0][kGoUp] = ChosenKey{kIPlace, "I"};
+    game.options.keys[1][kGoUp] = ChosenKey{kUpPlace, "↑"};
+    const auto lit = [&](FormLabel w) { return game.lbl[litTwin(w)].visible && !game.lbl[w].visible; };
+    game.keyPressed(kKeyUp, kUpPlace);
+    EXPECT_TRUE(lit(kLblQuit)) << "Up lights the last word";
+    game.keyPressed('I', kIPlace);
+    game.keyPressed('W', 25);
+    EXPECT_TRUE(lit(kLblQuit)) << "a snake's key moved the mark";
+    game.keyPressed(kKeyDown, 116);
+    ASSERT_TRUE(lit(kLblStart));
+    game.keyPressed(kKeyEnter, 36);
+    ASSERT_TRUE(game.inGame);
+    game.keyPressed('I', kIPlace);
+    EXPECT_TRUE(game.snakes[0].armed);
+    EXPECT_EQ(game.snakes[0].wantDir, kKeyUp);
+}
+
 TEST_F(FlowStartup, EscAtTheTitleAndExitBothEndTheProgramWithTheFlagCleared) {
     game.Form_Load();
     game.Form_KeyDown(kKeyEsc);
