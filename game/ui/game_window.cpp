@@ -32,6 +32,7 @@
 #include "game/ui/qt_platform.h"
 #include "game/ui/screen_units.h"
 #include "game/ui/settings_panel_view.h"
+#include "game/ui/window_sign.h"
 
 namespace youlong {
 
@@ -58,9 +59,13 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform, GameClock& clock)
     platform_.setTakeOverScreen([this] { takeOverScreen(); });
     platform_.setFieldSize(
         [this] { return QSize(game_.layout.screenW / kTwipsPerPixel, game_.layout.screenH / kTwipsPerPixel); });
+    heldSign_ = new HeldSign(*this, [this] { activateWindow(); });
     awayHold_ = std::make_unique<AwayHold>(
         *this, clock_, platform_.screenSaverFlag(), [this] { return game_.roundLive && game_.clock.nextDue() >= 0; },
-        [this] { update(); });
+        [this] {
+            heldSign_->setShown(awayHold_->heldInSight());
+            update();
+        });
     platform_.setAroundModal([this](bool waiting) { awayHold_->messageBox(waiting); });
     connect(&clock_, &GameClock::advanced, this, &GameWindow::refresh);
     connect(&padRepeat_, &QTimer::timeout, this, [this] {
@@ -334,8 +339,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     scene_.paint(painter, clip, palette().color(QPalette::ButtonText), desktop);
     painter.resetTransform();
     painter.setClipping(false);
-    if (awayHold_->readyShown()) paintSign(painter, QStringLiteral("准 备"), 42);
-    if (awayHold_->heldInSight()) paintSign(painter, QStringLiteral("游戏停着：键盘在另一个窗口\n点一下画面继续"), 24);
+    if (awayHold_->readyShown()) paintSign(painter, rect(), QStringLiteral("准 备"), 42);
     if (!padCaption_.isEmpty()) paintPadCaption(painter);
     if (!soundOpened_) {
         // The sound server is asked for once the first frame is out, so that the first
@@ -347,26 +351,6 @@ void GameWindow::paintEvent(QPaintEvent* event) {
             platform_.holdSounds(false);
         });
     }
-}
-
-// A sign high on the screen and with no plate, so that it hides as little of the field
-// as it can: the player is looking for the snake. Set smaller where it would not fit the
-// screen whole, with a margin.
-void GameWindow::paintSign(QPainter& painter, const QString& text, double points) {
-    constexpr int kMargin = 12;  // also room for the shadow
-    QFont font = toQFont(Font{"楷体_GB2312", points, true, false});
-    const QRect room = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const QSize wanted = QFontMetrics(font).boundingRect(room, Qt::AlignCenter, text).size();
-    if (wanted.width() > room.width()) font.setPixelSize(std::max(1, font.pixelSize() * room.width() / wanted.width()));
-    painter.setFont(font);
-    QRect box = painter.fontMetrics().boundingRect(room, Qt::AlignCenter, text);
-    box.moveCenter(QPoint(width() / 2, height() / 6));
-    if (box.top() < room.top()) box.moveTop(room.top());
-    painter.setPen(Qt::black);
-    for (const QPoint& shadow : {QPoint(2, 2), QPoint(-2, -2), QPoint(2, -2), QPoint(-2, 2)})
-        painter.drawText(box.translated(shadow), Qt::AlignCenter, text);
-    painter.setPen(QColor(255, 255, 0));
-    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 // The window's own focus child, which it keeps also while it is not the active window:
@@ -440,12 +424,6 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     pressedLabel_ = -1;
-    // The click the held sign asks for brings the window back, and does nothing else:
-    // it was not aimed at a word of the title.
-    if (awayHold_->heldInSight()) {
-        activateWindow();
-        return;
-    }
     if (event->button() == Qt::LeftButton) pressedLabel_ = scene_.labelAt(toField(event->position()));
 }
 

@@ -22,6 +22,7 @@ namespace youlong {
 class AwayHold;
 class Game;
 class GameClock;
+class HeldSign;
 class NameBox;
 class NextLevelPanelView;
 class OptionsPanelView;
@@ -99,9 +100,6 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    // The window's own signs: the ready moment after it was away, and the round held
-    // while it is in sight but another window has the keyboard.
-    void paintSign(QPainter& painter, const QString& text, double points);
     // The screen changed its size: the window covers it again and the model is told.
     void followScreen();
     // The field (the screen the model measured) drawn as large as fits the window,
@@ -150,6 +148,9 @@ private:
     std::unique_ptr<SettingsPanelView> settingsPanel_;    // Picture1
     std::unique_ptr<NextLevelPanelView> nextLevelPanel_;  // Picture3
     std::unique_ptr<OptionsPanelView> optionsPanel_;      // over Picture1
+    // The round held while the window is in sight but another window has the keyboard:
+    // a sign over the panels too, and the click that goes on.
+    HeldSign* heldSign_ = nullptr;
     std::unique_ptr<AwayHold> awayHold_;
     QString padCaption_;
     QTimer padCaptionTimer_;

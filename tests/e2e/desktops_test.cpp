@@ -30,6 +30,7 @@ using namespace std::chrono_literals;
 constexpr unsigned kSign = 0xFFFF00;         // the window's own signs are yellow
 const QRect kSignBand(0, 0, 1024, 768 / 3);  // high on the screen
 constexpr int kHeldSignWidth = 300;          // two long lines; "准 备" is far narrower
+constexpr int kHeldSignHeight = 50;          // both lines
 
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -104,11 +105,21 @@ protected:
 
     bool gameActive() { return activeWindow(x) == *window; }
     int heldSignWidth() { return boxOf(x.screenshot(), kSign, kSignBand).width(); }
+    // Another window takes the keyboard; the game, full screen, is still in sight.
+    void holdByAnotherWindow() {
+        other.emplace(x, "xmessage", app, env, std::vector<std::string>{"-geometry", "+10+10", "another window"});
+        ASSERT_TRUE(waitFor([&] { return managedWindows(x).size() == 2; })) << "xmessage never showed";
+        const auto managed = managedWindows(x);
+        const WindowId otherWindow = managed.front() == *window ? managed.back() : managed.front();
+        x.xdotool({"windowactivate", std::to_string(otherWindow)});
+        ASSERT_TRUE(waitFor([&] { return activeWindow(x) == otherWindow; })) << "the other window never became active";
+    }
 
     std::map<std::string, std::string> env;
     std::optional<Program> bus;  // declared before the manager: it ends after it
     std::optional<Program> wm;
     std::optional<WindowId> window;
+    std::optional<Program> other;
 };
 
 TEST_P(DesktopsTest, ASecondStartOnAnotherDesktopBringsTheGameToThatDesktop) {
@@ -139,13 +150,7 @@ TEST_P(DesktopsTest, HeldInSightTheGameSaysSoAndAClickGoesOn) {
     ASSERT_TRUE(waitFor([&] { return head() && head()->row > 9; })) << "the snake did not set off";
     EXPECT_LT(heldSignWidth(), kHeldSignWidth) << "a held sign while the game had the keyboard";
 
-    // Another window takes the keyboard; the game, full screen, is still in sight.
-    Program other(x, "xmessage", app, env, {"-geometry", "+10+10", "another window"});
-    ASSERT_TRUE(waitFor([&] { return managedWindows(x).size() == 2; })) << "xmessage never showed";
-    const auto managed = managedWindows(x);
-    const WindowId otherWindow = managed.front() == *window ? managed.back() : managed.front();
-    x.xdotool({"windowactivate", std::to_string(otherWindow)});
-    ASSERT_TRUE(waitFor([&] { return activeWindow(x) == otherWindow; })) << "the other window never became active";
+    ASSERT_NO_FATAL_FAILURE(holdByAnotherWindow());
     EXPECT_TRUE(waitFor([&] { return heldSignWidth() >= kHeldSignWidth; })) << "the game did not say it is held";
     const auto heldAt = head();
     ASSERT_TRUE(heldAt);
@@ -159,6 +164,30 @@ TEST_P(DesktopsTest, HeldInSightTheGameSaysSoAndAClickGoesOn) {
     x.key("Right");  // ends the ready moment and turns
     EXPECT_TRUE(waitFor([&] { return head() && head() != heldAt && head()->row == heldAt->row; }))
         << "the round did not go on with the keys";
+    EXPECT_TRUE(game->running());
+}
+
+// Held with the settings panel open over the title: the sign shows whole above the
+// panel, and a click on the panel only gives the keys back, to the panel.
+TEST_P(DesktopsTest, HeldWithTheSettingsPanelOpenTheSignShowsAboveIt) {
+    ASSERT_TRUE(pressTitleWord(x, 1)) << "\"设置\" never answered the pointer";
+    const QPoint inPanel(400, 540);  // the panel's blank text area; black on the title
+    const auto panelShown = [&] { return (x.pixel(inPanel.x(), inPanel.y()) & 0xFFFFFFu) != 0; };
+    ASSERT_TRUE(waitFor(panelShown)) << "the panel never showed";
+    EXPECT_LT(heldSignWidth(), kHeldSignWidth) << "a held sign while the game had the keyboard";
+
+    ASSERT_NO_FATAL_FAILURE(holdByAnotherWindow());
+    EXPECT_TRUE(waitFor([&] {
+        const QRect sign = boxOf(x.screenshot(), kSign, kSignBand);
+        return sign.width() >= kHeldSignWidth && sign.height() >= kHeldSignHeight;
+    })) << "the held sign is not whole above the panel";
+
+    x.click(inPanel.x(), inPanel.y());
+    EXPECT_TRUE(waitFor([&] { return gameActive() && x.keyboardGrabbed(); })) << "the click did not bring it back";
+    EXPECT_TRUE(waitFor([&] { return heldSignWidth() < kHeldSignWidth; })) << "the held sign stayed";
+    EXPECT_TRUE(panelShown()) << "the click went through to the panel";
+    x.key("Escape");
+    EXPECT_TRUE(waitFor([&] { return !panelShown(); })) << "the panel did not take the keys again";
     EXPECT_TRUE(game->running());
 }
 
