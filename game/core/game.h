@@ -130,9 +130,10 @@ private:
 public:
     // ==== game/core/keys.cpp: steering, pause, the next round, Esc ====
     void Form_KeyDown(int keyCode);
-    // A key from the keyboard, by its code and its place: the title takes it as it is,
-    // elsewhere the players' chosen keys steer as the game's own.
-    void keyPressed(int keyCode, uint32_t scanCode);
+    // A key from the keyboard, by its code and its place, and whether it is a held key's
+    // repeat: the title takes it as it is, elsewhere the players' chosen keys steer as
+    // the game's own.
+    void keyPressed(int keyCode, uint32_t scanCode, bool repeat = false);
     void ReturnToTitle();  // the game taken down and the title shown (Esc, a map that cannot load)
     bool pausePenaltyTaken = false;
 private:
@@ -171,9 +172,6 @@ public:
     void Form_MouseMove();
     void lbl_MouseMove(int index);
     bool titleKeyDown(int keyCode);  // the title's words from the keyboard
-private:
-    bool titleLitByKey_ = false;  // the lit title word was lit by an arrow
-public:
     // ==== game/core/game_start.cpp: the title's commands and the game start ====
     void lbl_Click(int index) override;
     void Start();               // the "开始" command: sets up a whole game from Youlong.ini

@@ -30,9 +30,12 @@ void Game::steer(const SnakeTraits& t, int keyCode) {
 }
 
 // The title's menu keeps the arrows whatever keys the snakes steer by, and a snake's own
-// chosen key does not work the menu: the players' keys are for steering.
-void Game::keyPressed(int keyCode, uint32_t scanCode) {
+// chosen key does not work the menu: the players' keys are for steering. An Enter or Esc
+// repeating at the title was pressed before it showed: the key that closed a panel (or
+// left a game), still held, not one for the title's words or its way out.
+void Game::keyPressed(int keyCode, uint32_t scanCode, bool repeat) {
     const bool atTitle = !inGame && focus == Focus::Window;
+    if (atTitle && repeat && (keyCode == kKeyEnter || keyCode == kKeyEsc)) return;
     const int code = atTitle ? keyCode : steeringCode(options.keys, keyCode, scanCode);
     if (code != 0) Form_KeyDown(code);
 }

@@ -5,7 +5,6 @@
 namespace youlong {
 
 void Game::lbl_MouseMove(int index) {
-    titleLitByKey_ = false;
     if (index != kLblStart && index != kLblSettings && index != kLblQuit) return;
     const auto word = static_cast<FormLabel>(index);
     files.playSound("Click.wav", options.sound);
@@ -14,7 +13,6 @@ void Game::lbl_MouseMove(int index) {
 }
 
 void Game::Form_MouseMove() {
-    titleLitByKey_ = false;
     if (inGame) return;
     for (FormLabel word : kTitleWords) {
         lbl[word].visible = true;
@@ -24,10 +22,8 @@ void Game::Form_MouseMove() {
 
 // The title from the keyboard, as the pointer works it: an arrow lights the next word
 // (Down and Right onwards, Up and Left back, round the three; the first press lights the
-// first word or the last), with its click; Enter acts on the word the arrows lit as a
-// click on it. A word the pointer lit is the pointer's to click: an Enter meant for a
-// panel that has just closed over the title (its Cancel) must not act on the title too.
-// False for a key the title leaves to the game's other keys (Esc).
+// first word or the last), with its click; Enter acts on the lit word, however it was
+// lit, as a click on it. False for a key the title leaves to the game's other keys (Esc).
 bool Game::titleKeyDown(int keyCode) {
     if (inGame || focus != Focus::Window) return false;  // a panel over the title has the keys
     // The lit word; none while every word shows both looks (start-up, before any move).
@@ -39,10 +35,7 @@ bool Game::titleKeyDown(int keyCode) {
         }
     if (litCount != 1) lit = -1;
     if (keyCode == kKeyEnter) {
-        if (lit >= 0 && titleLitByKey_) {
-            titleLitByKey_ = false;
-            lbl_Click(litTwin(kTitleWords[static_cast<size_t>(lit)]));
-        }
+        if (lit >= 0) lbl_Click(litTwin(kTitleWords[static_cast<size_t>(lit)]));
         return true;
     }
     const bool onwards = keyCode == kKeyDown || keyCode == kKeyRight;
@@ -51,7 +44,6 @@ bool Game::titleKeyDown(int keyCode) {
     const int next = lit < 0 ? (onwards ? 0 : n - 1) : (lit + (onwards ? 1 : n - 1)) % n;
     Form_MouseMove();
     lbl_MouseMove(kTitleWords[static_cast<size_t>(next)]);
-    titleLitByKey_ = true;
     return true;
 }
 

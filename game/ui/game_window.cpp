@@ -413,7 +413,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    dispatch([&] { game_.keyPressed(code, scanCode); });
+    dispatch([&] { game_.keyPressed(code, scanCode, event->isAutoRepeat()); });
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -118,16 +118,30 @@ TEST_F(FlowStartup, TheArrowsLightTheTitleWordsAndEnterActsOnTheLitOne) {
     EXPECT_EQ(sounds().size(), std::size(steps)) << "a click for each word lit";
     game.Form_KeyDown(kKeyEnter);
     EXPECT_TRUE(game.settingsPanel.Picture1.visible) << "Enter on 设置 opens the panel";
+    // The panel closed by its keys: the closing key's own repeats do nothing at the
+    // title, a new Enter acts on the word left lit.
+    constexpr uint32_t kEnterPlace = 36, kEscPlace = 9;
+    const struct {
+        int key;
+        uint32_t place;
+    } closing[] = {{kKeyEsc, kEscPlace}, {kKeyEnter, kEnterPlace}};  // Esc, or Enter on 取 消
+    for (const auto& c : closing) {
+        ASSERT_TRUE(game.settingsPanel.Picture1.visible);
+        if (c.key == kKeyEsc) game.settingsPanel.Picture1_KeyDown(kKeyEsc);
+        else game.settingsPanel.cmdCancel_Click();
+        game.keyPressed(c.key, c.place, true);
+        EXPECT_FALSE(game.settingsPanel.Picture1.visible) << "a repeat of the key that closed the panel " << c.key;
+        EXPECT_FALSE(platform.ended) << "a repeat of the key that closed the panel " << c.key;
+        EXPECT_EQ(lit(), std::vector<int>{kLblSettings});
+        game.keyPressed(kKeyEnter, kEnterPlace);
+        EXPECT_TRUE(game.settingsPanel.Picture1.visible) << "Enter on 设置 after the panel closed by " << c.key;
+    }
     game.settingsPanel.cmdCancel_Click();
+    // A word the pointer lit takes Enter as one the arrows lit.
+    game.Form_MouseMove();
+    game.lbl_MouseMove(kLblStart);
     game.Form_KeyDown(kKeyEnter);
-    EXPECT_FALSE(game.settingsPanel.Picture1.visible) << "the Enter that closed the panel opens it again";
-    game.lbl_MouseMove(kLblQuit);
-    game.Form_KeyDown(kKeyEnter);
-    EXPECT_FALSE(platform.ended) << "a word the pointer lit is the pointer's to click";
-    game.Form_KeyDown(kKeyDown);
-    ASSERT_EQ(lit(), std::vector<int>{kLblStart});
-    game.Form_KeyDown(kKeyEnter);
-    EXPECT_TRUE(game.inGame) << "Enter on 开始 starts";
+    EXPECT_TRUE(game.inGame) << "Enter on 开始 lit by the pointer starts";
     game.Form_KeyDown(kKeyEsc);
     game.Form_KeyDown(kKeyEsc);
     EXPECT_TRUE(platform.ended);
