@@ -24,6 +24,22 @@ std::string shownKeyName(const ChosenKey& key, size_t snake, Direction direction
     return chosen(key) ? key.name : kOwnNames[snake][direction];
 }
 
+std::string keyNameOn(Platform& platform, const ChosenKey& key, size_t snake, Direction direction) {
+    const std::string onLayout = chosen(key) ? platform.keyName(key.scanCode) : std::string();
+    return onLayout.empty() ? shownKeyName(key, snake, direction) : onLayout;
+}
+
+std::string steeringKeysWord(Platform& platform, const SnakeKeys& keys, size_t snake) {
+    const bool own = !chosen(keys[0]) && !chosen(keys[1]) && !chosen(keys[2]) && !chosen(keys[3]);
+    if (snake == 0 && own) return "方向键";
+    std::string word;
+    for (Direction d : {kGoUp, kGoLeft, kGoDown, kGoRight}) {
+        if (!word.empty()) word += ' ';
+        word += keyNameOn(platform, keys[d], snake, d);
+    }
+    return word;
+}
+
 int steeringCode(const std::array<SnakeKeys, 2>& keys, int code, uint32_t scanCode) {
     for (size_t s = 0; s < 2; ++s)
         for (int d = 0; d < 4; ++d)

@@ -22,6 +22,12 @@ struct KeyPress {
 int ownKeyCode(size_t snake, Direction direction);
 // The name a direction's key is shown by: the chosen key's, or the game's own key's.
 std::string shownKeyName(const ChosenKey& key, size_t snake, Direction direction);
+// The same by its name on the layout in use, else the name it was chosen by: as the
+// options panel shows it.
+std::string keyNameOn(Platform& platform, const ChosenKey& key, size_t snake, Direction direction);
+// A snake's four steering keys as a hint names them: "方向键" for snake 1's own arrows,
+// else the keys' names for up, left, down and right ("W A S D" for snake 2's own).
+std::string steeringKeysWord(Platform& platform, const SnakeKeys& keys, size_t snake);
 
 // The code the key handler gets for a key pressed. A chosen key gives its direction's
 // own code, whatever the key; the game's own key of a direction that has a chosen key

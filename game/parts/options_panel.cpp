@@ -102,9 +102,7 @@ void OptionsPanel::showOptions() {
 }
 
 std::string OptionsPanel::keyNameOf(size_t snake, Direction direction) {
-    const ChosenKey& key = options_.keys[snake][direction];
-    const std::string onLayout = key.scanCode != 0 ? platform_.keyName(key.scanCode) : std::string();
-    return onLayout.empty() ? shownKeyName(key, snake, direction) : onLayout;
+    return keyNameOn(platform_, options_.keys[snake][direction], snake, direction);
 }
 
 void OptionsPanel::store() {

@@ -54,6 +54,46 @@ TEST_F(HaltHint, TheFirstStillMomentAsksForAKeyAPauseSaysPausedAndPlayShowsNone)
     }
 }
 
+// The hint names the keys the snakes really steer by: the arrows and W A S D while
+// they are their own, else the chosen keys by their names on the layout in use, in
+// the order up, left, down, right. Snake 2's keys count only with two players.
+TEST_F(HaltHint, NamesTheKeysTheSnakesSteerBy) {
+    const SnakeKeys ijkl{ChosenKey{44, "J"}, ChosenKey{31, "I"}, ChosenKey{46, "L"}, ChosenKey{45, "K"}};
+    SnakeKeys upOnly{};
+    upOnly[kGoUp] = ChosenKey{32, "O"};  // the layout in use calls this key "Ш" now
+    struct Row {
+        const char* what;
+        std::array<SnakeKeys, 2> keys;
+        const char* one;  // the first still moment for one player
+        const char* two;  // and for two
+        const char* pausedTwo;
+    };
+    const Row rows[] = {
+        {"the own keys", {}, "按方向键出发", "按方向键或 W A S D 出发", "暂停中：按方向键或 W A S D 继续"},
+        {"snake 2 remapped", {SnakeKeys{}, ijkl}, "按方向键出发", "按方向键或 I J K L 出发",
+         "暂停中：按方向键或 I J K L 继续"},
+        {"snake 1's up remapped", {upOnly, SnakeKeys{}}, "按 Ш ← ↓ → 出发", "按 Ш ← ↓ → 或 W A S D 出发",
+         "暂停中：按 Ш ← ↓ → 或 W A S D 继续"},
+    };
+    platform.layout[32] = "Ш";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        settings(80, 5);
+        game.Form_Load();
+        game.options.keys = r.keys;  // as the options panel leaves them
+        start();
+        EXPECT_EQ(game.haltHint(), r.one);
+        game.Form_KeyDown(kKeyEsc);
+        settings(80, 5, 0, 0, "", 1);
+        start();
+        EXPECT_EQ(game.haltHint(), r.two);
+        game.Form_KeyDown(kKeyRight);  // snake 1 right, by whichever key the window was given
+        game.Form_KeyDown(kKeySpace);
+        EXPECT_EQ(game.haltHint(), r.pausedTwo);
+        game.Form_KeyDown(kKeyEsc);
+    }
+}
+
 TEST_F(HaltHint, AnEndedLifeSaysEnterGoesOnAndEscLeaves) {
     // Game over on a map whose record is out of reach.
     writeMapFile(app / "Maps" / "Park.8H", 0, 999);
