@@ -70,9 +70,15 @@ TEST_F(HaltHint, NamesTheKeysTheSnakesSteerBy) {
     };
     const Row rows[] = {
         {"the own keys", {}, "按方向键出发", "按方向键或 W A S D 出发", "暂停中：按方向键或 W A S D 继续"},
-        {"snake 2 remapped", {SnakeKeys{}, ijkl}, "按方向键出发", "按方向键或 I J K L 出发",
+        {"snake 2 remapped",
+         {SnakeKeys{}, ijkl},
+         "按方向键出发",
+         "按方向键或 I J K L 出发",
          "暂停中：按方向键或 I J K L 继续"},
-        {"snake 1's up remapped", {upOnly, SnakeKeys{}}, "按 Ш ← ↓ → 出发", "按 Ш ← ↓ → 或 W A S D 出发",
+        {"snake 1's up remapped",
+         {upOnly, SnakeKeys{}},
+         "按 Ш ← ↓ → 出发",
+         "按 Ш ← ↓ → 或 W A S D 出发",
          "暂停中：按 Ш ← ↓ → 或 W A S D 继续"},
     };
     platform.layout[32] = "Ш";
