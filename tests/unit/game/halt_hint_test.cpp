@@ -59,26 +59,23 @@ TEST_F(HaltHint, TheFirstStillMomentAsksForAKeyAPauseSaysPausedAndPlayShowsNone)
 // the order up, left, down, right. Snake 2's keys count only with two players.
 TEST_F(HaltHint, NamesTheKeysTheSnakesSteerBy) {
     const SnakeKeys ijkl{ChosenKey{44, "J"}, ChosenKey{31, "I"}, ChosenKey{46, "L"}, ChosenKey{45, "K"}};
-    SnakeKeys upOnly{};
-    upOnly[kGoUp] = ChosenKey{32, "O"};  // the layout in use calls this key "Ш" now
+    PlayerOptions own;
+    PlayerOptions snake2Remapped;
+    snake2Remapped.keys[1] = ijkl;
+    PlayerOptions snake1Remapped;
+    snake1Remapped.keys[0][kGoUp] = ChosenKey{32, "O"};  // the layout in use calls this key "Ш" now
     struct Row {
         const char* what;
-        std::array<SnakeKeys, 2> keys;
+        const PlayerOptions* options;
         const char* one;  // the first still moment for one player
         const char* two;  // and for two
         const char* pausedTwo;
     };
     const Row rows[] = {
-        {"the own keys", {}, "按方向键出发", "按方向键或 W A S D 出发", "暂停中：按方向键或 W A S D 继续"},
-        {"snake 2 remapped",
-         {SnakeKeys{}, ijkl},
-         "按方向键出发",
-         "按方向键或 I J K L 出发",
+        {"the own keys", &own, "按方向键出发", "按方向键或 W A S D 出发", "暂停中：按方向键或 W A S D 继续"},
+        {"snake 2 remapped", &snake2Remapped, "按方向键出发", "按方向键或 I J K L 出发",
          "暂停中：按方向键或 I J K L 继续"},
-        {"snake 1's up remapped",
-         {upOnly, SnakeKeys{}},
-         "按 Ш ← ↓ → 出发",
-         "按 Ш ← ↓ → 或 W A S D 出发",
+        {"snake 1's up remapped", &snake1Remapped, "按 Ш ← ↓ → 出发", "按 Ш ← ↓ → 或 W A S D 出发",
          "暂停中：按 Ш ← ↓ → 或 W A S D 继续"},
     };
     platform.layout[32] = "Ш";
@@ -86,7 +83,7 @@ TEST_F(HaltHint, NamesTheKeysTheSnakesSteerBy) {
         SCOPED_TRACE(r.what);
         settings(80, 5);
         game.Form_Load();
-        game.options.keys = r.keys;  // as the options panel leaves them
+        game.options.keys = r.options->keys;  // as the options panel leaves them
         start();
         EXPECT_EQ(game.haltHint(), r.one);
         game.Form_KeyDown(kKeyEsc);
