@@ -53,11 +53,15 @@ void NameBoxes::Text1_KeyPress(int keyAscii) {
 }
 
 void NameBoxes::Text3_KeyPress(int keyAscii, Focus& focus) {
-    if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc);
-    if (keyAscii == kKeyEnter && !storableName(Text3.text).empty()) focus = Focus::Text4;
+    if (keyAscii == kKeyEsc) return Text4_KeyPress(kKeyEsc, focus);
+    if (keyAscii == kKeyTab || (keyAscii == kKeyEnter && !storableName(Text3.text).empty())) focus = Focus::Text4;
 }
 
-void NameBoxes::Text4_KeyPress(int keyAscii) {
+void NameBoxes::Text4_KeyPress(int keyAscii, Focus& focus) {
+    if (keyAscii == kKeyTab) {
+        focus = Focus::Text3;
+        return;
+    }
     if (keyAscii == kKeyEsc) {
         fillEmptyWithDefault(Text3);
         fillEmptyWithDefault(Text4);

@@ -42,8 +42,10 @@ public:
     bool shown() const { return picShow[0].visible || picShow[2].visible; }
 
     void Text1_KeyPress(int keyAscii);
-    void Text3_KeyPress(int keyAscii, Focus& focus);  // Enter gives the keys to Text4
-    void Text4_KeyPress(int keyAscii);
+    // Enter gives the keys to Text4; in either field Tab (or Shift+Tab) gives them to
+    // the other one, the two fields taking turns either way.
+    void Text3_KeyPress(int keyAscii, Focus& focus);
+    void Text4_KeyPress(int keyAscii, Focus& focus);
     // The player typed in a name box: the box keeps what it can store (TextBox::setText).
     void Text_Change(Focus box, const std::string& typed);
 

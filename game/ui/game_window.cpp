@@ -247,7 +247,7 @@ void GameWindow::nameKey(Focus field, int keyAscii) {
     switch (field) {
     case Focus::Text1: dispatch([this, keyAscii] { game_.nameBoxes.Text1_KeyPress(keyAscii); }); break;
     case Focus::Text3: dispatch([this, keyAscii] { game_.nameBoxes.Text3_KeyPress(keyAscii, game_.focus); }); break;
-    case Focus::Text4: dispatch([this, keyAscii] { game_.nameBoxes.Text4_KeyPress(keyAscii); }); break;
+    case Focus::Text4: dispatch([this, keyAscii] { game_.nameBoxes.Text4_KeyPress(keyAscii, game_.focus); }); break;
     default: break;
     }
 }

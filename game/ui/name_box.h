@@ -13,7 +13,8 @@
 
 namespace youlong {
 
-// A name field: Enter and Esc go to the field's key handler; every other key types as usual.
+// A name field: Enter, Esc and Tab (Shift+Tab too) go to the field's key handler; every
+// other key types as usual.
 class NameField : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ signals:
     void padEdited(const QString& text);
 
 protected:
+    // Tab is taken before Qt moves its focus by it: the game says which field has the keys.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -378,6 +378,44 @@ TEST_F(WindowTest, ThePairBoxMovesTheFocusFromPlayerOneToPlayerTwo) {
     EXPECT_TRUE(box->fieldFor(Focus::Text4)->hasFocus());
 }
 
+// Tab and Shift+Tab are the game's in a name box: in the pair's they take the keys to
+// the other field, in the one player's they leave them where they are.
+TEST_F(WindowTest, TabAndShiftTabMoveBetweenThePairBoxsFields) {
+    startFreePlay();
+    game->nameBoxes.picShow[2].visible = true;
+    game->focus = Focus::Text3;
+    window->refresh();
+    NameBox* box = window->pairNameBox();
+    const struct {
+        Focus from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Focus to;
+    } presses[] = {
+        {Focus::Text3, Qt::Key_Tab, Qt::NoModifier, Focus::Text4},
+        {Focus::Text4, Qt::Key_Tab, Qt::NoModifier, Focus::Text3},
+        {Focus::Text3, Qt::Key_Backtab, Qt::ShiftModifier, Focus::Text4},
+        {Focus::Text4, Qt::Key_Backtab, Qt::ShiftModifier, Focus::Text3},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(static_cast<int>(p.key));
+        ASSERT_EQ(game->focus, p.from);
+        QTest::keyClick(box->fieldFor(p.from), p.key, p.modifiers);
+        EXPECT_EQ(game->focus, p.to);
+        EXPECT_TRUE(box->fieldFor(p.to)->hasFocus());
+    }
+
+    game->nameBoxes.picShow[2].visible = false;
+    game->nameBoxes.picShow[0].visible = true;
+    game->focus = Focus::Text1;
+    window->refresh();
+    NameField* solo = window->soloNameBox()->fieldFor(Focus::Text1);
+    QTest::keyClick(solo, Qt::Key_Tab);
+    EXPECT_EQ(game->focus, Focus::Text1);
+    EXPECT_TRUE(solo->hasFocus()) << "the one field keeps the keys";
+    EXPECT_TRUE(game->nameBoxes.picShow[0].visible);
+}
+
 // The panels' controls on screen: a point given in twips inside nested boxes, clicked
 // on whatever widget lies there, as the pointer would.
 class PanelWindowTest : public WindowTest {

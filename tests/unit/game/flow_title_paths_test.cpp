@@ -61,7 +61,7 @@ protected:
             crash();
             type(game.nameBoxes.Text3, "x");
             type(game.nameBoxes.Text4, "y");
-            game.nameBoxes.Text4_KeyPress(kKeyEnter);
+            game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);
             break;
         case Road::LivesWonPanelEsc:
             challenge(1, 1);

@@ -122,6 +122,33 @@ TEST_F(NameEntry, ATypedNameNeverBecomesAPath) {
                                         "Movies/Park.mov", "Movies/temp.fod", "Movies/temp.mov", "Youlong.ini"}));
 }
 
+// Tab and Shift+Tab give the keys to the pair's other field, a name typed or not; only
+// Enter in player two's field gives the names.
+TEST_F(NameEntry, TabMovesBetweenThePairsFieldsBothWaysAndGivesNoName) {
+    settings(80, 5, 0, 0, "", 1);
+    game.Form_Load();
+    start();
+    parkSnake2(2, 2);
+    eat(3);
+    crash();
+    ASSERT_EQ(game.focus, Focus::Text3);
+    game.nameBoxes.Text3_KeyPress(kKeyTab, game.focus);
+    EXPECT_EQ(game.focus, Focus::Text4) << "on from an empty field, where Enter would not go";
+    type(game.nameBoxes.Text4, "小红");
+    game.nameBoxes.Text4_KeyPress(kKeyTab, game.focus);
+    EXPECT_EQ(game.focus, Focus::Text3) << "back to player one";
+    type(game.nameBoxes.Text3, "小明");
+    game.nameBoxes.Text3_KeyPress(kKeyTab, game.focus);
+    game.nameBoxes.Text4_KeyPress(kKeyTab, game.focus);
+    EXPECT_EQ(game.focus, Focus::Text3);
+    EXPECT_TRUE(game.nameBoxes.picShow[2].visible) << "both names typed, yet Tab stores nothing";
+    EXPECT_EQ(game.nameBoxes.Text4.text, "小红");
+    game.nameBoxes.Text3_KeyPress(kKeyEnter, game.focus);
+    game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);
+    EXPECT_FALSE(game.nameBoxes.picShow[2].visible);
+    EXPECT_EQ(game.lbl[kLblPairHolder1].caption, "(小明)");
+}
+
 TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     settings(80, 5, 0, 0, "", 1);
     game.Form_Load();
@@ -131,16 +158,16 @@ TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
     crash();
 
     type(game.nameBoxes.Text3, "小明");
-    game.nameBoxes.Text4_KeyPress(kKeyEnter);  // player two's name is missing
+    game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);  // player two's name is missing
     EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
     game.nameBoxes.Text3_KeyPress(kKeyEnter, game.focus);
     EXPECT_EQ(game.focus, Focus::Text4);
     type(game.nameBoxes.Text4, "小红");
     game.nameBoxes.Text3.text.clear();
-    game.nameBoxes.Text4_KeyPress(kKeyEnter);  // and now player one's is
+    game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);  // and now player one's is
     EXPECT_TRUE(game.nameBoxes.picShow[2].visible);
     type(game.nameBoxes.Text3, "小明");
-    game.nameBoxes.Text4_KeyPress(kKeyEnter);
+    game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);
 
     EXPECT_EQ(recordBytes(ini(), 9, 18),
               (Bytes{4, 0, 0xD0, 0xA1, 0xC3, 0xF7, 4, 0, 0xD0, 0xA1, 0xBA, 0xEC, 5, 0, 2, 0, 2, 0}));
@@ -199,7 +226,7 @@ TEST_F(NameEntry, EscStoresTheRecordWithTheDefaultNameForEmptyFields) {
         type(game.nameBoxes.Text3, c.name1);
         type(game.nameBoxes.Text4, c.name2);
         if (c.escIn == 3) game.nameBoxes.Text3_KeyPress(kKeyEsc, game.focus);
-        else game.nameBoxes.Text4_KeyPress(kKeyEsc);
+        else game.nameBoxes.Text4_KeyPress(kKeyEsc, game.focus);
         EXPECT_FALSE(game.nameBoxes.picShow[2].visible);
         EXPECT_TRUE(game.roundLive);
         EXPECT_EQ(recordBytes(ini(), 9, c.names.size()), c.names);
@@ -217,7 +244,7 @@ TEST_F(NameEntry, AMapPairRecordGoesIntoTheMapWithoutAReplay) {
     crash();
     type(game.nameBoxes.Text3, "a");
     type(game.nameBoxes.Text4, "b");
-    game.nameBoxes.Text4_KeyPress(kKeyEnter);
+    game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);
     const MapData read = readMap(map);
     EXPECT_EQ(read.pairRecord, (PairRecord{"a", "b", 5, 2, 2}));
     EXPECT_EQ(read.hasReplay, 0);
@@ -289,7 +316,7 @@ TEST_F(HeroEntry, APairEntryJoinsTheNames) {
     loseLastLifeOn(4, 1);
     type(game.nameBoxes.Text3, "甲");
     type(game.nameBoxes.Text4, "乙");
-    game.nameBoxes.Text4_KeyPress(kKeyEnter);
+    game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);
     GameSettings read;
     readAllSettings(ini(), read);
     EXPECT_EQ(read.heroList2.names[0], "甲 和 乙");
@@ -380,7 +407,7 @@ TEST_F(NameEntry, RecordsThatCannotBeWrittenSaySoAndTheGameGoesOn) {
         g.nameBoxes.Text1.setText("a");
         g.nameBoxes.Text3.setText("a");
         g.nameBoxes.Text4.setText("b");
-        if (c.two) g.nameBoxes.Text4_KeyPress(kKeyEnter);
+        if (c.two) g.nameBoxes.Text4_KeyPress(kKeyEnter, g.focus);
         else g.nameBoxes.Text1_KeyPress(kKeyEnter);
         ASSERT_FALSE(p.messages.empty());
         EXPECT_NE(p.messages.back().text.find(c.message), std::string::npos);
