@@ -172,6 +172,16 @@ protected:
         }
     }
 
+    // A free-play game of two ended above the pair record: the pair's name box is open.
+    void endPairGameOnARecord() {
+        settings(80, 5, 0, 0, "", 1);
+        game.Form_Load();
+        start();
+        parkSnake2(2, 2);
+        eat(3);
+        crash();
+    }
+
     void type(TextBox& box, const std::string& text) { box.setText(text); }
 
     std::vector<std::string> sounds() const { return platform.soundNames(); }

@@ -53,12 +53,7 @@ protected:
             game.nameBoxes.Text1_KeyPress(kKeyEnter);
             break;
         case Road::PairRecordNameEsc:
-            settings(80, 5, 0, 0, "", 1);
-            game.Form_Load();
-            start();
-            parkSnake2(2, 2);
-            eat(3);
-            crash();
+            endPairGameOnARecord();
             type(game.nameBoxes.Text3, "x");
             type(game.nameBoxes.Text4, "y");
             game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);

@@ -125,12 +125,7 @@ TEST_F(NameEntry, ATypedNameNeverBecomesAPath) {
 // Tab and Shift+Tab give the keys to the pair's other field, a name typed or not; only
 // Enter in player two's field gives the names.
 TEST_F(NameEntry, TabMovesBetweenThePairsFieldsBothWaysAndGivesNoName) {
-    settings(80, 5, 0, 0, "", 1);
-    game.Form_Load();
-    start();
-    parkSnake2(2, 2);
-    eat(3);
-    crash();
+    endPairGameOnARecord();
     ASSERT_EQ(game.focus, Focus::Text3);
     game.nameBoxes.Text3_KeyPress(kKeyTab, game.focus);
     EXPECT_EQ(game.focus, Focus::Text4) << "on from an empty field, where Enter would not go";
@@ -150,12 +145,7 @@ TEST_F(NameEntry, TabMovesBetweenThePairsFieldsBothWaysAndGivesNoName) {
 }
 
 TEST_F(NameEntry, AFreePlayPairRecordGoesToRecordNine) {
-    settings(80, 5, 0, 0, "", 1);
-    game.Form_Load();
-    start();
-    parkSnake2(2, 2);
-    eat(3);
-    crash();
+    endPairGameOnARecord();
 
     type(game.nameBoxes.Text3, "小明");
     game.nameBoxes.Text4_KeyPress(kKeyEnter, game.focus);  // player two's name is missing
